@@ -1,0 +1,23 @@
+# norvak_paket(<ad> [BAGIMLI <hedef>...])
+#
+# One static library norvak_<ad> from the folder's sources and one GoogleTest
+# executable <ad>_test from its *_test.cpp files. The library's public headers are
+# reached as "<ad>/<ad>.h" from src/.
+function(norvak_paket ad)
+  cmake_parse_arguments(P "" "" "BAGIMLI" ${ARGN})
+  file(GLOB kaynaklar CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  file(GLOB testler CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
+  list(REMOVE_ITEM kaynaklar ${testler})
+
+  add_library(norvak_${ad} STATIC ${kaynaklar})
+  target_include_directories(norvak_${ad} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(norvak_${ad} PUBLIC ${P_BAGIMLI})
+
+  if(testler)
+    add_executable(${ad}_test ${testler})
+    target_link_libraries(${ad}_test PRIVATE norvak_${ad} GTest::gmock GTest::gtest_main)
+    target_compile_definitions(${ad}_test PRIVATE
+      NORVAK_TESTDATA="${CMAKE_CURRENT_SOURCE_DIR}/testdata")
+    gtest_discover_tests(${ad}_test DISCOVERY_TIMEOUT 60)
+  endif()
+endfunction()

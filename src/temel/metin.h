@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Unicode text helpers over ICU; nothing here depends on the machine's locale.
+// Texts are UTF-8 byte strings; an invalid byte reads as U+FFFD and counts as one
+// code point, as a walk over the text's code points sees it.
+namespace temel {
+
+inline constexpr char32_t kDegistirme = U'\uFFFD';
+
+// Decodes the code point at byte i and moves i past it; an invalid byte gives U+FFFD
+// and moves i by one.
+char32_t KodNoktasiOku(std::string_view metin, std::size_t& i);
+void Utf8Ekle(std::string& hedef, char32_t kod);
+
+bool GecerliUtf8(std::string_view metin);
+// Every invalid byte replaced by U+FFFD (one replacement per byte).
+std::string Utf8Duzelt(std::string_view metin);
+std::size_t KodNoktasiSay(std::string_view metin);
+// The text cut after n code points (the whole text when it is shorter).
+std::string_view IlkKodNoktalari(std::string_view metin, std::size_t n);
+
+// UTF-16 code units to UTF-8; a lone surrogate becomes U+FFFD and an odd final byte
+// is dropped.
+std::string Utf16Coz(std::string_view baytlar, bool buyukSonlu);
+
+// Unicode White_Space (which includes the no-break space and U+3000).
+bool BoslukMu(char32_t kod);
+bool HarfMi(char32_t kod);      // L
+bool RakamMi(char32_t kod);     // Nd
+bool SayiMi(char32_t kod);      // N
+bool IsaretMi(char32_t kod);    // M
+bool BicimMi(char32_t kod);     // Cf
+bool NoktalamaMi(char32_t kod); // P
+bool SembolMu(char32_t kod);    // S
+// Letters, marks, numbers, punctuation, symbols and the ASCII space.
+bool YazdirilabilirMi(char32_t kod);
+
+// Simple one-to-one case mapping: 'i' becomes 'I' (never 'İ') and 'ß' stays.
+char32_t BuyukHarf(char32_t kod);
+char32_t KucukHarf(char32_t kod);
+std::string Buyut(std::string_view metin);
+std::string Kucult(std::string_view metin);
+
+// White space removed from both ends.
+std::string_view Kirp(std::string_view metin);
+// The pieces between runs of white space.
+std::vector<std::string_view> Parcala(std::string_view metin);
+// The pieces between runs of white space joined with one space.
+std::string BoslukDaralt(std::string_view metin);
+
+}  // namespace temel

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+// Checked 64-bit integer arithmetic. Signed overflow is undefined in C++, so every sum
+// that may overflow goes through these.
+namespace temel {
+
+// The sum or difference, or nothing when it does not fit in 64 bits.
+std::optional<std::int64_t> Topla(std::int64_t a, std::int64_t b);
+std::optional<std::int64_t> Cikar(std::int64_t a, std::int64_t b);
+std::optional<std::int64_t> Carp(std::int64_t a, std::int64_t b);
+
+// A plain 64-bit sum that wraps around, as two's complement hardware adds.
+std::int64_t SarmalTopla(std::int64_t a, std::int64_t b);
+
+enum class Yuvarlama { SifiraDogru, Asagi, YarimSifirdanUzak };
+
+// a / b rounded as asked; nothing when b is 0 or the quotient does not fit.
+std::optional<std::int64_t> Bol(std::int64_t a, std::int64_t b, Yuvarlama yuvarlama);
+// a × b / c with a 128-bit product, rounded as asked; nothing when c is 0 or the
+// result does not fit in 64 bits.
+std::optional<std::int64_t> CarpBol(std::int64_t a, std::int64_t b, std::int64_t c,
+                                    Yuvarlama yuvarlama);
+
+// A decimal integer with an optional leading '+' or '-', digits only, within 64 bits.
+std::optional<std::int64_t> TamSayiOku(std::string_view metin);
+
+}  // namespace temel

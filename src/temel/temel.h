@@ -1,0 +1,11 @@
+#pragma once
+
+// The foundation: errors, message texts, Unicode text, checked integers, floats,
+// hashing and time.
+#include "temel/bicim.h"
+#include "temel/hata.h"
+#include "temel/metin.h"
+#include "temel/ondalik.h"
+#include "temel/ozet.h"
+#include "temel/sayi.h"
+#include "temel/zaman.h"
