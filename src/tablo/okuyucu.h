@@ -1,0 +1,85 @@
+#pragma once
+
+// What the readers of this package share: the grid of cells that header detection
+// takes, the shared limits with their errors, and the readers' entry points. Private
+// to the package.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tablo/tablo.h"
+#include "temel/hata.h"
+
+namespace tablo {
+
+// One grid cell as a reader produced it (not trimmed).
+struct hucre {
+  std::string v;
+  bool sayi = false;
+  bool tarih = false;
+};
+
+using izgaraSatiri = std::vector<hucre>;
+using izgara = std::vector<izgaraSatiri>;
+
+// Payload of the error for a value in a column without header; the error's text is
+// the message built from these fields.
+struct genisSatir {
+  std::int64_t satir = 0;
+  std::int64_t sutun = 0;
+  std::string deger;
+  std::int64_t baslikGen = 0;
+  std::int64_t satirGen = 0;
+};
+
+// Header detection: the header row's index in the grid and the table below it.
+// `kaynak` holds one 1-based source row number per grid row, or is empty.
+struct izgaraSonucu {
+  std::size_t baslikSatiri = 0;
+  Tablo tablo;
+};
+temel::HataVeya<izgaraSonucu> izgaradan(const izgara& satirlar,
+                                        const std::vector<std::int64_t>& kaynak);
+std::size_t doluSay(const izgaraSatiri& satir);
+bool yalnizMetin(const izgaraSatiri& satir);
+
+// The five results of a workbook reader (XLS, XLSX).
+struct kitapSonucu {
+  izgara satirlar;
+  std::vector<std::int64_t> kaynak;
+  bool tarih1904 = false;
+  std::string sayfa;
+  std::vector<std::string> digerSayfalar;
+};
+
+temel::HataVeya<kitapSonucu> xlsxOku(std::string_view icerik, std::string_view sayfa);
+temel::HataVeya<kitapSonucu> xlsOku(std::string_view icerik, std::string_view sayfa);
+temel::HataVeya<Tablo> jsonOku(std::string_view icerik);
+std::string metin(std::string_view baytlar);
+temel::HataVeya<Tablo> csvOku(std::string_view metin);
+
+// Whether a number format code shows a date.
+bool tarihKodu(std::string_view kod);
+
+// Shared limits.
+inline constexpr std::int64_t kHucreSiniri = 4'000'000;
+inline constexpr std::int64_t kMetinSiniri = 256LL << 20;
+inline constexpr std::int64_t kHucreMetniSiniri = 32'767;
+inline constexpr std::int64_t kSatirSiniri = 1'048'576;
+inline constexpr std::int64_t kSutunSiniri = 1'024;
+
+temel::Hata hucreSiniri();
+temel::Hata metinSiniri();
+temel::Hata hucreMetniSiniri();
+// Counts one stored cell's text against the per-cell limit and the sheet's text
+// counter kept by the caller.
+temel::Durum metinSay(std::int64_t& sayac, std::string_view metin);
+
+std::string sutunAdi(std::int64_t sutun);
+std::string hucreAdi(std::int64_t satir, std::int64_t sutun);
+std::string kisaDeger(std::string_view metin);
+std::string_view ilkHarfler(std::string_view metin, std::size_t n);
+
+}  // namespace tablo
