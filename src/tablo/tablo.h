@@ -73,7 +73,9 @@ temel::HataVeya<Tablo> OkuSayfa(std::string_view ad, std::string_view icerik,
 temel::HataVeya<Tablo> Oku(std::string_view ad, std::string_view icerik);
 
 // The date text of an Excel serial number: YYYY-MM-DD, or YYYY-MM-DD HH:MM:SS when the
-// serial has a time of day.
+// serial has a time of day. A serial that is not finite, or whose date falls outside the
+// years 1 to 9999, gives the number itself (NaN, +Inf, -Inf or its shortest decimal
+// text), so the cell keeps what the file stored.
 std::string ExcelTarihi(bool tarih1904, double seri);
 
 }  // namespace tablo

@@ -1,0 +1,151 @@
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "tablo/okuyucu.h"
+#include "temel/bicim.h"
+#include "temel/metin.h"
+#include "temel/ondalik.h"
+
+namespace tablo {
+
+namespace {
+
+// Titles, account details and period lines above a table stay within this many rows.
+constexpr std::size_t kAranan = 50;
+
+const hucre kBosHucre;
+
+bool bos(const hucre& h) { return temel::Kirp(h.v).empty(); }
+
+// Thousands points dropped and a decimal comma read as a point, so 1.234,56 is a number.
+bool sayiGibi(const hucre& h) {
+  if (h.sayi) return true;
+  std::string yalin;
+  for (const char c : temel::Kirp(h.v)) {
+    if (c == '.') continue;
+    yalin += c == ',' ? '.' : c;
+  }
+  return temel::OndalikOku(yalin).has_value();
+}
+
+struct basliklar {
+  std::vector<std::string> adlar;
+  std::vector<std::size_t> sutunlar;  // the grid column of each name
+  std::vector<bool> adli;             // per cell of the header row: it names a column
+};
+
+basliklar adlandir(const izgaraSatiri& satir) {
+  basliklar b;
+  std::unordered_set<std::string> alinan;
+  std::unordered_map<std::string, std::int64_t> sonraki;
+  for (std::size_t sutun = 0; sutun < satir.size(); ++sutun) {
+    std::string ad = temel::BoslukDaralt(satir[sutun].v);
+    b.adli.push_back(!ad.empty());
+    if (ad.empty()) continue;
+    if (alinan.contains(ad)) {
+      auto [yer, _] = sonraki.try_emplace(ad, 2);
+      std::string aday;
+      for (;; ++yer->second) {
+        aday = temel::Bicimle("%s (%d)", ad, yer->second);
+        if (!alinan.contains(aday)) break;
+      }
+      ++yer->second;
+      ad = std::move(aday);
+    }
+    alinan.insert(ad);
+    b.adlar.push_back(std::move(ad));
+    b.sutunlar.push_back(sutun);
+  }
+  return b;
+}
+
+temel::Hata genisSatirHatasi(genisSatir g) {
+  temel::Hata hata = temel::Hataf(
+      "satır %d: başlığı olmayan %s sütununda değer var (%q); sütuna başlık yazın ya da "
+      "hücreyi boşaltın",
+      g.satir, sutunAdi(g.sutun), kisaDeger(g.deger));
+  hata.Ek(std::move(g));
+  return hata;
+}
+
+// The first of the top rows that holds at least the threshold of non-blank cells, all
+// of them text: the widest row's count first, then 60 % of it rounded up.
+std::optional<std::size_t> baslikBul(const izgara& satirlar, std::size_t aranan,
+                                     std::size_t enGenis) {
+  for (const std::size_t esik : {enGenis, (6 * enGenis + 9) / 10})
+    for (std::size_t i = 0; i < aranan; ++i) {
+      const std::size_t dolu = doluSay(satirlar[i]);
+      if (dolu >= 2 && dolu >= esik && yalnizMetin(satirlar[i])) return i;
+    }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::size_t doluSay(const izgaraSatiri& satir) {
+  std::size_t n = 0;
+  for (const hucre& h : satir) n += bos(h) ? 0 : 1;
+  return n;
+}
+
+bool yalnizMetin(const izgaraSatiri& satir) {
+  for (const hucre& h : satir)
+    if (!bos(h) && sayiGibi(h)) return false;
+  return true;
+}
+
+temel::HataVeya<izgaraSonucu> izgaradan(const izgara& satirlar,
+                                        const std::vector<std::int64_t>& kaynak) {
+  const std::size_t aranan = std::min(satirlar.size(), kAranan);
+  std::size_t enGenis = 0;
+  for (std::size_t i = 0; i < aranan; ++i) enGenis = std::max(enGenis, doluSay(satirlar[i]));
+  if (enGenis < 2) return std::unexpected(temel::Hata("dosyada tablo bulunamadı"));
+  const auto baslik = baslikBul(satirlar, aranan, enGenis);
+  if (!baslik) return std::unexpected(temel::Hata("başlık satırı bulunamadı"));
+
+  const basliklar b = adlandir(satirlar[*baslik]);
+  const auto baslikGen = static_cast<std::int64_t>(b.sutunlar.back() + 1);
+  izgaraSonucu sonuc{.baslikSatiri = *baslik, .tablo = {}};
+  Tablo& t = sonuc.tablo;
+  t.Basliklar = b.adlar;
+  t.Sayi.emplace();
+  t.Tarih.emplace();
+  for (std::size_t i = *baslik + 1; i < satirlar.size(); ++i) {
+    const izgaraSatiri& satir = satirlar[i];
+    const std::int64_t no = i < kaynak.size() ? kaynak[i] : static_cast<std::int64_t>(i + 1);
+    bool dolu = false;
+    for (std::size_t sutun = 0; sutun < satir.size(); ++sutun) {
+      if (bos(satir[sutun])) continue;
+      dolu = true;
+      if (sutun >= b.adli.size() || !b.adli[sutun])
+        return std::unexpected(genisSatirHatasi({.satir = no,
+                                                 .sutun = static_cast<std::int64_t>(sutun),
+                                                 .deger = satir[sutun].v,
+                                                 .baslikGen = baslikGen,
+                                                 .satirGen = static_cast<std::int64_t>(satir.size())}));
+    }
+    if (!dolu) continue;
+    t.Kaynak.push_back(no);
+    auto& metinler = t.Satirlar.emplace_back();
+    auto& sayilar = t.Sayi->emplace_back();
+    auto& tarihler = t.Tarih->emplace_back();
+    metinler.reserve(b.sutunlar.size());
+    sayilar.reserve(b.sutunlar.size());
+    tarihler.reserve(b.sutunlar.size());
+    for (const std::size_t sutun : b.sutunlar) {
+      const hucre& h = sutun < satir.size() ? satir[sutun] : kBosHucre;
+      metinler.emplace_back(temel::Kirp(h.v));
+      sayilar.push_back(h.sayi);
+      tarihler.push_back(h.tarih);
+    }
+  }
+  return sonuc;
+}
+
+}  // namespace tablo

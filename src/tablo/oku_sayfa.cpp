@@ -1,0 +1,59 @@
+#include <string>
+#include <string_view>
+
+#include "tablo/okuyucu.h"
+#include "tablo/tablo.h"
+#include "temel/bicim.h"
+#include "temel/metin.h"
+
+namespace tablo {
+
+namespace {
+
+// The text from the last "." on, unless a path separator follows it.
+std::string_view uzanti(std::string_view ad) {
+  const std::size_t nokta = ad.rfind('.');
+  if (nokta == std::string_view::npos) return {};
+  const std::string_view uzanti = ad.substr(nokta);
+  if (uzanti.find_first_of("/\\") != std::string_view::npos) return {};
+  return uzanti;
+}
+
+temel::HataVeya<Tablo> kitaptan(temel::HataVeya<kitapSonucu> kitap) {
+  if (!kitap) return std::unexpected(std::move(kitap.error()));
+  auto izgaradanSonuc = izgaradan(kitap->satirlar, kitap->kaynak);
+  if (!izgaradanSonuc) return std::unexpected(std::move(izgaradanSonuc.error()));
+  Tablo& t = izgaradanSonuc->tablo;
+  t.Tarih1904 = kitap->tarih1904;
+  t.Sayfa = std::move(kitap->sayfa);
+  t.DigerSayfalar = std::move(kitap->digerSayfalar);
+  return std::move(t);
+}
+
+temel::HataVeya<Tablo> okuyucuyla(std::string_view ad, std::string_view icerik,
+                                  std::string_view sayfa) {
+  const std::string_view yazilan = uzanti(ad);
+  const std::string tur = temel::Kucult(yazilan);
+  if (tur == ".json") return jsonOku(icerik);
+  if (tur == ".xlsx" || tur == ".xlsm") return kitaptan(xlsxOku(icerik, sayfa));
+  if (tur == ".csv" || tur == ".txt") return csvOku(metin(icerik));
+  if (tur == ".xls") return kitaptan(xlsOku(icerik, sayfa));
+  return std::unexpected(
+      temel::Hataf("%s: desteklenen biçimler .xlsx, .xls, .csv ve .json", yazilan));
+}
+
+}  // namespace
+
+temel::HataVeya<Tablo> OkuSayfa(std::string_view ad, std::string_view icerik,
+                                std::string_view sayfa) {
+  auto tablo = okuyucuyla(ad, icerik, sayfa);
+  if (!tablo) return std::unexpected(temel::Hataf("%s: %w", ad, tablo.error()));
+  tablo->Ad = ad;
+  return tablo;
+}
+
+temel::HataVeya<Tablo> Oku(std::string_view ad, std::string_view icerik) {
+  return OkuSayfa(ad, icerik, "");
+}
+
+}  // namespace tablo
