@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "domain/domain.h"
+#include "matching/refs.h"
+
+namespace matching {
+
+using IDSet = std::unordered_set<std::int64_t>;
+
+// A marketplace payout waiting for its group (pairable) and its bank credit (joined).
+// Once set, a flag stays set for the rest of the run.
+struct payoutSlot {
+  domain::Transaction tx;
+  bool pairable = false;
+  bool joined = false;
+};
+
+// The working set of one currency. Stages take their matched rows out of the two row
+// lists, which keep pool order; the reference sets are built once from every row,
+// fixed ones included, so they still know the references of rows already taken out.
+class Pool {
+ public:
+  std::vector<domain::Transaction> expected;
+  std::vector<domain::Transaction> others;
+
+  const domain::Policy& policy() const { return policy_; }
+
+  // One slot per marketplace payout, in pool order. Stages change only the flags.
+  std::span<payoutSlot> payouts() { return payouts_; }
+  std::span<const payoutSlot> payouts() const { return payouts_; }
+
+  // Whether the references of the expected row e and the other row o contradict: some
+  // other row of the currency carries e's reference, some expected row carries o's,
+  // or a marketplace row carries the bank row o's reference. Rows whose references
+  // agree never conflict, nor do rows without references.
+  bool RefConflict(const domain::Transaction& e, const domain::Transaction& o) const;
+
+  // The same question for the payout x and the bank row b.
+  bool payoutConflict(const domain::Transaction& x, const domain::Transaction& b) const;
+
+  // Marks the payout slot of that row pairable; a row without a slot is left alone.
+  void settlePayout(std::int64_t id);
+
+ private:
+  friend Pool NewPool(std::span<const domain::Transaction> rows, const IDSet& excluded,
+                      const domain::Policy& policy);
+
+  domain::Policy policy_;
+  std::unordered_set<refKey, refKeyHash> expectedRefs_;
+  std::unordered_set<refKey, refKeyHash> otherRefs_;
+  std::unordered_set<std::string> marketplaceRefs_;
+  std::unordered_set<std::string> bankRefs_;
+  std::vector<payoutSlot> payouts_;
+  std::unordered_map<std::int64_t, std::size_t> payoutIndex_;
+};
+
+// The pool of the rows of one currency. Excluded rows (fixed by confirmed matches)
+// stay out of the row lists but lend their references to the sets.
+Pool NewPool(std::span<const domain::Transaction> rows, const IDSet& excluded,
+             const domain::Policy& policy);
+
+}  // namespace matching

@@ -1,0 +1,25 @@
+#include "matching/refs.h"
+
+#include <functional>
+
+#include "matching/hash.h"
+
+namespace matching {
+
+std::size_t refKeyHash::operator()(const refKey& key) const {
+  const std::hash<std::string> hash;
+  return hashMix(hash(key.cp), hash(key.ref));
+}
+
+refKey keyOf(const domain::Transaction& row) { return {row.CounterpartyRef, row.ExternalRef}; }
+
+bool RefsAgree(const domain::Transaction& a, const domain::Transaction& b) {
+  return !a.ExternalRef.empty() && a.ExternalRef == b.ExternalRef &&
+         a.CounterpartyRef == b.CounterpartyRef;
+}
+
+bool payoutRefsAgree(const domain::Transaction& x, const domain::Transaction& b) {
+  return !x.ExternalRef.empty() && x.ExternalRef == b.ExternalRef;
+}
+
+}  // namespace matching
