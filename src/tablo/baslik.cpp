@@ -124,11 +124,12 @@ temel::HataVeya<izgaraSonucu> izgaradan(const izgara& satirlar,
       if (bos(satir[sutun])) continue;
       dolu = true;
       if (sutun >= b.adli.size() || !b.adli[sutun])
-        return std::unexpected(genisSatirHatasi({.satir = no,
-                                                 .sutun = static_cast<std::int64_t>(sutun),
-                                                 .deger = satir[sutun].v,
-                                                 .baslikGen = baslikGen,
-                                                 .satirGen = static_cast<std::int64_t>(satir.size())}));
+        return std::unexpected(
+            genisSatirHatasi({.satir = no,
+                              .sutun = static_cast<std::int64_t>(sutun),
+                              .deger = satir[sutun].v,
+                              .baslikGen = baslikGen,
+                              .satirGen = static_cast<std::int64_t>(satir.size())}));
     }
     if (!dolu) continue;
     t.Kaynak.push_back(no);

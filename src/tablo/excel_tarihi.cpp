@@ -25,8 +25,7 @@ std::string ExcelTarihi(bool tarih1904, double seri) {
   const auto saniye = static_cast<std::int64_t>(std::floor((seri - gun) * kGunSaniye + 0.001));
   const temel::Zaman taban = tarih1904 ? temel::Zaman::Tarih(1904, 1, 1, 0, 0, 0, 0, temel::UTC)
                                        : temel::Zaman::Tarih(1899, 12, 30, 0, 0, 0, 0, temel::UTC);
-  const std::int64_t an =
-      taban.UnixSaniye() + static_cast<std::int64_t>(gun) * kGunSaniye + saniye;
+  const std::int64_t an = taban.UnixSaniye() + static_cast<std::int64_t>(gun) * kGunSaniye + saniye;
   const std::int64_t ilk = temel::Zaman::Tarih(1, 1, 1, 0, 0, 0, 0, temel::UTC).UnixSaniye();
   const std::int64_t son =
       temel::Zaman::Tarih(9999, 12, 31, 23, 59, 59, 0, temel::UTC).UnixSaniye();

@@ -1,0 +1,29 @@
+#pragma once
+
+// The delimited-text reader's steps, private to the package.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tablo {
+
+// The records of a delimited text with the line each one starts on.
+struct csvBolumu {
+  std::vector<std::vector<std::string>> kayitlar;  // fields as written, not trimmed
+  std::vector<std::int64_t> satirlar;              // 1-based start line per record
+  // 0; the line of the opening quote when the text ends inside a quoted field; or
+  // kHucreSiniriAsildi, with no records, when the text has too many fields.
+  std::int64_t durum = 0;
+};
+
+inline constexpr std::int64_t kHucreSiniriAsildi = -1;
+
+csvBolumu csvBol(std::string_view metin, char ayrac);
+char ayracBul(std::string_view metin);
+// Whether a field holds line breaks and enough delimiters to be records swallowed by a
+// misplaced quote.
+bool kayitGibi(std::string_view alan, char ayrac, std::int64_t baslikGen);
+
+}  // namespace tablo
