@@ -8,6 +8,10 @@
 // that may overflow goes through these.
 namespace temel {
 
+// A 128-bit integer for exact products of two 64-bit values. __extension__ keeps
+// -Wpedantic quiet about the compiler's own type.
+__extension__ using Int128 = __int128;
+
 // The sum or difference, or nothing when it does not fit in 64 bits.
 std::optional<std::int64_t> Topla(std::int64_t a, std::int64_t b);
 std::optional<std::int64_t> Cikar(std::int64_t a, std::int64_t b);

@@ -1,0 +1,126 @@
+#include "temel/sayi.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace temel {
+namespace {
+
+constexpr std::int64_t kEnBuyuk = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t kEnKucuk = std::numeric_limits<std::int64_t>::min();
+constexpr std::optional<std::int64_t> kYok = std::nullopt;
+
+TEST(Sayi, CheckedArithmeticReportsOverflow) {
+  struct Durum {
+    const char* ad;
+    std::optional<std::int64_t> sonuc, beklenen;
+  };
+  const Durum durumlar[] = {
+      {"max + 1", Topla(kEnBuyuk, 1), kYok},
+      {"min + -1", Topla(kEnKucuk, -1), kYok},
+      {"max + min", Topla(kEnBuyuk, kEnKucuk), -1},
+      {"min - 1", Cikar(kEnKucuk, 1), kYok},
+      {"0 - min", Cikar(0, kEnKucuk), kYok},
+      {"-1 - max", Cikar(-1, kEnBuyuk), kEnKucuk},
+      {"min * -1", Carp(kEnKucuk, -1), kYok},
+      {"2^32 * 2^31", Carp(std::int64_t{1} << 32, std::int64_t{1} << 31), kYok},
+      {"-2^32 * 2^31", Carp(-(std::int64_t{1} << 32), std::int64_t{1} << 31), kEnKucuk},
+  };
+  for (const auto& d : durumlar) EXPECT_EQ(d.sonuc, d.beklenen) << d.ad;
+}
+
+TEST(Sayi, WrappingSumWrapsLikeHardware) {
+  EXPECT_EQ(SarmalTopla(kEnBuyuk, 1), kEnKucuk);
+  EXPECT_EQ(SarmalTopla(kEnKucuk, -1), kEnBuyuk);
+  EXPECT_EQ(SarmalTopla(-3, 5), 2);
+}
+
+// The quotient under each rounding: toward zero, floor, half away from zero.
+struct Bolumler {
+  std::optional<std::int64_t> sifiraDogru, asagi, yarim;
+};
+
+void Dene(const Bolumler& beklenen, const std::string& ad, auto bol) {
+  EXPECT_EQ(bol(Yuvarlama::SifiraDogru), beklenen.sifiraDogru) << ad << " toward zero";
+  EXPECT_EQ(bol(Yuvarlama::Asagi), beklenen.asagi) << ad << " floor";
+  EXPECT_EQ(bol(Yuvarlama::YarimSifirdanUzak), beklenen.yarim) << ad << " half away from zero";
+}
+
+TEST(Sayi, DivisionRoundsAsAsked) {
+  struct Durum {
+    std::int64_t a, b;
+    Bolumler beklenen;
+  };
+  const Durum durumlar[] = {
+      {-5, 2, {-2, -3, -3}},
+      {5, 2, {2, 2, 3}},
+      {5, -2, {-2, -3, -3}},
+      {-5, -2, {2, 2, 3}},
+      {7, 3, {2, 2, 2}},
+      {-7, 3, {-2, -3, -2}},
+      {8, 3, {2, 2, 3}},
+      {-8, 3, {-2, -3, -3}},
+      {-6, 3, {-2, -2, -2}},
+      {kEnBuyuk, 2, {kEnBuyuk / 2, kEnBuyuk / 2, kEnBuyuk / 2 + 1}},
+      {kEnKucuk, -1, {kYok, kYok, kYok}},  // 2^63 does not fit
+      {1, 0, {kYok, kYok, kYok}},
+  };
+  for (const auto& d : durumlar)
+    Dene(d.beklenen, std::to_string(d.a) + " / " + std::to_string(d.b),
+         [&](Yuvarlama y) { return Bol(d.a, d.b, y); });
+}
+
+TEST(Sayi, ProductDividedUses128Bits) {
+  struct Durum {
+    std::int64_t a, b, c;
+    Bolumler beklenen;
+  };
+  const Durum durumlar[] = {
+      {kEnBuyuk, kEnBuyuk, kEnBuyuk, {kEnBuyuk, kEnBuyuk, kEnBuyuk}},
+      {kEnKucuk, kEnKucuk, kEnKucuk, {kEnKucuk, kEnKucuk, kEnKucuk}},
+      {1250, 12345, 10000, {1543, 1543, 1543}},      // 1543.125
+      {-1250, 12345, 10000, {-1543, -1544, -1543}},  // −1543.125
+      {3, 5, 10, {1, 1, 2}},
+      {-3, 5, 10, {-1, -2, -2}},
+      {3, -5, -10, {1, 1, 2}},
+      {kEnBuyuk, 2, 1, {kYok, kYok, kYok}},
+      {kEnKucuk, kEnKucuk, -1, {kYok, kYok, kYok}},
+      {5, 7, 0, {kYok, kYok, kYok}},
+  };
+  for (const auto& d : durumlar)
+    Dene(d.beklenen,
+         std::to_string(d.a) + " * " + std::to_string(d.b) + " / " + std::to_string(d.c),
+         [&](Yuvarlama y) { return CarpBol(d.a, d.b, d.c, y); });
+}
+
+TEST(Sayi, IntegerTextWithinSixtyFourBits) {
+  const std::pair<std::string_view, std::optional<std::int64_t>> durumlar[] = {
+      {"+5", 5},
+      {"-5", -5},
+      {"007", 7},
+      {"9223372036854775807", kEnBuyuk},
+      {"-9223372036854775808", kEnKucuk},
+      {"+9223372036854775808", kYok},
+      {"-9223372036854775809", kYok},
+      {"99999999999999999999999", kYok},
+      {"", kYok},
+      {"+", kYok},
+      {"-", kYok},
+      {"+-5", kYok},
+      {"--5", kYok},
+      {" 5", kYok},
+      {"5 ", kYok},
+      {"1_000", kYok},
+      {"0x10", kYok},
+      {"1.0", kYok},
+      {"\xd9\xa1", kYok},  // ARABIC-INDIC DIGIT ONE
+  };
+  for (const auto& [metin, beklenen] : durumlar) EXPECT_EQ(TamSayiOku(metin), beklenen) << metin;
+}
+
+}  // namespace
+}  // namespace temel
