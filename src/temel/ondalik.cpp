@@ -1,0 +1,118 @@
+#include "temel/ondalik.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace temel {
+namespace {
+
+bool ayniKelime(std::string_view metin, std::string_view kucukHarfli) {
+  return std::ranges::equal(metin, kucukHarfli, [](char a, char b) {
+    return (a >= 'A' && a <= 'Z' ? static_cast<char>(a - 'A' + 'a') : a) == b;
+  });
+}
+
+bool rakam(char c) { return c >= '0' && c <= '9'; }
+
+bool onaltilikRakam(char c) {
+  return rakam(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+// A number's text without its sign, checked against the grammar before from_chars sees
+// it: from_chars would stop early on "1e" or "1_0", take a hexadecimal mantissa without
+// exponent, and words that are handled apart.
+struct Govde {
+  std::string_view metin;  // without "0x"
+  std::chars_format bicim;
+  // Whether the value is at least 1 in magnitude. A value out of range is either beyond
+  // the largest float or below half the smallest; this tells the two apart.
+  bool birdenBuyuk;
+};
+
+std::optional<Govde> govdeTara(std::string_view s) {
+  const bool onaltilik = s.size() >= 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X');
+  if (onaltilik) s.remove_prefix(2);
+  const auto hane = onaltilik ? onaltilikRakam : rakam;
+
+  // Place of the leading non-zero digit, in digits: 0 for the units.
+  std::int64_t basamak = -1;
+  bool sifirdanFarkli = false, rakamVar = false, noktaVar = false;
+  std::size_t i = 0;
+  for (; i < s.size(); ++i) {
+    if (s[i] == '.' && !noktaVar) {
+      noktaVar = true;
+    } else if (hane(s[i])) {
+      rakamVar = true;
+      sifirdanFarkli = sifirdanFarkli || s[i] != '0';
+      if (!noktaVar && sifirdanFarkli) ++basamak;
+      if (noktaVar && !sifirdanFarkli) --basamak;
+    } else {
+      break;
+    }
+  }
+  if (!rakamVar) return std::nullopt;
+
+  // A bound far beyond any float exponent keeps the sum below from overflowing.
+  constexpr std::int64_t kUsSiniri = std::int64_t{1} << 50;
+  std::int64_t us = 0;
+  const char usHarfi = onaltilik ? 'p' : 'e';
+  if (i < s.size() && (s[i] | 0x20) == usHarfi) {
+    ++i;
+    const bool eksi = i < s.size() && s[i] == '-';
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    if (i == s.size()) return std::nullopt;
+    for (; i < s.size() && rakam(s[i]); ++i) us = std::min(us * 10 + (s[i] - '0'), kUsSiniri);
+    if (eksi) us = -us;
+  } else if (onaltilik) {
+    return std::nullopt;  // a hexadecimal float needs its binary exponent
+  }
+  if (i != s.size()) return std::nullopt;
+
+  // A hexadecimal digit is four binary places.
+  const std::int64_t buyukluk = (onaltilik ? 4 * basamak : basamak) + us;
+  return Govde{s, onaltilik ? std::chars_format::hex : std::chars_format::general,
+               buyukluk >= 0};
+}
+
+}  // namespace
+
+std::optional<double> OndalikOku(std::string_view metin) {
+  bool eksi = false;
+  if (!metin.empty() && (metin.front() == '+' || metin.front() == '-')) {
+    eksi = metin.front() == '-';
+    metin.remove_prefix(1);
+  }
+  double deger;
+  if (ayniKelime(metin, "inf") || ayniKelime(metin, "infinity")) {
+    deger = std::numeric_limits<double>::infinity();
+  } else if (ayniKelime(metin, "nan")) {
+    deger = std::numeric_limits<double>::quiet_NaN();
+  } else {
+    const auto govde = govdeTara(metin);
+    if (!govde) return std::nullopt;
+    const char* son = govde->metin.data() + govde->metin.size();
+    const auto sonuc = std::from_chars(govde->metin.data(), son, deger, govde->bicim);
+    if (sonuc.ec == std::errc::result_out_of_range && !govde->birdenBuyuk) {
+      deger = 0;
+    } else if (sonuc.ec != std::errc{} || sonuc.ptr != son) {
+      return std::nullopt;
+    }
+  }
+  return eksi ? -deger : deger;
+}
+
+std::string KisaMetin(double sayi) {
+  if (std::isnan(sayi)) return "NaN";
+  if (std::isinf(sayi)) return sayi > 0 ? "+Inf" : "-Inf";
+  // The longest fixed text is that of the smallest subnormal: "-0." and 324 digits.
+  std::array<char, 330> tampon;
+  const auto sonuc = std::to_chars(tampon.data(), tampon.data() + tampon.size(), sayi,
+                                   std::chars_format::fixed);
+  return std::string(tampon.data(), sonuc.ptr);
+}
+
+}  // namespace temel
