@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,9 +13,15 @@ namespace temel {
 
 inline constexpr char32_t kDegistirme = U'\uFFFD';
 
-// Decodes the code point at byte i and moves i past it; an invalid byte gives U+FFFD
-// and moves i by one.
+// Whether kod is a Unicode scalar value: at most U+10FFFF and no surrogate.
+bool KodNoktasiMi(char32_t kod);
+
+// Decodes the code point at byte i (i < metin.size()) and moves i past it; an invalid
+// byte gives U+FFFD and moves i by one.
 char32_t KodNoktasiOku(std::string_view metin, std::size_t& i);
+// The same walk for callers that treat an invalid byte apart: it gives no code point.
+std::optional<char32_t> KodNoktasiCoz(std::string_view metin, std::size_t& i);
+// Appends the UTF-8 form of kod; a surrogate or a value beyond U+10FFFF appends U+FFFD.
 void Utf8Ekle(std::string& hedef, char32_t kod);
 
 bool GecerliUtf8(std::string_view metin);
@@ -30,13 +37,13 @@ std::string Utf16Coz(std::string_view baytlar, bool buyukSonlu);
 
 // Unicode White_Space (which includes the no-break space and U+3000).
 bool BoslukMu(char32_t kod);
-bool HarfMi(char32_t kod);      // L
-bool RakamMi(char32_t kod);     // Nd
-bool SayiMi(char32_t kod);      // N
-bool IsaretMi(char32_t kod);    // M
-bool BicimMi(char32_t kod);     // Cf
-bool NoktalamaMi(char32_t kod); // P
-bool SembolMu(char32_t kod);    // S
+bool HarfMi(char32_t kod);       // L
+bool RakamMi(char32_t kod);      // Nd
+bool SayiMi(char32_t kod);       // N
+bool IsaretMi(char32_t kod);     // M
+bool BicimMi(char32_t kod);      // Cf
+bool NoktalamaMi(char32_t kod);  // P
+bool SembolMu(char32_t kod);     // S
 // Letters, marks, numbers, punctuation, symbols and the ASCII space.
 bool YazdirilabilirMi(char32_t kod);
 
@@ -45,6 +52,9 @@ char32_t BuyukHarf(char32_t kod);
 char32_t KucukHarf(char32_t kod);
 std::string Buyut(std::string_view metin);
 std::string Kucult(std::string_view metin);
+// Whether two texts are equal under Unicode simple case folding (as names in a
+// container's directory are compared).
+bool KatlanmisEsit(std::string_view a, std::string_view b);
 
 // White space removed from both ends.
 std::string_view Kirp(std::string_view metin);

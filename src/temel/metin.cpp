@@ -1,0 +1,127 @@
+#include "temel/metin.h"
+
+namespace temel {
+
+bool KodNoktasiMi(char32_t kod) { return kod <= 0x10FFFF && (kod < 0xD800 || kod > 0xDFFF); }
+
+std::optional<char32_t> KodNoktasiCoz(std::string_view metin, std::size_t& i) {
+  const auto bayt = [&](std::size_t k) { return static_cast<unsigned char>(metin[k]); };
+  const unsigned char ilk = bayt(i);
+  if (ilk < 0x80) {
+    ++i;
+    return ilk;
+  }
+  // The second byte's range also rules out overlong forms, surrogates and code
+  // points above U+10FFFF, so every accepted sequence is the shortest one.
+  std::size_t uzunluk = 0;
+  char32_t kod = 0;
+  unsigned char alt = 0x80, ust = 0xBF;
+  if (ilk >= 0xC2 && ilk <= 0xDF) {
+    uzunluk = 2;
+    kod = ilk & 0x1Fu;
+  } else if (ilk >= 0xE0 && ilk <= 0xEF) {
+    uzunluk = 3;
+    kod = ilk & 0x0Fu;
+    if (ilk == 0xE0) alt = 0xA0;
+    if (ilk == 0xED) ust = 0x9F;
+  } else if (ilk >= 0xF0 && ilk <= 0xF4) {
+    uzunluk = 4;
+    kod = ilk & 0x07u;
+    if (ilk == 0xF0) alt = 0x90;
+    if (ilk == 0xF4) ust = 0x8F;
+  } else {
+    ++i;
+    return std::nullopt;
+  }
+  if (metin.size() - i < uzunluk) {
+    ++i;
+    return std::nullopt;
+  }
+  for (std::size_t k = 1; k < uzunluk; ++k) {
+    const unsigned char b = bayt(i + k);
+    if (b < alt || b > ust) {
+      ++i;
+      return std::nullopt;
+    }
+    alt = 0x80;
+    ust = 0xBF;
+    kod = (kod << 6) | (b & 0x3Fu);
+  }
+  i += uzunluk;
+  return kod;
+}
+
+char32_t KodNoktasiOku(std::string_view metin, std::size_t& i) {
+  return KodNoktasiCoz(metin, i).value_or(kDegistirme);
+}
+
+void Utf8Ekle(std::string& hedef, char32_t kod) {
+  if (!KodNoktasiMi(kod)) kod = kDegistirme;
+  const auto ekle = [&](char32_t b) { hedef.push_back(static_cast<char>(b)); };
+  if (kod < 0x80) {
+    ekle(kod);
+  } else if (kod < 0x800) {
+    ekle(0xC0 | (kod >> 6));
+    ekle(0x80 | (kod & 0x3F));
+  } else if (kod < 0x10000) {
+    ekle(0xE0 | (kod >> 12));
+    ekle(0x80 | ((kod >> 6) & 0x3F));
+    ekle(0x80 | (kod & 0x3F));
+  } else {
+    ekle(0xF0 | (kod >> 18));
+    ekle(0x80 | ((kod >> 12) & 0x3F));
+    ekle(0x80 | ((kod >> 6) & 0x3F));
+    ekle(0x80 | (kod & 0x3F));
+  }
+}
+
+bool GecerliUtf8(std::string_view metin) {
+  for (std::size_t i = 0; i < metin.size();)
+    if (!KodNoktasiCoz(metin, i)) return false;
+  return true;
+}
+
+std::string Utf8Duzelt(std::string_view metin) {
+  if (GecerliUtf8(metin)) return std::string(metin);
+  std::string sonuc;
+  sonuc.reserve(metin.size() + metin.size() / 2);
+  for (std::size_t i = 0; i < metin.size();) Utf8Ekle(sonuc, KodNoktasiOku(metin, i));
+  return sonuc;
+}
+
+std::size_t KodNoktasiSay(std::string_view metin) {
+  std::size_t sayi = 0;
+  for (std::size_t i = 0; i < metin.size(); ++sayi) KodNoktasiOku(metin, i);
+  return sayi;
+}
+
+std::string_view IlkKodNoktalari(std::string_view metin, std::size_t n) {
+  std::size_t i = 0;
+  for (std::size_t sayi = 0; sayi < n && i < metin.size(); ++sayi) KodNoktasiOku(metin, i);
+  return metin.substr(0, i);
+}
+
+std::string Utf16Coz(std::string_view baytlar, bool buyukSonlu) {
+  const auto birim = [&](std::size_t k) -> char32_t {
+    const auto b0 = static_cast<unsigned char>(baytlar[2 * k]);
+    const auto b1 = static_cast<unsigned char>(baytlar[2 * k + 1]);
+    return buyukSonlu ? (char32_t{b0} << 8 | b1) : (char32_t{b1} << 8 | b0);
+  };
+  const std::size_t birimSayisi = baytlar.size() / 2;
+  std::string sonuc;
+  sonuc.reserve(baytlar.size());
+  for (std::size_t k = 0; k < birimSayisi; ++k) {
+    char32_t kod = birim(k);
+    if (kod >= 0xD800 && kod <= 0xDBFF && k + 1 < birimSayisi) {
+      const char32_t sonraki = birim(k + 1);
+      if (sonraki >= 0xDC00 && sonraki <= 0xDFFF) {
+        kod = 0x10000 + ((kod - 0xD800) << 10) + (sonraki - 0xDC00);
+        ++k;
+      }
+    }
+    Utf8Ekle(sonuc, kod);  // a surrogate left alone becomes U+FFFD
+  }
+  return sonuc;
+}
+
+}  // namespace temel
