@@ -46,9 +46,10 @@ Hata hataf(std::string_view kalip, std::span<const Arguman> argumanlar);
 
 }  // namespace bicim_ic
 
-// Formats a message text written with printf-style verbs: %d %5d %02d %x, %s, %q (a
-// quoted text, or a quoted single character for a char32_t), %v (a value in its plain
-// form, an error's text), %f %.2f %g, %t, %%. A verb that does not fit its argument, or
+// Formats a message text written with printf-style verbs: %d %5d %02d %-4d, %s %-10s
+// %.5s, %q (a quoted text, or a quoted single character for a char32_t), %v (a value in
+// its plain form, an error's text, a float in its shortest form), %f %.2f %e %g, %t, %%.
+// Widths and cuts of texts count code points. A verb that does not fit its argument, or
 // a count of arguments that does not fit the text, throws std::invalid_argument: every
 // message text of the program is formatted once by the tests.
 template <class... A>

@@ -1,0 +1,236 @@
+#include "temel/bicim.h"
+
+#include <fmt/printf.h>
+
+#include <charconv>
+#include <cmath>
+#include <optional>
+#include <stdexcept>
+#include <type_traits>
+
+#include "temel/metin.h"
+#include "temel/tirnak.h"
+
+namespace temel {
+
+namespace bicim_ic {
+
+namespace {
+
+// One verb with its flags, width and precision, as in "%-8.3s".
+struct Fiil {
+  bool sola = false;    // -
+  bool arti = false;    // +
+  bool bosluk = false;  // ' '
+  bool sifir = false;   // 0
+  std::optional<int> genislik;
+  std::optional<int> duyarlik;
+  char harf = 0;
+};
+
+[[noreturn]] void Hatali(std::string_view kalip, std::string_view neden) {
+  throw std::invalid_argument(fmt::format("biçim {}: {}", Tirnakla(kalip), neden));
+}
+
+// Widths beyond this are a mistake in the text, never a wish.
+constexpr int kEnBuyukGenislik = 10000;
+
+std::optional<int> SayiOku(std::string_view kalip, std::size_t& i) {
+  if (i >= kalip.size() || kalip[i] < '0' || kalip[i] > '9') return std::nullopt;
+  int sayi = 0;
+  for (; i < kalip.size() && kalip[i] >= '0' && kalip[i] <= '9'; ++i) {
+    sayi = sayi * 10 + (kalip[i] - '0');
+    if (sayi > kEnBuyukGenislik) Hatali(kalip, "genişlik ya da duyarlık çok büyük");
+  }
+  return sayi;
+}
+
+// Reads the verb that starts after a '%' at i and moves i past it.
+Fiil FiilOku(std::string_view kalip, std::size_t& i) {
+  Fiil f;
+  for (; i < kalip.size(); ++i) {
+    const char c = kalip[i];
+    if (c == '-')
+      f.sola = true;
+    else if (c == '+')
+      f.arti = true;
+    else if (c == ' ')
+      f.bosluk = true;
+    else if (c == '0')
+      f.sifir = true;
+    else
+      break;
+  }
+  f.genislik = SayiOku(kalip, i);
+  if (i < kalip.size() && kalip[i] == '.') {
+    ++i;
+    f.duyarlik = SayiOku(kalip, i).value_or(0);
+  }
+  if (i == kalip.size()) Hatali(kalip, "'%' fiilsiz bitiyor");
+  f.harf = kalip[i++];
+  return f;
+}
+
+// Pads to the width counted in code points, as the verbs count it.
+std::string Doldur(std::string metin, const Fiil& f) {
+  const std::size_t uzunluk = KodNoktasiSay(metin);
+  if (!f.genislik || static_cast<std::size_t>(*f.genislik) <= uzunluk) return metin;
+  const std::size_t eksik = static_cast<std::size_t>(*f.genislik) - uzunluk;
+  if (f.sola) return metin.append(eksik, ' ');
+  return std::string(eksik, f.sifir ? '0' : ' ') + metin;
+}
+
+// The shortest text that reads back to the same float, with an exponent only when the
+// decimal exponent is below -4 or at least 6: 0.0001, 123456, 1e+06, 1.5e-05.
+std::string KisaOndalik(double sayi) {
+  char bilimsel[32];
+  const auto son =
+      std::to_chars(bilimsel, bilimsel + sizeof bilimsel, sayi, std::chars_format::scientific).ptr;
+  const std::string_view metin(bilimsel, static_cast<std::size_t>(son - bilimsel));
+  std::size_t usBasi = metin.find('e') + 1;
+  if (metin[usBasi] == '+') ++usBasi;  // from_chars takes no plus sign
+  int us = 0;
+  std::from_chars(metin.data() + usBasi, metin.data() + metin.size(), us);
+  if (us < -4 || us >= 6) return std::string(metin);
+  char sabit[32];
+  const auto sabitSon =
+      std::to_chars(sabit, sabit + sizeof sabit, sayi, std::chars_format::fixed).ptr;
+  return std::string(sabit, sabitSon);
+}
+
+template <class T>
+std::string TamsayiBicimle(const Fiil& f, T sayi) {
+  std::string kalip = "%";
+  if (f.sola) kalip += '-';
+  if (f.arti) kalip += '+';
+  if (f.bosluk) kalip += ' ';
+  if (f.sifir) kalip += '0';
+  if (f.genislik) kalip += std::to_string(*f.genislik);
+  if (f.duyarlik) kalip += '.' + std::to_string(*f.duyarlik);
+  kalip += std::is_signed_v<T> ? 'd' : 'u';  // printf's %d would read it as signed
+  return fmt::sprintf(kalip, sayi);
+}
+
+std::string OndalikBicimle(const Fiil& f, double sayi) {
+  const bool sayiDegil = std::isnan(sayi);
+  std::string govde;
+  if (sayiDegil)
+    govde = "NaN";
+  else if (std::isinf(sayi))
+    govde = "Inf";
+  else if (f.harf == 'f' || f.harf == 'e' || f.duyarlik)
+    govde =
+        fmt::sprintf(fmt::format("%.{}{}", f.duyarlik.value_or(6), f.harf == 'v' ? 'g' : f.harf),
+                     std::fabs(sayi));
+  else
+    govde = KisaOndalik(std::fabs(sayi));
+
+  std::string isaret;
+  if (std::signbit(sayi) && !sayiDegil)
+    isaret = "-";
+  else if (f.arti)
+    isaret = "+";
+  else if (f.bosluk)
+    isaret = " ";
+  else if (std::isinf(sayi))
+    isaret = "+";  // the infinities always show their sign
+
+  // Zeros go between the sign and the digits; an infinity or NaN is padded with spaces.
+  if (f.sifir && !f.sola && std::isfinite(sayi) && f.genislik) {
+    Fiil kalan = f;
+    kalan.genislik = std::max(0, *f.genislik - static_cast<int>(isaret.size()));
+    return isaret + Doldur(std::move(govde), kalan);
+  }
+  Fiil bosluklu = f;
+  bosluklu.sifir = false;
+  return Doldur(isaret + govde, bosluklu);
+}
+
+// The text of one verb for one argument; a verb that does not fit the argument throws.
+struct ArgumanBicimi {
+  std::string_view kalip;
+  const Fiil& f;
+
+  std::string operator()(std::int64_t x) const { return Tamsayi(x, "tamsayı"); }
+  std::string operator()(std::uint64_t x) const { return Tamsayi(x, "tamsayı"); }
+  // A character is a number to %d and %v, as a rune is.
+  std::string operator()(char32_t x) const {
+    if (f.harf == 'q') return Doldur(HarfTirnakla(x), f);
+    return Tamsayi(std::uint64_t{x}, "karakter");
+  }
+  std::string operator()(double x) const {
+    if (f.harf != 'v' && f.harf != 'f' && f.harf != 'e' && f.harf != 'g') Uymuyor("ondalık");
+    return OndalikBicimle(f, x);
+  }
+  std::string operator()(bool x) const {
+    if (f.harf != 'v' && f.harf != 't') Uymuyor("mantıksal");
+    return Doldur(x ? "true" : "false", f);
+  }
+  std::string operator()(std::string_view x) const { return Metin(x); }
+  std::string operator()(const Hata* x) const { return Metin(x->Metin()); }
+
+ private:
+  std::string Tamsayi(auto x, std::string_view tur) const {
+    if (f.harf != 'd' && f.harf != 'v') Uymuyor(tur);
+    return TamsayiBicimle(f, x);
+  }
+
+  std::string Metin(std::string_view metin) const {
+    if (f.harf != 's' && f.harf != 'v' && f.harf != 'q') Uymuyor("metin");
+    if (f.arti || f.bosluk) Hatali(kalip, "metin fiilinde '+' ya da ' ' bayrağı");
+    if (f.duyarlik) metin = IlkKodNoktalari(metin, static_cast<std::size_t>(*f.duyarlik));
+    return Doldur(f.harf == 'q' ? Tirnakla(metin) : std::string(metin), f);
+  }
+
+  [[noreturn]] void Uymuyor(std::string_view tur) const {
+    Hatali(kalip, fmt::format("%{} bir {} argümanına uymuyor", f.harf, tur));
+  }
+};
+
+// Formats the text; a %w verb is allowed only when `sarilan` is given and records its error there.
+std::string Yaz(std::string_view kalip, std::span<const Arguman> argumanlar, const Hata** sarilan) {
+  std::string sonuc;
+  sonuc.reserve(kalip.size() + 16 * argumanlar.size());
+  std::size_t sira = 0;
+  for (std::size_t i = 0; i < kalip.size();) {
+    const std::size_t yuzde = kalip.find('%', i);
+    sonuc.append(kalip.substr(i, yuzde - i));
+    if (yuzde == std::string_view::npos) break;
+    i = yuzde + 1;
+    Fiil f = FiilOku(kalip, i);
+    if (f.harf == '%') {
+      sonuc.push_back('%');
+      continue;
+    }
+    if (sira == argumanlar.size()) Hatali(kalip, "argüman eksik");
+    const Arguman::Deger& deger = argumanlar[sira++].deger();
+    if (f.harf == 'w') {
+      const Hata* const* hata = std::get_if<const Hata*>(&deger);
+      if (sarilan == nullptr) Hatali(kalip, "%w yalnız bir hata yaparken kullanılır");
+      if (hata == nullptr) Hatali(kalip, "%w bir hata argümanı ister");
+      if (*sarilan != nullptr) Hatali(kalip, "birden çok %w");
+      *sarilan = *hata;
+      f.harf = 'v';
+    }
+    sonuc += std::visit(ArgumanBicimi{kalip, f}, deger);
+  }
+  if (sira != argumanlar.size()) Hatali(kalip, "fazla argüman");
+  return sonuc;
+}
+
+}  // namespace
+
+std::string bicimle(std::string_view kalip, std::span<const Arguman> argumanlar) {
+  return Yaz(kalip, argumanlar, nullptr);
+}
+
+Hata hataf(std::string_view kalip, std::span<const Arguman> argumanlar) {
+  const Hata* sarilan = nullptr;
+  std::string metin = Yaz(kalip, argumanlar, &sarilan);
+  if (sarilan == nullptr) return Hata(std::move(metin));
+  return Hata(std::move(metin), *sarilan);
+}
+
+}  // namespace bicim_ic
+
+}  // namespace temel
