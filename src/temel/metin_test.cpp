@@ -1,0 +1,181 @@
+#include "temel/metin.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "temel/bicim.h"
+
+namespace temel {
+namespace {
+
+TEST(Metin, InvalidByteCountsAsOneCodePoint) {
+  const struct {
+    std::string_view metin;
+    std::size_t sayi;
+  } tablo[] = {
+      {"", 0},
+      {"abc", 3},
+      {"şç", 2},
+      {"a\xff"
+       "b",
+       3},
+      {"\xe2\x82", 2},      // a sequence cut short is one code point per byte
+      {"\xed\xa0\x80", 3},  // an encoded surrogate
+      {"\xc0\xaf", 2},      // an overlong form
+      {"a😀", 2},
+  };
+  for (const auto& s : tablo) EXPECT_EQ(KodNoktasiSay(s.metin), s.sayi) << Tirnakla(s.metin);
+}
+
+TEST(Metin, CutsAfterCodePoints) {
+  const struct {
+    std::string_view metin;
+    std::size_t n;
+    std::string_view beklenen;
+  } tablo[] = {
+      {"şeker", 2, "şe"},
+      {"ab", 5, "ab"},
+      {"ab", 0, ""},
+      {"a😀b", 2, "a😀"},
+      {"\xff"
+       "ab",
+       1, "\xff"},
+  };
+  for (const auto& s : tablo) EXPECT_EQ(IlkKodNoktalari(s.metin, s.n), s.beklenen) << s.metin;
+}
+
+TEST(Metin, InvalidBytesAreReplacedOneByOne) {
+  const struct {
+    std::string_view metin;
+    std::string_view duzelmis;
+  } tablo[] = {
+      {"Ödeme", "Ödeme"},
+      {"\xef\xbf\xbd", "\uFFFD"},
+      {"a\xff"
+       "b",
+       "a\uFFFD"
+       "b"},
+      {"\xe2\x82", "\uFFFD\uFFFD"},
+      {"\xc0\xaf", "\uFFFD\uFFFD"},
+      {"\xed\xa0\x80", "\uFFFD\uFFFD\uFFFD"},
+      {"\xf4\x90\x80\x80", "\uFFFD\uFFFD\uFFFD\uFFFD"},  // beyond U+10FFFF
+      {"\xf0\x9f\x98\x80", "😀"},
+  };
+  for (const auto& s : tablo) {
+    EXPECT_EQ(Utf8Duzelt(s.metin), s.duzelmis) << Tirnakla(s.metin);
+    EXPECT_EQ(GecerliUtf8(s.metin), s.metin == s.duzelmis) << Tirnakla(s.metin);
+  }
+}
+
+TEST(Metin, Utf16JoinsSurrogatePairs) {
+  using namespace std::string_view_literals;
+  const struct {
+    std::string_view baytlar;
+    bool buyukSonlu;
+    std::string_view beklenen;
+  } tablo[] = {
+      {"a\0\x5f\x01"sv, false, "aş"},
+      {"\0a\x01\x5f"sv, true, "aş"},
+      {"\x3d\xd8\x00\xde"sv, false, "😀"},
+      {"\xd8\x3d\xde\x00"sv, true, "😀"},
+      {"\x3d\xd8"
+       "a\0"sv,
+       false,
+       "\uFFFD"
+       "a"},                            // a high surrogate without its pair
+      {"\x00\xde"sv, false, "\uFFFD"},  // a low surrogate alone
+      {"\x3d\xd8"sv, false, "\uFFFD"},  // a high surrogate at the end
+      {"a\0b"sv, false, "a"},           // an odd final byte
+  };
+  for (const auto& s : tablo)
+    EXPECT_EQ(Utf16Coz(s.baytlar, s.buyukSonlu), s.beklenen) << Tirnakla(s.baytlar);
+}
+
+TEST(Metin, GeneralCategoriesAndWhiteSpace) {
+  const struct {
+    char32_t kod;
+    bool harf, rakam, sayi, isaret, bicim, noktalama, sembol, bosluk;
+  } tablo[] = {
+      {U'ğ', true, false, false, false, false, false, false, false},
+      {U'٣', false, true, true, false, false, false, false, false},  // Arabic-Indic three
+      {U'½', false, false, true, false, false, false, false, false},
+      {U'\u0307', false, false, false, true, false, false, false, false},
+      {U'\u200b', false, false, false, false, true, false, false, false},  // not white space
+      {U'\ufeff', false, false, false, false, true, false, false, false},
+      {U'«', false, false, false, false, false, true, false, false},
+      {U'₺', false, false, false, false, false, false, true, false},
+      {U'\u00a0', false, false, false, false, false, false, false, true},
+      {U'\u3000', false, false, false, false, false, false, false, true},
+      {U'\u0085', false, false, false, false, false, false, false, true},
+      {U'\t', false, false, false, false, false, false, false, true},
+  };
+  for (const auto& s : tablo) {
+    const auto kod = static_cast<std::uint32_t>(s.kod);
+    EXPECT_EQ(HarfMi(s.kod), s.harf) << std::hex << kod;
+    EXPECT_EQ(RakamMi(s.kod), s.rakam) << std::hex << kod;
+    EXPECT_EQ(SayiMi(s.kod), s.sayi) << std::hex << kod;
+    EXPECT_EQ(IsaretMi(s.kod), s.isaret) << std::hex << kod;
+    EXPECT_EQ(BicimMi(s.kod), s.bicim) << std::hex << kod;
+    EXPECT_EQ(NoktalamaMi(s.kod), s.noktalama) << std::hex << kod;
+    EXPECT_EQ(SembolMu(s.kod), s.sembol) << std::hex << kod;
+    EXPECT_EQ(BoslukMu(s.kod), s.bosluk) << std::hex << kod;
+  }
+}
+
+TEST(Metin, SimpleCaseMappingIgnoresLanguage) {
+  const struct {
+    char32_t kod, buyuk, kucuk;
+  } tablo[] = {
+      {U'i', U'I', U'i'}, {U'ı', U'I', U'ı'}, {U'İ', U'İ', U'i'}, {U'ß', U'ß', U'ß'},
+      {U'ş', U'Ş', U'ş'}, {U'ǅ', U'Ǆ', U'ǆ'}, {U'7', U'7', U'7'},
+  };
+  for (const auto& s : tablo) {
+    EXPECT_EQ(BuyukHarf(s.kod), s.buyuk) << static_cast<std::uint32_t>(s.kod);
+    EXPECT_EQ(KucukHarf(s.kod), s.kucuk) << static_cast<std::uint32_t>(s.kod);
+  }
+  EXPECT_EQ(Buyut("ığdır straße"), "IĞDIR STRAßE");
+  EXPECT_EQ(Kucult("İZMİR"), "izmir");
+  EXPECT_EQ(Buyut("a\xff"), "A\uFFFD");
+}
+
+TEST(Metin, SimpleCaseFoldingEquality) {
+  const struct {
+    std::string_view a, b;
+    bool esit;
+  } tablo[] = {
+      {"Workbook", "WORKBOOK", true},
+      {"ſ", "s", true},
+      {"\u212a", "k", true},  // Kelvin sign
+      {"Ğ", "ğ", true},
+      {"İ", "i", false},
+      {"ı", "I", false},
+      {"ß", "ss", false},
+      {"ab", "abc", false},
+      {"", "", true},
+  };
+  for (const auto& s : tablo) EXPECT_EQ(KatlanmisEsit(s.a, s.b), s.esit) << s.a << " " << s.b;
+}
+
+TEST(Metin, TrimsAndSplitsByWhiteSpace) {
+  const struct {
+    std::string_view metin;
+    std::string_view kirpik;
+    std::vector<std::string_view> parcalar;
+  } tablo[] = {
+      {"\u00a0 a b\u3000", "a b", {"a", "b"}},
+      {"\t\r\n\u0085", "", {}},
+      {"", "", {}},
+      {"\u200bx\u200b", "\u200bx\u200b", {"\u200bx\u200b"}},
+      {"\xff a\u2003\u2003b \xff", "\xff a\u2003\u2003b \xff", {"\xff", "a", "b", "\xff"}},
+  };
+  for (const auto& s : tablo) {
+    EXPECT_EQ(Kirp(s.metin), s.kirpik) << Tirnakla(s.metin);
+    EXPECT_EQ(Parcala(s.metin), s.parcalar) << Tirnakla(s.metin);
+  }
+  EXPECT_EQ(BoslukDaralt("  Ödeme \t\n Tutarı\u00a0(TL)  "), "Ödeme Tutarı (TL)");
+}
+
+}  // namespace
+}  // namespace temel
