@@ -9,6 +9,7 @@
 #include <type_traits>
 
 #include "temel/metin.h"
+#include "temel/ondalik.h"
 #include "temel/tirnak.h"
 
 namespace temel {
@@ -92,10 +93,7 @@ std::string KisaOndalik(double sayi) {
   int us = 0;
   std::from_chars(metin.data() + usBasi, metin.data() + metin.size(), us);
   if (us < -4 || us >= 6) return std::string(metin);
-  char sabit[32];
-  const auto sabitSon =
-      std::to_chars(sabit, sabit + sizeof sabit, sayi, std::chars_format::fixed).ptr;
-  return std::string(sabit, sabitSon);
+  return KisaMetin(sayi);
 }
 
 template <class T>
