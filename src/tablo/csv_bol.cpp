@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -15,40 +16,37 @@ namespace {
 // is never part of a longer character, so walking bytes is walking characters here.
 class bolucu {
  public:
-  bolucu(std::string_view metin, char ayrac) : metin_(metin), ayrac_(ayrac) {}
+  bolucu(std::string_view metin, char ayrac)
+      : metin_(metin), ayrac_(ayrac), ozel_{ayrac, '\r', '\n'} {}
 
   csvBolumu bol() {
-    for (i_ = 0; i_ < metin_.size(); ++i_) {
+    while (i_ < metin_.size()) {
       if (tamamlanan_ > kHucreSiniri)
         return {.kayitlar = {}, .satirlar = {}, .durum = kHucreSiniriAsildi};
-      const char c = metin_[i_];
       switch (durum_) {
         case durum::alanBasi:
-          if (c == '"') {
+          if (metin_[i_] == '"') {
             durum_ = durum::tirnakli;
             tirnakSatiri_ = satir_;
-          } else {
-            tirnaksiz(c);
+            ++i_;
+            break;
           }
+          tirnaksiz();
           break;
         case durum::tirnaksiz:
-          tirnaksiz(c);
+          tirnaksiz();
           break;
         case durum::tirnakli:
-          if (c == '"') {
-            durum_ = durum::tirnakSonrasi;
-          } else {
-            alan_ += c;
-            if (satirSonuMu(c)) ++satir_;
-          }
+          tirnakli();
           break;
         case durum::tirnakSonrasi:
-          if (c == '"') {
+          if (metin_[i_] == '"') {
             alan_ += '"';
             durum_ = durum::tirnakli;
-          } else {
-            tirnaksiz(c);
+            ++i_;
+            break;
           }
+          tirnaksiz();
           break;
       }
     }
@@ -63,23 +61,43 @@ class bolucu {
   enum class durum { alanBasi, tirnaksiz, tirnakli, tirnakSonrasi };
 
   // A CR ends a line unless an LF follows, which then ends it.
-  bool satirSonuMu(char c) const {
-    return c == '\n' || (c == '\r' && (i_ + 1 == metin_.size() || metin_[i_ + 1] != '\n'));
+  bool satirSonuMu(std::size_t i) const {
+    return metin_[i] == '\n' ||
+           (metin_[i] == '\r' && (i + 1 == metin_.size() || metin_[i + 1] != '\n'));
   }
 
-  void tirnaksiz(char c) {
-    if (c == ayrac_) {
+  // Takes the field's plain characters up to the next delimiter or line break in one
+  // piece, then that character.
+  void tirnaksiz() {
+    const std::size_t son =
+        std::min(metin_.find_first_of(std::string_view(ozel_, 3), i_), metin_.size());
+    if (son > i_) {
+      alan_.append(metin_.substr(i_, son - i_));
+      durum_ = durum::tirnaksiz;
+    }
+    i_ = son;
+    if (i_ == metin_.size()) return;
+    if (metin_[i_] == ayrac_) {
       alanBitir();
       durum_ = durum::alanBasi;
-    } else if (c == '\r' || c == '\n') {
-      if (!satirSonuMu(c)) return;
+    } else if (satirSonuMu(i_)) {
       kayitBitir();
       ++satir_;
       durum_ = durum::alanBasi;
-    } else {
-      alan_ += c;
-      durum_ = durum::tirnaksiz;
     }
+    ++i_;
+  }
+
+  // Takes everything up to the next quote, line breaks included.
+  void tirnakli() {
+    const std::size_t son = std::min(metin_.find('"', i_), metin_.size());
+    for (std::size_t i = i_; i < son; ++i)
+      if (satirSonuMu(i)) ++satir_;
+    alan_.append(metin_.substr(i_, son - i_));
+    i_ = son;
+    if (i_ == metin_.size()) return;
+    durum_ = durum::tirnakSonrasi;
+    ++i_;
   }
 
   void alanBitir() {
@@ -98,6 +116,7 @@ class bolucu {
 
   std::string_view metin_;
   char ayrac_;
+  const char ozel_[3];  // what ends a plain stretch of a field
   std::size_t i_ = 0;
   durum durum_ = durum::alanBasi;
   std::string alan_;
