@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tablo/csv.h"
+#include "tablo/okuyucu.h"
+
+namespace tablo {
+namespace {
+
+using kayitlar = std::vector<std::vector<std::string>>;
+
+TEST(CsvBol, SplitsQuotedFieldsAndNumbersLines) {
+  const struct {
+    std::string ad;
+    std::string metin;
+    kayitlar beklenen;
+    std::vector<std::int64_t> satirlar;
+  } ornekler[] = {
+      {"line breaks of every kind",
+       "a;b\r\nc\rd\ne",
+       {{"a", "b"}, {"c"}, {"d"}, {"e"}},
+       {1, 2, 3, 4}},
+      {"a blank line is one empty field", "a\n\nb\n", {{"a"}, {""}, {"b"}}, {1, 2, 3}},
+      {"a trailing delimiter ends an empty field", "a;\n;", {{"a", ""}, {"", ""}}, {1, 2}},
+      {"a quoted break stays in the field and counts as a line",
+       "\"Kargo\r\niadesi\";1\r\n\"x\ny\rz\";2\r\nson",
+       {{"Kargo\r\niadesi", "1"}, {"x\ny\rz", "2"}, {"son"}},
+       {1, 3, 6}},
+      {"doubled quotes and delimiters inside quotes",
+       "\"a \"\"b\"\" c\";\"d;e\"",
+       {{"a \"b\" c", "d;e"}},
+       {1}},
+      {"text after a closing quote joins the field", "\"ab\"c;\"\"x", {{"abc", "x"}}, {1}},
+      {"a quote after the first character is text", " \"a\";b\"c\"", {{" \"a\"", "b\"c\""}}, {1}},
+      {"a closing quote before a break", "\"a\"\r\n\"b\"\n\"\"", {{"a"}, {"b"}, {""}}, {1, 2, 3}},
+      {"an empty text has no records", "", {}, {}},
+      {"only line breaks", "\r\n\n", {{""}, {""}}, {1, 2}},
+  };
+  for (const auto& o : ornekler) {
+    const csvBolumu b = csvBol(o.metin, ';');
+    EXPECT_EQ(b.durum, 0) << o.ad;
+    EXPECT_EQ(b.kayitlar, o.beklenen) << o.ad;
+    EXPECT_EQ(b.satirlar, o.satirlar) << o.ad;
+  }
+}
+
+TEST(CsvBol, OtherDelimitersLeaveSemicolonsInFields) {
+  const csvBolumu b = csvBol("a;b\tc|d\n", '\t');
+  EXPECT_EQ(b.kayitlar, (kayitlar{{"a;b", "c|d"}}));
+}
+
+TEST(CsvBol, AnUnclosedQuoteGivesTheLineItOpensOn) {
+  const struct {
+    std::string metin;
+    std::int64_t durum;
+  } ornekler[] = {
+      {"a;b\nc\nd\n\"e;f\r\ng\nh", 4},
+      {"\"", 1},
+      {"a;\"b\"", 0},    // closed just before the end
+      {"a;\"b\"\"", 1},  // the doubled quote is text, so it stays open
+  };
+  for (const auto& o : ornekler) EXPECT_EQ(csvBol(o.metin, ';').durum, o.durum) << o.metin;
+}
+
+TEST(CsvBol, StopsOnceMoreThanFourMillionFieldsAreComplete) {
+  const std::string dort(kHucreSiniri, ';');
+  const csvBolumu sinirda = csvBol(dort + "x", ';');
+  EXPECT_EQ(sinirda.durum, 0);
+  ASSERT_EQ(sinirda.kayitlar.size(), 1u);
+  EXPECT_EQ(sinirda.kayitlar[0].size(), static_cast<std::size_t>(kHucreSiniri) + 1);
+
+  // The count stops the split before a quote that never closes is reached.
+  const csvBolumu fazla = csvBol(dort + ";x\n\"", ';');
+  EXPECT_EQ(fazla.durum, kHucreSiniriAsildi);
+  EXPECT_TRUE(fazla.kayitlar.empty());
+  EXPECT_TRUE(fazla.satirlar.empty());
+}
+
+}  // namespace
+}  // namespace tablo

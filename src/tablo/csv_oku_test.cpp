@@ -1,0 +1,68 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tablo/csv.h"
+#include "tablo/okuyucu.h"
+
+namespace tablo {
+namespace {
+
+using ::testing::ElementsAre;
+
+TEST(CsvOku, KayitGibiNeedsALineBreakAndDelimitersForTheHeaderWidth) {
+  const struct {
+    std::string alan;
+    std::int64_t baslikGen;
+    bool kayit;
+  } ornekler[] = {
+      {"x;y;z;w\n", 4, true}, {"x;y;z\r", 4, false},
+      {"x;y;z;w", 4, false},  {"x\r\ny;z;w;v", 4, true},
+      {"x;y\n", 2, true},     {"x;y\n", 1, true},
+      {"x\ny", 1, false},     {"x\ny", 0, false},
+      {"x,y,z\n", 2, false},  // another character than the delimiter
+  };
+  for (const auto& o : ornekler)
+    EXPECT_EQ(kayitGibi(o.alan, ';', o.baslikGen), o.kayit) << o.alan << " " << o.baslikGen;
+}
+
+TEST(CsvOku, ReadsTextCellsWithoutFlags) {
+  const auto t = csvOku("Tarih;Tutar\n05.01.2024; 1.234,56 \n\n06.01.2024;-5\n");
+  ASSERT_TRUE(t.has_value()) << t.error().Metin();
+  EXPECT_THAT(t->Basliklar, ElementsAre("Tarih", "Tutar"));
+  EXPECT_THAT(t->Satirlar,
+              ElementsAre(ElementsAre("05.01.2024", "1.234,56"), ElementsAre("06.01.2024", "-5")));
+  EXPECT_THAT(t->Kaynak, ElementsAre(2, 4));
+  EXPECT_FALSE(t->Sayi.has_value());
+  EXPECT_FALSE(t->Tarih.has_value());
+  EXPECT_FALSE(t->SayiMi(1, 1));
+}
+
+// The swallowed-record check looks below the header only, with the width of the
+// header's last named column.
+TEST(CsvOku, SwallowedRecordsAreLookedForBelowTheHeader) {
+  const struct {
+    std::string metin;
+    bool kabul;
+  } ornekler[] = {
+      {"\"Not\na;b;c;d\"\nTarih;Tutar;Tür;Açıklama\n1;2;3;4\n", true},
+      {"Tarih;Tutar;Tür;Açıklama\n1;2;3;\"x;y;z\nw\"\n", true},
+      {"Tarih;Tutar;Tür;Açıklama\n1;2;3;\"x;y;z;\nw\"\n", false},
+      {"Tarih;Tutar;;\n1;2;;\n3;\"a;\nb\";;\n", false},
+  };
+  for (const auto& o : ornekler) EXPECT_EQ(csvOku(o.metin).has_value(), o.kabul) << o.metin;
+}
+
+TEST(CsvOku, AcceptsRecordsAndFieldsUpToTheLimits) {
+  std::string enGenis = "A;B\n1;2\n" + std::string(kSutunSiniri - 1, ';') + "\n";
+  EXPECT_TRUE(csvOku(enGenis).has_value());
+  std::string enUzun = "A;B\n" + std::string(kSatirSiniri - 1, '\n');
+  // The last blank line is no record: records = header + blank lines.
+  EXPECT_EQ(csvBol(enUzun, ';').kayitlar.size(), static_cast<std::size_t>(kSatirSiniri));
+  enUzun.replace(4, 1, "1;2\n");
+  EXPECT_TRUE(csvOku(enUzun).has_value());
+}
+
+}  // namespace
+}  // namespace tablo
