@@ -21,9 +21,17 @@ inline constexpr Bolge UTC{0, "UTC"};
 // Turkey time: UTC+3 all year, no daylight saving.
 inline constexpr Bolge TRT{3 * 3600, "TRT"};
 
+// The zone of a bare UTC offset, as a time text or the machine gives it: UTC at 0,
+// otherwise without a name, so that a layout's zone name shows the offset (+0300).
+Bolge OfsetBolgesi(std::int32_t ofset);
+
+// The number of days of a month (1 to 12) of the proleptic Gregorian calendar.
+int AyinGunleri(int yil, int ay);
+
 using Sure = std::chrono::nanoseconds;
 
-// An instant with nanoseconds and the offset it is shown in. Valid for years 1 to 9999.
+// An instant with nanoseconds and the offset it is shown in. Valid for years 1 to 9999;
+// beyond them, results that leave the 64-bit count of seconds stop at its limits.
 // The zero value is 0001-01-01 00:00:00 UTC and tests as zero. Comparison looks at the
 // instant only, never at the offset.
 class Zaman {
@@ -66,12 +74,13 @@ class Zaman {
   Sure Fark(const Zaman& o) const;
 
   // Formats with a reference-date layout ("02.01.2006 15:04", "2006-01-02", "Jan 2",
-  // "2006-01-02T15:04:05.999999999Z07:00" …).
+  // "2006-01-02T15:04:05.999999999Z07:00" …); temel/duzen.h lists its elements.
   std::string Bicimle(std::string_view duzen) const;
   // RFC 3339 with nanoseconds as needed and the offset, "Z" for UTC:
   // 2026-10-05T14:03:00.123456789+03:00.
   std::string Rfc3339() const;
-  // Reads RFC 3339 text (fraction optional) and keeps its offset.
+  // Reads RFC 3339 text (fraction optional, digits past the ninth dropped) and keeps its
+  // offset as the zone `OfsetBolgesi` gives.
   static HataVeya<Zaman> Rfc3339Oku(std::string_view metin);
 
   friend bool operator==(const Zaman& a, const Zaman& b) {
@@ -85,6 +94,11 @@ class Zaman {
  private:
   Zaman(std::int64_t saniye, std::int32_t nano, Bolge bolge)
       : saniye_(saniye), nano_(nano), bolge_(bolge) {}
+  static Zaman tarihten(std::int64_t yil, std::int64_t ay, std::int64_t gun, std::int64_t saat,
+                        std::int64_t dakika, std::int64_t saniye, std::int64_t nanosaniye,
+                        Bolge bolge);
+  // Seconds of the wall-clock reading since 0001-01-01 00:00:00.
+  std::int64_t yerelSaniye() const;
 
   std::int64_t saniye_ = 0;  // seconds since 0001-01-01 00:00:00 UTC
   std::int32_t nano_ = 0;    // 0 to 999,999,999
