@@ -3,6 +3,7 @@
 // The foundation: errors, message texts, Unicode text, checked integers, floats,
 // hashing and time.
 #include "temel/bicim.h"
+#include "temel/duzen.h"
 #include "temel/hata.h"
 #include "temel/metin.h"
 #include "temel/ondalik.h"
