@@ -66,9 +66,8 @@ temel::HataVeya<Tablo> csvOku(std::string_view metin) {
         "satır %d: açılan tırnak (\") dosyanın sonuna kadar kapanmıyor, altındaki satırlar tek "
         "bir alana karışıyor; %s",
         b.durum, kTirnakOgudu));
-  if (static_cast<std::int64_t>(b.kayitlar.size()) > kSatirSiniri)
-    return std::unexpected(temel::Hataf("dosyada %d satır var; bu araç en çok %d satır okur",
-                                        b.kayitlar.size(), kSatirSiniri));
+  if (const auto kayit = static_cast<std::int64_t>(b.kayitlar.size()); kayit > kSatirSiniri)
+    return std::unexpected(satirSiniri(kayit));
   for (std::size_t i = 0; i < b.kayitlar.size(); ++i)
     if (static_cast<std::int64_t>(b.kayitlar[i].size()) > kSutunSiniri)
       return std::unexpected(

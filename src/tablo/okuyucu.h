@@ -73,6 +73,8 @@ inline constexpr std::int64_t kSutunSiniri = 1'024;
 temel::Hata hucreSiniri();
 temel::Hata metinSiniri();
 temel::Hata hucreMetniSiniri();
+// A file of more rows (CSV records, JSON records) than a table may have.
+temel::Hata satirSiniri(std::int64_t satir);
 // Counts one stored cell's text against the per-cell limit and the sheet's text
 // counter kept by the caller.
 temel::Durum metinSay(std::int64_t& sayac, std::string_view metin);

@@ -35,6 +35,10 @@ temel::Hata hucreMetniSiniri() {
       "daha uzun. Dosya bozuk olabilir, indirdiğiniz yerden yeniden indirin");
 }
 
+temel::Hata satirSiniri(std::int64_t satir) {
+  return temel::Hataf("dosyada %d satır var; bu araç en çok %d satır okur", satir, kSatirSiniri);
+}
+
 temel::Durum metinSay(std::int64_t& sayac, std::string_view metin) {
   const auto n = static_cast<std::int64_t>(metin.size());
   if (n > kHucreMetniSiniri &&
