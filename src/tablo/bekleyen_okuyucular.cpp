@@ -20,6 +20,4 @@ temel::HataVeya<kitapSonucu> xlsOku(std::string_view, std::string_view) {
   return std::unexpected(henuzOkunamiyor());
 }
 
-temel::HataVeya<Tablo> jsonOku(std::string_view) { return std::unexpected(henuzOkunamiyor()); }
-
 }  // namespace tablo

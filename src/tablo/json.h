@@ -1,0 +1,96 @@
+#pragma once
+
+// The parts of the JSON reader, private to the package.
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "tablo/tablo.h"
+#include "temel/hata.h"
+
+namespace tablo {
+
+// Every key of a file, each once, in the order of its first appearance in the text. A
+// key's number is its place in that order, so ordering keys by number orders them by
+// appearance.
+class anahtarSirasi {
+ public:
+  using No = std::size_t;
+
+  anahtarSirasi() = default;
+  // Moved only: `sira_` points into the map, which a copy would not bring along.
+  anahtarSirasi(anahtarSirasi&&) = default;
+  anahtarSirasi& operator=(anahtarSirasi&&) = default;
+
+  // The key's number, given a new one when the key is met for the first time.
+  No ekle(std::string_view anahtar);
+  std::optional<No> bul(std::string_view anahtar) const;
+  const std::string& operator[](No no) const { return *sira_[no]; }
+  std::size_t size() const { return sira_.size(); }
+
+ private:
+  struct ozet {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  std::unordered_map<std::string, No, ozet, std::equal_to<>> numaralar_;
+  // The keys of `numaralar_` by number; a map's keys stay where they are as it grows.
+  std::vector<const std::string*> sira_;
+};
+
+// The first value of a JSON text, decoded and held flat, one entry per value with the
+// root first. Numbers keep their text as written, which a float would not.
+class jsonBelge {
+ public:
+  using No = std::size_t;
+  static constexpr No kKok = 0;
+  enum class Tur : std::uint8_t { Bos, Mantik, Sayi, Metin, Liste, Nesne };
+
+  Tur tur(No deger) const { return dugumler_[deger].tur; }
+  // Of a scalar: empty for null, "true" or "false", a number as written, a string as
+  // decoded (not trimmed).
+  std::string_view metin(No deger) const;
+  // Of a list: its elements in order. Of an object: its member values ordered by key
+  // number, one per key; a key written twice keeps its last value.
+  std::span<const No> elemanlar(No deger) const;
+  // The key number of an object's member value.
+  anahtarSirasi::No anahtar(No uye) const { return dugumler_[uye].anahtar; }
+  std::optional<No> uye(No nesne, anahtarSirasi::No anahtar) const;
+  std::optional<No> uye(No nesne, std::string_view anahtar) const;
+  const anahtarSirasi& anahtarlar() const { return anahtarlar_; }
+
+ private:
+  class kurucu;
+  friend temel::HataVeya<jsonBelge> jsonCoz(std::string_view icerik);
+
+  struct dugum {
+    Tur tur;
+    anahtarSirasi::No anahtar;
+    // A scalar's text in `metinler_`, or a container's members in `elemanlar_`.
+    std::size_t bas = 0;
+    std::size_t uzun = 0;
+  };
+  std::vector<dugum> dugumler_;
+  std::vector<No> elemanlar_;
+  std::string metinler_;
+  anahtarSirasi anahtarlar_;
+};
+
+// Decodes the first JSON value of the content; a leading byte-order mark is skipped and
+// whatever follows the value is not read.
+temel::HataVeya<jsonBelge> jsonCoz(std::string_view icerik);
+
+// The cell text of a value.
+std::string jsonDeger(const jsonBelge& belge, jsonBelge::No deger);
+
+// The paging of a paged listing, read from its top-level object.
+std::optional<APISayfa> sayfaBilgisi(const jsonBelge& belge, jsonBelge::No nesne);
+
+}  // namespace tablo
