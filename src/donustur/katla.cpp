@@ -14,19 +14,32 @@ constexpr char32_t kUstNokta = U'\u0307';
 // The ASCII base of a Turkish letter, or the letter itself.
 char32_t turkceTaban(char32_t kod) {
   switch (kod) {
-    case U'ç': return U'c';
-    case U'ğ': return U'g';
-    case U'ı': return U'i';
-    case U'ö': return U'o';
-    case U'ş': return U's';
-    case U'ü': return U'u';
-    case U'Ç': return U'C';
-    case U'Ğ': return U'G';
-    case U'İ': return U'I';
-    case U'Ö': return U'O';
-    case U'Ş': return U'S';
-    case U'Ü': return U'U';
-    default: return kod;
+    case U'ç':
+      return U'c';
+    case U'ğ':
+      return U'g';
+    case U'ı':
+      return U'i';
+    case U'ö':
+      return U'o';
+    case U'ş':
+      return U's';
+    case U'ü':
+      return U'u';
+    case U'Ç':
+      return U'C';
+    case U'Ğ':
+      return U'G';
+    case U'İ':
+      return U'I';
+    case U'Ö':
+      return U'O';
+    case U'Ş':
+      return U'S';
+    case U'Ü':
+      return U'U';
+    default:
+      return kod;
   }
 }
 

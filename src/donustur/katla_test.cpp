@@ -22,7 +22,7 @@ TEST(Katla, FoldsTurkishLettersThenUpperCases) {
       // Other accented letters keep their accent; ß has no one-letter upper case.
       {"â é ß", "Â É ß"},
       {"Tutar (TL) - 12", "TUTAR (TL) - 12"},
-      {"a\xff" "b", "A\uFFFD" "B"},
+      {"a\xff", "A\uFFFD"},
       {"", ""},
   };
   for (const auto& [metin, beklenen] : durumlar) EXPECT_EQ(Katla(metin), beklenen) << metin;

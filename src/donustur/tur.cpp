@@ -103,8 +103,7 @@ bool StopajAdli(std::string_view tur) {
 
 bool SinifVar(std::string_view kanal, TurSinifi sinif) {
   const auto dizin = dizinler().find(kanal);
-  return dizin != dizinler().end() &&
-         std::ranges::any_of(dizin->second, [&](const auto& girdi) {
+  return dizin != dizinler().end() && std::ranges::any_of(dizin->second, [&](const auto& girdi) {
            return girdi.second->Sinif == sinif;
          });
 }

@@ -48,8 +48,9 @@ TEST(TurBul, FindsByNameOrLabelInTheChannel) {
 
 TEST(TurBul, ReturnsTheWholeEntry) {
   EXPECT_EQ(TurBul("trendyol", "Satış"), (TurBilgisi{"Sale", {"Satış"}, SinifSatis, false}));
-  EXPECT_EQ(TurBul("hepsiburada", "kampanya indirimleri"),
-            (TurBilgisi{"CampaignDiscount", {"Kampanya indirimleri"}, SinifPlatformIndirimi, true}));
+  EXPECT_EQ(
+      TurBul("hepsiburada", "kampanya indirimleri"),
+      (TurBilgisi{"CampaignDiscount", {"Kampanya indirimleri"}, SinifPlatformIndirimi, true}));
   EXPECT_EQ(TurBul("trendyol", "Provizyon +")->Sinif, SinifDuzeltme);
   EXPECT_EQ(TurBul("hepsiburada", "BNPL İşlem Ücreti")->Sinif, SinifHizmetBedeli);
 }

@@ -80,13 +80,16 @@ TEST(Kurus, ReadsStatementAmounts) {
       {" 12,345,678 ", "",
        R"(tutar belirsiz: " 12,345,678 " (binlik mi, kuruş mu belli değil); sayfadaki ondalık işaretini seçin)"},
       {"12.345.6", "", R"(tutar okunamadı: "12.345.6" (ondalık işareti nokta (1,234.56) sayıldı))"},
-      {"1.23.456,5", "", R"(tutar okunamadı: "1.23.456,5" (ondalık işareti virgül (1.234,56) sayıldı))"},
-      {"01.234,5", "", R"(tutar okunamadı: "01.234,5" (ondalık işareti virgül (1.234,56) sayıldı))"},
+      {"1.23.456,5", "",
+       R"(tutar okunamadı: "1.23.456,5" (ondalık işareti virgül (1.234,56) sayıldı))"},
+      {"01.234,5", "",
+       R"(tutar okunamadı: "01.234,5" (ondalık işareti virgül (1.234,56) sayıldı))"},
       {"1,2,3", ",", R"(tutar okunamadı: "1,2,3" (ondalık işareti virgül (1.234,56) sayıldı))"},
       {"1.234,5", ".", R"(tutar okunamadı: "1.234,5" (ondalık işareti nokta (1,234.56) sayıldı))"},
       {"()", "", R"x(tutar okunamadı: "()" (ondalık işareti nokta (1,234.56) sayıldı))x"},
       {"12 EUR", "", R"(tutar okunamadı: "12 EUR" (ondalık işareti nokta (1,234.56) sayıldı))"},
-      {"12\xff,50", "", R"(tutar okunamadı: "12\xff,50" (ondalık işareti virgül (1.234,56) sayıldı))"},
+      {"12\xff,50", "",
+       R"(tutar okunamadı: "12\xff,50" (ondalık işareti virgül (1.234,56) sayıldı))"},
       // Rounding sees the plain decimal text, not the cell.
       {"1.000.000.000.000.000.000.000.000.000.000,5", "",
        R"(tutar çok uzun: "1000000000000000000000000000000.…")"},
@@ -152,9 +155,9 @@ TEST(BinlikGibi, GroupingUnderTheMark) {
     bool beklenen;
   };
   const std::vector<Durum> durumlar{
-      {"1,234", ",", true},       {"12,345,678", ",", true}, {"1,234", ".", false},
-      {"1.234", ".", true},       {"(1.234 TL)", ".", true}, {"1,23", ",", false},
-      {"1,234", "", false},       {"1,234.5", ",", false},
+      {"1,234", ",", true}, {"12,345,678", ",", true}, {"1,234", ".", false},
+      {"1.234", ".", true}, {"(1.234 TL)", ".", true}, {"1,23", ",", false},
+      {"1,234", "", false}, {"1,234.5", ",", false},
   };
   for (const auto& d : durumlar)
     EXPECT_EQ(binlikGibi(d.metin, d.ondalik), d.beklenen) << d.metin << " " << d.ondalik;
@@ -162,9 +165,9 @@ TEST(BinlikGibi, GroupingUnderTheMark) {
 
 TEST(Gruplu, ThousandsGroups) {
   const std::vector<std::pair<std::string_view, bool>> durumlar{
-      {"1.234", true},   {"123.456.789", true}, {"1234", false},  {"0.234", false},
-      {"1234.567", false}, {"1.23", false},     {"1..234", false}, {"1.234.", false},
-      {"", false},       {".234", false},       {"1.2a4", false},
+      {"1.234", true},     {"123.456.789", true}, {"1234", false},   {"0.234", false},
+      {"1234.567", false}, {"1.23", false},       {"1..234", false}, {"1.234.", false},
+      {"", false},         {".234", false},       {"1.2a4", false},
   };
   for (const auto& [metin, beklenen] : durumlar) EXPECT_EQ(gruplu(metin, '.'), beklenen) << metin;
   EXPECT_TRUE(gruplu("1,234", ','));
