@@ -20,8 +20,17 @@ namespace donustur {
 
 namespace {
 
-const RE2 kUnixZamani(R"(^\d{10,13}$)");
-const RE2 kEgikTarih(R"(^(\d{1,2})/(\d{1,2})/\d{4})");
+// Compiled on first use, so that a reader called while another file's statics start
+// up finds them ready.
+struct Desenler {
+  RE2 unixZamani{R"(^\d{10,13}$)"};
+  RE2 egikTarih{R"(^(\d{1,2})/(\d{1,2})/\d{4})"};
+};
+
+const Desenler& desen() {
+  static const Desenler desenler;
+  return desenler;
+}
 
 // Larger Unix times are milliseconds.
 constexpr std::int64_t kEnBuyukSaniye = 100'000'000'000;
@@ -80,7 +89,8 @@ std::optional<temel::Zaman> ilkOkuyan(std::span<const TarihDuzeni> duzenler,
 
 std::optional<temel::Zaman> unixGunu(std::string_view metin) {
   // RE2 reads valid UTF-8 only; a text with an invalid byte is no number anyway.
-  if (!temel::GecerliUtf8(metin) || !RE2::PartialMatch(metin, kUnixZamani)) return std::nullopt;
+  if (!temel::GecerliUtf8(metin) || !RE2::PartialMatch(metin, desen().unixZamani))
+    return std::nullopt;
   std::int64_t sayi = *temel::TamSayiOku(metin);
   if (sayi > kEnBuyukSaniye) sayi /= 1000;
   return turkiyeGunu(temel::Zaman::Unix(sayi));
@@ -104,7 +114,8 @@ std::string TarihBicimiTahmini(std::span<const std::string> degerler) {
   bool birinciBuyuk = false, ikinciBuyuk = false;
   for (const std::string& deger : degerler) {
     int birinci = 0, ikinci = 0;
-    if (RE2::PartialMatch(temel::Utf8Duzelt(temel::Kirp(deger)), kEgikTarih, &birinci, &ikinci)) {
+    if (RE2::PartialMatch(temel::Utf8Duzelt(temel::Kirp(deger)), desen().egikTarih, &birinci,
+                          &ikinci)) {
       birinciBuyuk = birinciBuyuk || birinci > 12;
       ikinciBuyuk = ikinciBuyuk || ikinci > 12;
     }

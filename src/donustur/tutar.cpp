@@ -19,11 +19,20 @@ namespace donustur {
 
 namespace {
 
-const RE2 kNoktaGruplama(R"(^[1-9]\d{0,2}(\.\d{3})+$)");
-const RE2 kVirgulGruplama(R"(^[1-9]\d{0,2}(,\d{3})+$)");
-const RE2 kBorcAlacakEki(R"(^(.*\d)\s*([ABab])$)");
-const RE2 kVirgulKurus(R"(,\d{1,2}$)");
-const RE2 kNoktaKurus(R"(\.\d{1,2}$)");
+// Compiled on first use, so that a reader called while another file's statics start
+// up finds them ready.
+struct Desenler {
+  RE2 noktaGruplama{R"(^[1-9]\d{0,2}(\.\d{3})+$)"};
+  RE2 virgulGruplama{R"(^[1-9]\d{0,2}(,\d{3})+$)"};
+  RE2 borcAlacakEki{R"(^(.*\d)\s*([ABab])$)"};
+  RE2 virgulKurus{R"(,\d{1,2}$)"};
+  RE2 noktaKurus{R"(\.\d{1,2}$)"};
+};
+
+const Desenler& desen() {
+  static const Desenler desenler;
+  return desenler;
+}
 
 // Characters that statements put inside amounts for the reader's eye; at each position
 // the first that matches is removed.
@@ -67,8 +76,9 @@ std::string_view ondalikSec(std::string_view metin) {
   const std::size_t virgul = metin.rfind(','), nokta = metin.rfind('.');
   if (virgul != std::string_view::npos && nokta != std::string_view::npos)
     return virgul > nokta ? "," : ".";
-  if (RE2::PartialMatch(metin, kVirgulGruplama)) return {};
-  if (virgul != std::string_view::npos || RE2::PartialMatch(metin, kNoktaGruplama)) return ",";
+  if (RE2::PartialMatch(metin, desen().virgulGruplama)) return {};
+  if (virgul != std::string_view::npos || RE2::PartialMatch(metin, desen().noktaGruplama))
+    return ",";
   return ".";
 }
 
@@ -103,7 +113,7 @@ temel::HataVeya<std::int64_t> Kurus(std::string_view metin, std::string_view ond
   // Each marker is looked at once; any of them makes the amount negative.
   bool eksi = false;
   std::string rakamlar, harf;
-  if (RE2::PartialMatch(s, kBorcAlacakEki, &rakamlar, &harf)) {
+  if (RE2::PartialMatch(s, desen().borcAlacakEki, &rakamlar, &harf)) {
     s = rakamlar;
     eksi = harf == "B" || harf == "b";
   }
@@ -156,13 +166,13 @@ std::string OndalikTahmini(std::span<const std::string> degerler) {
     const std::size_t sonVirgul = s.rfind(','), sonNokta = s.rfind('.');
     if (sonVirgul != std::string::npos && sonNokta != std::string::npos) {
       ++(sonNokta > sonVirgul ? nokta : virgul);
-    } else if (RE2::PartialMatch(s, kVirgulKurus)) {
+    } else if (RE2::PartialMatch(s, desen().virgulKurus)) {
       ++virgul;
-    } else if (RE2::PartialMatch(s, kNoktaKurus) && std::ranges::count(s, '.') == 1) {
+    } else if (RE2::PartialMatch(s, desen().noktaKurus) && std::ranges::count(s, '.') == 1) {
       ++nokta;
-    } else if (RE2::PartialMatch(s, kVirgulGruplama)) {
+    } else if (RE2::PartialMatch(s, desen().virgulGruplama)) {
       ++noktaIpucu;
-    } else if (RE2::PartialMatch(s, kNoktaGruplama)) {
+    } else if (RE2::PartialMatch(s, desen().noktaGruplama)) {
       ++virgulIpucu;
     }
   }
@@ -178,8 +188,8 @@ std::string OndalikTahmini(std::span<const std::string> degerler) {
 
 bool binlikGibi(std::string_view metin, std::string_view ondalik) {
   const std::string s = isaretsiz(metin);
-  if (ondalik == ",") return RE2::PartialMatch(s, kVirgulGruplama);
-  if (ondalik == ".") return RE2::PartialMatch(s, kNoktaGruplama);
+  if (ondalik == ",") return RE2::PartialMatch(s, desen().virgulGruplama);
+  if (ondalik == ".") return RE2::PartialMatch(s, desen().noktaGruplama);
   return false;
 }
 

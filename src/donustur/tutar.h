@@ -9,9 +9,6 @@
 
 namespace donustur {
 
-// The most kuruş one amount text may hold (1.000.000.000.000,00 TL).
-inline constexpr std::int64_t kEnBuyukKurus = 100'000'000'000'000;
-
 // An amount text of a statement read into kuruş, rounded half away from zero. The
 // decimal mark is "," or ".", or empty to decide it from this one text. The text may
 // carry spaces, "TL", "TRY" or "₺", a trailing B (debit) or A (credit), parentheses

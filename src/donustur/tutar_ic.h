@@ -7,6 +7,9 @@
 
 namespace donustur {
 
+// The most kuruş one amount text may hold (1.000.000.000.000,00 TL).
+inline constexpr std::int64_t kEnBuyukKurus = 100'000'000'000'000;
+
 // Whether the text, under the given decimal mark, reads just as well as a whole number
 // grouped by thousands (1,234 under the mark ",").
 bool binlikGibi(std::string_view metin, std::string_view ondalik);

@@ -9,7 +9,6 @@
 #include <string_view>
 
 #include "donustur/tl.h"
-#include "donustur/tutar.h"
 #include "donustur/tutar_ic.h"
 #include "temel/bicim.h"
 
