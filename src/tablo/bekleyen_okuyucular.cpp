@@ -16,8 +16,4 @@ temel::HataVeya<kitapSonucu> xlsxOku(std::string_view, std::string_view) {
   return std::unexpected(henuzOkunamiyor());
 }
 
-temel::HataVeya<kitapSonucu> xlsOku(std::string_view, std::string_view) {
-  return std::unexpected(henuzOkunamiyor());
-}
-
 }  // namespace tablo

@@ -1,0 +1,133 @@
+#include "tablo/ole2.h"
+
+#include <algorithm>
+
+#include "tablo/bayt.h"
+
+namespace tablo {
+
+namespace {
+
+constexpr std::string_view kImza = "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1";
+constexpr std::size_t kBaslik = 512;
+constexpr std::size_t kBaslikDifat = 109;
+// A longer DIFAT chain could list more FAT sectors than any file this program reads.
+constexpr std::uint32_t kDifatSiniri = 4096;
+constexpr std::uint32_t kSektorSiniri = 0x10000000;
+
+std::vector<std::uint32_t> girdiler(std::string_view b) {
+  std::vector<std::uint32_t> sonuc;
+  sonuc.reserve(b.size() / 4);
+  for (std::size_t i = 0; i + 4 <= b.size(); i += 4) sonuc.push_back(le32(b, i));
+  return sonuc;
+}
+
+// Fills the FAT from the listed FAT sectors in order. The FAT never holds more than
+// one entry per sector of the file (plus one), so a forged list cannot make it
+// larger than the file justifies; every listed sector must still be readable.
+class fatKurucu {
+ public:
+  explicit fatKurucu(ole2& o) : o_(o), hedef_(o.veri.size() / o.sektor + 1) {}
+
+  temel::Durum ekle(std::uint32_t fatSektoru) {
+    auto s = o_.sektorOku(fatSektoru);
+    if (!s) return std::unexpected(s.error());
+    for (std::size_t i = 0; i + 4 <= s->size() && o_.fat.size() < hedef_; i += 4)
+      o_.fat.push_back(le32(*s, i));
+    return {};
+  }
+
+ private:
+  ole2& o_;
+  std::size_t hedef_;
+};
+
+temel::Durum fatOku(ole2& o) {
+  fatKurucu kurucu(o);
+  for (std::size_t i = 0; i < kBaslikDifat; ++i) {
+    const std::uint32_t fs = le32(o.veri, 76 + 4 * i);
+    if (fs == kBosSektor) continue;
+    if (auto d = kurucu.ekle(fs); !d) return d;
+  }
+  const std::uint32_t adet = std::min(le32(o.veri, 72), kDifatSiniri);
+  std::uint32_t difat = le32(o.veri, 68);
+  for (std::uint32_t okunan = 0; okunan < adet && !zincirBittiMi(difat); ++okunan) {
+    auto s = o.sektorOku(difat);
+    if (!s) return std::unexpected(s.error());
+    const std::size_t son = s->size() - 4;
+    for (std::size_t i = 0; i < son; i += 4) {
+      const std::uint32_t fs = le32(*s, i);
+      if (fs == kBosSektor) continue;
+      if (auto d = kurucu.ekle(fs); !d) return d;
+    }
+    difat = le32(*s, son);
+  }
+  return {};
+}
+
+}  // namespace
+
+temel::Hata okunamaz() {
+  return temel::Hata(
+      "bu .xls dosyası okunamadı (bozuk ya da beklenmedik yapıda); dosyayı Excel'de açıp "
+      ".xlsx olarak kaydedin",
+      kOkunamaz);
+}
+
+temel::HataVeya<std::string_view> ole2::sektorOku(std::uint32_t n) const {
+  if (n >= kSektorSiniri) return std::unexpected(okunamaz());
+  const std::uint64_t bas = (static_cast<std::uint64_t>(n) + 1) * sektor;
+  if (bas + sektor > veri.size()) return std::unexpected(okunamaz());
+  return veri.substr(bas, sektor);
+}
+
+temel::HataVeya<std::string> ole2::zincirOku(std::uint32_t ilk, std::uint32_t boyut) const {
+  std::string sonuc;
+  if (boyut > 0) sonuc.reserve(std::min<std::size_t>(boyut, veri.size()));
+  std::vector<bool> gezildi(fat.size());
+  for (std::uint32_t s = ilk; !zincirBittiMi(s); s = fat[s]) {
+    if (s >= fat.size() || gezildi[s]) return std::unexpected(okunamaz());
+    gezildi[s] = true;
+    auto bytes = sektorOku(s);
+    if (!bytes) return std::unexpected(bytes.error());
+    sonuc.append(*bytes);
+    if (boyut > 0 && sonuc.size() >= boyut) {
+      sonuc.resize(boyut);
+      break;
+    }
+  }
+  return sonuc;
+}
+
+temel::HataVeya<ole2> ole2Ac(std::string_view veri) {
+  if (veri.size() < kBaslik || !veri.starts_with(kImza))
+    return std::unexpected(temel::Hata(
+        "bu bir Excel 97-2003 (.xls) dosyası değil; başka bir programın .xls adıyla "
+        "kaydettiği bir dosya olabilir. Dosyayı Excel'de açıp .xlsx olarak kaydedin"));
+  const std::uint16_t kaydirma = le16(veri, 30);
+  if ((kaydirma != 9 && kaydirma != 12) || le16(veri, 32) != 6)
+    return std::unexpected(okunamaz());
+
+  ole2 o;
+  o.veri = veri;
+  o.sektor = 1u << kaydirma;
+  o.miniSinir = le32(veri, 56);
+  if (auto d = fatOku(o); !d) return std::unexpected(d.error());
+
+  auto dizin = o.zincirOku(le32(veri, 48), 0);
+  if (!dizin || dizin->size() < kDizinGirdisi) return std::unexpected(okunamaz());
+  o.dizin = std::move(*dizin);
+
+  auto mini = o.zincirOku(le32(o.dizin, 116), le32(o.dizin, 120));
+  if (!mini) return std::unexpected(mini.error());
+  o.miniAkis = std::move(*mini);
+
+  if (const std::uint32_t miniFatIlk = le32(veri, 60); !zincirBittiMi(miniFatIlk)) {
+    auto miniFat = o.zincirOku(miniFatIlk, 0);
+    if (!miniFat) return std::unexpected(miniFat.error());
+    o.miniFat = girdiler(*miniFat);
+  }
+  return o;
+}
+
+}  // namespace tablo

@@ -1,0 +1,56 @@
+#include <unicode/uchar.h>
+
+#include "tablo/bayt.h"
+#include "tablo/ole2.h"
+#include "temel/metin.h"
+
+namespace tablo {
+
+namespace {
+
+constexpr std::uint8_t kAkisTuru = 2;
+
+// Equality under Unicode simple case folding, the way the container's own names
+// are compared.
+bool katlanmisEsit(std::string_view a, std::string_view b) {
+  std::size_t i = 0, j = 0;
+  while (i < a.size() && j < b.size()) {
+    const auto x = static_cast<UChar32>(temel::KodNoktasiOku(a, i));
+    const auto y = static_cast<UChar32>(temel::KodNoktasiOku(b, j));
+    if (u_foldCase(x, U_FOLD_CASE_DEFAULT) != u_foldCase(y, U_FOLD_CASE_DEFAULT)) return false;
+  }
+  return i == a.size() && j == b.size();
+}
+
+}  // namespace
+
+temel::HataVeya<std::string> ole2::akis(std::string_view ad) const {
+  for (std::size_t g = 0; g + kDizinGirdisi <= dizin.size(); g += kDizinGirdisi) {
+    const std::string_view girdi = std::string_view(dizin).substr(g, kDizinGirdisi);
+    const std::uint16_t adUzunlugu = le16(girdi, 64);
+    if (static_cast<std::uint8_t>(girdi[66]) != kAkisTuru || adUzunlugu < 2 || adUzunlugu > 64)
+      continue;
+    const std::size_t birim = (adUzunlugu - 2) / 2;
+    if (!katlanmisEsit(temel::Utf16Coz(girdi.substr(0, 2 * birim), false), ad)) continue;
+
+    const std::uint32_t ilk = le32(girdi, 116);
+    const std::uint32_t boyut = le32(girdi, 120);
+    if (boyut >= miniSinir) return zincirOku(ilk, boyut);
+
+    std::string sonuc;
+    std::vector<bool> gezildi(miniFat.size());
+    for (std::uint32_t m = ilk; !zincirBittiMi(m); m = miniFat[m]) {
+      if (m >= miniFat.size() || gezildi[m]) return std::unexpected(okunamaz());
+      gezildi[m] = true;
+      const std::uint64_t bas = static_cast<std::uint64_t>(m) * miniSektor;
+      if (bas + miniSektor > miniAkis.size()) return std::unexpected(okunamaz());
+      sonuc.append(miniAkis, bas, miniSektor);
+    }
+    if (sonuc.size() < boyut) return std::unexpected(okunamaz());
+    sonuc.resize(boyut);
+    return sonuc;
+  }
+  return std::string();
+}
+
+}  // namespace tablo

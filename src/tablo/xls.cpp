@@ -1,0 +1,54 @@
+#include <iterator>
+#include <map>
+
+#include "tablo/ole2.h"
+#include "tablo/sayfa_secici.h"
+#include "tablo/xls.h"
+
+namespace tablo {
+
+namespace {
+
+temel::HataVeya<std::string> kitapAkisi(const ole2& kap, bool& kitapAdi) {
+  auto akis = kap.akis("Workbook");
+  kitapAdi = akis && akis->empty();
+  if (kitapAdi) akis = kap.akis("Book");
+  if (akis && akis->empty())
+    return std::unexpected(temel::Hata(
+        "dosyada bir Excel çalışma kitabı yok; dosyayı Excel'de açıp .xlsx olarak kaydedin"));
+  return akis;
+}
+
+}  // namespace
+
+temel::HataVeya<kitapSonucu> xlsOku(std::string_view icerik, std::string_view sayfa) {
+  auto kap = ole2Ac(icerik);
+  if (!kap) return std::unexpected(kap.error());
+  bool kitapAdi = false;
+  auto akis = kitapAkisi(*kap, kitapAdi);
+  if (!akis) return std::unexpected(akis.error());
+  auto genel = genelOku(*akis, kitapAdi);
+  if (!genel) return std::unexpected(genel.error());
+
+  sayfaSecici secici(sayfa);
+  std::int64_t hucre = 0;
+  // Stream spans of the worksheets read, start to end. A forged workbook may list one
+  // worksheet offset many times: it is read once, and a repeat is neither read, nor
+  // chosen, nor listed. Worksheets that overlap otherwise are damage; refusing them
+  // keeps every byte of the stream walked at most once.
+  std::map<std::size_t, std::size_t> okunanlar;
+  for (biffSayfa& s : genel->sayfalar) {
+    if (okunanlar.contains(s.pos)) continue;
+    const auto sonraki = okunanlar.upper_bound(s.pos);
+    if (sonraki != okunanlar.begin() && std::prev(sonraki)->second > s.pos)
+      return std::unexpected(okunamaz());
+    const std::size_t sinir = sonraki == okunanlar.end() ? akis->size() : sonraki->first;
+    auto okunan = biffSayfaOku(std::string_view(*akis).substr(0, sinir), s.pos, *genel, hucre);
+    if (!okunan) return std::unexpected(okunan.error());
+    okunanlar.emplace(s.pos, okunan->son);
+    secici.ekle(std::move(s.ad), std::move(okunan->izgarasi));
+  }
+  return std::move(secici).bitir(genel->tarih1904, "dosyada okunacak sayfa yok");
+}
+
+}  // namespace tablo

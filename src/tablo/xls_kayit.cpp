@@ -1,0 +1,115 @@
+#include <algorithm>
+
+#include "tablo/bayt.h"
+#include "tablo/ole2.h"
+#include "tablo/xls.h"
+#include "temel/metin.h"
+
+namespace tablo {
+
+temel::HataVeya<biffKayit> biffOku(std::string_view akis, std::size_t konum) {
+  if (konum > akis.size() || akis.size() - konum < 4) return std::unexpected(okunamaz());
+  const std::size_t uzunluk = le16(akis, konum + 2);
+  if (akis.size() - konum - 4 < uzunluk) return std::unexpected(okunamaz());
+  return biffKayit{le16(akis, konum), akis.substr(konum + 4, uzunluk), konum + 4 + uzunluk};
+}
+
+biffParcalar::biffParcalar(std::vector<std::string_view> parcalar)
+    : parcalar_(std::move(parcalar)) {}
+
+bool biffParcalar::ilerle() {
+  while (parca_ < parcalar_.size() && konum_ == parcalar_[parca_].size()) {
+    if (parca_ + 1 == parcalar_.size()) return false;
+    ++parca_;
+    konum_ = 0;
+  }
+  return parca_ < parcalar_.size();
+}
+
+temel::HataVeya<std::uint8_t> biffParcalar::bayt() {
+  if (!ilerle()) return std::unexpected(okunamaz());
+  return static_cast<std::uint8_t>(parcalar_[parca_][konum_++]);
+}
+
+temel::HataVeya<std::uint16_t> biffParcalar::u16() {
+  auto a = bayt();
+  if (!a) return std::unexpected(a.error());
+  auto b = bayt();
+  if (!b) return std::unexpected(b.error());
+  return static_cast<std::uint16_t>(*a | *b << 8);
+}
+
+temel::HataVeya<std::uint32_t> biffParcalar::u32() {
+  auto a = u16();
+  if (!a) return std::unexpected(a.error());
+  auto b = u16();
+  if (!b) return std::unexpected(b.error());
+  return static_cast<std::uint32_t>(*a) | static_cast<std::uint32_t>(*b) << 16;
+}
+
+temel::Durum biffParcalar::atla(std::uint64_t n) {
+  while (n > 0) {
+    if (!ilerle()) return std::unexpected(okunamaz());
+    const std::size_t adim = std::min<std::uint64_t>(n, parcalar_[parca_].size() - konum_);
+    konum_ += adim;
+    n -= adim;
+  }
+  return {};
+}
+
+std::uint64_t biffParcalar::toplam() const {
+  std::uint64_t t = 0;
+  for (std::string_view p : parcalar_) t += p.size();
+  return t;
+}
+
+temel::HataVeya<std::string> biffParcalar::karakterler(std::uint16_t adet, std::uint8_t secenek) {
+  // UTF-16 little-endian code units, decoded once at the end so that a surrogate
+  // pair split by a piece boundary still joins.
+  std::string birimler;
+  birimler.reserve(2 * std::size_t{adet});
+  while (adet > 0) {
+    while (parca_ < parcalar_.size() && konum_ == parcalar_[parca_].size() &&
+           parca_ + 1 < parcalar_.size()) {
+      ++parca_;
+      konum_ = 0;
+      auto s = bayt();
+      if (!s) return std::unexpected(s.error());
+      secenek = *s;
+    }
+    const std::string_view kalan =
+        parca_ < parcalar_.size() ? parcalar_[parca_].substr(konum_) : std::string_view();
+    if (secenek & 1) {
+      const std::size_t n = std::min<std::size_t>(adet, kalan.size() / 2);
+      if (n == 0) {
+        // A character cut by the piece boundary, or no bytes left.
+        auto u = u16();
+        if (!u) return std::unexpected(u.error());
+        birimler += static_cast<char>(*u & 0xFF);
+        birimler += static_cast<char>(*u >> 8);
+        --adet;
+        continue;
+      }
+      birimler.append(kalan.substr(0, 2 * n));
+      konum_ += 2 * n;
+      adet = static_cast<std::uint16_t>(adet - n);
+    } else {
+      const std::size_t n = std::min<std::size_t>(adet, kalan.size());
+      if (n == 0) return std::unexpected(okunamaz());
+      for (char c : kalan.substr(0, n)) {
+        birimler += c;
+        birimler += '\0';
+      }
+      konum_ += n;
+      adet = static_cast<std::uint16_t>(adet - n);
+    }
+  }
+  return temel::Utf16Coz(birimler, false);
+}
+
+temel::HataVeya<std::string> xlDize(std::string_view b) {
+  if (b.size() < 3) return std::unexpected(okunamaz());
+  return biffParcalar({b.substr(3)}).karakterler(le16(b, 0), static_cast<std::uint8_t>(b[2]));
+}
+
+}  // namespace tablo

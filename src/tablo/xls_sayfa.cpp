@@ -1,0 +1,237 @@
+#include <bit>
+#include <map>
+
+#include "tablo/bayt.h"
+#include "tablo/ole2.h"
+#include "tablo/xls.h"
+#include "temel/bicim.h"
+#include "temel/ondalik.h"
+
+namespace tablo {
+
+namespace {
+
+double rkSayi(std::uint32_t rk) {
+  double v = (rk & 2) != 0 ? static_cast<double>(static_cast<std::int32_t>(rk) >> 2)
+                           : std::bit_cast<double>(std::uint64_t{rk & ~3u} << 32);
+  if ((rk & 1) != 0) v /= 100;
+  return v;
+}
+
+struct deger {
+  std::string v;
+  bool sayi = false;
+  bool tarih = false;
+};
+
+deger sayiDegeri(double v, std::uint16_t xf, const biffGenel& genel) {
+  if (xf < genel.tarihXf.size() && genel.tarihXf[xf])
+    return {ExcelTarihi(genel.tarih1904, v), false, true};
+  return {temel::KisaMetin(v), true, false};
+}
+
+std::string mantiksal(std::uint8_t b) { return b != 0 ? "TRUE" : "FALSE"; }
+
+// One worksheet's rows as its records fill them.
+class sayfaKurucu {
+ public:
+  explicit sayfaKurucu(std::int64_t& hucre) : hucre_(hucre) {}
+
+  temel::Durum koy(std::uint16_t satir, std::int64_t sutun, deger d) {
+    if (sutun >= kSutunSiniri) {
+      if (d.v.empty()) return {};
+      return std::unexpected(temel::Hataf(
+          "%s hücresi tablonun okunabileceğinden sağda ve dolu; hücreyi boşaltın ya da "
+          "sayfayı CSV olarak kaydedin",
+          hucreAdi(satir, sutun)));
+    }
+    if (auto m = metinSay(metin_, d.v); !m) return m;
+    izgaraSatiri& s = satirlar_[satir];
+    const auto c = static_cast<std::size_t>(sutun);
+    if (s.size() < c + 1) {
+      hucre_ += static_cast<std::int64_t>(c + 1 - s.size());
+      if (hucre_ > kHucreSiniri) return std::unexpected(hucreSiniri());
+      s.resize(c + 1);
+    }
+    s[c] = hucre{std::move(d.v), d.sayi, d.tarih};
+    return {};
+  }
+
+  biffSayfaSonucu bitir(std::size_t son) && {
+    biffSayfaSonucu sonuc;
+    sonuc.son = son;
+    sonuc.izgarasi.satirlar.reserve(satirlar_.size());
+    sonuc.izgarasi.kaynak.reserve(satirlar_.size());
+    for (auto& [no, satir] : satirlar_) {
+      sonuc.izgarasi.satirlar.push_back(std::move(satir));
+      sonuc.izgarasi.kaynak.push_back(std::int64_t{no} + 1);
+    }
+    return sonuc;
+  }
+
+ private:
+  std::map<std::uint16_t, izgaraSatiri> satirlar_;
+  std::int64_t metin_ = 0;
+  std::int64_t& hucre_;
+};
+
+// The records of one worksheet, one after another.
+class kayitlar {
+ public:
+  kayitlar(std::string_view akis, std::size_t konum) : akis_(akis), konum_(konum) {}
+
+  temel::HataVeya<biffKayit> sonraki() {
+    auto k = biffOku(akis_, konum_);
+    if (k) konum_ = k->sonraki;
+    return k;
+  }
+  std::size_t konum() const { return konum_; }
+
+ private:
+  std::string_view akis_;
+  std::size_t konum_;
+};
+
+// The text of a formula whose cached result is a string: the STRING record that
+// follows it, past the records that may stand between.
+temel::HataVeya<std::string> formulMetni(kayitlar& ks, std::uint16_t satir, std::uint16_t sutun) {
+  for (;;) {
+    auto k = ks.sonraki();
+    if (!k) return std::unexpected(k.error());
+    switch (k->tur) {
+      case biff::kARRAY:
+      case biff::kTABLE:
+      case biff::kSHRFMLA:
+        continue;
+      case biff::kSTRING:
+        return xlDize(k->govde);
+      default:
+        return std::unexpected(temel::Hataf(
+            "%s hücresindeki formülün metin sonucu dosyada yok; dosyayı Excel'de açıp .xlsx "
+            "olarak kaydedin",
+            hucreAdi(satir, sutun)));
+    }
+  }
+}
+
+temel::HataVeya<deger> formulDegeri(std::string_view g, kayitlar& ks, const biffGenel& genel) {
+  if (static_cast<std::uint8_t>(g[12]) != 0xFF || static_cast<std::uint8_t>(g[13]) != 0xFF)
+    return sayiDegeri(leDouble(g, 6), le16(g, 4), genel);
+  const auto sonuc = static_cast<std::uint8_t>(g[8]);
+  switch (g[6]) {
+    case 0: {
+      auto m = formulMetni(ks, le16(g, 0), le16(g, 2));
+      if (!m) return std::unexpected(m.error());
+      return deger{std::move(*m)};
+    }
+    case 1:
+      return deger{mantiksal(sonuc)};
+    case 2:
+      return deger{excelHatasi(sonuc)};
+    default:
+      return deger{};
+  }
+}
+
+std::size_t enAzGovde(std::uint16_t tur) {
+  using namespace biff;
+  switch (tur) {
+    case kLABEL:
+    case kRSTRING:
+      return 9;
+    case kLABELSST:
+    case kRK:
+      return 10;
+    case kNUMBER:
+    case kFORMULA:
+      return 14;
+    case kMULRK:
+      return 12;
+    case kBOOLERR:
+      return 8;
+    default:
+      return 0;
+  }
+}
+
+}  // namespace
+
+std::string excelHatasi(std::uint8_t kod) {
+  switch (kod) {
+    case 0x00: return "#NULL!";
+    case 0x07: return "#DIV/0!";
+    case 0x0F: return "#VALUE!";
+    case 0x17: return "#REF!";
+    case 0x1D: return "#NAME?";
+    case 0x24: return "#NUM!";
+    case 0x2A: return "#N/A";
+    default: return temel::Bicimle("#HATA(%d)", kod);
+  }
+}
+
+temel::HataVeya<biffSayfaSonucu> biffSayfaOku(std::string_view akis, std::uint32_t pos,
+                                            const biffGenel& genel, std::int64_t& hucre) {
+  using namespace biff;
+  kayitlar ks(akis, pos);
+  auto bof = ks.sonraki();
+  if (!bof || bof->tur != kBOF) return std::unexpected(okunamaz());
+
+  sayfaKurucu sayfa(hucre);
+  for (;;) {
+    auto k = ks.sonraki();
+    if (!k) return std::unexpected(k.error());
+    const std::string_view g = k->govde;
+    if (g.size() < enAzGovde(k->tur)) return std::unexpected(okunamaz());
+    if (k->tur == kEOF) return std::move(sayfa).bitir(ks.konum());
+    if (enAzGovde(k->tur) == 0) continue;
+
+    const std::uint16_t satir = le16(g, 0);
+    const std::uint16_t sutun = le16(g, 2);
+    const std::uint16_t xf = le16(g, 4);
+    temel::Durum d;
+    switch (k->tur) {
+      case kLABEL:
+      case kRSTRING: {
+        auto m = xlDize(g.substr(6));
+        if (!m) return std::unexpected(m.error());
+        d = sayfa.koy(satir, sutun, {std::move(*m)});
+        break;
+      }
+      case kLABELSST: {
+        const std::uint32_t i = le32(g, 6);
+        if (i >= genel.ortak.size())
+          return std::unexpected(temel::Hataf("%w: ortak metin %d yok", okunamaz(), i));
+        d = sayfa.koy(satir, sutun, {genel.ortak[i]});
+        break;
+      }
+      case kNUMBER:
+        d = sayfa.koy(satir, sutun, sayiDegeri(leDouble(g, 6), xf, genel));
+        break;
+      case kRK:
+        d = sayfa.koy(satir, sutun, sayiDegeri(rkSayi(le32(g, 6)), xf, genel));
+        break;
+      case kMULRK:
+        // Whole 6-byte entries up to the last-column field at the end.
+        for (std::size_t i = 0; 4 + 6 * (i + 1) <= g.size() - 2 && d; ++i) {
+          const std::size_t o = 4 + 6 * i;
+          d = sayfa.koy(satir, std::int64_t{sutun} + static_cast<std::int64_t>(i),
+                        sayiDegeri(rkSayi(le32(g, o + 2)), le16(g, o), genel));
+        }
+        break;
+      case kBOOLERR:
+        d = sayfa.koy(satir, sutun,
+                      {g[7] != 0 ? excelHatasi(static_cast<std::uint8_t>(g[6]))
+                                 : mantiksal(static_cast<std::uint8_t>(g[6]))});
+        break;
+      case kFORMULA: {
+        auto v = formulDegeri(g, ks, genel);
+        if (!v) return std::unexpected(v.error());
+        d = sayfa.koy(satir, sutun, std::move(*v));
+        break;
+      }
+    }
+    if (!d) return std::unexpected(d.error());
+  }
+}
+
+}  // namespace tablo
