@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "tablo/tablo.h"
+
+namespace tablo {
+namespace {
+
+std::string dosya(const std::string& ad) {
+  std::ifstream f(std::string(NORVAK_TESTDATA) + "/" + ad, std::ios::binary);
+  std::ostringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+TEST(XlsGercek, DatesFormulasAndLongSharedStrings) {
+  auto t = OkuSayfa("kitap.xls", dosya("kitap.xls"), "");
+  ASSERT_TRUE(t) << t.error().Metin();
+  EXPECT_EQ(t->Sayfa, "Hareketler");
+  EXPECT_EQ(t->DigerSayfalar, (std::vector<std::string>{"Özet"}));
+  EXPECT_EQ(t->Basliklar, (std::vector<std::string>{"Tarih", "İşlem Zamanı", "Açıklama", "Tutar",
+                                                    "Komisyon", "Net", "Onay", "Durum"}));
+  ASSERT_EQ(t->Satirlar.size(), 121u);
+  EXPECT_EQ(t->Satirlar[1], (std::vector<std::string>{
+                                "2024-01-02", "2024-02-02 09:01:00",
+                                "İade kesintisi no 100001 — Çağrı Öztürk, Işıl Şahin ğüşiöç",
+                                "37.25", "1", "36.25", "FALSE", "olağan"}));
+  EXPECT_TRUE(t->TarihMi(1, 0));
+  EXPECT_TRUE(t->SayiMi(1, 5));
+  EXPECT_EQ(t->Satirlar[119][2],
+            "Hakediş aktarımı (şubat dönemi) no 100119 — Çağrı Öztürk, Işıl Şahin ğüşiöç");
+  EXPECT_EQ(t->Kaynak.front(), 5);
+  EXPECT_EQ(t->Kaynak.back(), 126);
+
+  auto t1904 = OkuSayfa("tarih1904.xls", dosya("tarih1904.xls"), "");
+  ASSERT_TRUE(t1904) << t1904.error().Metin();
+  EXPECT_TRUE(t1904->Tarih1904);
+  EXPECT_EQ(t1904->Satirlar[0][0], "2024-03-10");
+}
+
+}  // namespace
+}  // namespace tablo

@@ -1,0 +1,383 @@
+#include "tablo/xls.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+
+#include "tablo/ole2.h"
+#include "tablo/tablo.h"
+#include "tablo/xls_yazici_test.h"
+#include "temel/bicim.h"
+
+namespace tablo {
+namespace {
+
+using namespace yazici;
+
+constexpr std::string_view kAd = "ekstre.xls";
+
+std::string onekli(std::string_view metin) { return std::string(kAd) + ": " + std::string(metin); }
+
+temel::HataVeya<Tablo> oku(const kitap& k, std::string_view sayfa = "") {
+  return OkuSayfa(kAd, xlsYaz(k), sayfa);
+}
+
+kitap tekSayfa(std::string kayitlar, std::string genel = "") {
+  kitap k;
+  k.genel = std::move(genel);
+  k.sayfalar = {{.ad = "Sayfa1", .kayitlar = std::move(kayitlar)}};
+  return k;
+}
+
+// Two header cells over rows of two cells: enough for header detection.
+std::string tablo(std::uint16_t satirlar, std::string_view ilk = "Ad") {
+  std::string k = etiket(0, 0, ilk) + etiket(0, 1, "Tutar");
+  for (std::uint16_t r = 1; r <= satirlar; ++r) k += etiket(r, 0, "x") + sayi(r, 1, r);
+  return k;
+}
+
+// A record of the given type with a body of `n` zero bytes.
+std::string sifirKayit(std::uint16_t tur, std::size_t n) { return kayit(tur, std::string(n, '\0')); }
+
+std::uint32_t rkTam(std::int32_t v, bool yuzde) {
+  return static_cast<std::uint32_t>(v) << 2 | 2 | (yuzde ? 1 : 0);
+}
+std::uint32_t rkKayan(double v, bool yuzde) {
+  return static_cast<std::uint32_t>(std::bit_cast<std::uint64_t>(v) >> 32) | (yuzde ? 1 : 0);
+}
+
+TEST(Xls, RefusalsAndDamage) {
+  const std::string okunamazMetni = onekli(okunamaz().Metin());
+  const std::string eski = onekli(
+      "bu Excel 5/95 biçiminde bir .xls; program Excel 97-2003 biçimini okur. Dosyayı Excel'de "
+      "açıp .xlsx olarak kaydedin");
+  kitap eskiSurum = tekSayfa(tablo(1));
+  eskiSurum.surum = 0x0500;
+  kitap parolali = tekSayfa(tablo(1), kayit(0x002F, std::string(54, '\x01')));
+  parolali.sayfalar[0].kaydir = 100000;  // a sheet that would fail if it were read
+  kitap eofsuz = tekSayfa(tablo(1));
+  eofsuz.sayfalar[0].eofsuz = true;
+  kitap bofsuz = tekSayfa(tablo(1));
+  bofsuz.sayfalar[0].kaydir = 20;  // past the sheet's BOF, onto its first cell
+  kitap disarida = tekSayfa(tablo(1));
+  disarida.sayfalar[0].kaydir = 100000;
+  kitap formulSonu = tekSayfa(tablo(1) + formulSonucu(2, 1, 0));
+  formulSonu.sayfalar[0].eofsuz = true;
+  kitap yalnizGrafik = tekSayfa(tablo(1));
+  yalnizGrafik.sayfalar[0].tur = 2;
+
+  std::string sstFazla;  // ten strings claimed, the bytes of three
+  ek32(sstFazla, 10);
+  ek32(sstFazla, 10);
+  sstFazla += std::string(22, 'a');
+  std::string sstCok;
+  ek32(sstCok, 4'000'001);
+  ek32(sstCok, 4'000'001);
+
+  struct durum {
+    const char* ad;
+    std::string bayt;
+    std::string mesaj;
+  };
+  const std::vector<durum> durumlar = {
+      {"Book stream", bilesikYaz({{"Book", tekSayfa(tablo(1)).akis()}}).bayt, eski},
+      {"BIFF5 BOF", xlsYaz(eskiSurum), eski},
+      {"password before any sheet", xlsYaz(parolali),
+       onekli("dosya parola korumalı; parolayı kaldırıp Excel'de .xlsx olarak kaydedin")},
+      {"first record no BOF", bilesikYaz({{"Workbook", eof() + tablo(1)}}).bayt, okunamazMetni},
+      {"BOF body of 3 bytes", bilesikYaz({{"Workbook", kayit(0x0809, "\x00\x06\x05")}}).bayt,
+       okunamazMetni},
+      {"globals without EOF", bilesikYaz({{"Workbook", bof(0x0600, 5) + xf(0)}}).bayt,
+       okunamazMetni},
+      {"sheet without EOF", xlsYaz(eofsuz), okunamazMetni},
+      {"sheet offset not at a BOF", xlsYaz(bofsuz), okunamazMetni},
+      {"sheet offset past the stream", xlsYaz(disarida), okunamazMetni},
+      {"XF of 3 bytes", xlsYaz(tekSayfa(tablo(1), sifirKayit(0x00E0, 3))), okunamazMetni},
+      {"FORMAT of 4 bytes", xlsYaz(tekSayfa(tablo(1), sifirKayit(0x041E, 4))), okunamazMetni},
+      {"FORMAT code running out of bytes",
+       xlsYaz(tekSayfa(tablo(1), kayit(0x041E, std::string("\xA4\x00\x09\x00\x00", 5) + "d.m"))),
+       okunamazMetni},
+      {"BOUNDSHEET of 7 bytes", xlsYaz(tekSayfa(tablo(1), sifirKayit(0x0085, 7))), okunamazMetni},
+      {"SST count beyond its bytes", xlsYaz(tekSayfa(tablo(1), kayit(0x00FC, sstFazla))),
+       okunamazMetni},
+      {"SST count beyond the cell limit", xlsYaz(tekSayfa(tablo(1), kayit(0x00FC, sstCok))),
+       onekli(hucreSiniri().Metin())},
+      {"shared string index beyond the list",
+       xlsYaz(tekSayfa(tablo(1) + ortakEtiket(2, 0, 5), sst({"Ad"}))),
+       onekli(okunamaz().Metin() + ": ortak metin 5 yok")},
+      {"formula text result without STRING",
+       xlsYaz(tekSayfa(tablo(5) + formulSonucu(6, 1, 0) + sayi(7, 0, 1))),
+       onekli("B7 hücresindeki formülün metin sonucu dosyada yok; dosyayı Excel'de açıp .xlsx "
+              "olarak kaydedin")},
+      {"formula text result at the end of the stream", xlsYaz(formulSonu), okunamazMetni},
+      {"value beyond the 1,024th column", xlsYaz(tekSayfa(tablo(3) + etiket(4, 1024, "x"))),
+       onekli("AMK5 hücresi tablonun okunabileceğinden sağda ve dolu; hücreyi boşaltın ya da "
+              "sayfayı CSV olarak kaydedin")},
+      {"cell text longer than Excel allows",
+       xlsYaz(tekSayfa(tablo(1) + etiket(2, 0, std::string(32'768, 'a')))),
+       onekli(hucreMetniSiniri().Metin())},
+      {"no worksheet, only a chart", xlsYaz(yalnizGrafik), onekli("dosyada okunacak sayfa yok")},
+  };
+  for (const durum& d : durumlar) {
+    SCOPED_TRACE(d.ad);
+    auto t = OkuSayfa(kAd, d.bayt, "");
+    ASSERT_FALSE(t);
+    EXPECT_EQ(t.error().Metin(), d.mesaj);
+    if (d.mesaj.starts_with(okunamazMetni)) {
+      EXPECT_TRUE(t.error().Mi(kOkunamaz));
+    }
+  }
+}
+
+TEST(Xls, CellRecordsShorterThanTheirMinimumAreUnreadable) {
+  const std::pair<std::uint16_t, std::size_t> kayitlar[] = {
+      {0x0204, 9},  {0x00D6, 9},  {0x00FD, 10}, {0x0203, 14},
+      {0x027E, 10}, {0x00BD, 12}, {0x0205, 8},  {0x0006, 14},
+  };
+  for (auto [tur, enAz] : kayitlar) {
+    SCOPED_TRACE(tur);
+    auto t = oku(tekSayfa(tablo(1) + sifirKayit(tur, enAz - 1)));
+    ASSERT_FALSE(t);
+    EXPECT_TRUE(t.error().Mi(kOkunamaz));
+  }
+}
+
+TEST(Xls, CellValues) {
+  // XF 0 General, XF 1 built-in date 14, XF 2 custom date, XF 3 custom number.
+  const std::string xfler =
+      bicim(164, "dd.mm.yyyy") + bicim(165, "0.00") + xf(0) + xf(14) + xf(164) + xf(165);
+  enum tur { kMetin, kSayi, kTarih };
+  struct durum {
+    std::string ad;
+    std::string hucre;
+    std::string metin;
+    tur t;
+    std::string genel;
+  };
+  std::vector<durum> durumlar = {
+      {"General number", sayi(1, 1, 1234.5, 0), "1234.5", kSayi, ""},
+      {"negative number", sayi(1, 1, -15.25, 0), "-15.25", kSayi, ""},
+      {"small number without exponent", sayi(1, 1, 0.0000001, 0), "0.0000001", kSayi, ""},
+      {"large number without exponent", sayi(1, 1, 1e21, 0), "1000000000000000000000", kSayi, ""},
+      {"built-in date format", sayi(1, 1, 45000, 1), "2023-03-15", kTarih, ""},
+      {"date with a time of day", sayi(1, 1, 45000.75, 1), "2023-03-15 18:00:00", kTarih, ""},
+      {"custom date format", sayi(1, 1, 45000, 2), "2023-03-15", kTarih, ""},
+      {"custom number format", sayi(1, 1, 45000, 3), "45000", kSayi, ""},
+      {"XF index beyond the list", sayi(1, 1, 45000, 9), "45000", kSayi, ""},
+      {"custom non-date code under a built-in date id", sayi(1, 1, 45000, 1), "2023-03-15",
+       kTarih, bicim(14, "0.00")},
+      {"1904 date system", sayi(1, 1, 0, 1), "1904-01-01", kTarih, tarihModu(true)},
+      {"RK integer in hundredths", rk(1, 1, rkTam(12345, true), 0), "123.45", kSayi, ""},
+      {"RK negative integer", rk(1, 1, rkTam(-4, false), 0), "-4", kSayi, ""},
+      {"RK float", rk(1, 1, rkKayan(1.5, false), 0), "1.5", kSayi, ""},
+      {"RK float in hundredths", rk(1, 1, rkKayan(1.5, true), 0), "0.015", kSayi, ""},
+      {"RK date", rk(1, 1, rkTam(45000, false), 1), "2023-03-15", kTarih, ""},
+      {"BOOLERR true", boolerr(1, 1, 1, false), "TRUE", kMetin, ""},
+      {"BOOLERR false", boolerr(1, 1, 0, false), "FALSE", kMetin, ""},
+      {"LABEL", etiket(1, 1, "Kira ödemesi"), "Kira ödemesi", kMetin, ""},
+      {"RSTRING", kayit(0x00D6, hucreBasi(1, 1, 0) + dize("Kalın") + "\x01\x00\x00\x00\x01\x00"),
+       "Kalın", kMetin, ""},
+      {"formula number", formulSayi(1, 1, 2.5, 0), "2.5", kSayi, ""},
+      {"formula date", formulSayi(1, 1, 45000, 1), "2023-03-15", kTarih, ""},
+      {"formula boolean", formulSonucu(1, 1, 1, 1), "TRUE", kMetin, ""},
+      {"formula error", formulSonucu(1, 1, 2, 0x2A), "#N/A", kMetin, ""},
+      {"formula empty text", formulSonucu(1, 1, 3), "", kMetin, ""},
+      {"formula text", formulSonucu(1, 1, 0) + formulMetni("Toplam"), "Toplam", kMetin, ""},
+      {"formula text after SHRFMLA, ARRAY and TABLE",
+       formulSonucu(1, 1, 0) + sifirKayit(0x04BC, 10) + sifirKayit(0x0221, 14) +
+           sifirKayit(0x0236, 16) + formulMetni("ortak"),
+       "ortak", kMetin, ""},
+      {"later cell at the same place replaces", etiket(1, 1, "eski") + sayi(1, 1, 7, 0), "7",
+       kSayi, ""},
+  };
+  const std::pair<std::uint8_t, const char*> hatalar[] = {
+      {0x00, "#NULL!"}, {0x07, "#DIV/0!"}, {0x0F, "#VALUE!"}, {0x17, "#REF!"},
+      {0x1D, "#NAME?"}, {0x24, "#NUM!"},   {0x2A, "#N/A"},    {0x50, "#HATA(80)"},
+  };
+  for (auto [kod, metin] : hatalar)
+    durumlar.push_back(
+        {std::string("BOOLERR error ") + metin, boolerr(1, 1, kod, true), metin, kMetin, ""});
+
+  for (const durum& d : durumlar) {
+    SCOPED_TRACE(d.ad);
+    auto t = oku(tekSayfa(etiket(0, 0, "Ad") + etiket(0, 1, "Değer") + etiket(1, 0, "x") + d.hucre,
+                          xfler + d.genel));
+    ASSERT_TRUE(t) << t.error().Metin();
+    ASSERT_EQ(t->Satirlar.size(), 1u);
+    EXPECT_EQ(t->Satirlar[0][1], d.metin);
+    EXPECT_EQ(t->SayiMi(0, 1), d.t == kSayi);
+    EXPECT_EQ(t->TarihMi(0, 1), d.t == kTarih);
+    EXPECT_EQ(t->Tarih1904, !d.genel.empty() && d.genel == tarihModu(true));
+  }
+}
+
+TEST(Xls, GridKeepsSheetRowNumbersAndFillsGaps) {
+  // Rows written out of order; a MULRK for B to D of row 3 leaves A3 blank.
+  auto t = oku(tekSayfa(etiket(6, 0, "son") + etiket(0, 0, "A") + etiket(0, 1, "B") +
+                        etiket(0, 2, "C") + etiket(0, 3, "D") +
+                        mulrk(2, 1, {{0, rkTam(1, false)}, {0, rkTam(2, false)},
+                                     {0, rkTam(3, false)}})));
+  ASSERT_TRUE(t) << t.error().Metin();
+  EXPECT_EQ(t->Satirlar, (std::vector<std::vector<std::string>>{{"", "1", "2", "3"},
+                                                                {"son", "", "", ""}}));
+  EXPECT_EQ(t->Kaynak, (std::vector<std::int64_t>{3, 7}));
+  EXPECT_EQ(*t->Sayi, (std::vector<std::vector<bool>>{{false, true, true, true},
+                                                      {false, false, false, false}}));
+}
+
+TEST(Xls, EmptyCellBeyondTheLastReadColumnIsPassedOver) {
+  auto t = oku(tekSayfa(tablo(2) + etiket(1, 1024, "") + etiket(5, 2000, "")));
+  ASSERT_TRUE(t) << t.error().Metin();
+  EXPECT_EQ(t->Kaynak, (std::vector<std::int64_t>{2, 3}));
+}
+
+TEST(Xls, SharedStringsAcrossContinueRecords) {
+  // "Ödeme Şubat": six 8-bit characters, then a CONTINUE whose option byte switches
+  // to 16 bits for the rest; "Tutar" follows in the same piece with runs and an
+  // extension to pass over; a third string starts in a piece of its own.
+  std::string ilk;
+  ek32(ilk, 3);
+  ek32(ilk, 3);
+  ek16(ilk, 11);
+  ilk += '\0';
+  ilk += "\xD6"
+         "deme ";
+  std::string ikinci(1, '\x01');
+  for (char16_t c : std::u16string_view(u"Şubat")) ek16(ikinci, c);
+  ek16(ikinci, 5);
+  ikinci += '\x0C';  // runs and extension, 8-bit characters
+  ek16(ikinci, 2);
+  ek32(ikinci, 3);
+  ikinci += "Tutar";
+  ikinci += std::string(8 + 3, '\x7F');
+  std::string ucuncu;
+  ek16(ucuncu, 4);
+  ucuncu += '\0';
+  ucuncu += "kira";
+  const std::string sstKayitlari = kayit(0x00FC, ilk) + kayit(0x003C, ikinci) +
+                                   kayit(0x003C, "") + kayit(0x003C, ucuncu);
+
+  auto t = oku(tekSayfa(ortakEtiket(0, 0, 0) + ortakEtiket(0, 1, 1) + ortakEtiket(1, 0, 2) +
+                            sayi(1, 1, 3, 0),
+                        sstKayitlari));
+  ASSERT_TRUE(t) << t.error().Metin();
+  EXPECT_EQ(t->Basliklar, (std::vector<std::string>{"Ödeme Şubat", "Tutar"}));
+  EXPECT_EQ(t->Satirlar[0][0], "kira");
+}
+
+TEST(Xls, WrittenSharedStringTableSplitsLikeExcel) {
+  // Many strings with Turkish letters run the table over several CONTINUE records.
+  std::vector<std::string> dizeler = {"Açıklama", "Tutar"};
+  std::string kayitlar = ortakEtiket(0, 0, 0) + ortakEtiket(0, 1, 1);
+  for (std::uint16_t i = 0; i < 600; ++i) {
+    dizeler.push_back("Sipariş ödemesi " + std::to_string(i) + " — ğüşiöç");
+    kayitlar += ortakEtiket(i + 1, 0, i + 2u) + sayi(i + 1, 1, i, 0);
+  }
+  const std::string s = sst(dizeler);
+  ASSERT_GT(s.size(), 2 * 8224u);
+  auto t = oku(tekSayfa(kayitlar, s));
+  ASSERT_TRUE(t) << t.error().Metin();
+  ASSERT_EQ(t->Satirlar.size(), 600u);
+  for (std::size_t i = 0; i < 600; ++i) EXPECT_EQ(t->Satirlar[i][0], dizeler[i + 2]);
+}
+
+TEST(Xls, SheetChoice) {
+  const std::string bozuk = sifirKayit(0x0203, 3);
+  kitap k;
+  k.sayfalar = {
+      {.ad = "Grafik", .kayitlar = bozuk, .tur = 2},  // never read: it would fail
+      {.ad = "Ocak", .kayitlar = tablo(3)},
+      {.ad = "Makro", .kayitlar = bozuk, .tur = 1},
+      {.ad = "Şubat", .kayitlar = tablo(5)},
+      {.ad = "Gizli", .kayitlar = tablo(5), .gizli = true},
+  };
+  auto t = oku(k);
+  ASSERT_TRUE(t) << t.error().Metin();
+  EXPECT_EQ(t->Sayfa, "Şubat");  // the earliest of the two with most rows
+  EXPECT_EQ(t->DigerSayfalar, (std::vector<std::string>{"Ocak", "Gizli"}));
+
+  t = oku(k, "Gizli");
+  ASSERT_TRUE(t) << t.error().Metin();
+  EXPECT_EQ(t->Sayfa, "Gizli");
+  EXPECT_EQ(t->DigerSayfalar, (std::vector<std::string>{"Ocak", "Şubat"}));
+
+  for (const char* istenen : {"ocak", "Grafik"}) {
+    t = oku(k, istenen);
+    ASSERT_FALSE(t);
+    EXPECT_EQ(t.error().Metin(),
+              onekli(temel::Bicimle("dosyada %q sayfası yok (tablo olan sayfalar: Ocak, Şubat, "
+                                    "Gizli)",
+                                    istenen)));
+  }
+}
+
+TEST(Xls, SheetWithMostRowsIsChosenEvenWithoutATable) {
+  std::string notlar;
+  for (std::uint16_t r = 0; r < 6; ++r) notlar += etiket(r, 0, "not");
+  kitap k;
+  k.sayfalar = {{.ad = "Tablo", .kayitlar = tablo(2)}, {.ad = "Notlar", .kayitlar = notlar}};
+  auto t = oku(k);
+  ASSERT_FALSE(t);
+  EXPECT_EQ(t.error().Metin(), onekli("dosyada tablo bulunamadı"));
+  t = oku(k, "Tablo");
+  ASSERT_TRUE(t) << t.error().Metin();
+  EXPECT_TRUE(t->DigerSayfalar.empty());
+}
+
+TEST(Xls, ErrorInAnotherSheetEndsTheRead) {
+  kitap k;
+  k.sayfalar = {{.ad = "Ocak", .kayitlar = tablo(2)},
+                {.ad = "Bozuk", .kayitlar = tablo(2), .eofsuz = true}};
+  auto t = oku(k, "Ocak");
+  ASSERT_FALSE(t);
+  EXPECT_TRUE(t.error().Mi(kOkunamaz));
+}
+
+TEST(Xls, RepeatedSheetOffsetIsReadOnce) {
+  // Every repeat that were read would add this sheet's 4 × 1,024 cells to the
+  // workbook's count and pass the cell limit long before the last one.
+  std::string genis = tablo(3);
+  for (std::uint16_t r = 0; r < 4; ++r) genis += etiket(r, 1023, "");
+  kitap k;
+  k.sayfalar = {{.ad = "Ocak", .kayitlar = genis}};
+  for (int i = 0; i < 1000; ++i) k.sayfalar.push_back({.ad = "Kopya", .ayniKonum = 0});
+  auto t = oku(k);
+  ASSERT_TRUE(t) << t.error().Metin();
+  EXPECT_EQ(t->Sayfa, "Ocak");
+  EXPECT_TRUE(t->DigerSayfalar.empty());
+
+  t = oku(k, "Kopya");
+  ASSERT_FALSE(t);
+  EXPECT_EQ(t.error().Metin(), onekli("dosyada \"Kopya\" sayfası yok (tablo olan sayfalar: Ocak)"));
+}
+
+TEST(Xls, OverlappingSheetsAreUnreadable) {
+  // A worksheet holding a second BOF, which another BOUNDSHEET names.
+  const std::string icteBof = tablo(2) + bof() + tablo(3);
+  const std::uint32_t icKonum = static_cast<std::uint32_t>(bof().size() + tablo(2).size());
+  for (bool icerdekiOnce : {false, true}) {
+    SCOPED_TRACE(icerdekiOnce);
+    kitap k;
+    const sayfa dis{.ad = "Dış", .kayitlar = icteBof};
+    const sayfa ic{.ad = "İç", .ayniKonum = icerdekiOnce ? 1 : 0, .kaydir = icKonum};
+    k.sayfalar = icerdekiOnce ? std::vector<sayfa>{ic, dis} : std::vector<sayfa>{dis, ic};
+    auto t = oku(k);
+    ASSERT_FALSE(t);
+    EXPECT_TRUE(t.error().Mi(kOkunamaz));
+  }
+}
+
+TEST(Xls, CellLimitCountsAllSheetsOfTheWorkbook) {
+  // 1,954 rows reaching column 1,024 hold 2,000,896 cells: each sheet alone is within
+  // the limit, the two together are not.
+  std::string buyuk;
+  for (std::uint16_t r = 0; r < 1954; ++r) buyuk += sayi(r, 1023, r, 0);
+  kitap k;
+  k.sayfalar = {{.ad = "Bir", .kayitlar = buyuk}, {.ad = "İki", .kayitlar = buyuk}};
+  auto t = oku(k);
+  ASSERT_FALSE(t);
+  EXPECT_EQ(t.error().Metin(), onekli(hucreSiniri().Metin()));
+}
+
+}  // namespace
+}  // namespace tablo
