@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <span>
+
+#include "domain/domain.h"
+#include "matching/match.h"
+#include "matching/pool.h"
+#include "temel/zaman.h"
+
+namespace matching {
+inline void PrintTo(const Match& m, std::ostream* os) {
+  *os << m.Kind << " " << m.ScoreBP << " " << ::testing::PrintToString(m.TxIDs);
+}
+}  // namespace matching
+
+// Rows for the matching tests: one currency, dates counted in days from 1 October 2026.
+namespace matching::testrows {
+
+inline temel::Zaman at(int day, int hour = 0, int minute = 0) {
+  return temel::Zaman::Tarih(2026, 10, 1 + day, hour, minute, 0, 0, temel::UTC);
+}
+
+inline domain::Transaction row(std::int64_t id, const domain::SourceType& source, std::string ref,
+                               std::int64_t amount, temel::Zaman when,
+                               const domain::Direction& direction = domain::Credit,
+                               std::string counterparty = "trendyol") {
+  domain::Transaction t;
+  t.ID = id;
+  t.Source = source;
+  t.ExternalRef = std::move(ref);
+  t.CounterpartyRef = std::move(counterparty);
+  t.AmountKurus = amount;
+  t.Currency = "TRY";
+  t.OccurredAt = when;
+  t.Direction = direction;
+  t.Status = domain::Unmatched;
+  return t;
+}
+
+inline std::vector<std::int64_t> ids(const std::vector<domain::Transaction>& rows) {
+  std::vector<std::int64_t> out;
+  for (const domain::Transaction& t : rows) out.push_back(t.ID);
+  return out;
+}
+
+// One stage run on a pool built directly from the book under the default policy: the
+// matches it returns and the IDs it leaves in the pool, in pool order.
+struct StageCase {
+  const char* name;
+  std::vector<domain::Transaction> book;
+  std::vector<Match> want;
+  std::vector<std::int64_t> expectedLeft;
+  std::vector<std::int64_t> othersLeft;
+};
+
+template <class Stage>
+void runStageCases(Stage stage, std::span<const StageCase> cases) {
+  for (const StageCase& c : cases) {
+    Pool pool = NewPool(c.book, {}, domain::DefaultPolicy());
+    EXPECT_EQ(stage(pool), c.want) << c.name;
+    EXPECT_EQ(ids(pool.expected), c.expectedLeft) << c.name;
+    EXPECT_EQ(ids(pool.others), c.othersLeft) << c.name;
+  }
+}
+
+}  // namespace matching::testrows
