@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <unordered_map>
+#include <utility>
 
 #include "matching/days.h"
 #include "matching/hash.h"
@@ -61,8 +62,8 @@ std::vector<Match> MatchExact(Pool& pool) {
   }
 
   std::ranges::sort(matchedOthers);
-  pool.expected = remove(pool.expected, matchedExpected);
-  pool.others = remove(pool.others, matchedOthers);
+  pool.expected = remove(std::move(pool.expected), matchedExpected);
+  pool.others = remove(std::move(pool.others), matchedOthers);
   return matches;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <tuple>
+#include <utility>
 
 namespace matching {
 namespace {
@@ -19,19 +20,20 @@ bool poolLess(const domain::Transaction& a, const domain::Transaction& b) {
 
 void sortTxs(std::span<domain::Transaction> rows) { std::ranges::sort(rows, poolLess); }
 
-std::vector<domain::Transaction> remove(std::span<const domain::Transaction> rows,
+std::vector<domain::Transaction> remove(std::vector<domain::Transaction> rows,
                                         std::span<const std::size_t> positions) {
-  std::vector<domain::Transaction> kept;
-  kept.reserve(rows.size());
+  std::size_t kept = 0;
   std::size_t next = 0;
   for (std::size_t i = 0; i < rows.size(); ++i) {
     if (next < positions.size() && positions[next] == i) {
       ++next;
       continue;
     }
-    kept.push_back(rows[i]);
+    if (kept != i) rows[kept] = std::move(rows[i]);
+    ++kept;
   }
-  return kept;
+  rows.resize(kept);
+  return rows;
 }
 
 }  // namespace matching

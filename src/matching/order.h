@@ -16,8 +16,9 @@ bool poolLess(const domain::Transaction& a, const domain::Transaction& b);
 void sortTxs(std::span<domain::Transaction> rows);
 
 // The rows whose positions are not listed, in their order. The positions are
-// ascending without repeats; the input is left as it is.
-std::vector<domain::Transaction> remove(std::span<const domain::Transaction> rows,
+// ascending without repeats. Stages move their own lists in, so the kept rows are
+// moved rather than copied; a caller's list passed by copy is left as it is.
+std::vector<domain::Transaction> remove(std::vector<domain::Transaction> rows,
                                         std::span<const std::size_t> positions);
 
 }  // namespace matching

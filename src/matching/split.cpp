@@ -83,8 +83,8 @@ std::vector<Match> MatchSplits(Pool& pool) {
 
   std::ranges::sort(matchedExpected);
   std::ranges::sort(matchedOthers);
-  pool.expected = remove(pool.expected, matchedExpected);
-  pool.others = remove(pool.others, matchedOthers);
+  pool.expected = remove(std::move(pool.expected), matchedExpected);
+  pool.others = remove(std::move(pool.others), matchedOthers);
   return matches;
 }
 
