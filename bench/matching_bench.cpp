@@ -54,6 +54,11 @@ void BM_PoolExactSplit(benchmark::State& durum) {
                           static_cast<std::int64_t>(rows.size()));
   bench::TepeBellek(durum);
 }
-BENCHMARK(BM_PoolExactSplit)->Arg(1000)->Arg(10000)->Arg(30000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PoolExactSplit)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(30000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

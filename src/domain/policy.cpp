@@ -63,9 +63,9 @@ temel::Durum Policy::Validate() const {
     if (auto ok = validateDays(label, max, days); !ok) return ok;
   }
   if (AmountHorizonDays < MatchWindowDays)
-    return std::unexpected(temel::Hataf(
-        "policy: amount horizon (%d days) is shorter than the match window (%d days)",
-        AmountHorizonDays, MatchWindowDays));
+    return std::unexpected(
+        temel::Hataf("policy: amount horizon (%d days) is shorter than the match window (%d days)",
+                     AmountHorizonDays, MatchWindowDays));
   if (!rateBP(AmountToleranceBP))
     return std::unexpected(
         temel::Hataf("policy: amount tolerance must be 1 to 9999 bp, got %d", AmountToleranceBP));

@@ -114,8 +114,10 @@ TEST(Policy, IsCommissionAcceptsAFeeRoundedEitherWay) {
   Policy p = DefaultPolicy();
   p.FeeRatesBP = {175};
   // 175 bp of 12345 is 216.0375 kuruş: rounded down or up.
-  for (std::int64_t shortfall : {216, 217}) EXPECT_TRUE(p.IsCommission(12345, shortfall)) << shortfall;
-  for (std::int64_t shortfall : {215, 218}) EXPECT_FALSE(p.IsCommission(12345, shortfall)) << shortfall;
+  for (std::int64_t shortfall : {216, 217})
+    EXPECT_TRUE(p.IsCommission(12345, shortfall)) << shortfall;
+  for (std::int64_t shortfall : {215, 218})
+    EXPECT_FALSE(p.IsCommission(12345, shortfall)) << shortfall;
   // 175 bp of 20000 is exactly 350 kuruş: no rounding up.
   EXPECT_TRUE(p.IsCommission(20000, 350));
   EXPECT_FALSE(p.IsCommission(20000, 351));

@@ -15,10 +15,9 @@ std::string DedupKey(const SourceType& source, std::string_view counterparty,
   // sub-second part makes two equal rows differ; each free text is preceded by its
   // length so that no separator inside a text can shift the fields.
   const std::string when = at.Utc().Bicimle("2006-01-02T15:04:05Z07:00");
-  return temel::Sha256Hex(temel::Bicimle("v2|%s|%d:%s|%d:%s|%d|%d:%s|%s|%s", source.value,
-                                         counterparty.size(), counterparty, reference.size(),
-                                         reference, amount, currency.size(), currency, when,
-                                         direction.value));
+  return temel::Sha256Hex(temel::Bicimle(
+      "v2|%s|%d:%s|%d:%s|%d|%d:%s|%s|%s", source.value, counterparty.size(), counterparty,
+      reference.size(), reference, amount, currency.size(), currency, when, direction.value));
 }
 
 std::string OccurrenceKey(std::string_view key, std::int64_t occurrence) {
@@ -41,7 +40,8 @@ temel::Durum Transaction::ValidateMoneyIn(std::span<const std::string> currencie
         temel::Hataf("unsupported currency %q: the book accepts %s", Currency, accepted));
   }
   if (AmountKurus < 0 || GrossKurus < 0 || CommissionKurus < 0)
-    return std::unexpected(temel::Hata("money amounts must be nonnegative; use direction for debits"));
+    return std::unexpected(
+        temel::Hata("money amounts must be nonnegative; use direction for debits"));
   // Both are non-negative here, so the difference cannot overflow.
   if (Source == Marketplace &&
       (CommissionKurus > GrossKurus || AmountKurus != GrossKurus - CommissionKurus))

@@ -10,8 +10,8 @@ std::int64_t dayDiff(const temel::Zaman& a, const temel::Zaman& b) {
   // this one definition.
   constexpr std::int64_t kHour = 3'600'000'000'000;
   const std::int64_t ns = a.Fark(b).count();
-  const double hours =
-      static_cast<double>(ns / kHour) + static_cast<double>(ns % kHour) / static_cast<double>(kHour);
+  const double hours = static_cast<double>(ns / kHour) +
+                       static_cast<double>(ns % kHour) / static_cast<double>(kHour);
   return static_cast<std::int64_t>(std::fabs(std::trunc(hours / 24)));
 }
 

@@ -23,13 +23,13 @@ TEST(DayDiff, WholeDaysTruncatedInEitherDirection) {
   const Case cases[] = {
       {"same instant", start, start, 0},
       {"23h59m", utc(2026, 10, 1, 23, 59), start, 0},
-      {"a nanosecond short of a day", Zaman::Tarih(2026, 10, 1, 23, 59, 59, 999'999'999, temel::UTC),
-       start, 0},
+      {"a nanosecond short of a day",
+       Zaman::Tarih(2026, 10, 1, 23, 59, 59, 999'999'999, temel::UTC), start, 0},
       {"47h59m", utc(2026, 10, 2, 23, 59), start, 1},
       {"48h", utc(2026, 10, 3, 0, 0), start, 2},
       {"3 days 23 hours", utc(2026, 10, 4, 23, 0), start, 3},
-      {"same instant in two zones",
-       Zaman::Tarih(2026, 10, 1, 10, 0, 0, 0, temel::TRT), utc(2026, 10, 1, 7, 0), 0},
+      {"same instant in two zones", Zaman::Tarih(2026, 10, 1, 10, 0, 0, 0, temel::TRT),
+       utc(2026, 10, 1, 7, 0), 0},
       {"across a month end", utc(2026, 11, 2, 0, 0), utc(2026, 10, 30, 0, 0), 3},
   };
   for (const Case& c : cases) {

@@ -22,7 +22,9 @@ struct SortKey {
 
 const SortKey kKeys[] = {
     {"time", [](Transaction& t) { t.OccurredAt = at(0); },
-     [](Transaction& t) { t.OccurredAt = temel::Zaman::Tarih(2026, 10, 1, 0, 0, 0, 1, temel::UTC); }},
+     [](Transaction& t) {
+       t.OccurredAt = temel::Zaman::Tarih(2026, 10, 1, 0, 0, 0, 1, temel::UTC);
+     }},
     {"reference", [](Transaction& t) { t.ExternalRef = "R1"; },
      [](Transaction& t) { t.ExternalRef = "R2"; }},
     {"counterparty", [](Transaction& t) { t.CounterpartyRef = "hepsiburada"; },
@@ -71,12 +73,13 @@ TEST(PoolOrder, TextsCompareByUnsignedBytes) {
     EXPECT_TRUE(poolLess(a, b)) << c.lower << " < " << c.higher;
     EXPECT_FALSE(poolLess(b, a)) << c.lower << " < " << c.higher;
   }
-  EXPECT_TRUE(poolLess(row(2, domain::Marketplace, "R", 1, at(0)), row(1, domain::Psp, "R", 1, at(0))));
+  EXPECT_TRUE(
+      poolLess(row(2, domain::Marketplace, "R", 1, at(0)), row(1, domain::Psp, "R", 1, at(0))));
 }
 
 TEST(PoolOrder, TheSameInstantInTwoZonesTies) {
-  const Transaction trt = row(1, domain::Bank, "R2", 100,
-                              temel::Zaman::Tarih(2026, 10, 1, 10, 0, 0, 0, temel::TRT));
+  const Transaction trt =
+      row(1, domain::Bank, "R2", 100, temel::Zaman::Tarih(2026, 10, 1, 10, 0, 0, 0, temel::TRT));
   const Transaction utc = row(2, domain::Bank, "R1", 100, at(0, 7));
   std::vector<Transaction> rows{trt, utc};
   sortTxs(rows);
@@ -84,10 +87,9 @@ TEST(PoolOrder, TheSameInstantInTwoZonesTies) {
 }
 
 TEST(Remove, KeepsTheOtherRowsInOrder) {
-  const std::vector<Transaction> rows{row(1, domain::Bank, "", 1, at(0)),
-                                      row(2, domain::Bank, "", 1, at(1)),
-                                      row(3, domain::Bank, "", 1, at(2)),
-                                      row(4, domain::Bank, "", 1, at(3))};
+  const std::vector<Transaction> rows{
+      row(1, domain::Bank, "", 1, at(0)), row(2, domain::Bank, "", 1, at(1)),
+      row(3, domain::Bank, "", 1, at(2)), row(4, domain::Bank, "", 1, at(3))};
   struct Case {
     std::vector<std::size_t> positions;
     std::vector<std::int64_t> want;

@@ -19,7 +19,8 @@ Pool NewPool(std::span<const domain::Transaction> rows, const IDSet& excluded,
   sortTxs(pool.expected);
   sortTxs(pool.others);
   for (const domain::Transaction& row : pool.others) {
-    if (row.Source == domain::Marketplace && row.Direction == domain::Credit && row.AmountKurus > 0) {
+    if (row.Source == domain::Marketplace && row.Direction == domain::Credit &&
+        row.AmountKurus > 0) {
       pool.payoutIndex_[row.ID] = pool.payouts_.size();
       pool.payouts_.push_back({.tx = row});
     }
@@ -40,7 +41,8 @@ bool Pool::payoutConflict(const domain::Transaction& x, const domain::Transactio
 }
 
 void Pool::settlePayout(std::int64_t id) {
-  if (auto it = payoutIndex_.find(id); it != payoutIndex_.end()) payouts_[it->second].pairable = true;
+  if (auto it = payoutIndex_.find(id); it != payoutIndex_.end())
+    payouts_[it->second].pairable = true;
 }
 
 }  // namespace matching

@@ -68,8 +68,9 @@ TEST(RefConflict, ReferencesContradictOnlyThroughTheSets) {
        row(9, domain::Bank, "R1", 100, at(0)), false},
       {"another row carries e's reference", {row(8, domain::Bank, "R1", 1, at(5))}, e,
        row(9, domain::Bank, "", 100, at(0)), true},
-      {"e's reference under another counterparty", {row(8, domain::Bank, "R1", 1, at(5), domain::Credit, "iyzico")},
-       e, row(9, domain::Bank, "", 100, at(0)), false},
+      {"e's reference under another counterparty",
+       {row(8, domain::Bank, "R1", 1, at(5), domain::Credit, "iyzico")}, e,
+       row(9, domain::Bank, "", 100, at(0)), false},
       {"an expected row carries o's reference", {row(8, domain::Psp, "R2", 1, at(5))}, eNoRef,
        row(9, domain::Bank, "R2", 100, at(0)), true},
       {"the same reference of two counterparties", {}, e,
@@ -98,7 +99,8 @@ TEST(RefConflict, AFixedRowKeepsItsReferenceInTheSets) {
   const Transaction noRef = row(4, domain::Bank, "", 100, at(1));
   // The agreeing row is asked about but kept out of the book: only the fixed row can
   // put (trendyol, R1) into the sets.
-  const Pool pool = NewPool(std::vector{fixed, e, other, noRef}, IDSet{10}, domain::DefaultPolicy());
+  const Pool pool =
+      NewPool(std::vector{fixed, e, other, noRef}, IDSet{10}, domain::DefaultPolicy());
   EXPECT_EQ(ids(pool.others), (std::vector<std::int64_t>{2, 4}));
   EXPECT_TRUE(pool.RefConflict(e, other));
   EXPECT_TRUE(pool.RefConflict(e, noRef));
@@ -123,8 +125,8 @@ TEST(PayoutConflict, ReferencesContradictOnlyThroughTheSets) {
        {row(8, domain::Bank, "P1", 1, at(5), domain::Credit, "iyzico")}, x,
        row(9, domain::Bank, "", 500, at(1)), true},
       {"a marketplace row carries the bank row's reference",
-       {row(8, domain::Marketplace, "P2", 1, at(5))}, xNoRef, row(9, domain::Bank, "P2", 500, at(1)),
-       true},
+       {row(8, domain::Marketplace, "P2", 1, at(5))}, xNoRef,
+       row(9, domain::Bank, "P2", 500, at(1)), true},
       {"an expected row carries the bank row's key", {row(8, domain::Psp, "E1", 1, at(5))}, xNoRef,
        row(9, domain::Bank, "E1", 500, at(1)), true},
       {"an expected row carries the reference of another counterparty",

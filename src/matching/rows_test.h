@@ -1,13 +1,12 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-#include <vector>
-
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <ostream>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "domain/domain.h"
 #include "matching/match.h"
