@@ -136,7 +136,8 @@ class jsonBelge::kurucu final : public nlohmann::json_sax<nlohmann::json> {
   std::vector<No>::iterator tekAnahtarlar(std::vector<No>::iterator bas,
                                       std::vector<No>::iterator son) {
     const auto anahtari = [this](No u) { return belge_.anahtar(u); };
-    std::ranges::stable_sort(bas, son, {}, anahtari);
+    // Values are numbered in the order written, so this sorts each key's values by it.
+    std::ranges::sort(bas, son, {}, [&](No u) { return std::pair(anahtari(u), u); });
     auto yaz = bas;
     for (auto i = bas; i != son; ++i)
       if (std::next(i) == son || anahtari(*std::next(i)) != anahtari(*i)) *yaz++ = *i;
@@ -191,6 +192,8 @@ class jsonBelge::kurucu final : public nlohmann::json_sax<nlohmann::json> {
 
 temel::HataVeya<jsonBelge> jsonCoz(std::string_view icerik) {
   jsonBelge belge;
+  // Decoded texts are never longer than the JSON text that writes them.
+  belge.metinler_.reserve(icerik.size());
   jsonBelge::kurucu kurucu(belge, icerik);
   // Not strict: the text after the first value is not read. The parser itself skips
   // a leading byte-order mark.
