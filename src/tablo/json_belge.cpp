@@ -2,13 +2,12 @@
 #include <cstdint>
 #include <iterator>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "tablo/json.h"
 #include "tablo/okuyucu.h"
@@ -43,8 +42,8 @@ std::span<const jsonBelge::No> jsonBelge::elemanlar(No deger) const {
 
 std::optional<jsonBelge::No> jsonBelge::uye(No nesne, anahtarSirasi::No anahtar) const {
   const std::span<const No> uyeler = elemanlar(nesne);
-  const auto bulunan = std::ranges::lower_bound(
-      uyeler, anahtar, {}, [this](No u) { return dugumler_[u].anahtar; });
+  const auto bulunan =
+      std::ranges::lower_bound(uyeler, anahtar, {}, [this](No u) { return dugumler_[u].anahtar; });
   if (bulunan == uyeler.end() || dugumler_[*bulunan].anahtar != anahtar) return std::nullopt;
   return *bulunan;
 }
@@ -70,9 +69,7 @@ class jsonBelge::kurucu final : public nlohmann::json_sax<nlohmann::json> {
   bool number_integer(number_integer_t d) override {
     return deger(Tur::Sayi, d == 0 ? "-0" : std::to_string(d));
   }
-  bool number_unsigned(number_unsigned_t d) override {
-    return deger(Tur::Sayi, std::to_string(d));
-  }
+  bool number_unsigned(number_unsigned_t d) override { return deger(Tur::Sayi, std::to_string(d)); }
   bool number_float(number_float_t, const string_t& yazilan) override {
     return deger(Tur::Sayi, yazilan);
   }
@@ -134,7 +131,7 @@ class jsonBelge::kurucu final : public nlohmann::json_sax<nlohmann::json> {
   // Orders an object's members by key number and keeps, of a key written twice, the
   // value written last, as the library's own document reader does.
   std::vector<No>::iterator tekAnahtarlar(std::vector<No>::iterator bas,
-                                      std::vector<No>::iterator son) {
+                                          std::vector<No>::iterator son) {
     const auto anahtari = [this](No u) { return belge_.anahtar(u); };
     // Values are numbered in the order written, so this sorts each key's values by it.
     std::ranges::sort(bas, son, {}, [&](No u) { return std::pair(anahtari(u), u); });

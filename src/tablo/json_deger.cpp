@@ -1,10 +1,9 @@
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "tablo/json.h"
 #include "temel/metin.h"
@@ -21,10 +20,17 @@ using Tur = jsonBelge::Tur;
 void metinYaz(std::string& cikti, std::string_view metin) {
   for (const char c : nlohmann::json(metin).dump()) {
     switch (c) {
-      case '<': cikti += "\\u003c"; break;
-      case '>': cikti += "\\u003e"; break;
-      case '&': cikti += "\\u0026"; break;
-      default: cikti += c;
+      case '<':
+        cikti += "\\u003c";
+        break;
+      case '>':
+        cikti += "\\u003e";
+        break;
+      case '&':
+        cikti += "\\u0026";
+        break;
+      default:
+        cikti += c;
     }
   }
 }
@@ -44,10 +50,16 @@ std::string yalinJson(const jsonBelge& belge, No kok) {
   // Writes a scalar whole, or a container's opening bracket with its members to follow.
   const auto baslat = [&](No d) {
     switch (belge.tur(d)) {
-      case Tur::Bos: cikti += "null"; return;
+      case Tur::Bos:
+        cikti += "null";
+        return;
       case Tur::Mantik:
-      case Tur::Sayi: cikti += belge.metin(d); return;
-      case Tur::Metin: metinYaz(cikti, belge.metin(d)); return;
+      case Tur::Sayi:
+        cikti += belge.metin(d);
+        return;
+      case Tur::Metin:
+        metinYaz(cikti, belge.metin(d));
+        return;
       case Tur::Liste: {
         cikti += '[';
         const std::span<const No> elemanlar = belge.elemanlar(d);
@@ -90,12 +102,16 @@ std::string yalinJson(const jsonBelge& belge, No kok) {
 
 std::string jsonDeger(const jsonBelge& belge, No deger) {
   switch (belge.tur(deger)) {
-    case Tur::Bos: return {};
+    case Tur::Bos:
+      return {};
     case Tur::Mantik:
-    case Tur::Sayi: return std::string(belge.metin(deger));
-    case Tur::Metin: return std::string(temel::Kirp(belge.metin(deger)));
+    case Tur::Sayi:
+      return std::string(belge.metin(deger));
+    case Tur::Metin:
+      return std::string(temel::Kirp(belge.metin(deger)));
     case Tur::Liste:
-    case Tur::Nesne: return yalinJson(belge, deger);
+    case Tur::Nesne:
+      return yalinJson(belge, deger);
   }
   std::unreachable();
 }

@@ -45,7 +45,8 @@ std::string alanlar(const jsonBelge& belge, No nesne) {
 
 temel::HataVeya<kayitListesi> kayitlariBul(const jsonBelge& belge) {
   const No kok = jsonBelge::kKok;
-  if (belge.tur(kok) == Tur::Liste) return kayitListesi{.kayitlar = belge.elemanlar(kok), .sayfa = std::nullopt};
+  if (belge.tur(kok) == Tur::Liste)
+    return kayitListesi{.kayitlar = belge.elemanlar(kok), .sayfa = std::nullopt};
   if (belge.tur(kok) != Tur::Nesne)
     return std::unexpected(temel::Hata("JSON bir liste ya da content/items/data alanı taşımıyor"));
 
@@ -79,7 +80,7 @@ struct sutunlar {
 
 // A name with a full stop may stand for a sub-key of an object: split at the first one.
 std::optional<std::pair<AnahtarNo, AnahtarNo>> noktadanBol(const anahtarSirasi& anahtarlar,
-                                                          std::string_view ad) {
+                                                           std::string_view ad) {
   const std::size_t nokta = ad.find('.');
   if (nokta == std::string_view::npos) return std::nullopt;
   const auto ust = anahtarlar.bul(ad.substr(0, nokta));
@@ -176,9 +177,9 @@ temel::HataVeya<Tablo> jsonOku(std::string_view icerik) {
   if (!liste) return std::unexpected(liste.error());
   for (std::size_t i = 0; i < liste->kayitlar.size(); ++i)
     if (belge->tur(liste->kayitlar[i]) != Tur::Nesne)
-      return std::unexpected(temel::Hataf(
-          "kayıt %d bir nesne değil (%s); belgelenen dışa aktarımlardan biri değil", i + 1,
-          kisaDeger(jsonDeger(*belge, liste->kayitlar[i]))));
+      return std::unexpected(
+          temel::Hataf("kayıt %d bir nesne değil (%s); belgelenen dışa aktarımlardan biri değil",
+                       i + 1, kisaDeger(jsonDeger(*belge, liste->kayitlar[i]))));
 
   // Both limits come before any row is built: records that each bring keys of their
   // own would otherwise fill columns × records cells first.

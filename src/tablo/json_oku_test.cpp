@@ -20,9 +20,7 @@ using ::testing::IsEmpty;
 using Satirlar = std::vector<std::vector<std::string>>;
 using Bayraklar = std::vector<std::vector<bool>>;
 
-temel::HataVeya<Tablo> oku(std::string_view icerik) {
-  return OkuSayfa("liste.json", icerik, "");
-}
+temel::HataVeya<Tablo> oku(std::string_view icerik) { return OkuSayfa("liste.json", icerik, ""); }
 
 // The error text of a read that must fail.
 std::string hatasi(std::string_view icerik) {
@@ -73,8 +71,7 @@ TEST(JsonOku, SayfaliListeler) {
       // A null record list counts as missing; the next key is tried.
       {R"({"content": null, "items": [{"a": 2}]})", "2", std::nullopt},
       {R"({"data": [{"a": 3}], "items": null})", "3", std::nullopt},
-      {R"({"data": [{"a": 4}], "items": [{"a": 5}], "content": [{"a": 6}]})", "6",
-       std::nullopt},
+      {R"({"data": [{"a": 4}], "items": [{"a": 5}], "content": [{"a": 6}]})", "6", std::nullopt},
       // Paging needs both totals; page and size default to 0.
       {R"({"content": [{"a": 1}], "totalPages": 3})", "1", std::nullopt},
       {R"({"content": [{"a": 1}], "totalElements": 250})", "1", std::nullopt},
@@ -86,8 +83,8 @@ TEST(JsonOku, SayfaliListeler) {
       {R"({"items": [{"a": 1}], "totalPages": "3", "totalElements": 1})", "1", std::nullopt},
       {R"({"items": [{"a": 1}], "totalPages": 1, "totalElements": 9223372036854775808})", "1",
        std::nullopt},
-      {R"({"items": [{"a": 1}], "totalPages": -1, "totalElements": -9223372036854775808})",
-       "1", APISayfa{.No = 0, .Boyut = 0, .Toplam = -1, .Kayit = INT64_MIN}},
+      {R"({"items": [{"a": 1}], "totalPages": -1, "totalElements": -9223372036854775808})", "1",
+       APISayfa{.No = 0, .Boyut = 0, .Toplam = -1, .Kayit = INT64_MIN}},
       // Page and size: 0 unless whole, the nearest limit past 64 bits.
       {R"({"items": [{"a": 1}], "totalPages": 1, "totalElements": 1,
            "page": 99999999999999999999, "size": -99999999999999999999})",
@@ -141,9 +138,8 @@ TEST(JsonOku, SutunlarAnahtarlarinMetindekiSirasiyla) {
   ]})");
   ASSERT_TRUE(t) << t.error().Metin();
   EXPECT_THAT(t->Basliklar, ElementsAre("b", "tutar.net", "tutar.brut", "a", "c"));
-  EXPECT_EQ(t->Satirlar, (Satirlar{{"1", "3", "2", "", ""},
-                                   {"5", "", "", "4", ""},
-                                   {"", "", "", "7", "6"}}));
+  EXPECT_EQ(t->Satirlar,
+            (Satirlar{{"1", "3", "2", "", ""}, {"5", "", "", "4", ""}, {"", "", "", "7", "6"}}));
 }
 
 TEST(JsonOku, NoktaliAdlar) {
@@ -220,8 +216,8 @@ TEST(JsonOku, BaytSirasiIsaretiVeDegerdenSonrasi) {
   const std::string icerik = R"([{"a": "ş", "b": 2}])";
   const auto duz = oku(icerik);
   ASSERT_TRUE(duz) << duz.error().Metin();
-  for (const std::string& baska : {"\xEF\xBB\xBF" + icerik, icerik + " sonrası okunmaz {[",
-                                  "\xEF\xBB\xBF" + icerik + "[]"}) {
+  for (const std::string& baska :
+       {"\xEF\xBB\xBF" + icerik, icerik + " sonrası okunmaz {[", "\xEF\xBB\xBF" + icerik + "[]"}) {
     const auto t = oku(baska);
     ASSERT_TRUE(t) << baska << ": " << t.error().Metin();
     EXPECT_EQ(*t, *duz) << baska;
@@ -295,8 +291,11 @@ TEST(JsonOku, KodlamaVeSayiTasmasi) {
       "indirin";
   const Ornek ornekler[] = {
       // Windows-1254 "Ödeme" in a value, then in a key on the second line after "ş".
-      {"[{\"a\": \"\xD6" "deme\"}]", "liste.json: satır 1, sütun 8: " + kodlama},
-      {"[{\"a\": 1},\n {\"ş\": 1, \"\xD6" "deme\": 2}]",
+      {"[{\"a\": \"\xD6"
+       "deme\"}]",
+       "liste.json: satır 1, sütun 8: " + kodlama},
+      {"[{\"a\": 1},\n {\"ş\": 1, \"\xD6"
+       "deme\": 2}]",
        "liste.json: satır 2, sütun 11: " + kodlama},
       // A broken sequence: a lead byte followed by plain text.
       {"[{\"a\": \"ab\xC3(\"}]", "liste.json: satır 1, sütun 8: " + kodlama},
@@ -321,9 +320,9 @@ TEST(JsonOku, DerinIcIceDegerler) {
   EXPECT_EQ(t->Satirlar[0][0], liste);
   EXPECT_EQ(t->Satirlar[0][1], nesne.substr(5, nesne.size() - 6));
 
-  EXPECT_EQ(hatasi("[" + liste + "]"),
-            "liste.json: kayıt 1 bir nesne değil (" + std::string(40, '[') +
-                "…); belgelenen dışa aktarımlardan biri değil");
+  EXPECT_EQ(hatasi("[" + liste + "]"), "liste.json: kayıt 1 bir nesne değil (" +
+                                           std::string(40, '[') +
+                                           "…); belgelenen dışa aktarımlardan biri değil");
 }
 
 // Records written as {"k<from>": 1}, {"k<from+1>": 1}, ...: each brings a key of its own.
@@ -366,13 +365,12 @@ TEST(JsonOku, PazaryeriSayfasi) {
   ASSERT_TRUE(t) << t.error().Metin();
   EXPECT_EQ(t->Ad, "hakedis.JSON");
   EXPECT_EQ(t->APISayfa, (APISayfa{.No = 1, .Boyut = 2, .Toplam = 4, .Kayit = 7}));
-  EXPECT_THAT(t->Basliklar,
-              ElementsAre("siparisNo", "islemTarihi", "tutar.brut", "tutar.komisyon",
-                          "tutar.net", "aciklama", "urunler"));
+  EXPECT_THAT(t->Basliklar, ElementsAre("siparisNo", "islemTarihi", "tutar.brut", "tutar.komisyon",
+                                        "tutar.net", "aciklama", "urunler"));
   EXPECT_EQ(t->Satirlar,
             (Satirlar{
-                {"TY-1001", "2024-01-05T10:15:00", "1234.560", "148.15", "1086.41",
-                 "Ödeme", R"([{"adet":2,"barkod":"869"}])"},
+                {"TY-1001", "2024-01-05T10:15:00", "1234.560", "148.15", "1086.41", "Ödeme",
+                 R"([{"adet":2,"barkod":"869"}])"},
                 {"TY-1002", "2024-01-06T09:00:00", "-250.00", "", "-250.00", "İade", ""},
             }));
   EXPECT_EQ(t->Sayi, (Bayraklar{{false, false, true, true, true, false, false},

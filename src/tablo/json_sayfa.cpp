@@ -28,8 +28,7 @@ std::int64_t hosgoruyle(const jsonBelge& belge, No nesne, std::string_view anaht
   if (const auto n = temel::TamSayiOku(*yazi)) return *n;
   const bool eksi = yazi->starts_with('-');
   if (yazi->find_first_not_of("0123456789", eksi ? 1 : 0) != std::string_view::npos) return 0;
-  return eksi ? std::numeric_limits<std::int64_t>::min()
-              : std::numeric_limits<std::int64_t>::max();
+  return eksi ? std::numeric_limits<std::int64_t>::min() : std::numeric_limits<std::int64_t>::max();
 }
 
 }  // namespace
