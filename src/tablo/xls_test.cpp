@@ -368,12 +368,13 @@ TEST(Xls, OverlappingSheetsAreUnreadable) {
 }
 
 TEST(Xls, CellLimitCountsAllSheetsOfTheWorkbook) {
-  // 1,954 rows reaching column 1,024 hold 2,000,896 cells: each sheet alone is within
-  // the limit, the two together are not.
+  // Rows reaching column 1,024: one of them in the first sheet, 3,906 in the second
+  // (3,999,744 cells, within the limit alone); together they pass it.
   std::string buyuk;
-  for (std::uint16_t r = 0; r < 1954; ++r) buyuk += sayi(r, 1023, r, 0);
+  for (std::uint16_t r = 0; r < 3906; ++r) buyuk += sayi(r, 1023, r, 0);
   kitap k;
-  k.sayfalar = {{.ad = "Bir", .kayitlar = buyuk}, {.ad = "İki", .kayitlar = buyuk}};
+  k.sayfalar = {{.ad = "Bir", .kayitlar = tablo(1) + sayi(0, 1023, 1, 0)},
+                {.ad = "İki", .kayitlar = buyuk}};
   auto t = oku(k);
   ASSERT_FALSE(t);
   EXPECT_EQ(t.error().Metin(), onekli(hucreSiniri().Metin()));
