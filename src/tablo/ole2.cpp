@@ -101,12 +101,11 @@ temel::HataVeya<std::string> ole2::zincirOku(std::uint32_t ilk, std::uint32_t bo
 
 temel::HataVeya<ole2> ole2Ac(std::string_view veri) {
   if (veri.size() < kBaslik || !veri.starts_with(kImza))
-    return std::unexpected(temel::Hata(
-        "bu bir Excel 97-2003 (.xls) dosyası değil; başka bir programın .xls adıyla "
-        "kaydettiği bir dosya olabilir. Dosyayı Excel'de açıp .xlsx olarak kaydedin"));
+    return std::unexpected(
+        temel::Hata("bu bir Excel 97-2003 (.xls) dosyası değil; başka bir programın .xls adıyla "
+                    "kaydettiği bir dosya olabilir. Dosyayı Excel'de açıp .xlsx olarak kaydedin"));
   const std::uint16_t kaydirma = le16(veri, 30);
-  if ((kaydirma != 9 && kaydirma != 12) || le16(veri, 32) != 6)
-    return std::unexpected(okunamaz());
+  if ((kaydirma != 9 && kaydirma != 12) || le16(veri, 32) != 6) return std::unexpected(okunamaz());
 
   ole2 o;
   o.veri = veri;

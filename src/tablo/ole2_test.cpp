@@ -22,8 +22,9 @@ const std::string kKitapYok =
 // A workbook stream with one small table: headers Ad and Tutar over one row.
 std::string kitapAkisi() {
   kitap k;
-  k.sayfalar = {{.ad = "Sayfa1", .kayitlar = etiket(0, 0, "Ad") + etiket(0, 1, "Tutar") + etiket(1, 0, "kira") +
-                               sayi(1, 1, 1250.5)}};
+  k.sayfalar = {{.ad = "Sayfa1",
+                 .kayitlar = etiket(0, 0, "Ad") + etiket(0, 1, "Tutar") + etiket(1, 0, "kira") +
+                             sayi(1, 1, 1250.5)}};
   return k.akis();
 }
 
@@ -90,28 +91,48 @@ TEST(Ole2, DamagedStructuresAreUnreadable) {
   const std::vector<durum> durumlar = {
       {"sector shift 10", kitapAkisi(), {}, [](bilesik& c) { c.bayt[30] = 10; }},
       {"mini sector shift 7", kitapAkisi(), {}, [](bilesik& c) { c.bayt[32] = 7; }},
-      {"FAT chain back to its own start", dolgulu(5000), {},
+      {"FAT chain back to its own start",
+       dolgulu(5000),
+       {},
        [](bilesik& c) { c.fatYaz(c.zincirler[0][3], c.zincirler[0][0]); }},
-      {"mini FAT chain back to its own start", kitapAkisi(), {},
+      {"mini FAT chain back to its own start",
+       kitapAkisi(),
+       {},
        [](bilesik& c) { c.miniFatYaz(c.zincirler[0].back(), c.zincirler[0].front()); }},
-      {"mini chain ending early, past the workbook's records", dolgulu(1000), {},
+      {"mini chain ending early, past the workbook's records",
+       dolgulu(1000),
+       {},
        [](bilesik& c) { c.miniFatYaz(c.zincirler[0][12], kSon); }},
-      {"mini chain beyond the mini FAT", kitapAkisi(), {},
+      {"mini chain beyond the mini FAT",
+       kitapAkisi(),
+       {},
        [](bilesik& c) { c.miniFatYaz(c.zincirler[0].front(), 5000); }},
-      {"directory at sector 0x10000000", kitapAkisi(), {},
+      {"directory at sector 0x10000000",
+       kitapAkisi(),
+       {},
        [](bilesik& c) { yaz32(c.bayt, 48, 0x10000000); }},
-      {"directory past the end of the file", kitapAkisi(), {},
+      {"directory past the end of the file",
+       kitapAkisi(),
+       {},
        [](bilesik& c) {
          yaz32(c.bayt, 48, static_cast<std::uint32_t>(c.bayt.size() / c.sektor - 1));
        }},
-      {"FAT chain beyond the FAT", dolgulu(5000), {},
+      {"FAT chain beyond the FAT",
+       dolgulu(5000),
+       {},
        [](bilesik& c) { c.fatYaz(c.zincirler[0].front(), 0x0FFFFFFF); }},
       {"no directory", kitapAkisi(), {}, [](bilesik& c) { yaz32(c.bayt, 48, kSon); }},
-      {"listed FAT sector outside the file", kitapAkisi(), {},
+      {"listed FAT sector outside the file",
+       kitapAkisi(),
+       {},
        [](bilesik& c) { yaz32(c.bayt, 76 + 4 * c.fatSektorleri.size(), 4000); }},
-      {"DIFAT sector outside the file", kitapAkisi(), {.difattaFat = true},
+      {"DIFAT sector outside the file",
+       kitapAkisi(),
+       {.difattaFat = true},
        [](bilesik& c) { yaz32(c.bayt, 68, 4000); }},
-      {"DIFAT count 0 leaves the FAT empty", kitapAkisi(), {.difattaFat = true},
+      {"DIFAT count 0 leaves the FAT empty",
+       kitapAkisi(),
+       {.difattaFat = true},
        [](bilesik& c) { yaz32(c.bayt, 72, 0); }},
   };
   for (const durum& d : durumlar) {

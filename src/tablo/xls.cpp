@@ -1,9 +1,10 @@
+#include "tablo/xls.h"
+
 #include <iterator>
 #include <map>
 
 #include "tablo/ole2.h"
 #include "tablo/sayfa_secici.h"
-#include "tablo/xls.h"
 
 namespace tablo {
 

@@ -111,6 +111,6 @@ struct biffSayfaSonucu {
 // One worksheet from the BOF at `pos`. `hucre` is the workbook's cell count, which
 // runs on over all its worksheets.
 temel::HataVeya<biffSayfaSonucu> biffSayfaOku(std::string_view akis, std::uint32_t pos,
-                                            const biffGenel& genel, std::int64_t& hucre);
+                                              const biffGenel& genel, std::int64_t& hucre);
 
 }  // namespace tablo

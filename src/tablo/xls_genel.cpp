@@ -74,8 +74,8 @@ class genelKurucu {
   temel::Durum sayfa(std::string_view g) {
     if (g.size() < 8) return std::unexpected(okunamaz());
     if (g[5] != 0) return {};  // chart, macro and module sheets hold no table
-    auto ad = biffParcalar({g.substr(8)}).karakterler(static_cast<std::uint8_t>(g[6]),
-                                                       static_cast<std::uint8_t>(g[7]));
+    auto ad = biffParcalar({g.substr(8)})
+                  .karakterler(static_cast<std::uint8_t>(g[6]), static_cast<std::uint8_t>(g[7]));
     if (!ad) return std::unexpected(ad.error());
     genel_.sayfalar.push_back({std::move(*ad), le32(g, 0)});
     return {};

@@ -23,10 +23,10 @@ TEST(XlsGercek, DatesFormulasAndLongSharedStrings) {
   EXPECT_EQ(t->Basliklar, (std::vector<std::string>{"Tarih", "İşlem Zamanı", "Açıklama", "Tutar",
                                                     "Komisyon", "Net", "Onay", "Durum"}));
   ASSERT_EQ(t->Satirlar.size(), 121u);
-  EXPECT_EQ(t->Satirlar[1], (std::vector<std::string>{
-                                "2024-01-02", "2024-02-02 09:01:00",
-                                "İade kesintisi no 100001 — Çağrı Öztürk, Işıl Şahin ğüşiöç",
-                                "37.25", "1", "36.25", "FALSE", "olağan"}));
+  EXPECT_EQ(t->Satirlar[1],
+            (std::vector<std::string>{"2024-01-02", "2024-02-02 09:01:00",
+                                      "İade kesintisi no 100001 — Çağrı Öztürk, Işıl Şahin ğüşiöç",
+                                      "37.25", "1", "36.25", "FALSE", "olağan"}));
   EXPECT_TRUE(t->TarihMi(1, 0));
   EXPECT_TRUE(t->SayiMi(1, 5));
   EXPECT_EQ(t->Satirlar[119][2],

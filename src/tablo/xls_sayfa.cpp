@@ -158,19 +158,27 @@ std::size_t enAzGovde(std::uint16_t tur) {
 
 std::string excelHatasi(std::uint8_t kod) {
   switch (kod) {
-    case 0x00: return "#NULL!";
-    case 0x07: return "#DIV/0!";
-    case 0x0F: return "#VALUE!";
-    case 0x17: return "#REF!";
-    case 0x1D: return "#NAME?";
-    case 0x24: return "#NUM!";
-    case 0x2A: return "#N/A";
-    default: return temel::Bicimle("#HATA(%d)", kod);
+    case 0x00:
+      return "#NULL!";
+    case 0x07:
+      return "#DIV/0!";
+    case 0x0F:
+      return "#VALUE!";
+    case 0x17:
+      return "#REF!";
+    case 0x1D:
+      return "#NAME?";
+    case 0x24:
+      return "#NUM!";
+    case 0x2A:
+      return "#N/A";
+    default:
+      return temel::Bicimle("#HATA(%d)", kod);
   }
 }
 
 temel::HataVeya<biffSayfaSonucu> biffSayfaOku(std::string_view akis, std::uint32_t pos,
-                                            const biffGenel& genel, std::int64_t& hucre) {
+                                              const biffGenel& genel, std::int64_t& hucre) {
   using namespace biff;
   kayitlar ks(akis, pos);
   auto bof = ks.sonraki();

@@ -37,7 +37,9 @@ std::string tablo(std::uint16_t satirlar, std::string_view ilk = "Ad") {
 }
 
 // A record of the given type with a body of `n` zero bytes.
-std::string sifirKayit(std::uint16_t tur, std::size_t n) { return kayit(tur, std::string(n, '\0')); }
+std::string sifirKayit(std::uint16_t tur, std::size_t n) {
+  return kayit(tur, std::string(n, '\0'));
+}
 
 std::uint32_t rkTam(std::int32_t v, bool yuzde) {
   return static_cast<std::uint32_t>(v) << 2 | 2 | (yuzde ? 1 : 0);
@@ -164,8 +166,8 @@ TEST(Xls, CellValues) {
       {"custom date format", sayi(1, 1, 45000, 2), "2023-03-15", kTarih, ""},
       {"custom number format", sayi(1, 1, 45000, 3), "45000", kSayi, ""},
       {"XF index beyond the list", sayi(1, 1, 45000, 9), "45000", kSayi, ""},
-      {"custom non-date code under a built-in date id", sayi(1, 1, 45000, 1), "2023-03-15",
-       kTarih, bicim(14, "0.00")},
+      {"custom non-date code under a built-in date id", sayi(1, 1, 45000, 1), "2023-03-15", kTarih,
+       bicim(14, "0.00")},
       {"1904 date system", sayi(1, 1, 0, 1), "1904-01-01", kTarih, tarihModu(true)},
       {"RK integer in hundredths", rk(1, 1, rkTam(12345, true), 0), "123.45", kSayi, ""},
       {"RK negative integer", rk(1, 1, rkTam(-4, false), 0), "-4", kSayi, ""},
@@ -187,8 +189,8 @@ TEST(Xls, CellValues) {
        formulSonucu(1, 1, 0) + sifirKayit(0x04BC, 10) + sifirKayit(0x0221, 14) +
            sifirKayit(0x0236, 16) + formulMetni("ortak"),
        "ortak", kMetin, ""},
-      {"later cell at the same place replaces", etiket(1, 1, "eski") + sayi(1, 1, 7, 0), "7",
-       kSayi, ""},
+      {"later cell at the same place replaces", etiket(1, 1, "eski") + sayi(1, 1, 7, 0), "7", kSayi,
+       ""},
   };
   const std::pair<std::uint8_t, const char*> hatalar[] = {
       {0x00, "#NULL!"}, {0x07, "#DIV/0!"}, {0x0F, "#VALUE!"}, {0x17, "#REF!"},
@@ -213,13 +215,13 @@ TEST(Xls, CellValues) {
 
 TEST(Xls, GridKeepsSheetRowNumbersAndFillsGaps) {
   // Rows written out of order; a MULRK for B to D of row 3 leaves A3 blank.
-  auto t = oku(tekSayfa(etiket(6, 0, "son") + etiket(0, 0, "A") + etiket(0, 1, "B") +
-                        etiket(0, 2, "C") + etiket(0, 3, "D") +
-                        mulrk(2, 1, {{0, rkTam(1, false)}, {0, rkTam(2, false)},
-                                     {0, rkTam(3, false)}})));
+  auto t = oku(
+      tekSayfa(etiket(6, 0, "son") + etiket(0, 0, "A") + etiket(0, 1, "B") + etiket(0, 2, "C") +
+               etiket(0, 3, "D") +
+               mulrk(2, 1, {{0, rkTam(1, false)}, {0, rkTam(2, false)}, {0, rkTam(3, false)}})));
   ASSERT_TRUE(t) << t.error().Metin();
-  EXPECT_EQ(t->Satirlar, (std::vector<std::vector<std::string>>{{"", "1", "2", "3"},
-                                                                {"son", "", "", ""}}));
+  EXPECT_EQ(t->Satirlar,
+            (std::vector<std::vector<std::string>>{{"", "1", "2", "3"}, {"son", "", "", ""}}));
   EXPECT_EQ(t->Kaynak, (std::vector<std::int64_t>{3, 7}));
   EXPECT_EQ(*t->Sayi, (std::vector<std::vector<bool>>{{false, true, true, true},
                                                       {false, false, false, false}}));
@@ -240,8 +242,9 @@ TEST(Xls, SharedStringsAcrossContinueRecords) {
   ek32(ilk, 3);
   ek16(ilk, 11);
   ilk += '\0';
-  ilk += "\xD6"
-         "deme ";
+  ilk +=
+      "\xD6"
+      "deme ";
   std::string ikinci(1, '\x01');
   for (char16_t c : std::u16string_view(u"Şubat")) ek16(ikinci, c);
   ek16(ikinci, 5);
@@ -254,12 +257,12 @@ TEST(Xls, SharedStringsAcrossContinueRecords) {
   ek16(ucuncu, 4);
   ucuncu += '\0';
   ucuncu += "kira";
-  const std::string sstKayitlari = kayit(0x00FC, ilk) + kayit(0x003C, ikinci) +
-                                   kayit(0x003C, "") + kayit(0x003C, ucuncu);
+  const std::string sstKayitlari =
+      kayit(0x00FC, ilk) + kayit(0x003C, ikinci) + kayit(0x003C, "") + kayit(0x003C, ucuncu);
 
-  auto t = oku(tekSayfa(ortakEtiket(0, 0, 0) + ortakEtiket(0, 1, 1) + ortakEtiket(1, 0, 2) +
-                            sayi(1, 1, 3, 0),
-                        sstKayitlari));
+  auto t = oku(tekSayfa(
+      ortakEtiket(0, 0, 0) + ortakEtiket(0, 1, 1) + ortakEtiket(1, 0, 2) + sayi(1, 1, 3, 0),
+      sstKayitlari));
   ASSERT_TRUE(t) << t.error().Metin();
   EXPECT_EQ(t->Basliklar, (std::vector<std::string>{"Ödeme Şubat", "Tutar"}));
   EXPECT_EQ(t->Satirlar[0][0], "kira");

@@ -55,8 +55,10 @@ inline bool genisMi(const std::vector<std::uint16_t>& birimler) {
 inline std::string harfler(const std::vector<std::uint16_t>& birimler, bool genis) {
   std::string b;
   for (std::uint16_t u : birimler) {
-    if (genis) ek16(b, u);
-    else b += static_cast<char>(u);
+    if (genis)
+      ek16(b, u);
+    else
+      b += static_cast<char>(u);
   }
   return b;
 }
@@ -120,9 +122,8 @@ inline std::vector<std::uint32_t> zincirAyir(std::vector<std::uint32_t>& fat, st
   return z;
 }
 
-inline void dizinGirdisi(std::string& d, std::string_view ad, std::uint8_t tur,
-                         std::uint32_t ilk, std::uint32_t boyut, std::uint32_t cocuk,
-                         std::uint32_t sag) {
+inline void dizinGirdisi(std::string& d, std::string_view ad, std::uint8_t tur, std::uint32_t ilk,
+                         std::uint32_t boyut, std::uint32_t cocuk, std::uint32_t sag) {
   std::string g(128, '\0');
   const std::vector<std::uint16_t> b = utf16(ad);
   for (std::size_t i = 0; i < b.size() && i < 31; ++i) {
@@ -186,8 +187,7 @@ inline bilesik bilesikYaz(const std::vector<girdi>& girdiler, secenek s = {}) {
 
   std::string dizin;
   ic::dizinGirdisi(dizin, "Root Entry", 5, miniZincir.empty() ? kSon : miniZincir[0],
-                   static_cast<std::uint32_t>(miniAkis.size()), girdiler.empty() ? kBos : 1,
-                   kBos);
+                   static_cast<std::uint32_t>(miniAkis.size()), girdiler.empty() ? kBos : 1, kBos);
   for (std::size_t i = 0; i < girdiler.size(); ++i) {
     const auto& z = c.zincirler[i];
     const std::uint32_t sag = i + 1 < girdiler.size() ? static_cast<std::uint32_t>(i + 2) : kBos;
@@ -425,7 +425,7 @@ inline std::string sst(const std::vector<std::string>& dizeler) {
 struct sayfa {
   std::string ad{};
   std::string kayitlar{};  // the records between the sheet's BOF and EOF
-  std::uint8_t tur = 0;  // 0 worksheet, 1 macro sheet, 2 chart
+  std::uint8_t tur = 0;    // 0 worksheet, 1 macro sheet, 2 chart
   bool gizli = false;
   bool eofsuz = false;
   // When set, the BOUNDSHEET names the offset of that other sheet, and no records of
@@ -465,9 +465,9 @@ struct kitap {
     }
     std::vector<std::uint32_t> konumlar;
     for (const sayfa& s : sayfalar)
-      konumlar.push_back(
-          (s.ayniKonum >= 0 ? kendi[static_cast<std::size_t>(s.ayniKonum)] : kendi[konumlar.size()]) +
-          s.kaydir);
+      konumlar.push_back((s.ayniKonum >= 0 ? kendi[static_cast<std::size_t>(s.ayniKonum)]
+                                           : kendi[konumlar.size()]) +
+                         s.kaydir);
     for (std::size_t i = 0; i < sayfalar.size(); ++i) bas += boundsheet(konumlar[i], sayfalar[i]);
     return bas + genelSonu + eof() + govde;
   }
