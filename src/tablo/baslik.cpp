@@ -19,9 +19,14 @@ namespace {
 // Titles, account details and period lines above a table stay within this many rows.
 constexpr std::size_t kAranan = 50;
 
-const hucre kBosHucre;
-
 bool bos(const hucre& h) { return temel::Kirp(h.v).empty(); }
+
+// Most cells need no trimming, and their text moves as it is.
+std::string kirpilmis(std::string metin) {
+  const std::string_view kirpik = temel::Kirp(metin);
+  if (kirpik.size() == metin.size()) return metin;
+  return std::string(kirpik);
+}
 
 // Thousands points dropped and a decimal comma read as a point, so 1.234,56 is a number.
 bool sayiGibi(const hucre& h) {
@@ -100,8 +105,7 @@ bool yalnizMetin(const izgaraSatiri& satir) {
   return true;
 }
 
-temel::HataVeya<izgaraSonucu> izgaradan(const izgara& satirlar,
-                                        const std::vector<std::int64_t>& kaynak) {
+temel::HataVeya<izgaraSonucu> izgaradan(izgara satirlar, const std::vector<std::int64_t>& kaynak) {
   const std::size_t aranan = std::min(satirlar.size(), kAranan);
   std::size_t enGenis = 0;
   for (std::size_t i = 0; i < aranan; ++i) enGenis = std::max(enGenis, doluSay(satirlar[i]));
@@ -111,13 +115,13 @@ temel::HataVeya<izgaraSonucu> izgaradan(const izgara& satirlar,
 
   const basliklar b = adlandir(satirlar[*baslik]);
   const auto baslikGen = static_cast<std::int64_t>(b.sutunlar.back() + 1);
-  izgaraSonucu sonuc{.baslikSatiri = *baslik, .tablo = {}};
+  izgaraSonucu sonuc{.baslikSatiri = *baslik, .baslikGen = baslikGen, .tablo = {}};
   Tablo& t = sonuc.tablo;
   t.Basliklar = b.adlar;
   t.Sayi.emplace();
   t.Tarih.emplace();
   for (std::size_t i = *baslik + 1; i < satirlar.size(); ++i) {
-    const izgaraSatiri& satir = satirlar[i];
+    izgaraSatiri& satir = satirlar[i];
     const std::int64_t no = i < kaynak.size() ? kaynak[i] : static_cast<std::int64_t>(i + 1);
     bool dolu = false;
     for (std::size_t sutun = 0; sutun < satir.size(); ++sutun) {
@@ -140,11 +144,14 @@ temel::HataVeya<izgaraSonucu> izgaradan(const izgara& satirlar,
     sayilar.reserve(b.sutunlar.size());
     tarihler.reserve(b.sutunlar.size());
     for (const std::size_t sutun : b.sutunlar) {
-      const hucre& h = sutun < satir.size() ? satir[sutun] : kBosHucre;
-      metinler.emplace_back(temel::Kirp(h.v));
+      // A row shorter than the header has empty cells at its end.
+      hucre h = sutun < satir.size() ? std::move(satir[sutun]) : hucre{};
+      metinler.push_back(kirpilmis(std::move(h.v)));
       sayilar.push_back(h.sayi);
       tarihler.push_back(h.tarih);
     }
+    // The table now holds the row's texts; its cells go at once to keep the peak low.
+    izgaraSatiri().swap(satir);
   }
   return sonuc;
 }

@@ -147,6 +147,7 @@ TEST(Baslik, AGapInTheHeaderTakesNoValues) {
   const auto bos = izgaradan(metinden({{"A", "B", "", "D"}, {"1", "2", "", "4"}}), {});
   ASSERT_TRUE(bos.has_value());
   EXPECT_THAT(bos->tablo.Satirlar, ElementsAre(ElementsAre("1", "2", "4")));
+  EXPECT_EQ(bos->baslikGen, 4);
 }
 
 TEST(Baslik, LongValuesAreShortenedInTheMessage) {

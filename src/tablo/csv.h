@@ -3,16 +3,19 @@
 // The delimited-text reader's steps, private to the package.
 
 #include <cstdint>
-#include <string>
 #include <string_view>
 #include <vector>
+
+#include "tablo/okuyucu.h"
 
 namespace tablo {
 
 // The records of a delimited text with the line each one starts on.
 struct csvBolumu {
-  std::vector<std::vector<std::string>> kayitlar;  // fields as written, not trimmed
-  std::vector<std::int64_t> satirlar;              // 1-based start line per record
+  // One grid row per record, one cell per field with its text as written (not
+  // trimmed), so header detection takes the records as they are.
+  izgara kayitlar;
+  std::vector<std::int64_t> satirlar;  // 1-based start line per record
   // 0; the line of the opening quote when the text ends inside a quoted field; or
   // kHucreSiniriAsildi, with no records, when the text has too many fields.
   std::int64_t durum = 0;

@@ -16,8 +16,7 @@ namespace {
 // is never part of a longer character, so walking bytes is walking characters here.
 class bolucu {
  public:
-  bolucu(std::string_view metin, char ayrac)
-      : metin_(metin), ayrac_(ayrac), ozel_{ayrac, '\r', '\n'} {}
+  bolucu(std::string_view metin, char ayrac) : metin_(metin), ayrac_(ayrac) {}
 
   csvBolumu bol() {
     while (i_ < metin_.size()) {
@@ -69,8 +68,10 @@ class bolucu {
   // Takes the field's plain characters up to the next delimiter or line break in one
   // piece, then that character.
   void tirnaksiz() {
-    const std::size_t son =
-        std::min(metin_.find_first_of(std::string_view(ozel_, 3), i_), metin_.size());
+    std::size_t son = i_;
+    while (son < metin_.size() && metin_[son] != ayrac_ && metin_[son] != '\r' &&
+           metin_[son] != '\n')
+      ++son;
     if (son > i_) {
       alan_.append(metin_.substr(i_, son - i_));
       durum_ = durum::tirnaksiz;
@@ -101,26 +102,28 @@ class bolucu {
   }
 
   void alanBitir() {
-    kayit_.push_back(std::move(alan_));
+    kayit_.push_back({.v = std::move(alan_)});
     alan_.clear();
     ++tamamlanan_;
   }
 
   void kayitBitir() {
     alanBitir();
+    const std::size_t genislik = kayit_.size();
     sonuc_.kayitlar.push_back(std::move(kayit_));
     sonuc_.satirlar.push_back(kayitSatiri_);
-    kayit_.clear();
+    // Records of a table are mostly as wide as the one before.
+    kayit_ = {};
+    kayit_.reserve(genislik);
     kayitSatiri_ = satir_ + 1;
   }
 
   std::string_view metin_;
   char ayrac_;
-  const char ozel_[3];  // what ends a plain stretch of a field
   std::size_t i_ = 0;
   durum durum_ = durum::alanBasi;
   std::string alan_;
-  std::vector<std::string> kayit_;
+  izgaraSatiri kayit_;
   std::int64_t satir_ = 1;
   std::int64_t kayitSatiri_ = 1;
   std::int64_t tirnakSatiri_ = 0;

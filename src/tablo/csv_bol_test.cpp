@@ -12,6 +12,18 @@ namespace {
 
 using kayitlar = std::vector<std::vector<std::string>>;
 
+kayitlar metinler(const izgara& g) {
+  kayitlar k;
+  for (const izgaraSatiri& satir : g) {
+    auto& alanlar = k.emplace_back();
+    for (const hucre& h : satir) {
+      EXPECT_FALSE(h.sayi || h.tarih);
+      alanlar.push_back(h.v);
+    }
+  }
+  return k;
+}
+
 TEST(CsvBol, SplitsQuotedFieldsAndNumbersLines) {
   const struct {
     std::string ad;
@@ -42,14 +54,14 @@ TEST(CsvBol, SplitsQuotedFieldsAndNumbersLines) {
   for (const auto& o : ornekler) {
     const csvBolumu b = csvBol(o.metin, ';');
     EXPECT_EQ(b.durum, 0) << o.ad;
-    EXPECT_EQ(b.kayitlar, o.beklenen) << o.ad;
+    EXPECT_EQ(metinler(b.kayitlar), o.beklenen) << o.ad;
     EXPECT_EQ(b.satirlar, o.satirlar) << o.ad;
   }
 }
 
 TEST(CsvBol, OtherDelimitersLeaveSemicolonsInFields) {
   const csvBolumu b = csvBol("a;b\tc|d\n", '\t');
-  EXPECT_EQ(b.kayitlar, (kayitlar{{"a;b", "c|d"}}));
+  EXPECT_EQ(metinler(b.kayitlar), (kayitlar{{"a;b", "c|d"}}));
 }
 
 TEST(CsvBol, AnUnclosedQuoteGivesTheLineItOpensOn) {

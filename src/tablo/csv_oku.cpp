@@ -3,11 +3,11 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "tablo/csv.h"
 #include "tablo/okuyucu.h"
 #include "temel/bicim.h"
-#include "temel/metin.h"
 
 namespace tablo {
 
@@ -16,18 +16,19 @@ namespace {
 constexpr std::string_view kTirnakOgudu =
     "tırnağı dosyada düzeltin ya da dosyayı .xlsx olarak yeniden indirin";
 
-// The records become grid rows; their texts are moved, not copied, since a statement
-// may fill most of the memory the limits allow.
-izgara izgaraYap(std::vector<std::vector<std::string>>& kayitlar) {
-  izgara satirlar;
-  satirlar.reserve(kayitlar.size());
-  for (auto& kayit : kayitlar) {
-    izgaraSatiri& satir = satirlar.emplace_back();
-    satir.reserve(kayit.size());
-    for (std::string& alan : kayit) satir.push_back({.v = std::move(alan)});
-    std::vector<std::string>().swap(kayit);
-  }
-  return satirlar;
+// A field that holds a line break, kept aside before header detection takes the grid:
+// such fields are few, and only they can be records swallowed by a misplaced quote.
+struct satirliAlan {
+  std::size_t kayit;
+  std::string metin;
+};
+
+std::vector<satirliAlan> satirliAlanlar(const izgara& kayitlar) {
+  std::vector<satirliAlan> alanlar;
+  for (std::size_t i = 0; i < kayitlar.size(); ++i)
+    for (const hucre& h : kayitlar[i])
+      if (h.v.find_first_of("\r\n") != std::string::npos) alanlar.push_back({i, h.v});
+  return alanlar;
 }
 
 // A row wider than its header most often means the delimiter also stands inside an
@@ -40,13 +41,6 @@ temel::Hata genisHatasi(const temel::Hata& hata, char ayrac) {
       "tutarın ya da açıklamanın içinde de geçiyor olabilir. Dosyayı .xlsx olarak yeniden "
       "indirin ya da o alanı tırnak içine alın",
       g->satir, g->baslikGen, g->satirGen, g->deger, static_cast<char32_t>(ayrac));
-}
-
-// The position of the row's last non-blank cell (1-based).
-std::int64_t genislik(const izgaraSatiri& satir) {
-  std::size_t n = satir.size();
-  while (n > 0 && temel::Kirp(satir[n - 1].v).empty()) --n;
-  return static_cast<std::int64_t>(n);
 }
 
 }  // namespace
@@ -74,21 +68,19 @@ temel::HataVeya<Tablo> csvOku(std::string_view metin) {
           temel::Hataf("satır %d: %d sütun var; bu araç bir satırda en çok %d sütun okur",
                        b.satirlar[i], b.kayitlar[i].size(), kSutunSiniri));
 
-  const izgara satirlar = izgaraYap(b.kayitlar);
-  auto sonuc = izgaradan(satirlar, b.satirlar);
+  const std::vector<satirliAlan> alanlar = satirliAlanlar(b.kayitlar);
+  auto sonuc = izgaradan(std::move(b.kayitlar), b.satirlar);
   if (!sonuc) return std::unexpected(genisHatasi(sonuc.error(), ayrac));
   Tablo& t = sonuc->tablo;
   t.Sayi.reset();
   t.Tarih.reset();
 
-  const std::int64_t baslikGen = genislik(satirlar[sonuc->baslikSatiri]);
-  for (std::size_t i = sonuc->baslikSatiri + 1; i < satirlar.size(); ++i)
-    for (const hucre& h : satirlar[i])
-      if (kayitGibi(h.v, ayrac, baslikGen))
-        return std::unexpected(temel::Hataf(
-            "satır %d: tırnak içindeki bir alanda kendi başına satır gibi duran satırlar var, bir "
-            "tırnak yanlış yerde olabilir; %s",
-            b.satirlar[i], kTirnakOgudu));
+  for (const satirliAlan& alan : alanlar)
+    if (alan.kayit > sonuc->baslikSatiri && kayitGibi(alan.metin, ayrac, sonuc->baslikGen))
+      return std::unexpected(temel::Hataf(
+          "satır %d: tırnak içindeki bir alanda kendi başına satır gibi duran satırlar var, bir "
+          "tırnak yanlış yerde olabilir; %s",
+          b.satirlar[alan.kayit], kTirnakOgudu));
   return std::move(t);
 }
 

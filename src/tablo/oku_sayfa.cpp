@@ -21,7 +21,7 @@ std::string_view uzanti(std::string_view ad) {
 
 temel::HataVeya<Tablo> kitaptan(temel::HataVeya<kitapSonucu> kitap) {
   if (!kitap) return std::unexpected(std::move(kitap.error()));
-  auto izgaradanSonuc = izgaradan(kitap->satirlar, kitap->kaynak);
+  auto izgaradanSonuc = izgaradan(std::move(kitap->satirlar), kitap->kaynak);
   if (!izgaradanSonuc) return std::unexpected(std::move(izgaradanSonuc.error()));
   Tablo& t = izgaradanSonuc->tablo;
   t.Tarih1904 = kitap->tarih1904;

@@ -35,13 +35,16 @@ struct genisSatir {
 };
 
 // Header detection: the header row's index in the grid and the table below it.
-// `kaynak` holds one 1-based source row number per grid row, or is empty.
+// `kaynak` holds one 1-based source row number per grid row, or is empty. The grid is
+// taken by value so that the cell texts move into the table; a reader that is done
+// with its grid hands it over with std::move.
 struct izgaraSonucu {
   std::size_t baslikSatiri = 0;
+  // The header row's width: the index of its last named cell + 1.
+  std::int64_t baslikGen = 0;
   Tablo tablo;
 };
-temel::HataVeya<izgaraSonucu> izgaradan(const izgara& satirlar,
-                                        const std::vector<std::int64_t>& kaynak);
+temel::HataVeya<izgaraSonucu> izgaradan(izgara satirlar, const std::vector<std::int64_t>& kaynak);
 std::size_t doluSay(const izgaraSatiri& satir);
 bool yalnizMetin(const izgaraSatiri& satir);
 
