@@ -22,26 +22,26 @@ class bolucu {
     while (i_ < metin_.size()) {
       if (tamamlanan_ > kHucreSiniri)
         return {.kayitlar = {}, .satirlar = {}, .durum = kHucreSiniriAsildi};
-      switch (durum_) {
-        case durum::alanBasi:
+      switch (hal_) {
+        case hal::alanBasi:
           if (metin_[i_] == '"') {
-            durum_ = durum::tirnakli;
+            hal_ = hal::tirnakli;
             tirnakSatiri_ = satir_;
             ++i_;
             break;
           }
           tirnaksiz();
           break;
-        case durum::tirnaksiz:
+        case hal::tirnaksiz:
           tirnaksiz();
           break;
-        case durum::tirnakli:
+        case hal::tirnakli:
           tirnakli();
           break;
-        case durum::tirnakSonrasi:
+        case hal::tirnakSonrasi:
           if (metin_[i_] == '"') {
             alan_ += '"';
-            durum_ = durum::tirnakli;
+            hal_ = hal::tirnakli;
             ++i_;
             break;
           }
@@ -51,13 +51,13 @@ class bolucu {
     }
     // A last line without a line break is a record; an empty line after the last
     // break is not.
-    if (durum_ != durum::alanBasi || !alan_.empty() || !kayit_.empty()) kayitBitir();
-    if (durum_ == durum::tirnakli) sonuc_.durum = tirnakSatiri_;
+    if (hal_ != hal::alanBasi || !alan_.empty() || !kayit_.empty()) kayitBitir();
+    if (hal_ == hal::tirnakli) sonuc_.durum = tirnakSatiri_;
     return std::move(sonuc_);
   }
 
  private:
-  enum class durum { alanBasi, tirnaksiz, tirnakli, tirnakSonrasi };
+  enum class hal { alanBasi, tirnaksiz, tirnakli, tirnakSonrasi };
 
   // A CR ends a line unless an LF follows, which then ends it.
   bool satirSonuMu(std::size_t i) const {
@@ -74,17 +74,17 @@ class bolucu {
       ++son;
     if (son > i_) {
       alan_.append(metin_.substr(i_, son - i_));
-      durum_ = durum::tirnaksiz;
+      hal_ = hal::tirnaksiz;
     }
     i_ = son;
     if (i_ == metin_.size()) return;
     if (metin_[i_] == ayrac_) {
       alanBitir();
-      durum_ = durum::alanBasi;
+      hal_ = hal::alanBasi;
     } else if (satirSonuMu(i_)) {
       kayitBitir();
       ++satir_;
-      durum_ = durum::alanBasi;
+      hal_ = hal::alanBasi;
     }
     ++i_;
   }
@@ -97,7 +97,7 @@ class bolucu {
     alan_.append(metin_.substr(i_, son - i_));
     i_ = son;
     if (i_ == metin_.size()) return;
-    durum_ = durum::tirnakSonrasi;
+    hal_ = hal::tirnakSonrasi;
     ++i_;
   }
 
@@ -121,7 +121,7 @@ class bolucu {
   std::string_view metin_;
   char ayrac_;
   std::size_t i_ = 0;
-  durum durum_ = durum::alanBasi;
+  hal hal_ = hal::alanBasi;
   std::string alan_;
   izgaraSatiri kayit_;
   std::int64_t satir_ = 1;
