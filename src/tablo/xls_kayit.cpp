@@ -67,7 +67,9 @@ temel::HataVeya<std::string> biffParcalar::karakterler(std::uint16_t adet, std::
   // UTF-16 little-endian code units, decoded once at the end so that a surrogate
   // pair split by a piece boundary still joins.
   std::string birimler;
-  birimler.reserve(2 * std::size_t{adet});
+  // Sized by what the current piece can hold, never by the count alone.
+  if (parca_ < parcalar_.size())
+    birimler.reserve(2 * std::min<std::size_t>(adet, parcalar_[parca_].size() - konum_));
   while (adet > 0) {
     while (parca_ < parcalar_.size() && konum_ == parcalar_[parca_].size() &&
            parca_ + 1 < parcalar_.size()) {
