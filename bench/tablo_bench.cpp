@@ -1,8 +1,10 @@
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "destek.h"
 #include "tablo/tablo.h"
+#include "tablo/xls_yazici_test.h"
 #include "temel/bicim.h"
 
 namespace {
@@ -25,8 +27,8 @@ void BM_CsvOku(benchmark::State& durum) {
     auto tablo = tablo::OkuSayfa("ekstre.csv", icerik, "");
     benchmark::DoNotOptimize(tablo);
   }
-  durum.counters["satir_s"] = benchmark::Counter(static_cast<double>(satir),
-                                                 benchmark::Counter::kIsIterationInvariantRate);
+  durum.counters["satir_s"] =
+      benchmark::Counter(static_cast<double>(satir), benchmark::Counter::kIsIterationInvariantRate);
   durum.SetBytesProcessed(static_cast<std::int64_t>(durum.iterations()) *
                           static_cast<std::int64_t>(icerik.size()));
   bench::TepeBellek(durum);
@@ -34,5 +36,46 @@ void BM_CsvOku(benchmark::State& durum) {
 // 499,999 rows under the header are the most that stay within the per-sheet limit of
 // 4,000,000 fields; a million rows are refused by that limit while splitting.
 BENCHMARK(BM_CsvOku)->Arg(499'999)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+
+// The same statement as an Excel 97-2003 workbook: dates under a date format, texts
+// in the shared-string table, amounts as numbers, RK values and formula results.
+std::string xlsEkstre(std::uint16_t satir) {
+  using namespace tablo::yazici;
+  std::vector<std::string> ortak = {"Tarih", "Sipariş No", "Açıklama", "Tutar",     "Komisyon",
+                                    "Kargo", "Net",        "Durum",    "Tamamlandı"};
+  std::string hucreler;
+  for (std::uint16_t s = 0; s < 8; ++s) hucreler += ortakEtiket(0, s, s);
+  for (std::uint16_t i = 0; i < satir; ++i) {
+    const auto r = static_cast<std::uint16_t>(i + 1);
+    const auto no = static_cast<std::uint32_t>(ortak.size());
+    ortak.push_back(temel::Bicimle("TY%d", i));
+    ortak.push_back(temel::Bicimle("Satış ödemesi ürün %d", i));
+    hucreler += sayi(r, 0, 45292 + i % 28, 1) + ortakEtiket(r, 1, no) + ortakEtiket(r, 2, no + 1) +
+                sayi(r, 3, 1234 + (i % 100) / 100.0, 0) +
+                rk(r, 4, static_cast<std::uint32_t>(-12345) << 2 | 3, 0) +
+                rk(r, 5, static_cast<std::uint32_t>(-2999) << 2 | 3, 0) +
+                formulSayi(r, 6, 1080.96, 0) + ortakEtiket(r, 7, 8);
+  }
+  kitap k;
+  k.genel = xf(0) + xf(14) + sst(ortak);
+  k.sayfalar = {{.ad = "Ekstre", .kayitlar = std::move(hucreler)}};
+  return xlsYaz(k);
+}
+
+void BM_XlsOku(benchmark::State& durum) {
+  const auto satir = static_cast<std::uint16_t>(durum.range(0));
+  const std::string icerik = xlsEkstre(satir);
+  for (auto _ : durum) {
+    auto tablo = tablo::OkuSayfa("ekstre.xls", icerik, "");
+    if (!tablo) durum.SkipWithError(tablo.error().Metin().c_str());
+    benchmark::DoNotOptimize(tablo);
+  }
+  durum.counters["hucre_s"] =
+      benchmark::Counter(8.0 * satir, benchmark::Counter::kIsIterationInvariantRate);
+  durum.SetBytesProcessed(static_cast<std::int64_t>(durum.iterations()) *
+                          static_cast<std::int64_t>(icerik.size()));
+  bench::TepeBellek(durum);
+}
+BENCHMARK(BM_XlsOku)->Arg(60'000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
