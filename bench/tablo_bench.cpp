@@ -1,5 +1,6 @@
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "destek.h"
@@ -20,11 +21,25 @@ std::string ekstre(std::int64_t satir) {
   return csv;
 }
 
-void BM_CsvOku(benchmark::State& durum) {
-  const std::int64_t satir = durum.range(0);
-  const std::string icerik = ekstre(satir);
+// One page of a paged listing: the amounts in an object that becomes four columns, the
+// items in a list that stays JSON text in one cell.
+std::string disaAktarim(std::int64_t kayit) {
+  std::string json = temel::Bicimle(
+      R"({"page":0,"size":%d,"totalPages":1,"totalElements":%d,"content":[)", kayit, kayit);
+  for (std::int64_t i = 0; i < kayit; ++i)
+    json += temel::Bicimle(
+        R"(%s{"siparisNo":"TY%d","islemTarihi":"2024-01-%02dT10:15:00",)"
+        R"("aciklama":"Satış ödemesi ürün %d","tutar":{"brut":1234.%02d,"komisyon":-123.45,)"
+        R"("kargo":-29.99,"net":1080.96},"durum":"Tamamlandı","urunler":[{"barkod":"869%d",)"
+        R"("adet":%d}]})",
+        i == 0 ? "" : ",", i, 1 + i % 28, i, i % 100, i, 1 + i % 5);
+  return json + "]}";
+}
+
+void oku(benchmark::State& durum, std::string_view ad, const std::string& icerik,
+         std::int64_t satir) {
   for (auto _ : durum) {
-    auto tablo = tablo::OkuSayfa("ekstre.csv", icerik, "");
+    auto tablo = tablo::OkuSayfa(ad, icerik, "");
     benchmark::DoNotOptimize(tablo);
   }
   durum.counters["satir_s"] =
@@ -33,6 +48,11 @@ void BM_CsvOku(benchmark::State& durum) {
                           static_cast<std::int64_t>(icerik.size()));
   bench::TepeBellek(durum);
 }
+
+void BM_CsvOku(benchmark::State& durum) {
+  oku(durum, "ekstre.csv", ekstre(durum.range(0)), durum.range(0));
+}
+
 // 499,999 rows under the header are the most that stay within the per-sheet limit of
 // 4,000,000 fields; a million rows are refused by that limit while splitting.
 BENCHMARK(BM_CsvOku)->Arg(499'999)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
@@ -77,5 +97,10 @@ void BM_XlsOku(benchmark::State& durum) {
   bench::TepeBellek(durum);
 }
 BENCHMARK(BM_XlsOku)->Arg(60'000)->Unit(benchmark::kMillisecond);
+
+void BM_JsonOku(benchmark::State& durum) {
+  oku(durum, "hakedis.json", disaAktarim(durum.range(0)), durum.range(0));
+}
+BENCHMARK(BM_JsonOku)->Arg(200'000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
