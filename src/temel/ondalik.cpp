@@ -18,9 +18,7 @@ bool ayniKelime(std::string_view metin, std::string_view kucukHarfli) {
 
 bool rakam(char c) { return c >= '0' && c <= '9'; }
 
-bool onaltilikRakam(char c) {
-  return rakam(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
+bool onaltilikRakam(char c) { return rakam(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 
 // A number's text without its sign, checked against the grammar before from_chars sees
 // it: from_chars would stop early on "1e" or "1_0", take a hexadecimal mantissa without
@@ -74,8 +72,7 @@ std::optional<Govde> govdeTara(std::string_view s) {
 
   // A hexadecimal digit is four binary places.
   const std::int64_t buyukluk = (onaltilik ? 4 * basamak : basamak) + us;
-  return Govde{s, onaltilik ? std::chars_format::hex : std::chars_format::general,
-               buyukluk >= 0};
+  return Govde{s, onaltilik ? std::chars_format::hex : std::chars_format::general, buyukluk >= 0};
 }
 
 }  // namespace
@@ -108,11 +105,39 @@ std::optional<double> OndalikOku(std::string_view metin) {
 std::string KisaMetin(double sayi) {
   if (std::isnan(sayi)) return "NaN";
   if (std::isinf(sayi)) return sayi > 0 ? "+Inf" : "-Inf";
-  // The longest fixed text is that of the smallest subnormal: "-0." and 324 digits.
-  std::array<char, 330> tampon;
+  // Fixed notation from to_chars would print the exact binary value of a large number
+  // (1e23 as 99999999999999991611392); the shortest digits come from the scientific
+  // form, which is then written out without exponent.
+  std::array<char, 32> tampon;
   const auto sonuc = std::to_chars(tampon.data(), tampon.data() + tampon.size(), sayi,
-                                   std::chars_format::fixed);
-  return std::string(tampon.data(), sonuc.ptr);
+                                   std::chars_format::scientific);
+  const std::string_view bilimsel(tampon.data(), sonuc.ptr);
+  const std::size_t e = bilimsel.find('e');
+  const bool eksi = bilimsel.front() == '-';
+  std::string rakamlar;
+  for (char c : bilimsel.substr(eksi ? 1 : 0, e - (eksi ? 1 : 0)))
+    if (c != '.') rakamlar.push_back(c);
+  int us = 0;
+  std::from_chars(bilimsel.data() + e + (bilimsel[e + 1] == '+' ? 2 : 1),
+                  bilimsel.data() + bilimsel.size(), us);
+
+  // The decimal point stands after `nokta` digits of `rakamlar`.
+  const int nokta = us + 1;
+  const auto n = static_cast<int>(rakamlar.size());
+  std::string metin = eksi ? "-" : "";
+  if (nokta <= 0) {
+    metin += "0.";
+    metin.append(static_cast<std::size_t>(-nokta), '0');
+    metin += rakamlar;
+  } else if (nokta >= n) {
+    metin += rakamlar;
+    metin.append(static_cast<std::size_t>(nokta - n), '0');
+  } else {
+    metin.append(rakamlar, 0, static_cast<std::size_t>(nokta));
+    metin += '.';
+    metin.append(rakamlar, static_cast<std::size_t>(nokta));
+  }
+  return metin;
 }
 
 }  // namespace temel
