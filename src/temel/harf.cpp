@@ -30,6 +30,8 @@ char32_t Katla(char32_t kod) {
 
 bool BoslukMu(char32_t kod) { return u_hasBinaryProperty(Icu(kod), UCHAR_WHITE_SPACE) != 0; }
 bool HarfMi(char32_t kod) { return Kategoride(kod, U_GC_L_MASK); }
+bool BuyukHarfMi(char32_t kod) { return Kategoride(kod, U_GC_LU_MASK); }
+bool KucukHarfMi(char32_t kod) { return Kategoride(kod, U_GC_LL_MASK); }
 bool RakamMi(char32_t kod) { return Kategoride(kod, U_GC_ND_MASK); }
 bool SayiMi(char32_t kod) { return Kategoride(kod, U_GC_N_MASK); }
 bool IsaretMi(char32_t kod) { return Kategoride(kod, U_GC_M_MASK); }

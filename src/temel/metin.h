@@ -38,6 +38,8 @@ std::string Utf16Coz(std::string_view baytlar, bool buyukSonlu);
 // Unicode White_Space (which includes the no-break space and U+3000).
 bool BoslukMu(char32_t kod);
 bool HarfMi(char32_t kod);       // L
+bool BuyukHarfMi(char32_t kod);  // Lu
+bool KucukHarfMi(char32_t kod);  // Ll
 bool RakamMi(char32_t kod);      // Nd
 bool SayiMi(char32_t kod);       // N
 bool IsaretMi(char32_t kod);     // M

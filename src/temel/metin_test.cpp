@@ -124,6 +124,21 @@ TEST(Metin, GeneralCategoriesAndWhiteSpace) {
   }
 }
 
+// Title-case letters such as ǅ are neither; ß is lower case without an upper-case form.
+TEST(Metin, UpperAndLowerCaseLetterCategories) {
+  const struct {
+    char32_t kod;
+    bool buyuk, kucuk;
+  } tablo[] = {
+      {U'A', true, false}, {U'Ş', true, false}, {U'İ', true, false}, {U'ı', false, true},
+      {U'ß', false, true}, {U'ǅ', false, false}, {U'7', false, false}, {U'-', false, false},
+  };
+  for (const auto& s : tablo) {
+    EXPECT_EQ(BuyukHarfMi(s.kod), s.buyuk) << static_cast<std::uint32_t>(s.kod);
+    EXPECT_EQ(KucukHarfMi(s.kod), s.kucuk) << static_cast<std::uint32_t>(s.kod);
+  }
+}
+
 TEST(Metin, SimpleCaseMappingIgnoresLanguage) {
   const struct {
     char32_t kod, buyuk, kucuk;
