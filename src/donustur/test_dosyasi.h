@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "donustur/alan.h"
+#include "donustur/dosya.h"
+#include "temel/zaman.h"
+
+namespace donustur {
+
+// A file named ekstre.csv with the headers, the rows and the fields chosen as given.
+inline Dosya testDosyasi(std::vector<std::string> basliklar,
+                         std::vector<std::vector<std::string>> satirlar,
+                         AlanBasliklari alanlar = {}) {
+  Dosya dosya;
+  dosya.Tablo.Ad = "ekstre.csv";
+  dosya.Tablo.Basliklar = std::move(basliklar);
+  dosya.Tablo.Satirlar = std::move(satirlar);
+  dosya.Esleme.Alanlar = std::move(alanlar);
+  return dosya;
+}
+
+inline temel::Zaman testGunu(int yil, int ay, int gun) {
+  return temel::Zaman::Tarih(yil, ay, gun, 0, 0, 0, 0, temel::UTC);
+}
+
+}  // namespace donustur
