@@ -1,0 +1,100 @@
+#include <cstddef>
+#include <cstdint>
+#include <expected>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "donustur/dosya.h"
+#include "donustur/hucre_ic.h"
+#include "donustur/tarih.h"
+#include "donustur/tutar.h"
+#include "donustur/tutar_ic.h"
+#include "tablo/tablo.h"
+#include "temel/bicim.h"
+#include "temel/metin.h"
+#include "temel/ondalik.h"
+
+namespace donustur {
+
+namespace {
+
+// Excel serials of 1954-10-03 up to 2119-01-10: a number cell in this range is a date
+// stored with a plain number format; outside it, a number is read as text (a Unix time,
+// say).
+constexpr double kIlkSeri = 20'000;
+constexpr double kSonSeri = 80'000;
+
+}  // namespace
+
+std::string_view Dosya::ondalikTahmini(std::string_view alan, int sutunNo) {
+  auto tahmin = ondalik.find(alan);
+  if (tahmin == ondalik.end()) {
+    std::vector<std::string> degerler;
+    degerler.reserve(Tablo.Satirlar.size());
+    for (std::size_t i = 0; i < Tablo.Satirlar.size(); ++i)
+      if (!Tablo.SayiMi(i, static_cast<std::size_t>(sutunNo)))
+        degerler.emplace_back(hucreAl(i, sutunNo));
+    tahmin = ondalik.emplace(alan, OndalikTahmini(degerler)).first;
+  }
+  return tahmin->second;
+}
+
+std::string_view Dosya::bicimTahmini(std::string_view alan, int sutunNo) {
+  auto tahmin = bicim.find(alan);
+  if (tahmin == bicim.end()) {
+    std::vector<std::string> degerler;
+    degerler.reserve(Tablo.Satirlar.size());
+    for (std::size_t i = 0; i < Tablo.Satirlar.size(); ++i)
+      degerler.emplace_back(hucreAl(i, sutunNo));
+    tahmin = bicim.emplace(alan, TarihBicimiTahmini(degerler)).first;
+  }
+  return tahmin->second;
+}
+
+temel::HataVeya<std::int64_t> Dosya::para(std::size_t satir, std::string_view alan) {
+  const int s = sutun(alan);
+  if (s < 0) return 0;
+  const std::string_view deger = hucreAl(satir, s);
+  if (Tablo.SayiMi(satir, static_cast<std::size_t>(s))) return SayiKurus(deger);
+  if (!Esleme.Ondalik.empty()) return Kurus(deger, Esleme.Ondalik);
+  const std::string_view isaret = ondalikTahmini(alan, s);
+  // 1,234 in a column guessed comma-decimal may be a thousand or one lira; only the
+  // user can say which.
+  if (binlikGibi(deger, isaret)) return std::unexpected(belirsizTutar(deger));
+  return Kurus(deger, isaret);
+}
+
+temel::HataVeya<temel::Zaman> Dosya::gun(std::size_t satir, std::string_view alan) {
+  const int s = sutun(alan);
+  if (s < 0) return std::unexpected(temel::Hata("tarih sütunu seçilmedi"));
+  const std::string_view deger = hucreAl(satir, s);
+  const auto sutunSira = static_cast<std::size_t>(s);
+  if (Tablo.TarihMi(satir, sutunSira)) return Gun(deger, "");
+  if (Tablo.SayiMi(satir, sutunSira)) {
+    const auto seri = temel::OndalikOku(deger);
+    if (seri && *seri >= kIlkSeri && *seri < kSonSeri)
+      return Gun(tablo::ExcelTarihi(Tablo.Tarih1904, *seri), "");
+  }
+  std::string_view duzen = yazilanBicim(alan);
+  if (duzen.empty()) duzen = bicimTahmini(alan, s);
+  return Gun(deger, duzen);
+}
+
+std::string_view Dosya::yazilanBicim(std::string_view alan) const {
+  return alan == "odemeTarihi" ? Esleme.OdemeTarihiBicimi : Esleme.TarihBicimi;
+}
+
+std::string Dosya::tarihIpucu(std::size_t satir, std::string_view alan) const {
+  const std::string_view etiket = alan == "odemeTarihi" ? "Ödeme tarihi biçimi" : "Tarih biçimi";
+  const std::string_view duzen = yazilanBicim(alan);
+  if (temel::Kirp(metin(satir, alan)).empty())
+    return "satırın tarihini dosyada yazın ya da satırı silin";
+  if (duzen.empty() || duzen == kAbdDuzeni)
+    return temel::Bicimle("sayfadaki %s kutusuna dosyanın biçimini yazın, ör. GG.AA.YYYY SS:DK",
+                          etiket);
+  return temel::Bicimle("%s kutusundaki %s bu değere uymuyor; kutuyu düzeltin ya da boşaltın",
+                        etiket, turkceBicim(duzen));
+}
+
+}  // namespace donustur
