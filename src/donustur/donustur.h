@@ -1,10 +1,17 @@
 #pragma once
 
-// Statement conversion: reads the amounts, dates and row types of marketplace,
-// payment-institution and bank statements.
+// Statement conversion: finds the columns of marketplace, payment-institution and bank
+// statements, reads their amounts, dates, directions, row types and counterparties, and
+// gathers what the converters find in one result.
+#include "donustur/alan.h"
+#include "donustur/dosya.h"
 #include "donustur/katla.h"
+#include "donustur/satis_kapsami.h"
+#include "donustur/sonuc.h"
+#include "donustur/tahmin.h"
 #include "donustur/taraf.h"
 #include "donustur/tarih.h"
 #include "donustur/tl.h"
 #include "donustur/tur.h"
 #include "donustur/tutar.h"
+#include "donustur/yon.h"

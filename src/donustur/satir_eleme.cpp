@@ -1,0 +1,52 @@
+#include <re2/re2.h>
+
+#include <cstddef>
+#include <initializer_list>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "donustur/dosya.h"
+#include "donustur/katla.h"
+#include "donustur/satir_eleme_ic.h"
+#include "temel/metin.h"
+
+namespace donustur {
+
+namespace {
+
+// Totals, carried-over balances and page lines, on the folded cell; \b is an ASCII word
+// boundary, so "Toplamlar" and "Aratoplam" are not among them.
+const RE2& ozetKalibi() {
+  static const RE2 kalip(
+      R"(^((GENEL|ARA) )?TOPLAM\b|\bTOPLAM$|^NAKLI YEKUN\b|^DEVIR\b|^KAPANIS\b|^ACILIS\b|)"
+      R"(^BAKIYE\b|^ONCEKI BAKIYE\b|^DONEM SONU\b|^SAYFA\b)");
+  return kalip;
+}
+
+}  // namespace
+
+bool Dosya::ozetHucresi(std::size_t satir, std::initializer_list<std::string_view> alanlar) const {
+  for (std::string_view alan : alanlar) {
+    const std::string katli = Katla(metin(satir, alan));
+    if (RE2::PartialMatch(temel::Kirp(katli), ozetKalibi())) return true;
+  }
+  return false;
+}
+
+bool Dosya::baslikTekrari(std::size_t satir) const {
+  const auto secim = Esleme.Alanlar.find("tarih");
+  if (secim == Esleme.Alanlar.end() || secim->second.empty()) return false;
+  return temel::Kirp(metin(satir, "tarih")) == secim->second;
+}
+
+bool kimlikTekil(const Dosya& dosya) {
+  std::set<std::string_view> gorulen;
+  for (std::size_t i = 0; i < dosya.Tablo.Satirlar.size(); ++i) {
+    const std::string_view kimlik = temel::Kirp(dosya.metin(i, "satirNo"));
+    if (!kimlik.empty() && !gorulen.insert(kimlik).second) return false;
+  }
+  return true;
+}
+
+}  // namespace donustur
