@@ -1,0 +1,82 @@
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "destek.h"
+#include "donustur/donustur.h"
+
+namespace {
+
+constexpr std::size_t kSatir = 100'000;
+
+// A file of one column of the same cell in every row, chosen for the field.
+donustur::Dosya sutunDosyasi(const std::string& hucre, const std::string& alan) {
+  donustur::Dosya dosya;
+  dosya.Tablo.Basliklar = {"Sütun"};
+  dosya.Tablo.Satirlar.assign(kSatir, {hucre});
+  dosya.Esleme.Alanlar[alan] = "Sütun";
+  return dosya;
+}
+
+// A whole amount column read afresh: the decimal-mark guess over the column, then every
+// cell under it.
+void BM_ParaSutunu(benchmark::State& durum) {
+  const donustur::Dosya sablon = sutunDosyasi("1.234,56", "tutar");
+  for (auto _ : durum) {
+    durum.PauseTiming();
+    donustur::Dosya dosya = sablon;
+    durum.ResumeTiming();
+    for (std::size_t i = 0; i < kSatir; ++i) benchmark::DoNotOptimize(dosya.para(i, "tutar"));
+  }
+  durum.SetItemsProcessed(static_cast<std::int64_t>(durum.iterations() * kSatir));
+  bench::TepeBellek(durum);
+}
+BENCHMARK(BM_ParaSutunu)->Unit(benchmark::kMillisecond);
+
+// A whole slash-date column read afresh: the month-first guess, then every cell.
+void BM_GunSutunu(benchmark::State& durum) {
+  const donustur::Dosya sablon = sutunDosyasi("05/01/2024", "tarih");
+  for (auto _ : durum) {
+    durum.PauseTiming();
+    donustur::Dosya dosya = sablon;
+    durum.ResumeTiming();
+    for (std::size_t i = 0; i < kSatir; ++i) benchmark::DoNotOptimize(dosya.gun(i, "tarih"));
+  }
+  durum.SetItemsProcessed(static_cast<std::int64_t>(durum.iterations() * kSatir));
+  bench::TepeBellek(durum);
+}
+BENCHMARK(BM_GunSutunu)->Unit(benchmark::kMillisecond);
+
+// The column guess of a marketplace export with the usual headers.
+void BM_Tahmin(benchmark::State& durum) {
+  donustur::Dosya dosya;
+  dosya.Tablo.Basliklar = {
+      "İşlem Tarihi",
+      "İşlem Tipi",
+      "Sipariş No",
+      "Barkod",
+      "Borç",
+      "Alacak",
+      "Ödeme Emri No",
+      "Ödeme Tarihi",
+      "Kayıt No",
+      "Fatura No",
+      "Paket No",
+      "Komisyon Oranı",
+      "Komisyon Tutarı",
+      "Açıklama",
+      "Ürün Adı",
+      "Para Birimi",
+      "Satıcı Hakediş Tutarı",
+      "Alıcı Adı Soyadı",
+      "Kargo Firması",
+      "Durum",
+  };
+  for (auto _ : durum)
+    benchmark::DoNotOptimize(donustur::Tahmin(donustur::PazaryeriAlanlari, dosya.Tablo));
+  bench::TepeBellek(durum);
+}
+BENCHMARK(BM_Tahmin);
+
+}  // namespace
