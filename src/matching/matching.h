@@ -2,10 +2,15 @@
 
 // Matching of expected payouts against bank movements, one currency's pool at a time,
 // stage by stage.
+#include "matching/contest.h"
 #include "matching/days.h"
 #include "matching/exact.h"
+#include "matching/groups.h"
+#include "matching/join.h"
 #include "matching/match.h"
 #include "matching/order.h"
 #include "matching/pool.h"
+#include "matching/references.h"
 #include "matching/refs.h"
 #include "matching/split.h"
+#include "matching/tolerant.h"
