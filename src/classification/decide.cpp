@@ -1,0 +1,89 @@
+#include "classification/classifier.h"
+
+namespace classification {
+namespace {
+
+std::string_view shortType(const domain::Policy& policy, std::int64_t expected,
+                           std::int64_t shortfall) {
+  return policy.IsCommission(expected, shortfall) ? Commission : Partial;
+}
+
+}  // namespace
+
+Discrepancy rowEntry(const domain::Transaction& t, std::string_view type, std::int64_t delta) {
+  return {.TxID = t.ID, .Type = std::string(type), .DeltaKurus = delta};
+}
+
+bool Classifier::repeats(const domain::Transaction& t) const {
+  const std::size_t at = position_.at(t.ID);
+  for (std::size_t i : byRef(t)) {
+    if (i >= at) break;
+    const domain::Transaction& x = *rows_[i];
+    if (x.Source == t.Source && x.Direction == t.Direction && x.AmountKurus == t.AmountKurus)
+      return true;
+  }
+  return false;
+}
+
+// The other row t came short of: the expected row carries the shortfall.
+std::optional<Discrepancy> Classifier::shortArrival(const domain::Transaction& t) const {
+  if (t.AmountKurus <= 0) return std::nullopt;
+  for (std::size_t i : byRef(t)) {
+    const domain::Transaction& x = *rows_[i];
+    if (remaining(x) && x.Source.IsExpected() && x.Direction == t.Direction &&
+        x.AmountKurus > t.AmountKurus)
+      return rowEntry(t, shortType(refs_.policy(), x.AmountKurus, x.AmountKurus - t.AmountKurus),
+                      0);
+  }
+  return std::nullopt;
+}
+
+std::optional<Discrepancy> Classifier::shortfall(const domain::Transaction& t) const {
+  for (std::size_t i : byRef(t)) {
+    const domain::Transaction& x = *rows_[i];
+    if (remaining(x) && !x.Source.IsExpected() && x.Direction == t.Direction && x.AmountKurus > 0 &&
+        x.AmountKurus < t.AmountKurus) {
+      const std::int64_t missing = t.AmountKurus - x.AmountKurus;
+      return rowEntry(t, shortType(refs_.policy(), t.AmountKurus, missing), missing);
+    }
+  }
+  return std::nullopt;
+}
+
+// Whether the expected row t has some unmatched row that might still turn out to be its
+// money, which makes it "unknown" rather than "missing".
+bool Classifier::plausible(const domain::Transaction& t) const {
+  for (std::size_t i : byRef(t)) {
+    const domain::Transaction& x = *rows_[i];
+    if (remaining(x) && !x.Source.IsExpected() && x.Direction == t.Direction) return true;
+  }
+  for (std::size_t i : byAmount(t)) {
+    const domain::Transaction& x = *rows_[i];
+    if (remaining(x) && !x.Source.IsExpected() && couldPair(t, x) && !tooEarly(t, x)) return true;
+  }
+  return false;
+}
+
+Discrepancy Classifier::decide(const domain::Transaction& t) const {
+  const std::int64_t amount = t.AmountKurus;
+  if (inLateSplit(t)) return rowEntry(t, Timing, 0);
+  if (repeats(t)) return rowEntry(t, Duplicate, amount);
+  if (ambiguous(t.ID)) return rowEntry(t, Ambiguous, amount);
+  if (t.Source.IsExpected()) {
+    if (auto entry = shortfall(t)) return *entry;
+    if (auto entry = partnerDecision(t)) return *entry;
+    return rowEntry(t, plausible(t) ? Unknown : Missing, amount);
+  }
+  if (t.Direction == domain::Debit) {
+    // A debit whose reference other rows share pays back money that came in before.
+    if (byRef(t).size() > 1) return rowEntry(t, Refund, -amount);
+    return rowEntry(t, Unknown, amount);
+  }
+  if (t.Direction == domain::Credit) {
+    if (auto entry = shortArrival(t)) return *entry;
+    if (auto entry = partnerDecision(t)) return *entry;
+  }
+  return rowEntry(t, Unknown, amount);
+}
+
+}  // namespace classification

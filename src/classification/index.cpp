@@ -1,0 +1,67 @@
+#include <algorithm>
+#include <functional>
+
+#include "classification/classifier.h"
+
+namespace classification {
+
+std::size_t cpAmountHash::operator()(const cpAmount& key) const {
+  // Collisions only cost time, so a plain polynomial mix of the field hashes will do.
+  std::size_t h = std::hash<std::string>{}(key.cp);
+  h = h * 31 + std::hash<std::int64_t>{}(key.amount);
+  return h * 31 + std::hash<std::string>{}(key.dir);
+}
+
+namespace {
+
+matching::IDSet idsOf(std::span<const domain::Transaction> book) {
+  matching::IDSet ids;
+  ids.reserve(book.size());
+  for (const domain::Transaction& t : book) ids.insert(t.ID);
+  return ids;
+}
+
+}  // namespace
+
+// Of a pool over the whole book only the reference sets are needed, and those a pool
+// builds from excluded rows too; so every row is excluded and none is copied. The rows
+// are ordered as that pool's lists would hold them: expected rows, then the others.
+Classifier::Classifier(const matching::Pool& pool, std::span<const std::int64_t> ambiguous,
+                       std::span<const domain::Transaction> book)
+    : refs_(matching::NewPool(book, idsOf(book), pool.policy())),
+      ambiguous_(ambiguous.begin(), ambiguous.end()) {
+  rows_.reserve(book.size());
+  for (const domain::Transaction& t : book) rows_.push_back(&t);
+  std::ranges::sort(rows_, [](const domain::Transaction* a, const domain::Transaction* b) {
+    if (a->Source.IsExpected() != b->Source.IsExpected()) return a->Source.IsExpected();
+    return matching::poolLess(*a, *b);
+  });
+  for (std::size_t i = 0; i < rows_.size(); ++i) {
+    const domain::Transaction& t = *rows_[i];
+    position_.emplace(t.ID, i);
+    if (!t.ExternalRef.empty()) byRef_[matching::keyOf(t)].push_back(i);
+    byAmount_[{t.CounterpartyRef, t.AmountKurus, t.Direction.value}].push_back(i);
+  }
+  for (const domain::Transaction& t : pool.expected) remaining_.insert(t.ID);
+  for (const domain::Transaction& t : pool.others) remaining_.insert(t.ID);
+}
+
+const domain::Transaction* Classifier::row(std::int64_t id) const {
+  const auto it = position_.find(id);
+  return it == position_.end() ? nullptr : rows_[it->second];
+}
+
+const Classifier::Bucket& Classifier::byRef(const domain::Transaction& t) const {
+  static const Bucket none;
+  if (t.ExternalRef.empty()) return none;
+  const auto it = byRef_.find(matching::keyOf(t));
+  return it == byRef_.end() ? none : it->second;
+}
+
+const Classifier::Bucket& Classifier::byAmount(const domain::Transaction& t) const {
+  static const Bucket none;
+  const auto it = byAmount_.find({t.CounterpartyRef, t.AmountKurus, t.Direction.value});
+  return it == byAmount_.end() ? none : it->second;
+}
+
+}  // namespace classification
