@@ -1,0 +1,68 @@
+#pragma once
+
+// Workbooks made by tests: a small ZIP writer over libzip and the parts of a minimal
+// XLSX package around the sheets a test writes.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tablo::deneme {
+
+// One archive entry: `bas`, then `tekrar` copies of `govde`, then `son`. The content is
+// produced while it is compressed, so a huge entry costs no memory.
+struct ZipGirdisi {
+  std::string ad;
+  std::string bas;
+  std::string govde = {};
+  std::uint64_t tekrar = 0;
+  std::string son = {};
+  bool sakla = false;  // stored instead of Deflate
+};
+
+std::string ZipYaz(const std::vector<ZipGirdisi>& girdiler);
+
+// Header fields of a written archive's entry, changed in its local and central headers
+// alike: what a damaged or hostile archive may claim.
+enum class ZipAlani { Yontem, Boyut };
+void ZipYamala(std::string& zip, std::string_view ad, ZipAlani alan, std::uint32_t deger);
+// Renames an entry in place; the new name has the old one's length.
+void ZipAdDegistir(std::string& zip, std::string_view eski, std::string_view yeni);
+
+struct Sayfa {
+  std::string ad;
+  std::string veri;  // the content of "sheetData"
+};
+
+struct Kitap {
+  std::vector<Sayfa> sayfalar;
+  // The "si" elements of "xl/sharedStrings.xml"; no part when absent.
+  std::optional<std::string> ortakMetinler;
+  // The whole "xl/styles.xml"; no part when absent.
+  std::optional<std::string> stiller;
+  // Attributes of "workbookPr", such as date1904="1".
+  std::string kitapNitelikleri;
+};
+
+// The parts of the workbook: sheet i (from 1) is "xl/worksheets/sheet<i>.xml" under the
+// relationship "rId<i>".
+std::vector<ZipGirdisi> Parcalar(const Kitap& kitap);
+std::string KitapYaz(const Kitap& kitap);
+
+std::string SayfaXml(std::string_view veri);
+std::string KitapXml(const Kitap& kitap);
+std::string IliskiXml(std::size_t sayfaSayisi);
+// A styles part with these custom formats (numFmtId, formatCode) and cell formats
+// (numFmtId of each "xf").
+std::string StilXml(const std::vector<std::pair<int, std::string>>& bicimler,
+                    const std::vector<int>& hucreBicimleri);
+
+// Cells and rows of "sheetData".
+std::string Satir(std::int64_t no, std::string_view hucreler);
+std::string MetinHucresi(std::string_view referans, std::string_view metin);
+std::string DegerHucresi(std::string_view referans, std::string_view deger,
+                         std::string_view nitelikler = "");
+
+}  // namespace tablo::deneme

@@ -1,0 +1,55 @@
+#pragma once
+
+// The steps of the XLSX reader. Private to the package.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tablo/okuyucu.h"
+#include "tablo/xlsx_parca.h"
+#include "temel/hata.h"
+
+namespace tablo {
+
+// Excel's last column is XFD, the 16,384th.
+inline constexpr std::int64_t kExcelSutunSayisi = 16'384;
+
+struct sayfaYolu {
+  std::string ad;
+  std::string yol;
+};
+
+// The workbook's sheets in workbook order, and whether it counts dates from 1904.
+struct sayfaListesi {
+  std::vector<sayfaYolu> sayfalar;
+  bool tarih1904 = false;
+};
+
+// What every cell of a workbook is read against.
+struct hucreBaglami {
+  const std::vector<std::string>& ortakMetinler;
+  const std::vector<bool>& tarihStilleri;
+  bool tarih1904 = false;
+};
+
+// One sheet's rows that hold a stored cell, in row order, with their sheet row numbers.
+struct sayfaIzgarasi {
+  izgara satirlar;
+  std::vector<std::int64_t> kaynak;
+};
+
+temel::HataVeya<std::vector<std::string>> ortakMetinler(xlsxParcalari& parcalar);
+temel::HataVeya<std::vector<bool>> tarihStilleri(xlsxParcalari& parcalar);
+temel::HataVeya<sayfaListesi> sayfaYollari(xlsxParcalari& parcalar);
+temel::HataVeya<sayfaIzgarasi> sayfaOku(xlsxParcalari& parcalar, std::uint64_t parca,
+                                        const hucreBaglami& baglam);
+
+// One cell's text and flags from its type, style and stored value.
+temel::HataVeya<hucre> hucreDegeri(std::string_view tur, std::string_view stil,
+                                   std::string_view deger, const hucreBaglami& baglam);
+// The 0-based column of a cell reference such as B7 (its letters alone).
+temel::HataVeya<std::int64_t> sutunNo(std::string_view referans);
+
+}  // namespace tablo

@@ -1,0 +1,56 @@
+#include <cstddef>
+#include <string>
+
+#include "tablo/xlsx.h"
+#include "temel/bicim.h"
+#include "temel/metin.h"
+#include "temel/ondalik.h"
+#include "temel/sayi.h"
+
+namespace tablo {
+namespace {
+
+hucre metinHucresi(std::string_view metin) { return hucre{std::string(metin)}; }
+
+template <class T>
+bool dizinde(std::int64_t i, const std::vector<T>& liste) {
+  return i >= 0 && static_cast<std::uint64_t>(i) < liste.size();
+}
+
+}  // namespace
+
+temel::HataVeya<std::int64_t> sutunNo(std::string_view referans) {
+  std::int64_t no = 0;
+  std::size_t i = 0;
+  for (; i < referans.size() && referans[i] >= 'A' && referans[i] <= 'Z'; ++i) {
+    no = no * 26 + (referans[i] - 'A' + 1);
+    if (no > kExcelSutunSayisi) break;
+  }
+  if (i == 0 || no > kExcelSutunSayisi)
+    return std::unexpected(temel::Hataf("geçersiz hücre adresi %q", referans));
+  return no - 1;
+}
+
+temel::HataVeya<hucre> hucreDegeri(std::string_view tur, std::string_view stil,
+                                   std::string_view deger, const hucreBaglami& baglam) {
+  if (tur == "b") return metinHucresi(deger == "1" ? "TRUE" : "FALSE");
+  if (tur == "e" || tur == "str" || tur == "inlineStr") return metinHucresi(deger);
+  if (tur == "s") {
+    const std::string_view sira = temel::Kirp(deger);
+    if (sira.empty()) return hucre{};
+    const auto i = temel::TamSayiOku(sira);
+    if (!i || !dizinde(*i, baglam.ortakMetinler))
+      return std::unexpected(temel::Hataf("XLSX bozuk: ortak metin %q yok", deger));
+    return metinHucresi(baglam.ortakMetinler[static_cast<std::size_t>(*i)]);
+  }
+  if (deger.empty()) return hucre{};
+  const auto stilNo = temel::TamSayiOku(stil);
+  if (stilNo && dizinde(*stilNo, baglam.tarihStilleri) &&
+      baglam.tarihStilleri[static_cast<std::size_t>(*stilNo)])
+    if (const auto seri = temel::OndalikOku(deger))
+      return hucre{ExcelTarihi(baglam.tarih1904, *seri), false, true};
+  // Only a date format changes a number: every other one leaves the stored value.
+  return hucre{std::string(deger), true, false};
+}
+
+}  // namespace tablo

@@ -1,0 +1,84 @@
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tablo/xlsx.h"
+#include "temel/bicim.h"
+
+namespace tablo {
+namespace {
+
+constexpr std::string_view kOrtakMetinParcasi = "xl/sharedStrings.xml";
+
+// The state of one pass over the shared-string part.
+class ortakMetinOkuyucu {
+ public:
+  temel::Durum basla(std::string_view ad) {
+    if (atlanan_ > 0) {
+      ++atlanan_;
+    } else if (ad == "si") {
+      if (static_cast<std::int64_t>(metinler_.size()) >= kHucreSiniri)
+        return std::unexpected(hucreSiniri());
+      simdiki_.clear();
+      siIcinde_ = true;
+    } else if (ad == "t") {
+      if (siIcinde_) topla_ = true;
+    } else if (ad == "rPh") {
+      // A phonetic reading is a guide above the text, not part of it.
+      atlanan_ = 1;
+    }
+    return {};
+  }
+
+  temel::Durum bitir(std::string_view ad) {
+    if (atlanan_ > 0) {
+      --atlanan_;
+    } else if (ad == "t") {
+      topla_ = false;
+    } else if (ad == "si") {
+      metinler_.push_back(std::move(simdiki_));
+      simdiki_.clear();
+      siIcinde_ = false;
+    }
+    return {};
+  }
+
+  temel::Durum metin(std::string_view parca) {
+    if (!topla_ || atlanan_ > 0) return {};
+    simdiki_ += parca;
+    if (static_cast<std::int64_t>(simdiki_.size()) > kHucreBaytSiniri)
+      return std::unexpected(hucreMetniSiniri());
+    return {};
+  }
+
+  bool atliyor() const { return atlanan_ > 0; }
+  std::vector<std::string> bitti() && { return std::move(metinler_); }
+
+ private:
+  std::vector<std::string> metinler_;
+  std::string simdiki_;
+  bool siIcinde_ = false;
+  bool topla_ = false;
+  int atlanan_ = 0;
+};
+
+}  // namespace
+
+temel::HataVeya<std::vector<std::string>> ortakMetinler(xlsxParcalari& parcalar) {
+  const auto parca = parcalar.Bul(kOrtakMetinParcasi);
+  if (!parca) return std::vector<std::string>();
+  ortakMetinOkuyucu okuyucu;
+  auto durum = parcalar.Akit(
+      *parca, {.basla = [&](std::string_view ad, const xmlNitelikleri&) { return okuyucu.basla(ad); },
+               .bitir = [&](std::string_view ad) { return okuyucu.bitir(ad); },
+               .metin = [&](std::string_view metin) { return okuyucu.metin(metin); }});
+  if (!durum) {
+    auto& [hata, okuma] = durum.error();
+    if (okuma && !okuyucu.atliyor())
+      return std::unexpected(temel::Hataf("sharedStrings: %w", hata));
+    return std::unexpected(std::move(hata));
+  }
+  return std::move(okuyucu).bitti();
+}
+
+}  // namespace tablo

@@ -1,0 +1,64 @@
+#include "tablo/xlsx_parca.h"
+
+#include <utility>
+
+#include "temel/bicim.h"
+
+namespace tablo {
+
+temel::Hata acilmaSiniri() {
+  return temel::Hataf(
+      "dosya açılınca çok büyük (.xlsx içi %d MB'ı aşıyor); yalnız ilgili dönemi içeren bir "
+      "dosya deneyin ya da sayfayı CSV olarak kaydedin",
+      kAcilmaSiniri >> 20);
+}
+
+temel::HataVeya<std::size_t> butceliOkuyucu::Oku(char* tampon, std::size_t boyut) {
+  auto n = r.Oku(tampon, boyut);
+  if (n) kalan -= static_cast<std::int64_t>(*n);
+  // Once spent, the budget stays spent: every later read of any part fails too.
+  if (kalan < 0) return std::unexpected(acilmaSiniri());
+  return n;
+}
+
+std::optional<xlsxParcalari> xlsxParcalari::Ac(std::string_view icerik) {
+  auto arsiv = zipArsivi::Ac(icerik);
+  if (!arsiv) return std::nullopt;
+  return xlsxParcalari(std::move(*arsiv));
+}
+
+xlsxParcalari::xlsxParcalari(zipArsivi arsiv) : arsiv_(std::move(arsiv)) {
+  const std::uint64_t n = arsiv_.GirdiSayisi();
+  for (std::uint64_t i = 0; i < n; ++i) {
+    std::string_view ad = arsiv_.Ad(i);
+    if (ad.starts_with('/')) ad.remove_prefix(1);
+    // A later entry of the same name replaces an earlier one.
+    dizin_.insert_or_assign(std::string(ad), i);
+  }
+}
+
+std::optional<std::uint64_t> xlsxParcalari::Bul(std::string_view ad) const {
+  const auto bulunan = dizin_.find(ad);
+  if (bulunan == dizin_.end()) return std::nullopt;
+  return bulunan->second;
+}
+
+xmlDurumu xlsxParcalari::Akit(std::uint64_t parca, const xmlOlaylari& olaylar) {
+  return oku(parca, olaylar, false);
+}
+
+xmlDurumu xlsxParcalari::Coz(std::uint64_t parca, const xmlOlaylari& olaylar) {
+  return oku(parca, olaylar, true);
+}
+
+xmlDurumu xlsxParcalari::oku(std::uint64_t parca, const xmlOlaylari& olaylar, bool yalnizKok) {
+  auto girdi = arsiv_.GirdiAc(parca);
+  if (!girdi) return std::unexpected(xmlHatasi{std::move(girdi).error(), false});
+  butceliOkuyucu okuyucu{std::move(*girdi), kalan_};
+  const xmlKaynagi kaynak = [&okuyucu](char* tampon, std::size_t boyut) {
+    return okuyucu.Oku(tampon, boyut);
+  };
+  return yalnizKok ? xmlCoz(kaynak, olaylar) : xmlAkit(kaynak, olaylar);
+}
+
+}  // namespace tablo

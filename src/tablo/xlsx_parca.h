@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "tablo/xml_okuyucu.h"
+#include "tablo/zip_arsivi.h"
+#include "temel/hata.h"
+
+namespace tablo {
+
+// Decompressed bytes that one workbook may take, over all its parts together.
+inline constexpr std::int64_t kAcilmaSiniri = 512LL << 20;
+
+temel::Hata acilmaSiniri();
+
+// One part's decompressed stream, counted against the workbook's shared budget as the
+// bytes arrive: an archive may claim any sizes, so only the bytes received count.
+struct butceliOkuyucu {
+  zipGirdisi r;
+  std::int64_t& kalan;
+
+  temel::HataVeya<std::size_t> Oku(char* tampon, std::size_t boyut);
+};
+
+// The parts of one workbook by name, opened one at a time under one budget.
+class xlsxParcalari {
+ public:
+  // Nothing when the bytes are no ZIP archive; the bytes must outlive the parts.
+  static std::optional<xlsxParcalari> Ac(std::string_view icerik);
+
+  // The part of that name, letter case included.
+  std::optional<std::uint64_t> Bul(std::string_view ad) const;
+
+  // Reads the part token by token (`xmlAkit`) or as one root element (`xmlCoz`). An
+  // entry that cannot be opened gives the ZIP reader's error with `okuma` clear.
+  xmlDurumu Akit(std::uint64_t parca, const xmlOlaylari& olaylar);
+  xmlDurumu Coz(std::uint64_t parca, const xmlOlaylari& olaylar);
+
+ private:
+  explicit xlsxParcalari(zipArsivi arsiv);
+  xmlDurumu oku(std::uint64_t parca, const xmlOlaylari& olaylar, bool yalnizKok);
+
+  zipArsivi arsiv_;
+  std::map<std::string, std::uint64_t, std::less<>> dizin_;
+  std::int64_t kalan_ = kAcilmaSiniri;
+};
+
+}  // namespace tablo

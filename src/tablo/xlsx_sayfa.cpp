@@ -1,0 +1,224 @@
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tablo/xlsx.h"
+#include "temel/bicim.h"
+#include "temel/sayi.h"
+
+namespace tablo {
+namespace {
+
+// Where a token inside a cell element sits: only the value, the inline string's texts
+// and its runs' texts are read; everything else (the formula among it) is passed over.
+enum class hucreYeri : std::uint8_t { diger, deger, satirIci, satirIciMetni, kosu, kosuMetni };
+
+// The cell element being read.
+struct hucreKaydi {
+  std::string referans;
+  std::string tur;
+  std::string stil;
+  std::string deger;
+  // The inline string: texts of its own "t" children, then of its runs.
+  std::string satirIciMetin;
+  std::string kosuMetni;
+  bool satirIciDolu = false;
+  // The column, or why the reference gives none; known from the start tag.
+  temel::HataVeya<std::int64_t> sutun = 0;
+  // The inline text is gathered only where the cell can be stored.
+  bool satirIciToplanir = false;
+};
+
+temel::Durum sinirli(std::string& hedef, std::string_view parca, std::size_t onceki = 0) {
+  hedef += parca;
+  if (static_cast<std::int64_t>(onceki + hedef.size()) > kHucreBaytSiniri)
+    return std::unexpected(hucreMetniSiniri());
+  return {};
+}
+
+// One pass over a sheet part. Rows may come in any order; the grid is built in row
+// order at the end.
+class sayfaOkuyucu {
+ public:
+  explicit sayfaOkuyucu(const hucreBaglami& baglam) : baglam_(baglam) {}
+
+  temel::Durum basla(std::string_view ad, const xmlNitelikleri& nitelikler) {
+    if (hucreIcinde_) {
+      icBasla(ad);
+      return {};
+    }
+    if (ad == "row") return satirBasla(nitelikler);
+    // A cell before the first row belongs to no row and is passed over.
+    if (ad == "c" && satir_ >= 0) hucreBasla(nitelikler);
+    return {};
+  }
+
+  temel::Durum bitir() {
+    if (!hucreIcinde_) return {};
+    if (!yigin_.empty()) {
+      yigin_.pop_back();
+      return {};
+    }
+    hucreIcinde_ = false;
+    return hucreBitir();
+  }
+
+  temel::Durum metin(std::string_view parca) {
+    if (!hucreIcinde_ || yigin_.empty()) return {};
+    switch (yigin_.back()) {
+      case hucreYeri::deger:
+        // The value is refused at the longest cell text, so that one cell cannot hold
+        // more of the part than any stored cell may.
+        return sinirli(kayit_.deger, parca);
+      case hucreYeri::satirIciMetni:
+        if (!kayit_.satirIciToplanir) return {};
+        return sinirli(kayit_.satirIciMetin, parca, kayit_.kosuMetni.size());
+      case hucreYeri::kosuMetni:
+        if (!kayit_.satirIciToplanir) return {};
+        return sinirli(kayit_.kosuMetni, parca, kayit_.satirIciMetin.size());
+      default:
+        return {};
+    }
+  }
+
+  bool hucreIcinde() const { return hucreIcinde_; }
+
+  sayfaIzgarasi bitti() && {
+    sayfaIzgarasi izgarasi;
+    izgarasi.satirlar.reserve(satirlar_.size());
+    izgarasi.kaynak.reserve(satirlar_.size());
+    for (std::size_t satir = 0; satir < satirYeri_.size(); ++satir) {
+      if (satirYeri_[satir] == 0) continue;
+      izgarasi.satirlar.push_back(std::move(satirlar_[satirYeri_[satir] - 1]));
+      izgarasi.kaynak.push_back(static_cast<std::int64_t>(satir) + 1);
+    }
+    return izgarasi;
+  }
+
+ private:
+  temel::Durum satirBasla(const xmlNitelikleri& nitelikler) {
+    if (const auto r = nitelikler.Bul("r")) {
+      const auto no = temel::TamSayiOku(*r);
+      if (!no || *no < 1 || *no > kSatirSiniri)
+        return std::unexpected(temel::Hataf("geçersiz satır numarası %q", *r));
+      satir_ = *no - 1;
+    } else {
+      if (satir_ + 1 >= kSatirSiniri) return std::unexpected(hucreSiniri());
+      ++satir_;
+    }
+    sonrakiSutun_ = 0;
+    return {};
+  }
+
+  void hucreBasla(const xmlNitelikleri& nitelikler) {
+    kayit_.referans = nitelikler.Bul("r").value_or("");
+    kayit_.tur = nitelikler.Bul("t").value_or("");
+    kayit_.stil = nitelikler.Bul("s").value_or("");
+    kayit_.deger.clear();
+    kayit_.satirIciMetin.clear();
+    kayit_.kosuMetni.clear();
+    kayit_.satirIciDolu = false;
+    if (!kayit_.referans.empty())
+      kayit_.sutun = sutunNo(kayit_.referans);
+    else if (sonrakiSutun_ >= kExcelSutunSayisi)
+      kayit_.sutun = std::unexpected(hucreSiniri());
+    else
+      kayit_.sutun = sonrakiSutun_;
+    kayit_.satirIciToplanir =
+        kayit_.tur == "inlineStr" && kayit_.sutun && *kayit_.sutun < kSutunSiniri;
+    hucreIcinde_ = true;
+  }
+
+  void icBasla(std::string_view ad) {
+    hucreYeri yer = hucreYeri::diger;
+    if (yigin_.empty()) {
+      if (ad == "v") {
+        yer = hucreYeri::deger;
+        kayit_.deger.clear();
+      } else if (ad == "is") {
+        yer = hucreYeri::satirIci;
+      }
+    } else if (yigin_.back() == hucreYeri::satirIci) {
+      if (ad == "t") yer = hucreYeri::satirIciMetni;
+      if (ad == "r") yer = hucreYeri::kosu;
+      kayit_.satirIciDolu = kayit_.satirIciDolu || yer != hucreYeri::diger;
+    } else if (yigin_.back() == hucreYeri::kosu && ad == "t") {
+      yer = hucreYeri::kosuMetni;
+    }
+    yigin_.push_back(yer);
+  }
+
+  temel::Durum hucreBitir() {
+    if (!kayit_.sutun) return std::unexpected(kayit_.sutun.error());
+    const std::int64_t sutun = *kayit_.sutun;
+    sonrakiSutun_ = sutun + 1;
+    if (sutun >= kSutunSiniri) {
+      // Columns this far right are never stored; they only must hold nothing.
+      if (kayit_.deger.empty() && !kayit_.satirIciDolu) return {};
+      const std::string ad =
+          kayit_.referans.empty() ? hucreAdi(satir_, sutun) : kayit_.referans;
+      return std::unexpected(temel::Hataf(
+          "%s hücresi tablonun okunabileceğinden sağda ve dolu; hücreyi boşaltın ya da sayfayı "
+          "CSV olarak kaydedin",
+          ad));
+    }
+    auto deger = hucreDegeri(kayit_.tur, kayit_.stil, kayit_.deger, baglam_);
+    if (!deger) return std::unexpected(std::move(deger).error());
+    if (kayit_.tur == "inlineStr") deger->v = kayit_.satirIciMetin + kayit_.kosuMetni;
+    if (auto sayildi = metinSay(metinSayaci_, deger->v); !sayildi) return sayildi;
+    return sakla(sutun, std::move(*deger));
+  }
+
+  temel::Durum sakla(std::int64_t sutun, hucre deger) {
+    const auto satir = static_cast<std::size_t>(satir_);
+    if (satirYeri_.size() <= satir) satirYeri_.resize(satir + 1, 0);
+    if (satirYeri_[satir] == 0) {
+      satirlar_.emplace_back();
+      satirYeri_[satir] = static_cast<std::uint32_t>(satirlar_.size());
+    }
+    izgaraSatiri& cizgi = satirlar_[satirYeri_[satir] - 1];
+    const auto yer = static_cast<std::size_t>(sutun);
+    if (yer >= cizgi.size()) {
+      hucreSayisi_ += static_cast<std::int64_t>(yer + 1 - cizgi.size());
+      if (hucreSayisi_ > kHucreSiniri) return std::unexpected(hucreSiniri());
+      cizgi.resize(yer + 1);
+    }
+    cizgi[yer] = std::move(deger);
+    return {};
+  }
+
+  const hucreBaglami& baglam_;
+  std::int64_t satir_ = -1;
+  std::int64_t sonrakiSutun_ = 0;
+  // Per sheet row: 1 + the row's place in `satirlar_`, or 0 while it has no cell.
+  std::vector<std::uint32_t> satirYeri_;
+  std::vector<izgaraSatiri> satirlar_;
+  std::int64_t hucreSayisi_ = 0;
+  std::int64_t metinSayaci_ = 0;
+  bool hucreIcinde_ = false;
+  hucreKaydi kayit_;
+  std::vector<hucreYeri> yigin_;
+};
+
+}  // namespace
+
+temel::HataVeya<sayfaIzgarasi> sayfaOku(xlsxParcalari& parcalar, std::uint64_t parca,
+                                        const hucreBaglami& baglam) {
+  sayfaOkuyucu okuyucu(baglam);
+  auto durum = parcalar.Akit(
+      parca, {.basla = [&](std::string_view ad,
+                           const xmlNitelikleri& nitelikler) { return okuyucu.basla(ad, nitelikler); },
+              .bitir = [&](std::string_view) { return okuyucu.bitir(); },
+              .metin = [&](std::string_view metin) { return okuyucu.metin(metin); }});
+  if (!durum) {
+    auto& [hata, okuma] = durum.error();
+    // A fault inside one cell element is the cell's own and comes without the prefix.
+    if (okuma && !okuyucu.hucreIcinde())
+      return std::unexpected(temel::Hataf("sayfa: %w", hata));
+    return std::unexpected(std::move(hata));
+  }
+  return std::move(okuyucu).bitti();
+}
+
+}  // namespace tablo

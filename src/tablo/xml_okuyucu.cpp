@@ -1,0 +1,159 @@
+#include "tablo/xml_okuyucu.h"
+
+#include <expat.h>
+
+#include <memory>
+#include <utility>
+
+#include "temel/bicim.h"
+#include "temel/metin.h"
+
+namespace tablo {
+namespace {
+
+// Between a namespace and a local name in the names expat hands over. U+0001 cannot
+// appear in an XML 1.0 name or namespace.
+constexpr char kAyrac = '\x01';
+constexpr std::size_t kParcaBoyutu = 64 * 1024;
+
+std::string_view yerelAd(std::string_view ad) {
+  const std::size_t i = ad.rfind(kAyrac);
+  return i == std::string_view::npos ? ad : ad.substr(i + 1);
+}
+
+std::string_view uzayAdi(std::string_view ad) {
+  const std::size_t i = ad.rfind(kAyrac);
+  return i == std::string_view::npos ? std::string_view() : ad.substr(0, i);
+}
+
+struct ayristirici {
+  XML_Parser xml;
+  const xmlOlaylari& olaylar;
+  bool yalnizKok;
+  int derinlik = 0;
+  bool ogeVar = false;
+  bool kokBitti = false;
+  std::optional<xmlHatasi> hata = std::nullopt;
+
+  bool durdu() const { return hata.has_value() || kokBitti; }
+  void dur(xmlHatasi h) {
+    hata = std::move(h);
+    XML_StopParser(xml, XML_FALSE);
+  }
+  void sonuc(temel::Durum d) {
+    if (!d) dur({std::move(d).error(), false});
+  }
+};
+
+ayristirici& ayristiricisi(void* veri) { return *static_cast<ayristirici*>(veri); }
+
+void XMLCALL baslangic(void* veri, const XML_Char* ad, const XML_Char** nitelikler) {
+  ayristirici& a = ayristiricisi(veri);
+  // Expat may still deliver a few events after a stop; none of them may count.
+  if (a.durdu()) return;
+  ++a.derinlik;
+  a.ogeVar = true;
+  if (a.olaylar.basla) a.sonuc(a.olaylar.basla(yerelAd(ad), xmlNitelikleri(nitelikler)));
+}
+
+void XMLCALL bitis(void* veri, const XML_Char* ad) {
+  ayristirici& a = ayristiricisi(veri);
+  if (a.durdu()) return;
+  --a.derinlik;
+  if (a.olaylar.bitir) a.sonuc(a.olaylar.bitir(yerelAd(ad)));
+  if (a.yalnizKok && a.derinlik == 0 && !a.durdu()) {
+    a.kokBitti = true;
+    XML_StopParser(a.xml, XML_FALSE);
+  }
+}
+
+void XMLCALL karakterler(void* veri, const XML_Char* metin, int uzunluk) {
+  ayristirici& a = ayristiricisi(veri);
+  if (a.durdu()) return;
+  a.sonuc(a.olaylar.metin(std::string_view(metin, static_cast<std::size_t>(uzunluk))));
+}
+
+void XMLCALL xmlBildirimi(void* veri, const XML_Char*, const XML_Char* kodlama, int) {
+  ayristirici& a = ayristiricisi(veri);
+  if (a.durdu() || kodlama == nullptr || temel::Kucult(kodlama) == "utf-8") return;
+  a.dur({temel::Hataf("XML %q kodlamasıyla yazılmış; yalnız UTF-8 okunur", kodlama), true});
+}
+
+void reddet(ayristirici& a) {
+  if (a.durdu()) return;
+  a.dur({temel::Hata("XML belge türü ve varlık bildirimleri kabul edilmez"), true});
+}
+
+void XMLCALL belgeTuru(void* veri, const XML_Char*, const XML_Char*, const XML_Char*, int) {
+  reddet(ayristiricisi(veri));
+}
+
+void XMLCALL varlik(void* veri, const XML_Char*, int, const XML_Char*, int, const XML_Char*,
+                    const XML_Char*, const XML_Char*, const XML_Char*) {
+  reddet(ayristiricisi(veri));
+}
+
+struct xmlSilici {
+  void operator()(XML_Parser xml) const { XML_ParserFree(xml); }
+};
+
+xmlDurumu oku(const xmlKaynagi& kaynak, const xmlOlaylari& olaylar, bool yalnizKok) {
+  // The encoding is fixed, so a declaration of another one cannot switch the decoder;
+  // the declaration handler refuses it instead.
+  const std::unique_ptr<XML_ParserStruct, xmlSilici> xml(XML_ParserCreateNS("UTF-8", kAyrac));
+  if (!xml) return std::unexpected(xmlHatasi{temel::Hata("XML okuyucusu kurulamadı"), true});
+  ayristirici a{xml.get(), olaylar, yalnizKok};
+  XML_SetUserData(xml.get(), &a);
+  XML_SetElementHandler(xml.get(), baslangic, bitis);
+  if (olaylar.metin) XML_SetCharacterDataHandler(xml.get(), karakterler);
+  XML_SetXmlDeclHandler(xml.get(), xmlBildirimi);
+  XML_SetStartDoctypeDeclHandler(xml.get(), belgeTuru);
+  XML_SetEntityDeclHandler(xml.get(), varlik);
+
+  for (;;) {
+    void* tampon = XML_GetBuffer(xml.get(), static_cast<int>(kParcaBoyutu));
+    if (tampon == nullptr)
+      return std::unexpected(xmlHatasi{temel::Hata("XML okuyucusunun belleği yetmedi"), true});
+    auto n = kaynak(static_cast<char*>(tampon), kParcaBoyutu);
+    if (!n) return std::unexpected(xmlHatasi{std::move(n).error(), true});
+    const bool son = *n == 0;
+    if (XML_ParseBuffer(xml.get(), static_cast<int>(*n), son) != XML_STATUS_OK) {
+      if (a.kokBitti) return {};
+      if (a.hata) return std::unexpected(std::move(*a.hata));
+      const XML_Error kod = XML_GetErrorCode(xml.get());
+      if (kod == XML_ERROR_NO_ELEMENTS && !a.ogeVar && !yalnizKok) return {};
+      return std::unexpected(xmlHatasi{
+          temel::Hataf("XML bozuk (satır %d, sütun %d): %s",
+                       static_cast<std::uint64_t>(XML_GetCurrentLineNumber(xml.get())),
+                       static_cast<std::uint64_t>(XML_GetCurrentColumnNumber(xml.get())),
+                       XML_ErrorString(kod)),
+          true});
+    }
+    if (son) return {};
+  }
+}
+
+}  // namespace
+
+std::optional<std::string_view> xmlNitelikleri::Bul(std::string_view ad) const {
+  for (const char* const* n = ham_; *n != nullptr; n += 2)
+    if (yerelAd(n[0]) == ad) return n[1];
+  return std::nullopt;
+}
+
+std::optional<std::string_view> xmlNitelikleri::Bul(std::string_view uzay,
+                                                     std::string_view ad) const {
+  for (const char* const* n = ham_; *n != nullptr; n += 2)
+    if (yerelAd(n[0]) == ad && uzayAdi(n[0]) == uzay) return n[1];
+  return std::nullopt;
+}
+
+xmlDurumu xmlAkit(const xmlKaynagi& kaynak, const xmlOlaylari& olaylar) {
+  return oku(kaynak, olaylar, false);
+}
+
+xmlDurumu xmlCoz(const xmlKaynagi& kaynak, const xmlOlaylari& olaylar) {
+  return oku(kaynak, olaylar, true);
+}
+
+}  // namespace tablo

@@ -1,0 +1,65 @@
+#include "tablo/zip_arsivi.h"
+
+#include <utility>
+
+#include "temel/bicim.h"
+
+namespace tablo {
+
+std::optional<zipArsivi> zipArsivi::Ac(std::string_view baytlar) {
+  // libzip takes no bytes as an empty archive, but an archive has at least its
+  // end record, so no bytes are no archive.
+  if (baytlar.empty()) return std::nullopt;
+  zip_error_t hata;
+  zip_error_init(&hata);
+  zip_source_t* kaynak = zip_source_buffer_create(baytlar.data(), baytlar.size(), 0, &hata);
+  zip_error_fini(&hata);
+  if (kaynak == nullptr) return std::nullopt;
+  zip_error_init(&hata);
+  zip_t* arsiv = zip_open_from_source(kaynak, ZIP_RDONLY, &hata);
+  zip_error_fini(&hata);
+  if (arsiv == nullptr) {
+    zip_source_free(kaynak);
+    return std::nullopt;
+  }
+  return zipArsivi(arsiv);
+}
+
+std::uint64_t zipArsivi::GirdiSayisi() const {
+  return static_cast<std::uint64_t>(zip_get_num_entries(arsiv_.get(), 0));
+}
+
+std::string_view zipArsivi::Ad(std::uint64_t girdi) const {
+  const char* ad = zip_get_name(arsiv_.get(), girdi, ZIP_FL_ENC_RAW);
+  return ad == nullptr ? std::string_view() : std::string_view(ad);
+}
+
+temel::HataVeya<zipGirdisi> zipArsivi::GirdiAc(std::uint64_t girdi) const {
+  std::string ad(Ad(girdi));
+  zip_stat_t bilgi;
+  zip_stat_init(&bilgi);
+  if (zip_stat_index(arsiv_.get(), girdi, ZIP_FL_ENC_RAW, &bilgi) != 0)
+    return std::unexpected(temel::Hataf("ZIP girdisi %q okunamadı: %s", ad,
+                                        zip_strerror(arsiv_.get())));
+  // Workbooks use only these two; every other method is refused rather than handed to
+  // a decompressor the format never needs.
+  if ((bilgi.valid & ZIP_STAT_COMP_METHOD) == 0 ||
+      (bilgi.comp_method != ZIP_CM_STORE && bilgi.comp_method != ZIP_CM_DEFLATE))
+    return std::unexpected(
+        temel::Hataf("ZIP girdisi %q desteklenmeyen bir yöntemle sıkıştırılmış", ad));
+  zip_file_t* dosya = zip_fopen_index(arsiv_.get(), girdi, 0);
+  if (dosya == nullptr)
+    return std::unexpected(temel::Hataf("ZIP girdisi %q açılamadı: %s", ad,
+                                        zip_strerror(arsiv_.get())));
+  return zipGirdisi(std::move(ad), dosya);
+}
+
+temel::HataVeya<std::size_t> zipGirdisi::Oku(char* tampon, std::size_t boyut) {
+  const zip_int64_t n = zip_fread(dosya_.get(), tampon, boyut);
+  if (n < 0)
+    return std::unexpected(
+        temel::Hataf("ZIP girdisi %q bozuk: %s", ad_, zip_file_strerror(dosya_.get())));
+  return static_cast<std::size_t>(n);
+}
+
+}  // namespace tablo
