@@ -51,7 +51,18 @@ struct Kitap {
 std::vector<ZipGirdisi> Parcalar(const Kitap& kitap);
 std::string KitapYaz(const Kitap& kitap);
 
-std::string SayfaXml(std::string_view veri);
+// A sheet part is kSayfaBasi, the content of "sheetData", then kSayfaSonu.
+inline constexpr std::string_view kSayfaBasi =
+    R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
+    R"(<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main">)"
+    "<sheetData>";
+inline constexpr std::string_view kSayfaSonu = "</sheetData></worksheet>";
+// The shared-string part is kOrtakBasi, the "si" elements, then kOrtakSonu.
+inline constexpr std::string_view kOrtakBasi =
+    R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
+    R"(<sst xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main">)";
+inline constexpr std::string_view kOrtakSonu = "</sst>";
+
 std::string KitapXml(const Kitap& kitap);
 std::string IliskiXml(std::size_t sayfaSayisi);
 // A styles part with these custom formats (numFmtId, formatCode) and cell formats

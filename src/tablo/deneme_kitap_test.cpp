@@ -162,13 +162,6 @@ void ZipAdDegistir(std::string& zip, std::string_view eski, std::string_view yen
   });
 }
 
-std::string SayfaXml(std::string_view veri) {
-  return R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
-         R"(<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main">)"
-         "<sheetData>" +
-         std::string(veri) + "</sheetData></worksheet>";
-}
-
 std::string KitapXml(const Kitap& kitap) {
   std::string xml =
       R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
@@ -218,13 +211,11 @@ std::vector<ZipGirdisi> Parcalar(const Kitap& kitap) {
   if (kitap.ortakMetinler)
     parcalar.push_back(
         {.ad = "xl/sharedStrings.xml",
-         .bas = R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
-                R"(<sst xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main">)" +
-                *kitap.ortakMetinler + "</sst>"});
+         .bas = std::string(kOrtakBasi) + *kitap.ortakMetinler + std::string(kOrtakSonu)});
   if (kitap.stiller) parcalar.push_back({.ad = "xl/styles.xml", .bas = *kitap.stiller});
   for (std::size_t i = 0; i < kitap.sayfalar.size(); ++i)
     parcalar.push_back({.ad = "xl/worksheets/sheet" + std::to_string(i + 1) + ".xml",
-                        .bas = SayfaXml(kitap.sayfalar[i].veri)});
+                        .bas = std::string(kSayfaBasi) + kitap.sayfalar[i].veri + std::string(kSayfaSonu)});
   return parcalar;
 }
 

@@ -70,7 +70,8 @@ bool tarihKodu(std::string_view kod);
 inline constexpr std::int64_t kHucreSiniri = 4'000'000;
 inline constexpr std::int64_t kMetinSiniri = 256LL << 20;
 inline constexpr std::int64_t kHucreMetniSiniri = 32'767;
-// A cell of the most characters allowed, each of the longest UTF-8 form.
+// A cell of the most characters allowed, each of the longest UTF-8 form; past this
+// many bytes the characters need not be counted.
 inline constexpr std::int64_t kHucreBaytSiniri = 4 * kHucreMetniSiniri;
 inline constexpr std::int64_t kSatirSiniri = 1'048'576;
 inline constexpr std::int64_t kSutunSiniri = 1'024;

@@ -7,14 +7,6 @@
 
 namespace tablo {
 
-namespace {
-
-// A cell of the most characters allowed, each of the longest UTF-8 form; past this
-// many bytes the characters need not be counted.
-constexpr std::int64_t kHucreBaytSiniri = 4 * kHucreMetniSiniri;
-
-}  // namespace
-
 temel::Hata hucreSiniri() {
   return temel::Hataf(
       "dosya bu araç için çok büyük (bir sayfada %d milyondan fazla hücre); yalnız ilgili "

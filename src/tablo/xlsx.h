@@ -27,9 +27,28 @@ struct sayfaListesi {
   bool tarih1904 = false;
 };
 
+// Texts end to end in one buffer, found by their index: a workbook may hold millions of
+// short shared strings, which cost a few bytes each here instead of a string each.
+class metinListesi {
+ public:
+  void Ekle(std::string_view metin) {
+    metinler_ += metin;
+    sonlar_.push_back(metinler_.size());
+  }
+  std::size_t Boyut() const { return sonlar_.size(); }
+  std::string_view operator[](std::size_t i) const {
+    const std::size_t bas = i == 0 ? 0 : sonlar_[i - 1];
+    return std::string_view(metinler_).substr(bas, sonlar_[i] - bas);
+  }
+
+ private:
+  std::string metinler_;
+  std::vector<std::size_t> sonlar_;
+};
+
 // What every cell of a workbook is read against.
 struct hucreBaglami {
-  const std::vector<std::string>& ortakMetinler;
+  const metinListesi& ortakMetinler;
   const std::vector<bool>& tarihStilleri;
   bool tarih1904 = false;
 };
@@ -40,7 +59,7 @@ struct sayfaIzgarasi {
   std::vector<std::int64_t> kaynak;
 };
 
-temel::HataVeya<std::vector<std::string>> ortakMetinler(xlsxParcalari& parcalar);
+temel::HataVeya<metinListesi> ortakMetinler(xlsxParcalari& parcalar);
 temel::HataVeya<std::vector<bool>> tarihStilleri(xlsxParcalari& parcalar);
 temel::HataVeya<sayfaListesi> sayfaYollari(xlsxParcalari& parcalar);
 temel::HataVeya<sayfaIzgarasi> sayfaOku(xlsxParcalari& parcalar, std::uint64_t parca,

@@ -12,9 +12,8 @@ namespace {
 
 hucre metinHucresi(std::string_view metin) { return hucre{std::string(metin)}; }
 
-template <class T>
-bool dizinde(std::int64_t i, const std::vector<T>& liste) {
-  return i >= 0 && static_cast<std::uint64_t>(i) < liste.size();
+bool dizinde(std::int64_t i, std::size_t boyut) {
+  return i >= 0 && static_cast<std::uint64_t>(i) < boyut;
 }
 
 }  // namespace
@@ -39,13 +38,13 @@ temel::HataVeya<hucre> hucreDegeri(std::string_view tur, std::string_view stil,
     const std::string_view sira = temel::Kirp(deger);
     if (sira.empty()) return hucre{};
     const auto i = temel::TamSayiOku(sira);
-    if (!i || !dizinde(*i, baglam.ortakMetinler))
+    if (!i || !dizinde(*i, baglam.ortakMetinler.Boyut()))
       return std::unexpected(temel::Hataf("XLSX bozuk: ortak metin %q yok", deger));
     return metinHucresi(baglam.ortakMetinler[static_cast<std::size_t>(*i)]);
   }
   if (deger.empty()) return hucre{};
   const auto stilNo = temel::TamSayiOku(stil);
-  if (stilNo && dizinde(*stilNo, baglam.tarihStilleri) &&
+  if (stilNo && dizinde(*stilNo, baglam.tarihStilleri.size()) &&
       baglam.tarihStilleri[static_cast<std::size_t>(*stilNo)])
     if (const auto seri = temel::OndalikOku(deger))
       return hucre{ExcelTarihi(baglam.tarih1904, *seri), false, true};

@@ -17,7 +17,7 @@ class ortakMetinOkuyucu {
     if (atlanan_ > 0) {
       ++atlanan_;
     } else if (ad == "si") {
-      if (static_cast<std::int64_t>(metinler_.size()) >= kHucreSiniri)
+      if (static_cast<std::int64_t>(metinler_.Boyut()) >= kHucreSiniri)
         return std::unexpected(hucreSiniri());
       simdiki_.clear();
       siIcinde_ = true;
@@ -36,7 +36,7 @@ class ortakMetinOkuyucu {
     } else if (ad == "t") {
       topla_ = false;
     } else if (ad == "si") {
-      metinler_.push_back(std::move(simdiki_));
+      metinler_.Ekle(simdiki_);
       simdiki_.clear();
       siIcinde_ = false;
     }
@@ -52,10 +52,10 @@ class ortakMetinOkuyucu {
   }
 
   bool atliyor() const { return atlanan_ > 0; }
-  std::vector<std::string> bitti() && { return std::move(metinler_); }
+  metinListesi bitti() && { return std::move(metinler_); }
 
  private:
-  std::vector<std::string> metinler_;
+  metinListesi metinler_;
   std::string simdiki_;
   bool siIcinde_ = false;
   bool topla_ = false;
@@ -64,9 +64,9 @@ class ortakMetinOkuyucu {
 
 }  // namespace
 
-temel::HataVeya<std::vector<std::string>> ortakMetinler(xlsxParcalari& parcalar) {
+temel::HataVeya<metinListesi> ortakMetinler(xlsxParcalari& parcalar) {
   const auto parca = parcalar.Bul(kOrtakMetinParcasi);
-  if (!parca) return std::vector<std::string>();
+  if (!parca) return metinListesi();
   ortakMetinOkuyucu okuyucu;
   auto durum = parcalar.Akit(
       *parca, {.basla = [&](std::string_view ad, const xmlNitelikleri&) { return okuyucu.basla(ad); },

@@ -174,17 +174,21 @@ class sayfaOkuyucu {
     const auto satir = static_cast<std::size_t>(satir_);
     if (satirYeri_.size() <= satir) satirYeri_.resize(satir + 1, 0);
     if (satirYeri_[satir] == 0) {
-      satirlar_.emplace_back();
+      // Rows of one sheet tend to be alike: the last new row's width saves the growing.
+      const std::size_t genislik = satirlar_.empty() ? 0 : satirlar_.back().size();
+      satirlar_.emplace_back().reserve(genislik);
       satirYeri_[satir] = static_cast<std::uint32_t>(satirlar_.size());
     }
     izgaraSatiri& cizgi = satirlar_[satirYeri_[satir] - 1];
     const auto yer = static_cast<std::size_t>(sutun);
-    if (yer >= cizgi.size()) {
-      hucreSayisi_ += static_cast<std::int64_t>(yer + 1 - cizgi.size());
-      if (hucreSayisi_ > kHucreSiniri) return std::unexpected(hucreSiniri());
-      cizgi.resize(yer + 1);
+    if (yer < cizgi.size()) {
+      cizgi[yer] = std::move(deger);
+      return {};
     }
-    cizgi[yer] = std::move(deger);
+    hucreSayisi_ += static_cast<std::int64_t>(yer + 1 - cizgi.size());
+    if (hucreSayisi_ > kHucreSiniri) return std::unexpected(hucreSiniri());
+    cizgi.resize(yer);
+    cizgi.push_back(std::move(deger));
     return {};
   }
 

@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tablo/deneme_kitap.h"
+#include "tablo/tablo.h"
+
+namespace tablo {
+namespace {
+
+using deneme::DegerHucresi;
+using deneme::Kitap;
+using deneme::MetinHucresi;
+using deneme::Satir;
+using deneme::ZipGirdisi;
+
+const std::string kBaslik = Satir(1, MetinHucresi("A1", "Tarih") + MetinHucresi("B1", "Tutar"));
+const std::string kSagdaDolu =
+    " hücresi tablonun okunabileceğinden sağda ve dolu; hücreyi boşaltın ya da sayfayı CSV olarak "
+    "kaydedin";
+const std::string kHucreMetni =
+    "bir hücredeki metin, Excel'in bir hücreye alabildiği en uzun metinden (32.767 karakter) daha "
+    "uzun. Dosya bozuk olabilir, indirdiğiniz yerden yeniden indirin";
+
+Kitap tekSayfa(std::string veri) {
+  Kitap kitap;
+  kitap.sayfalar.push_back({"Sayfa1", kBaslik + std::move(veri)});
+  return kitap;
+}
+
+ZipGirdisi& parca(std::vector<ZipGirdisi>& parcalar, std::string_view ad) {
+  for (ZipGirdisi& p : parcalar)
+    if (p.ad == ad) return p;
+  throw std::invalid_argument("parça yok");
+}
+
+std::string hataMetni(const std::string& zip, std::string_view sayfa = "") {
+  const auto tablo = OkuSayfa("ekstre.xlsx", zip, sayfa);
+  return tablo ? "(okundu)" : tablo.error().Metin();
+}
+
+std::string hataMetni(const Kitap& kitap) { return hataMetni(deneme::KitapYaz(kitap)); }
+
+TEST(XlsxHata, HucreVeSatirHatalari) {
+  struct ornek {
+    std::string veri;
+    std::string hata;  // after "ekstre.xlsx: "
+  };
+  const std::string uzun(131'069, 'a');
+  const ornek ornekler[] = {
+      {"<row r=\"0\"/>", "geçersiz satır numarası \"0\""},
+      {"<row r=\"-3\"/>", "geçersiz satır numarası \"-3\""},
+      {"<row r=\"1048577\"/>", "geçersiz satır numarası \"1048577\""},
+      {"<row r=\"2x\"/>", "geçersiz satır numarası \"2x\""},
+      {"<row r=\"\"/>", "geçersiz satır numarası \"\""},
+      {Satir(2, DegerHucresi("a2", "1")), "geçersiz hücre adresi \"a2\""},
+      {Satir(2, DegerHucresi("2A", "1")), "geçersiz hücre adresi \"2A\""},
+      {Satir(2, DegerHucresi("XFE2", "")), "geçersiz hücre adresi \"XFE2\""},
+      {Satir(2, DegerHucresi("XFD2", "1")), "XFD2" + kSagdaDolu},
+      {Satir(2, DegerHucresi("AMK2", "1")), "AMK2" + kSagdaDolu},
+      {Satir(2, "<c r=\"AMK2\" t=\"inlineStr\"><is><t/></is></c>"), "AMK2" + kSagdaDolu},
+      {Satir(2, "<c r=\"AMK2\" t=\"inlineStr\"><is><r/></is></c>"), "AMK2" + kSagdaDolu},
+      // A cell without a reference is named by its place.
+      {Satir(2, "<c r=\"AMJ2\"/><c><v>1</v></c>"), "AMK2" + kSagdaDolu},
+      {Satir(2, DegerHucresi("A2", "0", "t=\"s\"")), "XLSX bozuk: ortak metin \"0\" yok"},
+      {Satir(2, DegerHucresi("A2", " -1", "t=\"s\"")), "XLSX bozuk: ortak metin \" -1\" yok"},
+      {Satir(2, "<c t=\"inlineStr\"><is><t>" + uzun.substr(1) + "</t><r><t>b</t></r></is></c>"),
+       kHucreMetni},
+      // A text of 32,768 characters passes the byte bound but not the character count.
+      {Satir(2, DegerHucresi("A2", std::string(32'768, 'a'), "t=\"str\"")), kHucreMetni},
+      {Satir(2, DegerHucresi("A2", uzun, "t=\"str\"")), kHucreMetni},
+      {"<row r=\"2\"></rows>", "sayfa: XML bozuk (satır 1, sütun 271): mismatched tag"},
+  };
+  for (const ornek& o : ornekler)
+    EXPECT_EQ(hataMetni(tekSayfa(o.veri)), "ekstre.xlsx: " + o.hata) << o.veri.substr(0, 80);
+}
+
+TEST(XlsxHata, SagdakiBosHucrelerOkunmaz) {
+  const auto tablo = OkuSayfa(
+      "ekstre.xlsx",
+      deneme::KitapYaz(tekSayfa(Satir(2, MetinHucresi("A2", "x") + DegerHucresi("AMJ2", "5") +
+                                             "<c r=\"AMK2\"/><c r=\"XFD2\"><v></v></c>" +
+                                             "<c r=\"ZZ2\" t=\"inlineStr\"><is/></c>"))),
+      "");
+  ASSERT_FALSE(tablo);
+  // The value in AMJ2, the 1,024th column, is read: it stands right of the header.
+  EXPECT_EQ(tablo.error().Metin(),
+            "ekstre.xlsx: satır 2: başlığı olmayan AMJ sütununda değer var (\"5\"); sütuna "
+            "başlık yazın ya da hücreyi boşaltın");
+}
+
+TEST(XlsxHata, KitabinParcalari) {
+  const std::string bozukKitap =
+      "dosya bir .xlsx çalışma kitabı değil ya da bozuk; eski bir .xls ya da web sayfası .xlsx "
+      "adıyla kaydedilmiş olabilir. Dosyayı Excel'de açıp .xlsx olarak yeniden kaydedin";
+  struct ornek {
+    std::string ad;
+    std::function<void(std::vector<ZipGirdisi>&)> bozma;
+    std::string hata;
+  };
+  const ornek ornekler[] = {
+      {"kitap yok",
+       [](auto& p) { std::erase_if(p, [](auto& g) { return g.ad == "xl/workbook.xml"; }); },
+       "XLSX içinde xl/workbook.xml yok"},
+      {"ilişkiler yok",
+       [](auto& p) {
+         std::erase_if(p, [](auto& g) { return g.ad == "xl/_rels/workbook.xml.rels"; });
+       },
+       "XLSX içinde xl/_rels/workbook.xml.rels yok"},
+      // Part names are looked up with their letter case.
+      {"büyük harfli ad", [](auto& p) { parca(p, "xl/workbook.xml").ad = "xl/Workbook.xml"; },
+       "XLSX içinde xl/workbook.xml yok"},
+      {"kitap bozuk", [](auto& p) { parca(p, "xl/workbook.xml").bas = "<workbook><sheets>"; },
+       "xl/workbook.xml: XML bozuk (satır 1, sütun 18): no element found"},
+      {"ilişkiler boş", [](auto& p) { parca(p, "xl/_rels/workbook.xml.rels").bas = ""; },
+       "xl/_rels/workbook.xml.rels: XML bozuk (satır 1, sütun 0): no element found"},
+      {"kitapta belge türü",
+       [](auto& p) {
+         auto& kitap = parca(p, "xl/workbook.xml").bas;
+         kitap.insert(kitap.find("<workbook"), "<!DOCTYPE workbook [<!ENTITY x \"y\">]>");
+       },
+       "xl/workbook.xml: XML belge türü ve varlık bildirimleri kabul edilmez"},
+      {"ortak metin bozuk",
+       [](auto& p) { p.push_back({.ad = "xl/sharedStrings.xml", .bas = "<sst><si><t>a</si></sst>"}); },
+       "sharedStrings: XML bozuk (satır 1, sütun 15): mismatched tag"},
+      // A fault while a phonetic run is skipped comes without the part's prefix.
+      {"okunuş bozuk",
+       [](auto& p) {
+         p.push_back({.ad = "xl/sharedStrings.xml", .bas = "<sst><si><rPh><t>a</rPh></si></sst>"});
+       },
+       "XML bozuk (satır 1, sütun 20): mismatched tag"},
+      {"ortak metin Latin-5",
+       [](auto& p) {
+         p.push_back({.ad = "xl/sharedStrings.xml",
+                      .bas = "<?xml version=\"1.0\" encoding=\"windows-1254\"?><sst/>"});
+       },
+       "sharedStrings: XML \"windows-1254\" kodlamasıyla yazılmış; yalnız UTF-8 okunur"},
+      {"sayfada belge türü",
+       [](auto& p) {
+         parca(p, "xl/worksheets/sheet1.xml").bas = "<!DOCTYPE w SYSTEM \"w.dtd\"><worksheet/>";
+       },
+       "sayfa: XML belge türü ve varlık bildirimleri kabul edilmez"},
+      // A fault inside a cell element is the cell's own and has no prefix.
+      {"hücre bozuk",
+       [](auto& p) {
+         parca(p, "xl/worksheets/sheet1.xml").bas = "<worksheet><row><c><v>1</c></row></worksheet>";
+       },
+       "XML bozuk (satır 1, sütun 25): mismatched tag"},
+  };
+  for (const ornek& o : ornekler) {
+    auto parcalar = deneme::Parcalar(tekSayfa(""));
+    o.bozma(parcalar);
+    EXPECT_EQ(hataMetni(deneme::ZipYaz(parcalar)), "ekstre.xlsx: " + o.hata) << o.ad;
+  }
+
+  for (const std::string& bayt : {std::string(), std::string("PK\x03\x04 eksik"),
+                                  std::string("<html><body>rapor</body></html>")})
+    EXPECT_EQ(hataMetni(bayt), "ekstre.xlsx: " + bozukKitap) << bayt;
+}
+
+TEST(XlsxHata, DesteklenmeyenSikistirmaOnekizGelir) {
+  std::string zip = deneme::KitapYaz(tekSayfa(""));
+  deneme::ZipYamala(zip, "xl/worksheets/sheet1.xml", deneme::ZipAlani::Yontem, 12);
+  EXPECT_EQ(hataMetni(zip),
+            "ekstre.xlsx: ZIP girdisi \"xl/worksheets/sheet1.xml\" desteklenmeyen bir yöntemle "
+            "sıkıştırılmış");
+}
+
+TEST(XlsxHata, BozukSikistirilmisVeriSayfaHatasidir) {
+  auto parcalar = deneme::Parcalar(tekSayfa(Satir(2, MetinHucresi("A2", "x"))));
+  std::string zip = deneme::ZipYaz(parcalar);
+  // Damage the middle of the sheet's compressed data.
+  const std::size_t ad = zip.find("xl/worksheets/sheet1.xml");
+  zip[ad + 24 + 8] = static_cast<char>(zip[ad + 24 + 8] ^ 0x55);
+  const std::string hata = hataMetni(zip);
+  EXPECT_TRUE(hata.starts_with("ekstre.xlsx: sayfa: ZIP girdisi \"xl/worksheets/sheet1.xml\" bozuk: "))
+      << hata;
+}
+
+TEST(XlsxHata, SayfaSecimi) {
+  Kitap kitap;
+  kitap.sayfalar = {{"Ocak", kBaslik + Satir(2, MetinHucresi("A2", "x"))},
+                    {"Notlar", Satir(1, MetinHucresi("A1", "yalnız not"))},
+                    {"Şubat", kBaslik + Satir(2, MetinHucresi("A2", "y"))}};
+  EXPECT_EQ(hataMetni(deneme::KitapYaz(kitap), "ocak"),
+            "ekstre.xlsx: dosyada \"ocak\" sayfası yok (tablo olan sayfalar: Ocak, Şubat)");
+  kitap.sayfalar = {{"Notlar", Satir(1, MetinHucresi("A1", "yalnız not"))}};
+  EXPECT_EQ(hataMetni(deneme::KitapYaz(kitap), "Ocak"),
+            "ekstre.xlsx: dosyada \"Ocak\" sayfası yok (tablo olan sayfalar: )");
+  kitap.sayfalar.clear();
+  EXPECT_EQ(hataMetni(kitap), "ekstre.xlsx: XLSX içinde sayfa yok");
+}
+
+}  // namespace
+}  // namespace tablo

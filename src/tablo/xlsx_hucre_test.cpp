@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "tablo/deneme_kitap.h"
+#include "tablo/tablo.h"
+
+namespace tablo {
+namespace {
+
+using deneme::DegerHucresi;
+using deneme::Kitap;
+using deneme::Satir;
+
+// The header Değer | Not over one data row: the cell under test in A2 and a note in B2,
+// so that the row stays even when the cell is blank.
+Kitap tekHucre(std::string_view hucre) {
+  Kitap kitap;
+  kitap.sayfalar.push_back(
+      {"Sayfa1", Satir(1, deneme::MetinHucresi("A1", "Değer") + deneme::MetinHucresi("B1", "Not")) +
+                     Satir(2, std::string(hucre) + deneme::MetinHucresi("B2", "not"))});
+  kitap.ortakMetinler =
+      "<si><t>Sıfır</t></si>"
+      "<si><r><t>Ab</t></r><r><rPr><b/></rPr><t>c</t></r></si>"
+      "<si><t>Kana</t><rPh sb=\"0\" eb=\"1\"><t>カナ</t></rPh></si>";
+  // Cell formats: 0 General, 1 built-in date 14, 2 custom dd.mm.yyyy, 3 custom h:mm,
+  // 4 built-in time 20.
+  kitap.stiller = deneme::StilXml({{164, "dd.mm.yyyy"}, {165, "h:mm"}}, {0, 14, 164, 165, 20});
+  return kitap;
+}
+
+struct okunanHucre {
+  std::string metin;
+  bool sayi = false;
+  bool tarih = false;
+  friend bool operator==(const okunanHucre&, const okunanHucre&) = default;
+};
+
+void PrintTo(const okunanHucre& h, std::ostream* os) {
+  *os << '"' << h.metin << "\" sayı=" << h.sayi << " tarih=" << h.tarih;
+}
+
+okunanHucre ilkHucre(const Kitap& kitap) {
+  const auto tablo = OkuSayfa("ekstre.xlsx", deneme::KitapYaz(kitap), "");
+  if (!tablo) return {"HATA: " + tablo.error().Metin()};
+  if (tablo->Satirlar.size() != 1) return {"HATA: satır sayısı"};
+  return {tablo->Satirlar[0][0], tablo->SayiMi(0, 0), tablo->TarihMi(0, 0)};
+}
+
+TEST(XlsxHucre, TuruneVeBicimineGoreOkunur) {
+  struct ornek {
+    std::string hucre;
+    okunanHucre beklenen;
+  };
+  const ornek ornekler[] = {
+      {DegerHucresi("A2", "1", "t=\"b\""), {"TRUE"}},
+      {DegerHucresi("A2", "0", "t=\"b\""), {"FALSE"}},
+      {DegerHucresi("A2", "true", "t=\"b\""), {"FALSE"}},
+      {DegerHucresi("A2", "#DIV/0!", "t=\"e\""), {"#DIV/0!"}},
+      // Only the stored result counts, never the formula.
+      {"<c r=\"A2\" t=\"str\"><f>B2&amp;\"x\"</f><v>notx</v></c>", {"notx"}},
+      {DegerHucresi("A2", "1.5E-3"), {"1.5E-3", true}},
+      {DegerHucresi("A2", "-1234.50", "t=\"n\""), {"-1234.50", true}},
+      {DegerHucresi("A2", "2024-01-31T00:00:00", "t=\"d\""), {"2024-01-31T00:00:00", true}},
+      {"<c r=\"A2\"/>", {""}},
+      {DegerHucresi("A2", "", "s=\"1\""), {""}},
+      {DegerHucresi("A2", "0", "t=\"s\""), {"Sıfır"}},
+      {DegerHucresi("A2", "1", "t=\"s\""), {"Abc"}},
+      {DegerHucresi("A2", " 2 ", "t=\"s\""), {"Kana"}},
+      {DegerHucresi("A2", " ", "t=\"s\""), {""}},
+      // A shared string keeps its text whatever the cell's format.
+      {DegerHucresi("A2", "1", "t=\"s\" s=\"1\""), {"Abc"}},
+      {DegerHucresi("A2", "45292", "s=\"1\""), {"2024-01-01", false, true}},
+      {DegerHucresi("A2", "45292.5", "t=\"n\" s=\"1\""), {"2024-01-01 12:00:00", false, true}},
+      {DegerHucresi("A2", "45292", "s=\"2\""), {"2024-01-01", false, true}},
+      // A custom time-only format is no date; the built-in time formats are.
+      {DegerHucresi("A2", "0.5", "s=\"3\""), {"0.5", true}},
+      {DegerHucresi("A2", "0.5", "s=\"4\""), {"1899-12-30 12:00:00", false, true}},
+      {DegerHucresi("A2", "abc", "s=\"1\""), {"abc", true}},
+      {DegerHucresi("A2", "45292", "s=\"5\""), {"45292", true}},
+      {DegerHucresi("A2", "45292", "s=\"bir\""), {"45292", true}},
+      {"<c r=\"A2\" t=\"inlineStr\"><is><t>Ön</t><r><t>e</t></r><r><t>k</t></r></is></c>",
+       {"Önek"}},
+      // The inline string's own text comes before its runs, wherever they stand.
+      {"<c r=\"A2\" t=\"inlineStr\"><is><r><t>b</t></r><t>a</t></is></c>", {"ab"}},
+      {"<c r=\"A2\" t=\"inlineStr\"><v>saklı</v></c>", {""}},
+      {"<c r=\"A2\" t=\"inlineStr\"><is><t>a&amp;b &#x131;</t></is></c>", {"a&b ı"}},
+  };
+  for (const ornek& o : ornekler) EXPECT_EQ(ilkHucre(tekHucre(o.hucre)), o.beklenen) << o.hucre;
+}
+
+TEST(XlsxHucre, OkunamayanBicimlerdeTarihYoktur) {
+  const std::optional<std::string> stiller[] = {
+      std::nullopt,
+      "<styleSheet><cellXfs><xf numFmtId=\"14\"/>",
+      "<styleSheet><cellXfs><xf numFmtId=\"14\"/><xf numFmtId=\"ondört\"/></cellXfs></styleSheet>",
+      // A custom format that reuses a built-in id decides for that id.
+      deneme::StilXml({{14, "0.00"}}, {14}),
+  };
+  for (const auto& stil : stiller) {
+    Kitap kitap = tekHucre(DegerHucresi("A2", "45292", "s=\"0\""));
+    kitap.stiller = stil;
+    EXPECT_EQ(ilkHucre(kitap), (okunanHucre{"45292", true})) << stil.value_or("(yok)");
+  }
+  Kitap kitap = tekHucre(DegerHucresi("A2", "45292", "s=\"0\""));
+  kitap.stiller = "<styleSheet><cellXfs><xf numFmtId=\" 14 \"/></cellXfs></styleSheet>";
+  EXPECT_EQ(ilkHucre(kitap), (okunanHucre{"2024-01-01", false, true}));
+}
+
+TEST(XlsxHucre, TarihSistemiKitaptanGelir) {
+  struct ornek {
+    std::string nitelik;
+    bool tarih1904;
+    std::string tarih;
+  };
+  const ornek ornekler[] = {
+      {"", false, "2024-01-01"},
+      {"date1904=\"0\"", false, "2024-01-01"},
+      {"date1904=\"false\"", false, "2024-01-01"},
+      {"date1904=\"evet\"", false, "2024-01-01"},
+      {"date1904=\"1\"", true, "2028-01-02"},
+      {"date1904=\"True\"", true, "2028-01-02"},
+  };
+  for (const ornek& o : ornekler) {
+    Kitap kitap = tekHucre(DegerHucresi("A2", "45292", "s=\"1\""));
+    kitap.kitapNitelikleri = o.nitelik;
+    const auto tablo = OkuSayfa("ekstre.xlsx", deneme::KitapYaz(kitap), "");
+    ASSERT_TRUE(tablo) << tablo.error().Metin();
+    EXPECT_EQ(tablo->Tarih1904, o.tarih1904) << o.nitelik;
+    EXPECT_EQ(tablo->Satirlar[0][0], o.tarih) << o.nitelik;
+  }
+}
+
+}  // namespace
+}  // namespace tablo
