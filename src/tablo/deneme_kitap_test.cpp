@@ -1,10 +1,10 @@
+#include "tablo/deneme_kitap.h"
+
 #include <zip.h>
 
 #include <cstring>
 #include <memory>
 #include <stdexcept>
-
-#include "tablo/deneme_kitap.h"
 
 namespace tablo::deneme {
 namespace {
@@ -62,8 +62,7 @@ zip_int64_t uret(void* veri, void* hedef, zip_uint64_t boyut, zip_source_cmd_t k
       return zip_error_to_data(&u.hata, hedef, boyut);
     case ZIP_SOURCE_SUPPORTS:
       return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE,
-                                            ZIP_SOURCE_STAT, ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE,
-                                            -1);
+                                            ZIP_SOURCE_STAT, ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, -1);
     default:
       zip_error_set(&u.hata, ZIP_ER_OPNOTSUPP, 0);
       return -1;
@@ -75,13 +74,17 @@ void gerekli(bool kosul, const char* ne) {
 }
 
 std::uint32_t oku16(const std::string& b, std::size_t i) {
-  return static_cast<std::uint8_t>(b[i]) | static_cast<std::uint32_t>(static_cast<std::uint8_t>(b[i + 1])) << 8;
+  return static_cast<std::uint8_t>(b[i]) |
+         static_cast<std::uint32_t>(static_cast<std::uint8_t>(b[i + 1])) << 8;
 }
 
-std::uint32_t oku32(const std::string& b, std::size_t i) { return oku16(b, i) | oku16(b, i + 2) << 16; }
+std::uint32_t oku32(const std::string& b, std::size_t i) {
+  return oku16(b, i) | oku16(b, i + 2) << 16;
+}
 
 void yaz(std::string& b, std::size_t i, std::uint32_t deger, int bayt) {
-  for (int k = 0; k < bayt; ++k) b[i + static_cast<std::size_t>(k)] = static_cast<char>(deger >> (8 * k));
+  for (int k = 0; k < bayt; ++k)
+    b[i + static_cast<std::size_t>(k)] = static_cast<char>(deger >> (8 * k));
 }
 
 // Calls the visitor with the offsets of the entry's central and local headers.
@@ -101,11 +104,16 @@ void basliklar(std::string& zip, std::string_view ad, F ziyaret) {
 std::string kacir(std::string_view metin) {
   std::string sonuc;
   for (const char c : metin) {
-    if (c == '<') sonuc += "&lt;";
-    else if (c == '>') sonuc += "&gt;";
-    else if (c == '&') sonuc += "&amp;";
-    else if (c == '"') sonuc += "&quot;";
-    else sonuc += c;
+    if (c == '<')
+      sonuc += "&lt;";
+    else if (c == '>')
+      sonuc += "&gt;";
+    else if (c == '&')
+      sonuc += "&amp;";
+    else if (c == '"')
+      sonuc += "&quot;";
+    else
+      sonuc += c;
   }
   return sonuc;
 }
@@ -171,8 +179,8 @@ std::string KitapXml(const Kitap& kitap) {
       kitap.kitapNitelikleri + "/><sheets>";
   for (std::size_t i = 0; i < kitap.sayfalar.size(); ++i) {
     const std::string no = std::to_string(i + 1);
-    xml += "<sheet name=\"" + kacir(kitap.sayfalar[i].ad) + "\" sheetId=\"" + no +
-           "\" r:id=\"rId" + no + "\"/>";
+    xml += "<sheet name=\"" + kacir(kitap.sayfalar[i].ad) + "\" sheetId=\"" + no + "\" r:id=\"rId" +
+           no + "\"/>";
   }
   return xml + "</sheets></workbook>";
 }
@@ -214,8 +222,9 @@ std::vector<ZipGirdisi> Parcalar(const Kitap& kitap) {
          .bas = std::string(kOrtakBasi) + *kitap.ortakMetinler + std::string(kOrtakSonu)});
   if (kitap.stiller) parcalar.push_back({.ad = "xl/styles.xml", .bas = *kitap.stiller});
   for (std::size_t i = 0; i < kitap.sayfalar.size(); ++i)
-    parcalar.push_back({.ad = "xl/worksheets/sheet" + std::to_string(i + 1) + ".xml",
-                        .bas = std::string(kSayfaBasi) + kitap.sayfalar[i].veri + std::string(kSayfaSonu)});
+    parcalar.push_back(
+        {.ad = "xl/worksheets/sheet" + std::to_string(i + 1) + ".xml",
+         .bas = std::string(kSayfaBasi) + kitap.sayfalar[i].veri + std::string(kSayfaSonu)});
   return parcalar;
 }
 

@@ -123,7 +123,9 @@ TEST(XlsxHata, KitabinParcalari) {
        },
        "xl/workbook.xml: XML belge türü ve varlık bildirimleri kabul edilmez"},
       {"ortak metin bozuk",
-       [](auto& p) { p.push_back({.ad = "xl/sharedStrings.xml", .bas = "<sst><si><t>a</si></sst>"}); },
+       [](auto& p) {
+         p.push_back({.ad = "xl/sharedStrings.xml", .bas = "<sst><si><t>a</si></sst>"});
+       },
        "sharedStrings: XML bozuk (satır 1, sütun 15): mismatched tag"},
       // A fault while a phonetic run is skipped comes without the part's prefix.
       {"okunuş bozuk",
@@ -175,7 +177,8 @@ TEST(XlsxHata, BozukSikistirilmisVeriSayfaHatasidir) {
   const std::size_t ad = zip.find("xl/worksheets/sheet1.xml");
   zip[ad + 24 + 8] = static_cast<char>(zip[ad + 24 + 8] ^ 0x55);
   const std::string hata = hataMetni(zip);
-  EXPECT_TRUE(hata.starts_with("ekstre.xlsx: sayfa: ZIP girdisi \"xl/worksheets/sheet1.xml\" bozuk: "))
+  EXPECT_TRUE(
+      hata.starts_with("ekstre.xlsx: sayfa: ZIP girdisi \"xl/worksheets/sheet1.xml\" bozuk: "))
       << hata;
 }
 

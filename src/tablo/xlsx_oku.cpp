@@ -70,8 +70,8 @@ temel::HataVeya<kitapSonucu> xlsxOku(std::string_view icerik, std::string_view i
 
   if (!secildi) {
     if (istenen.empty()) return std::unexpected(temel::Hata("XLSX içinde sayfa yok"));
-    return std::unexpected(temel::Hataf("dosyada %q sayfası yok (tablo olan sayfalar: %s)",
-                                        istenen, virgulle(tabloSayfalari)));
+    return std::unexpected(temel::Hataf("dosyada %q sayfası yok (tablo olan sayfalar: %s)", istenen,
+                                        virgulle(tabloSayfalari)));
   }
   sonuc.tarih1904 = liste->tarih1904;
   for (std::string& ad : tabloSayfalari)

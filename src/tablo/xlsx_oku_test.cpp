@@ -53,11 +53,19 @@ TEST(XlsxSayfa, EnCokDoluSatirliSayfaSecilir) {
     std::vector<std::string> digerleri;
   };
   const ornek ornekler[] = {
-      {"eşitlikte ilk", {{"Ocak", tabloVerisi(9)}, {"Şubat", tabloVerisi(9)}}, "", "Ocak", {"Şubat"}},
+      {"eşitlikte ilk",
+       {{"Ocak", tabloVerisi(9)}, {"Şubat", tabloVerisi(9)}},
+       "",
+       "Ocak",
+       {"Şubat"}},
       {"çok satırlı", {{"Ocak", tabloVerisi(3)}, {"Şubat", tabloVerisi(9)}}, "", "Şubat", {"Ocak"}},
       // Rows are counted, not tables: a sheet of notes outnumbers the table.
       {"notlar", {{"Ocak", tabloVerisi(49)}, {"Notlar", notVerisi(100)}}, "", "Notlar", {"Ocak"}},
-      {"istenen", {{"Ocak", tabloVerisi(9)}, {"Şubat", tabloVerisi(3)}}, "Şubat", "Şubat", {"Ocak"}},
+      {"istenen",
+       {{"Ocak", tabloVerisi(9)}, {"Şubat", tabloVerisi(3)}},
+       "Şubat",
+       "Şubat",
+       {"Ocak"}},
       {"boş sayfa", {{"Boş", ""}, {"Ocak", tabloVerisi(1)}}, "", "Ocak", {}},
       {"yalnız boş", {{"Boş", ""}}, "", "Boş", {}},
       // The other sheets are told apart by name from the chosen one.
@@ -146,16 +154,15 @@ std::string iliskiler(const std::vector<std::pair<std::string, std::string>>& he
 TEST(XlsxParca, IliskiHedefleriParcaYolunaCevrilir) {
   Kitap kitap;
   kitap.sayfalar = {{"Ocak", tabloVerisi(1)}};
-  for (const std::string hedef :
-       {"worksheets/sheet1.xml", "/xl/worksheets/sheet1.xml", "../xl/worksheets/sheet1.xml",
-        "./worksheets//x/../sheet1.xml"}) {
+  for (const std::string hedef : {"worksheets/sheet1.xml", "/xl/worksheets/sheet1.xml",
+                                  "../xl/worksheets/sheet1.xml", "./worksheets//x/../sheet1.xml"}) {
     auto parcalar = deneme::Parcalar(kitap);
     parca(parcalar, "xl/_rels/workbook.xml.rels").bas = iliskiler({{"rId1", hedef}});
     EXPECT_EQ(okunanSayfalar(parcalar), "Ocak") << hedef;
   }
   // A ".." with nothing left to remove stays, so it cannot reach a top-level entry.
   auto parcalar = deneme::Parcalar(kitap);
-  parca(parcalar, "xl/_rels/workbook.xml.rels").bas = iliskiler({{"rId1", "../../sheet1.xml"}});
+  parca(parcalar, "xl/_rels/workbook.xml.rels").bas = iliskiler({{"rId1", "../../../sheet1.xml"}});
   parcalar.push_back({.ad = "sheet1.xml", .bas = parca(parcalar, "xl/worksheets/sheet1.xml").bas});
   EXPECT_EQ(okunanSayfalar(parcalar), "XLSX içinde sayfa yok");
 }
@@ -171,12 +178,14 @@ TEST(XlsxParca, OkunamayanSayfalarAtlanir) {
   const ornek ornekler[] = {
       {"ilişkisi yok", iliskiler({{"rId1", "worksheets/sheet1.xml"}}), "Ocak"},
       {"parçası yok",
-       iliskiler({{"rId1", "worksheets/sheet1.xml"}, {"rId2", "worksheets/yok.xml"},
+       iliskiler({{"rId1", "worksheets/sheet1.xml"},
+                  {"rId2", "worksheets/yok.xml"},
                   {"rId3", "worksheets/sheet3.xml"}}),
        "Mart,Ocak"},
       // A part already read for an earlier sheet is neither read, chosen nor listed again.
       {"aynı parça",
-       iliskiler({{"rId1", "worksheets/sheet1.xml"}, {"rId2", "worksheets/sheet3.xml"},
+       iliskiler({{"rId1", "worksheets/sheet1.xml"},
+                  {"rId2", "worksheets/sheet3.xml"},
                   {"rId3", "worksheets/sheet3.xml"}}),
        "Şubat,Ocak"},
       {"sonraki ilişki geçer",
@@ -203,9 +212,9 @@ TEST(XlsxParca, GirdiAdlari) {
   // A name written with a leading "/" is the same part.
   parca(parcalar, "xl/workbook.xml").ad = "/xl/workbook.xml";
   // Of two entries with one name, the later in the directory counts.
-  parcalar.push_back({.ad = "xl/worksheets/sheet1.xmZ",
-                      .bas = std::string(deneme::kSayfaBasi) + tabloVerisi(4) +
-                             std::string(deneme::kSayfaSonu)});
+  parcalar.push_back(
+      {.ad = "xl/worksheets/sheet1.xmZ",
+       .bas = std::string(deneme::kSayfaBasi) + tabloVerisi(4) + std::string(deneme::kSayfaSonu)});
   std::string zip = deneme::ZipYaz(parcalar);
   deneme::ZipAdDegistir(zip, "xl/worksheets/sheet1.xmZ", "xl/worksheets/sheet1.xml");
   const auto sonuc = xlsxOku(zip, "");

@@ -69,9 +69,10 @@ temel::HataVeya<metinListesi> ortakMetinler(xlsxParcalari& parcalar) {
   if (!parca) return metinListesi();
   ortakMetinOkuyucu okuyucu;
   auto durum = parcalar.Akit(
-      *parca, {.basla = [&](std::string_view ad, const xmlNitelikleri&) { return okuyucu.basla(ad); },
-               .bitir = [&](std::string_view ad) { return okuyucu.bitir(ad); },
-               .metin = [&](std::string_view metin) { return okuyucu.metin(metin); }});
+      *parca,
+      {.basla = [&](std::string_view ad, const xmlNitelikleri&) { return okuyucu.basla(ad); },
+       .bitir = [&](std::string_view ad) { return okuyucu.bitir(ad); },
+       .metin = [&](std::string_view metin) { return okuyucu.metin(metin); }});
   if (!durum) {
     auto& [hata, okuma] = durum.error();
     if (okuma && !okuyucu.atliyor())

@@ -156,8 +156,7 @@ class sayfaOkuyucu {
     if (sutun >= kSutunSiniri) {
       // Columns this far right are never stored; they only must hold nothing.
       if (kayit_.deger.empty() && !kayit_.satirIciDolu) return {};
-      const std::string ad =
-          kayit_.referans.empty() ? hucreAdi(satir_, sutun) : kayit_.referans;
+      const std::string ad = kayit_.referans.empty() ? hucreAdi(satir_, sutun) : kayit_.referans;
       return std::unexpected(temel::Hataf(
           "%s hücresi tablonun okunabileceğinden sağda ve dolu; hücreyi boşaltın ya da sayfayı "
           "CSV olarak kaydedin",
@@ -211,15 +210,15 @@ temel::HataVeya<sayfaIzgarasi> sayfaOku(xlsxParcalari& parcalar, std::uint64_t p
                                         const hucreBaglami& baglam) {
   sayfaOkuyucu okuyucu(baglam);
   auto durum = parcalar.Akit(
-      parca, {.basla = [&](std::string_view ad,
-                           const xmlNitelikleri& nitelikler) { return okuyucu.basla(ad, nitelikler); },
-              .bitir = [&](std::string_view) { return okuyucu.bitir(); },
-              .metin = [&](std::string_view metin) { return okuyucu.metin(metin); }});
+      parca,
+      {.basla = [&](std::string_view ad,
+                    const xmlNitelikleri& nitelikler) { return okuyucu.basla(ad, nitelikler); },
+       .bitir = [&](std::string_view) { return okuyucu.bitir(); },
+       .metin = [&](std::string_view metin) { return okuyucu.metin(metin); }});
   if (!durum) {
     auto& [hata, okuma] = durum.error();
     // A fault inside one cell element is the cell's own and comes without the prefix.
-    if (okuma && !okuyucu.hucreIcinde())
-      return std::unexpected(temel::Hataf("sayfa: %w", hata));
+    if (okuma && !okuyucu.hucreIcinde()) return std::unexpected(temel::Hataf("sayfa: %w", hata));
     return std::unexpected(std::move(hata));
   }
   return std::move(okuyucu).bitti();

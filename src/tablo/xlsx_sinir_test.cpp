@@ -20,9 +20,8 @@ const std::string kHucreSiniri =
 // A one-sheet workbook whose sheet part is generated: `bas` after the part's opening,
 // `govde` repeated, then `son` (which closes the part unless a test breaks it); with
 // that many empty shared strings.
-std::string uretilmisKitap(const std::string& bas, const std::string& govde,
-                           std::uint64_t tekrar, const std::string& son,
-                           std::uint64_t ortakMetinSayisi = 0) {
+std::string uretilmisKitap(const std::string& bas, const std::string& govde, std::uint64_t tekrar,
+                           const std::string& son, std::uint64_t ortakMetinSayisi = 0) {
   Kitap kitap;
   kitap.sayfalar = {{"Sayfa1", ""}};
   auto parcalar = deneme::Parcalar(kitap);
@@ -45,12 +44,12 @@ std::string uretilmisKitap(const std::string& bas, const std::string& govde,
 const std::string kBinHucre = "<row><c r=\"ALK1\"/><c/></row>";
 
 TEST(XlsxSinir, DortMilyonHucreVeOrtakMetinOkunur) {
-  const auto sonuc = xlsxOku(
-      uretilmisKitap("", kBinHucre, 3'999,
-                     "<row><c r=\"ALK1\"/><c t=\"s\"><v>3999999</v></c></row>" +
-                         std::string(deneme::kSayfaSonu),
-                     4'000'000),
-      "");
+  const auto sonuc =
+      xlsxOku(uretilmisKitap("", kBinHucre, 3'999,
+                             "<row><c r=\"ALK1\"/><c t=\"s\"><v>3999999</v></c></row>" +
+                                 std::string(deneme::kSayfaSonu),
+                             4'000'000),
+              "");
   ASSERT_TRUE(sonuc) << sonuc.error().Metin();
   std::size_t hucreler = 0;
   for (const izgaraSatiri& satir : sonuc->satirlar) hucreler += satir.size();
@@ -60,17 +59,15 @@ TEST(XlsxSinir, DortMilyonHucreVeOrtakMetinOkunur) {
 TEST(XlsxSinir, DortMilyonBirinciHucreOkurkenReddedilir) {
   // Broken XML follows the cell too many: only a limit applied while reading gets to
   // report before the break.
-  const auto sonuc = OkuSayfa(
-      "ekstre.xlsx", uretilmisKitap("", kBinHucre, 4'000, "<row><c/></row><bozuk"), "");
+  const auto sonuc =
+      OkuSayfa("ekstre.xlsx", uretilmisKitap("", kBinHucre, 4'000, "<row><c/></row><bozuk"), "");
   ASSERT_FALSE(sonuc);
   EXPECT_EQ(sonuc.error().Metin(), kHucreSiniri);
 }
 
 TEST(XlsxSinir, DortMilyonBirinciOrtakMetinReddedilir) {
   const auto sonuc = OkuSayfa(
-      "ekstre.xlsx",
-      uretilmisKitap("", "", 0, std::string(deneme::kSayfaSonu), 4'000'001),
-      "");
+      "ekstre.xlsx", uretilmisKitap("", "", 0, std::string(deneme::kSayfaSonu), 4'000'001), "");
   ASSERT_FALSE(sonuc);
   EXPECT_EQ(sonuc.error().Metin(), kHucreSiniri);
 }
@@ -78,18 +75,16 @@ TEST(XlsxSinir, DortMilyonBirinciOrtakMetinReddedilir) {
 TEST(XlsxSinir, NumarasizSatirVeSutunlar) {
   // Rows without a number reach the sheet's last row, 1,048,576, and no further.
   const std::string sonSatir = "<row><c><v>1</v></c></row>";
-  const auto sonuc = xlsxOku(uretilmisKitap("", "<row/>", 1'048'575,
-                                            sonSatir + std::string(deneme::kSayfaSonu)),
-                             "");
+  const auto sonuc = xlsxOku(
+      uretilmisKitap("", "<row/>", 1'048'575, sonSatir + std::string(deneme::kSayfaSonu)), "");
   ASSERT_TRUE(sonuc) << sonuc.error().Metin();
   EXPECT_EQ(sonuc->kaynak, std::vector<std::int64_t>{1'048'576});
-  EXPECT_EQ(
-      "ekstre.xlsx: " +
-          xlsxOku(uretilmisKitap("", "<row/>", 1'048'576, sonSatir + std::string(deneme::kSayfaSonu)),
-                  "")
-              .error()
-              .Metin(),
-      kHucreSiniri);
+  EXPECT_EQ("ekstre.xlsx: " + xlsxOku(uretilmisKitap("", "<row/>", 1'048'576,
+                                                     sonSatir + std::string(deneme::kSayfaSonu)),
+                                      "")
+                                  .error()
+                                  .Metin(),
+            kHucreSiniri);
 
   // Cells without a reference reach column XFD, and no further; those right of the
   // 1,024th column are not stored.
@@ -98,12 +93,11 @@ TEST(XlsxSinir, NumarasizSatirVeSutunlar) {
   ASSERT_TRUE(genis) << genis.error().Metin();
   ASSERT_EQ(genis->satirlar.size(), 1U);
   EXPECT_EQ(genis->satirlar[0].size(), 1'024U);
-  EXPECT_EQ("ekstre.xlsx: " +
-                xlsxOku(uretilmisKitap("<row>", "<c/>", 16'385,
-                                       "</row>" + std::string(deneme::kSayfaSonu)),
-                        "")
-                    .error()
-                    .Metin(),
+  EXPECT_EQ("ekstre.xlsx: " + xlsxOku(uretilmisKitap("<row>", "<c/>", 16'385,
+                                                     "</row>" + std::string(deneme::kSayfaSonu)),
+                                      "")
+                                  .error()
+                                  .Metin(),
             kHucreSiniri);
 }
 

@@ -122,12 +122,12 @@ xmlDurumu oku(const xmlKaynagi& kaynak, const xmlOlaylari& olaylar, bool yalnizK
       if (a.hata) return std::unexpected(std::move(*a.hata));
       const XML_Error kod = XML_GetErrorCode(xml.get());
       if (kod == XML_ERROR_NO_ELEMENTS && !a.ogeVar && !yalnizKok) return {};
-      return std::unexpected(xmlHatasi{
-          temel::Hataf("XML bozuk (satır %d, sütun %d): %s",
-                       static_cast<std::uint64_t>(XML_GetCurrentLineNumber(xml.get())),
-                       static_cast<std::uint64_t>(XML_GetCurrentColumnNumber(xml.get())),
-                       XML_ErrorString(kod)),
-          true});
+      return std::unexpected(
+          xmlHatasi{temel::Hataf("XML bozuk (satır %d, sütun %d): %s",
+                                 static_cast<std::uint64_t>(XML_GetCurrentLineNumber(xml.get())),
+                                 static_cast<std::uint64_t>(XML_GetCurrentColumnNumber(xml.get())),
+                                 XML_ErrorString(kod)),
+                    true});
     }
     if (son) return {};
   }
@@ -142,7 +142,7 @@ std::optional<std::string_view> xmlNitelikleri::Bul(std::string_view ad) const {
 }
 
 std::optional<std::string_view> xmlNitelikleri::Bul(std::string_view uzay,
-                                                     std::string_view ad) const {
+                                                    std::string_view ad) const {
   for (const char* const* n = ham_; *n != nullptr; n += 2)
     if (yerelAd(n[0]) == ad && uzayAdi(n[0]) == uzay) return n[1];
   return std::nullopt;

@@ -169,12 +169,11 @@ TEST(XmlOkuyucu, CozKoktenSonrasiniOkumaz) {
 TEST(XmlOkuyucu, IsleyicininHatasiOkumayiDurdurur) {
   std::vector<std::string> gorulen;
   const xmlOlaylari olaylar{
-      .basla =
-          [&](std::string_view ad, const xmlNitelikleri&) -> temel::Durum {
-            gorulen.push_back(std::string(ad));
-            if (ad == "b") return std::unexpected(temel::Hata("b olmaz"));
-            return {};
-          },
+      .basla = [&](std::string_view ad, const xmlNitelikleri&) -> temel::Durum {
+        gorulen.push_back(std::string(ad));
+        if (ad == "b") return std::unexpected(temel::Hata("b olmaz"));
+        return {};
+      },
       .bitir =
           [&](std::string_view ad) {
             gorulen.push_back("/" + std::string(ad));

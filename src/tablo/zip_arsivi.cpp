@@ -39,8 +39,8 @@ temel::HataVeya<zipGirdisi> zipArsivi::GirdiAc(std::uint64_t girdi) const {
   zip_stat_t bilgi;
   zip_stat_init(&bilgi);
   if (zip_stat_index(arsiv_.get(), girdi, ZIP_FL_ENC_RAW, &bilgi) != 0)
-    return std::unexpected(temel::Hataf("ZIP girdisi %q okunamadı: %s", ad,
-                                        zip_strerror(arsiv_.get())));
+    return std::unexpected(
+        temel::Hataf("ZIP girdisi %q okunamadı: %s", ad, zip_strerror(arsiv_.get())));
   // Workbooks use only these two; every other method is refused rather than handed to
   // a decompressor the format never needs.
   if ((bilgi.valid & ZIP_STAT_COMP_METHOD) == 0 ||
@@ -49,8 +49,8 @@ temel::HataVeya<zipGirdisi> zipArsivi::GirdiAc(std::uint64_t girdi) const {
         temel::Hataf("ZIP girdisi %q desteklenmeyen bir yöntemle sıkıştırılmış", ad));
   zip_file_t* dosya = zip_fopen_index(arsiv_.get(), girdi, 0);
   if (dosya == nullptr)
-    return std::unexpected(temel::Hataf("ZIP girdisi %q açılamadı: %s", ad,
-                                        zip_strerror(arsiv_.get())));
+    return std::unexpected(
+        temel::Hataf("ZIP girdisi %q açılamadı: %s", ad, zip_strerror(arsiv_.get())));
   return zipGirdisi(std::move(ad), dosya);
 }
 

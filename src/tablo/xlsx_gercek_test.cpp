@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tablo/okuyucu.h"
+#include "tablo/tablo.h"
+
+// Workbooks saved by LibreOffice Calc; satir_ici_metin.xlsx was saved the same way and then
+// had one cell rewritten as an inline string with runs, as report generators write them.
+namespace tablo {
+namespace {
+
+using Satirlar = std::vector<std::vector<std::string>>;
+using Bayraklar = std::vector<std::vector<bool>>;
+
+std::string dosya(const std::string& ad) {
+  std::ifstream akis(std::string(NORVAK_TESTDATA) + "/" + ad, std::ios::binary);
+  std::ostringstream icerik;
+  icerik << akis.rdbuf();
+  return icerik.str();
+}
+
+TEST(XlsxGercek, EkstreTarihlerZenginMetinlerVeFormullerleOkunur) {
+  const auto tablo = OkuSayfa("ekstre.xlsx", dosya("ekstre.xlsx"), "");
+  ASSERT_TRUE(tablo) << tablo.error().Metin();
+  EXPECT_EQ(tablo->Sayfa, "Hareketler");
+  // The notes sheet holds no table.
+  EXPECT_TRUE(tablo->DigerSayfalar.empty());
+  EXPECT_FALSE(tablo->Tarih1904);
+  EXPECT_EQ(tablo->Basliklar,
+            (std::vector<std::string>{"İşlem Tarihi", "Açıklama", "Tutar", "Bakiye"}));
+  EXPECT_EQ(tablo->Satirlar,
+            (Satirlar{{"2024-01-05", "Havale TRENDYOL hakediş", "1234.5", "10234.5"},
+                      {"2024-01-06 14:30:00", "Kart ödemesi", "-99.9", "10134.6"},
+                      {"2024-02-29", "EFT gelen", "1.5E-005", "1"}}));
+  EXPECT_EQ(tablo->Kaynak, (std::vector<std::int64_t>{5, 6, 7}));
+  EXPECT_EQ(tablo->Sayi, (Bayraklar{{false, false, true, true},
+                                    {false, false, true, true},
+                                    {false, false, true, true}}));
+  EXPECT_EQ(tablo->Tarih, (Bayraklar{{true, false, false, false},
+                                     {true, false, false, false},
+                                     {true, false, false, false}}));
+
+  const auto notlar = xlsxOku(dosya("ekstre.xlsx"), "Notlar");
+  ASSERT_TRUE(notlar) << notlar.error().Metin();
+  EXPECT_EQ(notlar->sayfa, "Notlar");
+  ASSERT_EQ(notlar->satirlar.size(), 2U);
+  EXPECT_EQ(notlar->satirlar[1][0].v, "Havale TRENDYOL hakediş");
+}
+
+TEST(XlsxGercek, Tarih1904VeIkiTabloluKitap) {
+  const auto tablo = OkuSayfa("donemler_1904.xlsx", dosya("donemler_1904.xlsx"), "");
+  ASSERT_TRUE(tablo) << tablo.error().Metin();
+  EXPECT_TRUE(tablo->Tarih1904);
+  EXPECT_EQ(tablo->Sayfa, "Şubat");
+  EXPECT_EQ(tablo->DigerSayfalar, std::vector<std::string>{"Ocak"});
+  EXPECT_EQ(tablo->Satirlar, (Satirlar{{"2024-02-01", "250.75"}, {"2024-02-29", "-3"}}));
+
+  const auto ocak = OkuSayfa("donemler_1904.xlsx", dosya("donemler_1904.xlsx"), "Ocak");
+  ASSERT_TRUE(ocak) << ocak.error().Metin();
+  EXPECT_EQ(ocak->DigerSayfalar, std::vector<std::string>{"Şubat"});
+  EXPECT_EQ(ocak->Satirlar, (Satirlar{{"2024-01-15", "100"}}));
+}
+
+TEST(XlsxGercek, SatirIciMetin) {
+  const auto tablo = OkuSayfa("satir_ici_metin.xlsx", dosya("satir_ici_metin.xlsx"), "");
+  ASSERT_TRUE(tablo) << tablo.error().Metin();
+  EXPECT_EQ(tablo->Basliklar, (std::vector<std::string>{"Sipariş No", "Ürün", "Komisyon"}));
+  EXPECT_EQ(tablo->Satirlar, (Satirlar{{"9001", "ürün yeri", "12.5"}}));
+  EXPECT_EQ(tablo->Sayi, (Bayraklar{{true, false, true}}));
+}
+
+}  // namespace
+}  // namespace tablo
