@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tablo/okuyucu.h"
+#include "tablo/sayfa_secici.h"
 #include "tablo/xlsx_parca.h"
 #include "temel/hata.h"
 
@@ -51,12 +52,6 @@ struct hucreBaglami {
   const metinListesi& ortakMetinler;
   const std::vector<bool>& tarihStilleri;
   bool tarih1904 = false;
-};
-
-// One sheet's rows that hold a stored cell, in row order, with their sheet row numbers.
-struct sayfaIzgarasi {
-  izgara satirlar;
-  std::vector<std::int64_t> kaynak;
 };
 
 temel::HataVeya<metinListesi> ortakMetinler(xlsxParcalari& parcalar);

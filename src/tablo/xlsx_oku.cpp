@@ -7,24 +7,6 @@
 #include "temel/bicim.h"
 
 namespace tablo {
-namespace {
-
-std::string virgulle(const std::vector<std::string>& adlar) {
-  std::string metin;
-  for (const std::string& ad : adlar) {
-    if (!metin.empty()) metin += ", ";
-    metin += ad;
-  }
-  return metin;
-}
-
-// Whether header detection finds a table with at least one data row in the sheet.
-bool tabloVar(const sayfaIzgarasi& izgarasi) {
-  const auto tablo = izgaradan(izgarasi.satirlar, izgarasi.kaynak);
-  return tablo && !tablo->tablo.Satirlar.empty();
-}
-
-}  // namespace
 
 temel::HataVeya<kitapSonucu> xlsxOku(std::string_view icerik, std::string_view istenen) {
   auto parcalar = xlsxParcalari::Ac(icerik);
@@ -41,10 +23,7 @@ temel::HataVeya<kitapSonucu> xlsxOku(std::string_view icerik, std::string_view i
   if (!liste) return std::unexpected(std::move(liste).error());
   const hucreBaglami baglam{*ortak, stiller, liste->tarih1904};
 
-  kitapSonucu sonuc;
-  bool secildi = false;
-  std::int64_t seciliDolu = -1;
-  std::vector<std::string> tabloSayfalari;
+  sayfaSecici secici(istenen);
   std::set<std::string, std::less<>> okunanlar;
   // Every sheet is read, also when one is asked for, so that the list of other sheets
   // holding a table is complete and a broken sheet anywhere is reported.
@@ -53,30 +32,9 @@ temel::HataVeya<kitapSonucu> xlsxOku(std::string_view icerik, std::string_view i
     if (!parca || !okunanlar.insert(sayfa.yol).second) continue;
     auto izgarasi = sayfaOku(*parcalar, *parca, baglam);
     if (!izgarasi) return std::unexpected(std::move(izgarasi).error());
-
-    std::int64_t dolu = 0;
-    for (const izgaraSatiri& satir : izgarasi->satirlar)
-      if (doluSay(satir) > 0) ++dolu;
-    if (tabloVar(*izgarasi)) tabloSayfalari.push_back(sayfa.ad);
-
-    const bool sec = istenen.empty() ? dolu > seciliDolu : sayfa.ad == istenen;
-    if (!sec) continue;
-    secildi = true;
-    seciliDolu = dolu;
-    sonuc.satirlar = std::move(izgarasi->satirlar);
-    sonuc.kaynak = std::move(izgarasi->kaynak);
-    sonuc.sayfa = std::move(sayfa.ad);
+    secici.ekle(std::move(sayfa.ad), std::move(*izgarasi));
   }
-
-  if (!secildi) {
-    if (istenen.empty()) return std::unexpected(temel::Hata("XLSX içinde sayfa yok"));
-    return std::unexpected(temel::Hataf("dosyada %q sayfası yok (tablo olan sayfalar: %s)", istenen,
-                                        virgulle(tabloSayfalari)));
-  }
-  sonuc.tarih1904 = liste->tarih1904;
-  for (std::string& ad : tabloSayfalari)
-    if (ad != sonuc.sayfa) sonuc.digerSayfalar.push_back(std::move(ad));
-  return sonuc;
+  return std::move(secici).bitir(liste->tarih1904, "XLSX içinde sayfa yok");
 }
 
 }  // namespace tablo
