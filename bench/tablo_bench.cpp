@@ -6,6 +6,7 @@
 #include "destek.h"
 #include "tablo/tablo.h"
 #include "tablo/xls_yazici_test.h"
+#include "tablo/xlsx_yazici_test.h"
 #include "temel/bicim.h"
 
 namespace {
@@ -97,6 +98,78 @@ void BM_XlsOku(benchmark::State& durum) {
   bench::TepeBellek(durum);
 }
 BENCHMARK(BM_XlsOku)->Arg(60'000)->Unit(benchmark::kMillisecond);
+
+// The same statement as an XLSX workbook as spreadsheet programs write it: every cell
+// with its reference, dates under a date format, texts in the shared-string table.
+std::string xlsxEkstre(std::int64_t satir) {
+  using namespace tablo::deneme;
+  std::string ortak;
+  std::string veri = "<row r=\"1\">";
+  const char* basliklar[] = {"Tarih",    "Sipariş No", "Açıklama", "Tutar",
+                             "Komisyon", "Kargo",      "Net",      "Durum"};
+  for (int s = 0; s < 8; ++s) {
+    ortak += temel::Bicimle("<si><t>%s</t></si>", basliklar[s]);
+    veri += temel::Bicimle(R"(<c r="%s1" t="s"><v>%d</v></c>)", std::string(1, 'A' + s), s);
+  }
+  ortak += "<si><t>Tamamlandı</t></si>";
+  veri += "</row>";
+  for (std::int64_t i = 0; i < satir; ++i) {
+    const std::int64_t r = i + 2;
+    const std::int64_t no = 9 + 2 * i;
+    ortak += temel::Bicimle("<si><t>TY%d</t></si><si><t>Satış ödemesi ürün %d</t></si>", i, i);
+    veri +=
+        temel::Bicimle(R"(<row r="%d"><c r="A%d" s="1"><v>%d</v></c><c r="B%d" t="s"><v>%d</v></c>)"
+                       R"(<c r="C%d" t="s"><v>%d</v></c><c r="D%d"><v>1234.%02d</v></c>)"
+                       R"(<c r="E%d"><v>-123.45</v></c><c r="F%d"><v>-29.99</v></c>)"
+                       R"(<c r="G%d"><v>1080.96</v></c><c r="H%d" t="s"><v>8</v></c></row>)",
+                       r, r, 45292 + i % 28, r, no, r, no + 1, r, i % 100, r, r, r, r);
+  }
+  Kitap kitap;
+  kitap.sayfalar = {{"Ekstre", std::move(veri)}};
+  kitap.ortakMetinler = std::move(ortak);
+  kitap.stiller = StilXml({}, {0, 14});
+  return KitapYaz(kitap);
+}
+
+void BM_XlsxOku(benchmark::State& durum) {
+  const std::int64_t satir = durum.range(0);
+  const std::string icerik = xlsxEkstre(satir);
+  bench::TepeyiSifirla();
+  for (auto _ : durum) {
+    auto tablo = tablo::OkuSayfa("ekstre.xlsx", icerik, "");
+    if (!tablo) durum.SkipWithError(tablo.error().Metin().c_str());
+    benchmark::DoNotOptimize(tablo);
+  }
+  durum.counters["hucre_s"] = benchmark::Counter(8.0 * static_cast<double>(satir + 1),
+                                                 benchmark::Counter::kIsIterationInvariantRate);
+  durum.SetBytesProcessed(static_cast<std::int64_t>(durum.iterations()) *
+                          static_cast<std::int64_t>(icerik.size()));
+  bench::TepeBellek(durum);
+}
+// 499,999 rows under the header make 4,000,000 cells, the most one sheet may hold.
+BENCHMARK(BM_XlsxOku)->Arg(499'999)->Unit(benchmark::kMillisecond);
+
+// A workbook whose sheet entry claims 1,000 bytes and inflates to 1 GiB of white space:
+// the read stops at the 512 MiB budget, its memory bounded by the buffers of the stream.
+void BM_XlsxAcilmaSiniri(benchmark::State& durum) {
+  using namespace tablo::deneme;
+  Kitap kitap;
+  kitap.sayfalar = {{"Ekstre", ""}};
+  auto parcalar = Parcalar(kitap);
+  parcalar.back().govde = std::string(1 << 20, ' ');
+  parcalar.back().tekrar = 1024;
+  std::string icerik = ZipYaz(parcalar);
+  ZipYamala(icerik, "xl/worksheets/sheet1.xml", ZipAlani::Boyut, 1'000);
+  bench::TepeyiSifirla();
+  for (auto _ : durum) {
+    auto tablo = tablo::OkuSayfa("ekstre.xlsx", icerik, "");
+    if (tablo) durum.SkipWithError("açılma bütçesi aşılmadı");
+    benchmark::DoNotOptimize(tablo);
+  }
+  durum.SetBytesProcessed(static_cast<std::int64_t>(durum.iterations()) * (512LL << 20));
+  bench::TepeBellek(durum);
+}
+BENCHMARK(BM_XlsxAcilmaSiniri)->Unit(benchmark::kMillisecond);
 
 void BM_JsonOku(benchmark::State& durum) {
   oku(durum, "hakedis.json", disaAktarim(durum.range(0)), durum.range(0));

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "tablo/deneme_kitap.h"
+#include "tablo/xlsx_yazici_test.h"
 #include "tablo/tablo.h"
 
 namespace tablo {

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "tablo/deneme_kitap.h"
+#include "tablo/xlsx_yazici_test.h"
 #include "tablo/tablo.h"
 
 namespace tablo {

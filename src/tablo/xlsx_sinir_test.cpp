@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "tablo/deneme_kitap.h"
+#include "tablo/xlsx_yazici_test.h"
 #include "tablo/okuyucu.h"
 #include "tablo/tablo.h"
 

@@ -1,13 +1,66 @@
-#include "tablo/deneme_kitap.h"
+#pragma once
+
+// Workbooks made by tests and benchmarks: a small ZIP writer over libzip and the parts
+// of a minimal XLSX package around the sheets a test writes.
 
 #include <zip.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace tablo::deneme {
-namespace {
+
+// One archive entry: `bas`, then `tekrar` copies of `govde`, then `son`. The content is
+// produced while it is compressed, so a huge entry costs no memory.
+struct ZipGirdisi {
+  std::string ad;
+  std::string bas;
+  std::string govde = {};
+  std::uint64_t tekrar = 0;
+  std::string son = {};
+  bool sakla = false;  // stored instead of Deflate
+};
+
+// Header fields of a written archive's entry, changed in its local and central headers
+// alike: what a damaged or hostile archive may claim.
+enum class ZipAlani { Yontem, Boyut };
+
+struct Sayfa {
+  std::string ad;
+  std::string veri;  // the content of "sheetData"
+};
+
+struct Kitap {
+  std::vector<Sayfa> sayfalar;
+  // The "si" elements of "xl/sharedStrings.xml"; no part when absent.
+  std::optional<std::string> ortakMetinler;
+  // The whole "xl/styles.xml"; no part when absent.
+  std::optional<std::string> stiller;
+  // Attributes of "workbookPr", such as date1904="1".
+  std::string kitapNitelikleri;
+};
+
+// A sheet part is kSayfaBasi, the content of "sheetData", then kSayfaSonu.
+inline constexpr std::string_view kSayfaBasi =
+    R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
+    R"(<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main">)"
+    "<sheetData>";
+inline constexpr std::string_view kSayfaSonu = "</sheetData></worksheet>";
+// The shared-string part is kOrtakBasi, the "si" elements, then kOrtakSonu.
+inline constexpr std::string_view kOrtakBasi =
+    R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
+    R"(<sst xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main">)";
+inline constexpr std::string_view kOrtakSonu = "</sst>";
+
+namespace ic {
 
 // Produces one entry's content for libzip as it asks for it.
 struct uretec {
@@ -40,7 +93,7 @@ struct uretec {
   }
 };
 
-zip_int64_t uret(void* veri, void* hedef, zip_uint64_t boyut, zip_source_cmd_t komut) {
+inline zip_int64_t uret(void* veri, void* hedef, zip_uint64_t boyut, zip_source_cmd_t komut) {
   uretec& u = *static_cast<uretec*>(veri);
   switch (komut) {
     case ZIP_SOURCE_OPEN:
@@ -69,20 +122,20 @@ zip_int64_t uret(void* veri, void* hedef, zip_uint64_t boyut, zip_source_cmd_t k
   }
 }
 
-void gerekli(bool kosul, const char* ne) {
+inline void gerekli(bool kosul, const char* ne) {
   if (!kosul) throw std::runtime_error(std::string("deneme ZIP yazılamadı: ") + ne);
 }
 
-std::uint32_t oku16(const std::string& b, std::size_t i) {
+inline std::uint32_t oku16(const std::string& b, std::size_t i) {
   return static_cast<std::uint8_t>(b[i]) |
          static_cast<std::uint32_t>(static_cast<std::uint8_t>(b[i + 1])) << 8;
 }
 
-std::uint32_t oku32(const std::string& b, std::size_t i) {
+inline std::uint32_t oku32(const std::string& b, std::size_t i) {
   return oku16(b, i) | oku16(b, i + 2) << 16;
 }
 
-void yaz(std::string& b, std::size_t i, std::uint32_t deger, int bayt) {
+inline void yaz(std::string& b, std::size_t i, std::uint32_t deger, int bayt) {
   for (int k = 0; k < bayt; ++k)
     b[i + static_cast<std::size_t>(k)] = static_cast<char>(deger >> (8 * k));
 }
@@ -101,7 +154,7 @@ void basliklar(std::string& zip, std::string_view ad, F ziyaret) {
   gerekli(bulundu, "girdi yok");
 }
 
-std::string kacir(std::string_view metin) {
+inline std::string kacir(std::string_view metin) {
   std::string sonuc;
   for (const char c : metin) {
     if (c == '<')
@@ -118,59 +171,61 @@ std::string kacir(std::string_view metin) {
   return sonuc;
 }
 
-}  // namespace
+}  // namespace ic
 
-std::string ZipYaz(const std::vector<ZipGirdisi>& girdiler) {
+// The archive's bytes, written by libzip with its entries in the given order.
+inline std::string ZipYaz(const std::vector<ZipGirdisi>& girdiler) {
   zip_source_t* cikti = zip_source_buffer_create(nullptr, 0, 0, nullptr);
-  gerekli(cikti != nullptr, "kaynak");
+  ic::gerekli(cikti != nullptr, "kaynak");
   zip_source_keep(cikti);
   zip_t* arsiv = zip_open_from_source(cikti, ZIP_TRUNCATE, nullptr);
-  gerekli(arsiv != nullptr, "açma");
-  std::vector<std::unique_ptr<uretec>> uretecler;
+  ic::gerekli(arsiv != nullptr, "açma");
+  std::vector<std::unique_ptr<ic::uretec>> uretecler;
   for (const ZipGirdisi& girdi : girdiler) {
-    uretecler.push_back(std::make_unique<uretec>(uretec{&girdi}));
-    zip_source_t* kaynak = zip_source_function(arsiv, uret, uretecler.back().get());
-    gerekli(kaynak != nullptr, "girdi kaynağı");
+    uretecler.push_back(std::make_unique<ic::uretec>(ic::uretec{&girdi}));
+    zip_source_t* kaynak = zip_source_function(arsiv, ic::uret, uretecler.back().get());
+    ic::gerekli(kaynak != nullptr, "girdi kaynağı");
     const zip_int64_t i = zip_file_add(arsiv, girdi.ad.c_str(), kaynak, ZIP_FL_ENC_RAW);
-    gerekli(i >= 0, "girdi ekleme");
-    gerekli(zip_set_file_compression(arsiv, static_cast<zip_uint64_t>(i),
-                                     girdi.sakla ? ZIP_CM_STORE : ZIP_CM_DEFLATE, 1) == 0,
-            "sıkıştırma");
+    ic::gerekli(i >= 0, "girdi ekleme");
+    ic::gerekli(zip_set_file_compression(arsiv, static_cast<zip_uint64_t>(i),
+                                         girdi.sakla ? ZIP_CM_STORE : ZIP_CM_DEFLATE, 1) == 0,
+                "sıkıştırma");
   }
-  gerekli(zip_close(arsiv) == 0, "kapatma");
+  ic::gerekli(zip_close(arsiv) == 0, "kapatma");
 
-  gerekli(zip_source_open(cikti) == 0, "okuma");
+  ic::gerekli(zip_source_open(cikti) == 0, "okuma");
   zip_source_seek(cikti, 0, SEEK_END);
   const zip_int64_t boyut = zip_source_tell(cikti);
   zip_source_seek(cikti, 0, SEEK_SET);
   std::string zip(static_cast<std::size_t>(boyut), '\0');
-  gerekli(zip_source_read(cikti, zip.data(), zip.size()) == boyut, "okuma");
+  ic::gerekli(zip_source_read(cikti, zip.data(), zip.size()) == boyut, "okuma");
   zip_source_close(cikti);
   zip_source_free(cikti);
   return zip;
 }
 
-void ZipYamala(std::string& zip, std::string_view ad, ZipAlani alan, std::uint32_t deger) {
-  basliklar(zip, ad, [&](std::size_t merkez, std::size_t yerel) {
+inline void ZipYamala(std::string& zip, std::string_view ad, ZipAlani alan, std::uint32_t deger) {
+  ic::basliklar(zip, ad, [&](std::size_t merkez, std::size_t yerel) {
     if (alan == ZipAlani::Yontem) {
-      yaz(zip, merkez + 10, deger, 2);
-      yaz(zip, yerel + 8, deger, 2);
+      ic::yaz(zip, merkez + 10, deger, 2);
+      ic::yaz(zip, yerel + 8, deger, 2);
     } else {
-      yaz(zip, merkez + 24, deger, 4);
-      yaz(zip, yerel + 22, deger, 4);
+      ic::yaz(zip, merkez + 24, deger, 4);
+      ic::yaz(zip, yerel + 22, deger, 4);
     }
   });
 }
 
-void ZipAdDegistir(std::string& zip, std::string_view eski, std::string_view yeni) {
-  gerekli(eski.size() == yeni.size(), "ad boyu");
-  basliklar(zip, eski, [&](std::size_t merkez, std::size_t yerel) {
+// Renames an entry in place; the new name has the old one's length.
+inline void ZipAdDegistir(std::string& zip, std::string_view eski, std::string_view yeni) {
+  ic::gerekli(eski.size() == yeni.size(), "ad boyu");
+  ic::basliklar(zip, eski, [&](std::size_t merkez, std::size_t yerel) {
     zip.replace(merkez + 46, yeni.size(), yeni);
     zip.replace(yerel + 30, yeni.size(), yeni);
   });
 }
 
-std::string KitapXml(const Kitap& kitap) {
+inline std::string KitapXml(const Kitap& kitap) {
   std::string xml =
       R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
       R"(<workbook xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" )"
@@ -179,13 +234,13 @@ std::string KitapXml(const Kitap& kitap) {
       kitap.kitapNitelikleri + "/><sheets>";
   for (std::size_t i = 0; i < kitap.sayfalar.size(); ++i) {
     const std::string no = std::to_string(i + 1);
-    xml += "<sheet name=\"" + kacir(kitap.sayfalar[i].ad) + "\" sheetId=\"" + no + "\" r:id=\"rId" +
-           no + "\"/>";
+    xml += "<sheet name=\"" + ic::kacir(kitap.sayfalar[i].ad) + "\" sheetId=\"" + no +
+           "\" r:id=\"rId" + no + "\"/>";
   }
   return xml + "</sheets></workbook>";
 }
 
-std::string IliskiXml(std::size_t sayfaSayisi) {
+inline std::string IliskiXml(std::size_t sayfaSayisi) {
   std::string xml =
       R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
       R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)";
@@ -199,19 +254,24 @@ std::string IliskiXml(std::size_t sayfaSayisi) {
   return xml + "</Relationships>";
 }
 
-std::string StilXml(const std::vector<std::pair<int, std::string>>& bicimler,
-                    const std::vector<int>& hucreBicimleri) {
+// A styles part with these custom formats (numFmtId, formatCode) and cell formats
+// (numFmtId of each "xf").
+inline std::string StilXml(const std::vector<std::pair<int, std::string>>& bicimler,
+                           const std::vector<int>& hucreBicimleri) {
   std::string xml =
       R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
       R"(<styleSheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><numFmts>)";
   for (const auto& [id, kod] : bicimler)
-    xml += "<numFmt numFmtId=\"" + std::to_string(id) + "\" formatCode=\"" + kacir(kod) + "\"/>";
+    xml +=
+        "<numFmt numFmtId=\"" + std::to_string(id) + "\" formatCode=\"" + ic::kacir(kod) + "\"/>";
   xml += "</numFmts><cellXfs>";
   for (const int id : hucreBicimleri) xml += "<xf numFmtId=\"" + std::to_string(id) + "\"/>";
   return xml + "</cellXfs></styleSheet>";
 }
 
-std::vector<ZipGirdisi> Parcalar(const Kitap& kitap) {
+// The parts of the workbook: sheet i (from 1) is "xl/worksheets/sheet<i>.xml" under the
+// relationship "rId<i>".
+inline std::vector<ZipGirdisi> Parcalar(const Kitap& kitap) {
   std::vector<ZipGirdisi> parcalar{
       {.ad = "xl/workbook.xml", .bas = KitapXml(kitap)},
       {.ad = "xl/_rels/workbook.xml.rels", .bas = IliskiXml(kitap.sayfalar.size())},
@@ -228,21 +288,22 @@ std::vector<ZipGirdisi> Parcalar(const Kitap& kitap) {
   return parcalar;
 }
 
-std::string KitapYaz(const Kitap& kitap) { return ZipYaz(Parcalar(kitap)); }
+inline std::string KitapYaz(const Kitap& kitap) { return ZipYaz(Parcalar(kitap)); }
 
-std::string Satir(std::int64_t no, std::string_view hucreler) {
+// Cells and rows of "sheetData".
+inline std::string Satir(std::int64_t no, std::string_view hucreler) {
   return "<row r=\"" + std::to_string(no) + "\">" + std::string(hucreler) + "</row>";
 }
 
-std::string MetinHucresi(std::string_view referans, std::string_view metin) {
-  return "<c r=\"" + std::string(referans) + "\" t=\"inlineStr\"><is><t>" + kacir(metin) +
+inline std::string MetinHucresi(std::string_view referans, std::string_view metin) {
+  return "<c r=\"" + std::string(referans) + "\" t=\"inlineStr\"><is><t>" + ic::kacir(metin) +
          "</t></is></c>";
 }
 
-std::string DegerHucresi(std::string_view referans, std::string_view deger,
-                         std::string_view nitelikler) {
+inline std::string DegerHucresi(std::string_view referans, std::string_view deger,
+                                std::string_view nitelikler = "") {
   return "<c r=\"" + std::string(referans) + "\" " + std::string(nitelikler) + "><v>" +
-         kacir(deger) + "</v></c>";
+         ic::kacir(deger) + "</v></c>";
 }
 
 }  // namespace tablo::deneme
