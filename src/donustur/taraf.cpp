@@ -3,16 +3,13 @@
 #include <re2/re2.h>
 
 #include <array>
-#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "donustur/katla.h"
 #include "donustur/taraf_ic.h"
-#include "temel/metin.h"
 
 namespace donustur {
 
@@ -25,19 +22,6 @@ std::shared_ptr<const RE2> odemeEmriDeseni() {
   return desen;
 }
 
-// The code point that ends at byte `son` (son > 0); U+FFFD when the bytes before it do
-// not end in a whole UTF-8 sequence.
-char32_t oncekiKodNoktasi(std::string_view metin, std::size_t son) {
-  std::size_t bas = son - 1;
-  const auto devamBayti = [&](std::size_t i) {
-    return (static_cast<unsigned char>(metin[i]) & 0xC0u) == 0x80u;
-  };
-  while (bas > 0 && son - bas < 4 && devamBayti(bas)) --bas;
-  std::size_t i = bas;
-  const char32_t kod = temel::KodNoktasiOku(metin, i);
-  return i == son ? kod : temel::kDegistirme;
-}
-
 }  // namespace
 
 std::vector<Taraf> VarsayilanTaraflar() {
@@ -47,24 +31,6 @@ std::vector<Taraf> VarsayilanTaraflar() {
       {"iyzico", {"IYZICO", "IYZI"}, nullptr},
       {"paytr", {"PAYTR"}, nullptr},
   };
-}
-
-bool sozcukBasinda(std::string_view metin, std::string_view sozcuk) {
-  for (std::size_t yer = metin.find(sozcuk); yer != std::string_view::npos;
-       yer = metin.find(sozcuk, yer + 1)) {
-    if (yer == 0) return true;
-    const char32_t onceki = oncekiKodNoktasi(metin, yer);
-    if (!temel::HarfMi(onceki) && !temel::RakamMi(onceki)) return true;
-  }
-  return false;
-}
-
-const Taraf* tarafBul(std::string_view aciklama, const std::vector<Taraf>& taraflar) {
-  const std::string katli = Katla(aciklama);
-  for (const Taraf& taraf : taraflar)
-    for (const std::string& kelime : taraf.Kelime)
-      if (!kelime.empty() && sozcukBasinda(katli, Katla(kelime))) return &taraf;
-  return nullptr;
 }
 
 std::optional<std::string> desenEslesmesi(const Taraf& taraf, std::string_view katli) {

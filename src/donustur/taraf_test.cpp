@@ -72,6 +72,49 @@ TEST(TarafBul, PointsIntoTheCallersListAndSkipsEmptyWords) {
   EXPECT_EQ(tarafBul("TRENDYOL", {}), nullptr);
 }
 
+TEST(TarafArayici, AGrowingTextFindsWhatTheWholeTextFinds) {
+  const std::vector<Taraf> varsayilan = VarsayilanTaraflar();
+  const std::vector<Taraf> uzunKelime{{"uzun", {"ABCDEFGHIJ KLMNOP"}, nullptr},
+                                      {"kisa", {"Q"}, nullptr}};
+  const std::string uzun(300, 'A');
+  struct Durum {
+    const std::vector<Taraf>* taraflar;
+    std::vector<std::string> parcalar;
+    std::string_view sonTaraf;
+  };
+  const std::vector<Durum> durumlar{
+      {&varsayilan, {"EFT DSM", " GRUP ODEMESI"}, "trendyol"},
+      {&varsayilan, {"EFT TREND", " YOL"}, "-"},
+      // A party earlier in the list, found only in a later piece, comes first.
+      {&varsayilan, {"PAYTR", " X", " TRENDYOL"}, "trendyol"},
+      {&varsayilan, {"TRENDYOL", " PAYTR"}, "trendyol"},
+      {&varsayilan, {"X", "TRENDYOL"}, "-"},
+      {&varsayilan, {"X", "İyzico"}, "-"},
+      {&varsayilan, {uzun + " D", "-MARKET"}, "hepsiburada"},
+      {&varsayilan, {uzun + "Ж", "IYZI"}, "-"},
+      {&varsayilan, {uzun + "€", "IYZI"}, "iyzico"},
+      // The text searched again reaches back a whole word before the join.
+      {&uzunKelime, {uzun + " ABCDEFGHIJ", " KLMNOP"}, "uzun"},
+      {&uzunKelime, {uzun + "ABCDEFGHIJ", " KLMNOP"}, "-"},
+      {&uzunKelime, {uzun + " Q", " ABCDEFGHIJ", " KLMNOP"}, "uzun"},
+      // The word's last byte alone is joined: the character before it must stay whole.
+      {&uzunKelime, {uzun + " ABCDEFGHIJ KLMNO", "P"}, "uzun"},
+      {&uzunKelime, {uzun + "ЖABCDEFGHIJ KLMNO", "P"}, "-"},
+  };
+  for (const auto& d : durumlar) {
+    const tarafArayici arayici(*d.taraflar);
+    std::string katli = Katla(d.parcalar[0]);
+    const Taraf* taraf = arayici.bul(katli);
+    for (std::size_t i = 1; i < d.parcalar.size(); ++i) {
+      const std::string ek = Katla(d.parcalar[i]);
+      taraf = arayici.ekleyince(katli, taraf, ek);
+      katli += ek;
+      EXPECT_EQ(taraf, arayici.bul(katli)) << d.parcalar[i];
+    }
+    EXPECT_EQ(taraf ? taraf->Ad : "-", d.sonTaraf) << d.parcalar.back();
+  }
+}
+
 TEST(SozcukBasinda, TestsOnlyTheCharacterBeforeEachOccurrence) {
   EXPECT_TRUE(sozcukBasinda("IYZI", "IYZI"));
   EXPECT_TRUE(sozcukBasinda("ABIYZI IYZI", "IYZI"));
