@@ -1,9 +1,10 @@
 #pragma once
 
 // Statement conversion: finds the columns of marketplace, payment-institution and bank
-// statements, reads their amounts, dates, directions, row types and counterparties, and
-// gathers what the converters find in one result.
+// statements, reads their amounts, dates, directions, row types and counterparties,
+// converts bank statements, and gathers what the converters find in one result.
 #include "donustur/alan.h"
+#include "donustur/banka.h"
 #include "donustur/dosya.h"
 #include "donustur/katla.h"
 #include "donustur/satis_kapsami.h"
