@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "tablo/xlsx_yazici_test.h"
 #include "tablo/tablo.h"
+#include "tablo/xlsx_yazici_test.h"
 
 namespace tablo {
 namespace {
@@ -133,6 +133,14 @@ TEST(XlsxHata, KitabinParcalari) {
          p.push_back({.ad = "xl/sharedStrings.xml", .bas = "<sst><si><rPh><t>a</rPh></si></sst>"});
        },
        "XML bozuk (satır 1, sütun 20): mismatched tag"},
+      // The runs of a rich string count together, and the limit is no read error.
+      {"ortak metin uzun",
+       [](auto& p) {
+         p.push_back({.ad = "xl/sharedStrings.xml",
+                      .bas = "<sst><si><r><t>" + std::string(65'535, 'a') + "</t></r><r><t>" +
+                             std::string(65'534, 'b') + "</t></r></si></sst>"});
+       },
+       kHucreMetni},
       {"ortak metin Latin-5",
        [](auto& p) {
          p.push_back({.ad = "xl/sharedStrings.xml",
@@ -162,7 +170,7 @@ TEST(XlsxHata, KitabinParcalari) {
     EXPECT_EQ(hataMetni(bayt), "ekstre.xlsx: " + bozukKitap) << bayt;
 }
 
-TEST(XlsxHata, DesteklenmeyenSikistirmaOnekizGelir) {
+TEST(XlsxHata, DesteklenmeyenSikistirmaOneksizGelir) {
   std::string zip = deneme::KitapYaz(tekSayfa(""));
   deneme::ZipYamala(zip, "xl/worksheets/sheet1.xml", deneme::ZipAlani::Yontem, 12);
   EXPECT_EQ(hataMetni(zip),
