@@ -1,5 +1,6 @@
 #include "destek.h"
 
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <fstream>
@@ -13,7 +14,9 @@ void TepeBellek(benchmark::State& durum) {
 }
 
 void TepeyiSifirla() {
-  // Linux resets the peak resident size of the process when "5" is written here.
+  // Memory freed by earlier benchmarks goes back to the system first, so that only what
+  // is still held counts; Linux then resets the peak when "5" is written here.
+  malloc_trim(0);
   std::ofstream("/proc/self/clear_refs") << "5";
 }
 

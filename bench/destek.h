@@ -7,8 +7,8 @@ namespace bench {
 // Records the process's peak resident memory so far as the counter "tepe_MiB".
 void TepeBellek(benchmark::State& durum);
 
-// Starts the peak anew from the memory in use now, so that building a large input
-// before the timed loop does not count in "tepe_MiB".
+// Starts the peak anew from the memory held now, so that building a large input before
+// the timed loop, or an earlier benchmark, does not count in "tepe_MiB".
 void TepeyiSifirla();
 
 }  // namespace bench
