@@ -13,7 +13,7 @@ Zaman utc(int year, int month, int day, int hour, int minute, int nanosecond = 0
   return Zaman::Tarih(year, month, day, hour, minute, 0, nanosecond, temel::UTC);
 }
 
-TEST(DayDiff, WholeDaysTruncatedInEitherDirection) {
+TEST(DayDiff, WholeDaysTruncatedInEitherDirectionWithTheOffsetSigned) {
   struct Case {
     const char* name;
     Zaman a, b;
@@ -35,6 +35,8 @@ TEST(DayDiff, WholeDaysTruncatedInEitherDirection) {
   for (const Case& c : cases) {
     EXPECT_EQ(dayDiff(c.a, c.b), c.want) << c.name;
     EXPECT_EQ(dayDiff(c.b, c.a), c.want) << c.name << ", reversed";
+    EXPECT_EQ(dayOffset(c.b, c.a), c.want) << c.name << ", offset";
+    EXPECT_EQ(dayOffset(c.a, c.b), -c.want) << c.name << ", offset back";
   }
 }
 

@@ -1,0 +1,37 @@
+#include "matching/contest.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace matching {
+namespace {
+
+using ids = std::vector<std::int64_t>;
+
+TEST(Contest, RecordsBothWaysKeepingRepeats) {
+  Contest contest;
+  add(contest, 1, 2);
+  add(contest, 1, 3);
+  add(contest, 1, 2);
+  EXPECT_EQ(contest.at(1), (ids{2, 3, 2}));
+  EXPECT_EQ(contest.at(2), (ids{1, 1}));
+  EXPECT_EQ(contest.at(3), (ids{1}));
+}
+
+TEST(Contest, EachSideStopsAt64OnItsOwn) {
+  Contest contest;
+  ids first64;
+  for (std::int64_t id = 100; id < 164; ++id) {
+    add(contest, 1, id);
+    first64.push_back(id);
+  }
+  add(contest, 1, 999);
+  add(contest, 999, 1);
+  EXPECT_EQ(contest.at(1), first64);
+  EXPECT_EQ(contest.at(999), (ids{1, 1}));
+}
+
+}  // namespace
+}  // namespace matching
