@@ -1,8 +1,74 @@
 #include "matching/tolerant.h"
 
-namespace matching {
+#include <cstddef>
+#include <optional>
+#include <vector>
 
-// Not built yet: the pass matches nothing and leaves the pool as it is.
-TolerantResult MatchTolerant(Pool&) { return {}; }
+#include "matching/tolerant_call.h"
+
+namespace matching {
+namespace {
+
+// Whether left row i pairs with its first admitted candidate. A reversal needs only
+// the debit to have no other admitted candidate; a bank row must have none either, and
+// without agreeing references no same-amount rival may lie within the horizon.
+bool pairs(const tolerantCall& call, std::size_t i, const candidate& c,
+           const std::vector<int>& degL, const std::vector<int>& degR) {
+  if (!c.usable) return false;
+  if (c.left) return degL[c.j] == 1;
+  return degR[c.j] == 1 && (c.kind == 0 || !call.hasRival(i, c));
+}
+
+// One pass: kind 0 candidates in pass 0, kinds 0 and 1 in pass 1. Only a row with
+// exactly one admitted candidate is paired. The counters are fixed for the pass, so a
+// row whose only candidate was taken earlier in it stays unmatched in that pass.
+void matchPass(tolerantCall& call, int pass, std::vector<Match>& matches) {
+  const auto admitted = [pass](const candidate& c) { return c.kind <= pass; };
+  std::vector<int> degL(call.leftCount());
+  std::vector<int> degR(call.rightCount());
+  for (std::size_t i = 0; i < call.leftCount(); ++i) {
+    call.walk(i, [&](const candidate& c) {
+      if (admitted(c)) {
+        ++degL[i];
+        ++(c.left ? degL : degR)[c.j];
+      }
+      return true;
+    });
+  }
+
+  for (std::size_t i = 0; i < call.leftCount(); ++i) {
+    if (degL[i] != 1) continue;
+    std::optional<candidate> chosen;
+    call.walk(i, [&](const candidate& c) {
+      if (!admitted(c)) return true;
+      if (pairs(call, i, c, degL, degR)) chosen = c;
+      return false;
+    });
+    if (chosen) matches.push_back(chosen->left ? call.reverse(i, *chosen) : call.pair(i, *chosen));
+  }
+}
+
+// Every row left unmatched with every row that could still have been its partner.
+Contest contestOf(const tolerantCall& call) {
+  Contest contest;
+  for (std::size_t i = 0; i < call.leftCount(); ++i) {
+    call.walk(i, [&](const candidate& c) {
+      add(contest, call.leftID(i), call.partnerID(c));
+      return true;
+    });
+  }
+  return contest;
+}
+
+}  // namespace
+
+TolerantResult MatchTolerant(Pool& pool) {
+  tolerantCall call(pool);
+  TolerantResult out;
+  for (int pass = 0; pass <= 1; ++pass) matchPass(call, pass, out.matches);
+  out.contest = contestOf(call);
+  call.takeOut();
+  return out;
+}
 
 }  // namespace matching

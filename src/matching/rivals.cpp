@@ -1,0 +1,68 @@
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+
+#include "matching/tolerant_call.h"
+
+namespace matching {
+namespace {
+
+// The payout's own window for rivals: a bank credit may come up to the match window
+// before the payout and up to the horizon after it.
+bool inPayoutWindow(const domain::Transaction& x, const domain::Transaction& b,
+                    const domain::Policy& policy) {
+  const std::int64_t d = dayOffset(x.OccurredAt, b.OccurredAt);
+  return -policy.MatchWindowDays <= d && d <= policy.AmountHorizonDays;
+}
+
+}  // namespace
+
+bool tolerantCall::hasRival(std::size_t i, const candidate& c) const {
+  const bool otherBank = i < n_ ? bankRivalOfExpected(i, c.j) : bankRivalOfPayout(i, c.j);
+  return otherBank || expectedRivalOfBank(i, c.j) ||
+         (pool_.others[c.j].Direction == domain::Credit && payoutRivalOfBank(i, c.j));
+}
+
+bool tolerantCall::bankRivalOfExpected(std::size_t i, std::size_t j) const {
+  const domain::Transaction& t = pool_.expected[i];
+  const auto banks = positionsAt(bankByAmount_, {t.CounterpartyRef, t.Direction, t.AmountKurus});
+  return std::ranges::any_of(near(pool_.others, banks, t.OccurredAt, horizon_), [&](std::size_t r) {
+    const domain::Transaction& b = pool_.others[r];
+    return r != j && !usedRight_[r] && dayDiff(b.OccurredAt, t.OccurredAt) <= horizon_ &&
+           !pool_.RefConflict(t, b);
+  });
+}
+
+bool tolerantCall::bankRivalOfPayout(std::size_t i, std::size_t j) const {
+  const domain::Transaction& x = openPayouts_[i - n_];
+  const auto banks = positionsAt(bankCreditsByAmount_, x.AmountKurus);
+  return std::ranges::any_of(near(pool_.others, banks, x.OccurredAt, horizon_), [&](std::size_t r) {
+    const domain::Transaction& b = pool_.others[r];
+    return r != j && !usedRight_[r] && inPayoutWindow(x, b, pool_.policy()) &&
+           !pool_.payoutConflict(x, b);
+  });
+}
+
+bool tolerantCall::expectedRivalOfBank(std::size_t i, std::size_t j) const {
+  const domain::Transaction& o = pool_.others[j];
+  const auto rows = positionsAt(expectedByAmount_, {o.CounterpartyRef, o.Direction, o.AmountKurus});
+  return std::ranges::any_of(
+      near(pool_.expected, rows, o.OccurredAt, horizon_), [&](std::size_t q) {
+        const domain::Transaction& e = pool_.expected[q];
+        return q != i && !usedLeft_[q] && dayDiff(e.OccurredAt, o.OccurredAt) <= horizon_ &&
+               !pool_.RefConflict(e, o);
+      });
+}
+
+bool tolerantCall::payoutRivalOfBank(std::size_t i, std::size_t j) const {
+  const domain::Transaction& b = pool_.others[j];
+  const auto payouts = positionsAt(openPayoutsByAmount_, b.AmountKurus);
+  return std::ranges::any_of(
+      near(openPayouts_, payouts, b.OccurredAt, horizon_), [&](std::size_t k) {
+        const domain::Transaction& x = openPayouts_[k];
+        return n_ + k != i && !usedLeft_[n_ + k] && inPayoutWindow(x, b, pool_.policy()) &&
+               !pool_.payoutConflict(x, b);
+      });
+}
+
+}  // namespace matching
