@@ -1,0 +1,46 @@
+#include "matching/tokens.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "matching/rows_test.h"
+
+namespace matching {
+namespace {
+
+using words = std::vector<std::string>;
+
+TEST(Tokens, WordsThatLookLikeReferenceNumbers) {
+  struct Case {
+    const char* text;
+    words want;
+  };
+  const Case cases[] = {
+      {"EFT/ABCD/TR-123456.", {"TR-123456"}},
+      {"AB123456/ABCD/CD654321", {"AB123456", "CD654321"}},
+      {"AB12/abcd/34", {"AB12/ABCD/34"}},
+      {"X1/ABCD/EFGH/Y23456", {"EFGH/Y23456"}},
+      {"-123456-", {"123456"}},
+      {"12.345", {"12.345"}},
+      {"12345 ABCDEFG ---...///", {}},
+      {"ODEME EM778123 SATICI", {"EM778123"}},
+      {"ref:inv-2026001,no 998877;x", {"INV-2026001", "998877"}},
+      {"iade ğüşiöç1", {"ĞÜŞIÖÇ1"}},
+      {"ğğğ12", {}},
+      {"tutar ١٢٣٤٥٦", {"١٢٣٤٥٦"}},
+      {"AB\xff" "123456", {"123456"}},
+      {"", {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(tokens(c.text), c.want) << c.text;
+}
+
+TEST(Tokens, OfARowTheReferenceFirstAndEachOnce) {
+  domain::Transaction t = testrows::row(1, domain::Bank, "em778123", 100, testrows::at(0));
+  t.Narrative = "TR-123456 EM778123 tr-123456 999999";
+  EXPECT_EQ(rowTokens(t), (words{"EM778123", "TR-123456", "999999"}));
+}
+
+}  // namespace
+}  // namespace matching
