@@ -102,8 +102,8 @@ TEST(Unmatched, LateSplitDuplicatesRefundsAndMissingRows) {
         row(3, Bank, "R", 1000, at(10), Debit), row(4, Bank, "Q", 300, at(0), Debit)},
        {onRow(4, c::Unknown, 300), onRow(3, c::Refund, -1000)}},
       {"an expected row with nothing that could be its money",
-       {row(1, Psp, "R", 1000, at(0), Credit), row(2, Bank, "", 999, at(1))},
-       {onRow(1, c::Missing, 1000), onRow(2, c::Unknown, 999)}},
+       {row(1, Psp, "R", 1000, at(0), Credit), row(2, Bank, "", 990, at(1))},
+       {onRow(1, c::Missing, 1000), onRow(2, c::Unknown, 990)}},
   });
 }
 
