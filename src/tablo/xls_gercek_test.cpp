@@ -15,6 +15,33 @@ std::string dosya(const std::string& ad) {
   return s.str();
 }
 
+// Workbooks saved by a spreadsheet program as Excel 97-2003 and as .xlsx from one
+// source: both readers must give the same table of every sheet.
+TEST(XlsGercek, ReadsLikeTheSameWorkbookSavedAsXlsx) {
+  const struct {
+    const char* ad;
+    std::vector<std::string> sayfalar;
+  } kitaplar[] = {
+      {"kitap", {"", "Hareketler", "Özet"}},
+      {"tarih1904", {""}},
+  };
+  for (const auto& k : kitaplar) {
+    const std::string xls = dosya(std::string(k.ad) + ".xls");
+    const std::string xlsx = dosya(std::string(k.ad) + ".xlsx");
+    ASSERT_FALSE(xls.empty());
+    ASSERT_FALSE(xlsx.empty());
+    for (const std::string& sayfa : k.sayfalar) {
+      SCOPED_TRACE(std::string(k.ad) + " " + sayfa);
+      auto a = OkuSayfa("k.xls", xls, sayfa);
+      ASSERT_TRUE(a) << a.error().Metin();
+      auto b = OkuSayfa("k.xlsx", xlsx, sayfa);
+      ASSERT_TRUE(b) << b.error().Metin();
+      a->Ad = b->Ad;
+      EXPECT_EQ(*a, *b);
+    }
+  }
+}
+
 TEST(XlsGercek, DatesFormulasAndLongSharedStrings) {
   auto t = OkuSayfa("kitap.xls", dosya("kitap.xls"), "");
   ASSERT_TRUE(t) << t.error().Metin();
