@@ -1,0 +1,114 @@
+// Files made to exhaust the readers: each must end in its message, or in a table, with
+// the read's own peak memory well below what the file claims.
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "tablo/bayt.h"
+#include "tablo/tablo.h"
+#include "tablo/xls_yazici_test.h"
+#include "tablo/xlsx_yazici_test.h"
+
+namespace tablo {
+namespace {
+
+constexpr std::int64_t kBellekSiniri = 1LL << 30;
+
+std::int64_t tepeBellek() {
+  rusage r{};
+  getrusage(RUSAGE_SELF, &r);
+  return std::int64_t{r.ru_maxrss} * 1024;
+}
+
+struct dusmanca {
+  const char* ad;
+  std::string dosya;
+  std::function<std::string()> uret;
+  // The error's text; empty when the file must read as a table.
+  std::string hata;
+};
+
+// The peak only grows, so the read's share is the growth from just before it; the
+// input is made before that point and does not count.
+void dene(const dusmanca& d) {
+  SCOPED_TRACE(d.ad);
+  const std::string icerik = d.uret();
+  const std::int64_t once = tepeBellek();
+  const auto sonuc = OkuSayfa(d.dosya, icerik, "");
+  EXPECT_LT(tepeBellek() - once, kBellekSiniri);
+  if (d.hata.empty()) {
+    EXPECT_TRUE(sonuc) << sonuc.error().Metin();
+  } else {
+    ASSERT_FALSE(sonuc);
+    EXPECT_EQ(sonuc.error().Metin(), d.hata);
+  }
+}
+
+// A workbook whose header claims 4 GiB of FAT sectors and as many DIFAT sectors, and
+// whose one DIFAT sector names itself as the next: the walk must stop on its own.
+std::string difatDongusu() {
+  using namespace yazici;
+  kitap k;
+  k.sayfalar = {{.ad = "Sayfa1", .kayitlar = etiket(0, 0, "Ad") + etiket(0, 1, "Tutar") +
+                                            etiket(1, 0, "kira") + sayi(1, 1, 1250.5)}};
+  bilesik c = bilesikYaz({{"Workbook", k.akis()}}, {.difattaFat = true});
+  const std::uint32_t difat = le32(c.bayt, 68);
+  yaz32(c.bayt, 44, 0xFFFFFFFF);
+  yaz32(c.bayt, 72, 0xFFFFFFFF);
+  yaz32(c.bayt, c.sektorKonumu(difat) + c.sektor - 4, difat);
+  return c.bayt;
+}
+
+TEST(Dusmanca, XlsVeCsv) {
+  const dusmanca durumlar[] = {
+      {"FAT and DIFAT counts of gigabytes, DIFAT chain in a loop", "ekstre.xls", difatDongusu,
+       ""},
+      {"64 MiB in one line without a delimiter", "ekstre.csv",
+       [] { return std::string(64 << 20, 'a'); }, "ekstre.csv: dosyada tablo bulunamadı"},
+  };
+  for (const dusmanca& d : durumlar) dene(d);
+}
+
+// The last cell of the largest sheet, below a table in columns A and B.
+std::string sonHucre() {
+  using namespace deneme;
+  Kitap k;
+  k.sayfalar = {{"Sayfa1", Satir(1, MetinHucresi("A1", "Tarih") + MetinHucresi("B1", "Tutar")) +
+                               Satir(2, MetinHucresi("A2", "kira") + DegerHucresi("B2", "1")) +
+                               Satir(1'048'576, DegerHucresi("XFD1048576", "1"))}};
+  return KitapYaz(k);
+}
+
+// Two shared strings under counts that would reserve gigabytes if trusted.
+std::string yuzMilyonOrtakMetin() {
+  using namespace deneme;
+  Kitap k;
+  k.sayfalar = {{"Sayfa1", Satir(1, DegerHucresi("A1", "0", "t=\"s\"") +
+                                        DegerHucresi("B1", "1", "t=\"s\"")) +
+                               Satir(2, MetinHucresi("A2", "kira") + DegerHucresi("B2", "1"))}};
+  k.ortakMetinler = "<si><t>Tarih</t></si><si><t>Tutar</t></si>";
+  std::vector<ZipGirdisi> parcalar = Parcalar(k);
+  for (ZipGirdisi& p : parcalar)
+    if (p.ad == "xl/sharedStrings.xml")
+      p.bas.replace(p.bas.find("<sst") + 4, 0,
+                    " count=\"100000000\" uniqueCount=\"100000000\"");
+  return ZipYaz(parcalar);
+}
+
+TEST(Dusmanca, Xlsx) {
+  const dusmanca durumlar[] = {
+      {"a value in XFD1048576", "ekstre.xlsx", sonHucre,
+       "ekstre.xlsx: XFD1048576 hücresi tablonun okunabileceğinden sağda ve dolu; hücreyi "
+       "boşaltın ya da sayfayı CSV olarak kaydedin"},
+      {"100,000,000 unique shared strings declared", "ekstre.xlsx", yuzMilyonOrtakMetin, ""},
+  };
+  for (const dusmanca& d : durumlar) dene(d);
+}
+
+}  // namespace
+}  // namespace tablo
