@@ -7,6 +7,8 @@
 #include "donustur/banka.h"
 #include "donustur/dosya.h"
 #include "donustur/katla.h"
+#include "donustur/komisyon.h"
+#include "donustur/odeme_turu.h"
 #include "donustur/satis_kapsami.h"
 #include "donustur/sonuc.h"
 #include "donustur/tahmin.h"

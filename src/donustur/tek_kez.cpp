@@ -1,0 +1,141 @@
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <set>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "donustur/kopya_ic.h"
+#include "donustur/liste_ic.h"
+#include "temel/bicim.h"
+
+namespace donustur {
+
+namespace {
+
+using dosyaRef = std::pair<std::size_t, std::string>;
+using IzSayilari = std::map<std::string, std::int64_t, std::less<>>;
+
+// Every trace of a occurs in b at least as often.
+bool kapsanir(const IzSayilari& a, const IzSayilari& b) {
+  return std::ranges::all_of(a, [&](const auto& iz) {
+    const auto it = b.find(iz.first);
+    return it != b.end() && it->second >= iz.second;
+  });
+}
+
+bool esit(const IzSayilari& a, const IzSayilari& b) {
+  return a.size() == b.size() && kapsanir(a, b);
+}
+
+// Shorter first, so that payment-order numbers without leading zeros come out in
+// numeric order.
+void sirala(std::vector<std::string>& refler) {
+  std::ranges::sort(refler, [](const std::string& a, const std::string& b) {
+    return std::pair(a.size(), std::string_view(a)) < std::pair(b.size(), std::string_view(b));
+  });
+}
+
+struct toplanan {
+  std::map<dosyaRef, IzSayilari> izler;
+  std::vector<std::string> refler;  // in order of first appearance
+  std::map<std::string, std::vector<std::size_t>, std::less<>> dosyalari;
+  // Per reference and payment-row trace, the files holding that payment row.
+  std::map<std::string, std::map<std::string, std::set<std::size_t>>, std::less<>> kanitlar;
+
+  explicit toplanan(std::span<const kopyaAdayi> adaylar) {
+    for (const kopyaAdayi& a : adaylar) {
+      if (a.ref.empty()) continue;
+      ++izler[{a.dosya, a.ref}][a.iz];
+      auto [it, yeni] = dosyalari.try_emplace(a.ref);
+      if (yeni) refler.push_back(a.ref);
+      if (std::ranges::find(it->second, a.dosya) == it->second.end()) it->second.push_back(a.dosya);
+      if (a.kanit) kanitlar[a.ref][a.iz].insert(a.dosya);
+    }
+    for (auto& [ref, liste] : dosyalari) std::ranges::sort(liste);
+  }
+
+  bool kanitli(const std::string& ref) const {
+    const auto it = kanitlar.find(ref);
+    return it != kanitlar.end() &&
+           std::ranges::any_of(it->second, [](const auto& iz) { return iz.second.size() >= 2; });
+  }
+};
+
+}  // namespace
+
+tekKez ikinciKopyalar(std::span<const kopyaAdayi> adaylar, bool hakedisKipi) {
+  toplanan t(adaylar);
+  tekKez sonuc;
+  std::set<dosyaRef> isaretli;
+  for (const std::string& ref : t.refler) {
+    const std::vector<std::size_t>& dosyalar = t.dosyalari.at(ref);
+    if (dosyalar.size() < 2) continue;
+    const auto izi = [&](std::size_t d) -> const IzSayilari& { return t.izler.at({d, ref}); };
+    if (hakedisKipi) {
+      std::vector<std::size_t> tutulan;
+      bool atlandi = false;
+      for (const std::size_t d : dosyalar) {
+        if (std::ranges::any_of(tutulan, [&](std::size_t k) { return esit(izi(d), izi(k)); })) {
+          isaretli.insert({d, ref});
+          atlandi = true;
+        } else {
+          tutulan.push_back(d);
+        }
+      }
+      if (atlandi) sonuc.tekrar.push_back(ref);
+      continue;
+    }
+    if (!t.kanitli(ref)) continue;
+    const auto kapsayan = std::ranges::find_if(dosyalar, [&](std::size_t d) {
+      return std::ranges::all_of(dosyalar,
+                                 [&](std::size_t o) { return o == d || kapsanir(izi(o), izi(d)); });
+    });
+    for (const std::size_t d : dosyalar)
+      if (kapsayan == dosyalar.end() || d != *kapsayan) isaretli.insert({d, ref});
+    (kapsayan == dosyalar.end() ? sonuc.belirsiz : sonuc.tekrar).push_back(ref);
+  }
+  for (std::size_t i = 0; i < adaylar.size(); ++i)
+    if (isaretli.contains({adaylar[i].dosya, adaylar[i].ref})) sonuc.atla.insert(i);
+  sirala(sonuc.tekrar);
+  sirala(sonuc.belirsiz);
+  sonuc.dosyalari = std::move(t.dosyalari);
+  return sonuc;
+}
+
+void tekKez::bildir(Sonuc& sonuc, std::span<const Dosya> dosyalar, std::string_view ad,
+                    std::string_view isim, std::string_view ifade) const {
+  const auto dosyaAdlari = [&](std::span<const std::string> refler) {
+    std::set<std::size_t> hepsi;
+    for (const std::string& r : refler) {
+      const std::vector<std::size_t>& d = dosyalari.at(r);
+      hepsi.insert(d.begin(), d.end());
+    }
+    std::string metin;
+    std::size_t i = 0;
+    for (const std::size_t d : hepsi) {
+      if (i > 0) metin += i + 1 == hepsi.size() ? " ve " : ", ";
+      metin += dosyalar[d].Tablo.Ad;
+      ++i;
+    }
+    return metin;
+  };
+  if (!tekrar.empty())
+    sonuc.Dikkat.push_back(temel::Bicimle(
+        "%s: %d %s (%s) %s dosyalarında %s geçiyor; aynı dönem birden çok dosyada indirilmiş "
+        "görünüyor. Bunların satırları bir dosyadan, bir kez sayıldı.",
+        ad, tekrar.size(), isim, ilkBesi(tekrar, " ve %d tane daha"), dosyaAdlari(tekrar), ifade));
+  for (const std::string& r : belirsiz)
+    sonuc.hata(
+        "%s %s, %s dosyalarında %s geçiyor ama öteki satırları farklı; hangilerinin kopya olduğu "
+        "belli değil, satırlar toplanmadı. Dönemleri çakışmayan dosyalarla yeniden çalıştırın ya "
+        "da dosyalardan birini çıkarın",
+        isim, r, dosyaAdlari(std::span(&r, 1)), ifade);
+}
+
+}  // namespace donustur
