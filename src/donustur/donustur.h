@@ -9,6 +9,7 @@
 #include "donustur/katla.h"
 #include "donustur/komisyon.h"
 #include "donustur/odeme_turu.h"
+#include "donustur/pazaryeri.h"
 #include "donustur/satis_kapsami.h"
 #include "donustur/sonuc.h"
 #include "donustur/tahmin.h"

@@ -1,0 +1,142 @@
+#include <algorithm>
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "donustur/kopya_ic.h"
+#include "donustur/odeme_emirleri_ic.h"
+#include "donustur/odeme_turu.h"
+#include "donustur/pazar_cagrisi_ic.h"
+#include "donustur/pazaryeri.h"
+#include "donustur/satir_eleme_ic.h"
+#include "donustur/sayaclar_ic.h"
+#include "donustur/taraf.h"
+#include "donustur/tur.h"
+#include "temel/bicim.h"
+
+namespace donustur {
+
+namespace {
+
+// Files of one side must agree on how rows are grouped and how amounts are written,
+// otherwise their payment orders cannot be compared.
+bool eslemeUygun(Sonuc& sonuc, std::span<Dosya> dosyalar) {
+  const auto emirli = std::ranges::count_if(dosyalar, [](const Dosya& d) { return d.eslendi("odemeEmri"); });
+  if (emirli != 0 && static_cast<std::size_t>(emirli) != dosyalar.size()) {
+    sonuc.eslemeHatasi(
+        "pazar yeri dosyalarının bazısında ödeme emri numarası seçili, bazısında değil. Dosyalar aynı pazar "
+        "yerindense hepsinde aynı sütunu seçin; farklı pazar yerlerindense her dosyanın kartında \"Dosya kimden\" "
+        "seçimini yapın (komut satırında hepsiburada=dosya.xlsx)");
+    return false;
+  }
+  for (const Dosya& d : dosyalar) {
+    if (d.eslendi("tutar") && (d.eslendi("borc") || d.eslendi("alacak"))) {
+      sonuc.eslemeHatasi("%s: hem Tutar hem Borç/Alacak sütunu seçilmiş; birini bırakın", d.Tablo.Ad);
+      return false;
+    }
+  }
+  return true;
+}
+
+bool negatifHakedisVar(std::span<Dosya> dosyalar) {
+  for (Dosya& d : dosyalar) {
+    if (!d.eslendi("hakedis")) continue;
+    for (std::size_t no = 0; no < d.Tablo.Satirlar.size(); ++no) {
+      const auto h = d.para(no, "hakedis");
+      if (h && *h < 0) return true;
+    }
+  }
+  return false;
+}
+
+bool trendyolApisi(std::span<Dosya> dosyalar) {
+  return std::ranges::any_of(dosyalar, [](const Dosya& d) {
+    const auto it = d.Esleme.Alanlar.find("odemeEmri");
+    return d.Tablo.Kayit || (d.eslendi("odemeEmri") && it->second == "paymentOrderId");
+  });
+}
+
+// Without any payment row the payouts come from the rows alone; a type column that holds a
+// payment-looking value suggests the user left the payment type unchosen.
+void odemeTuruTahminleri(Sonuc& sonuc, std::span<const Dosya> dosyalar) {
+  constexpr std::size_t kEnCokDeger = 500;
+  for (const Dosya& d : dosyalar) {
+    if (!d.eslendi("tur") || !d.Esleme.OdemeTuru.empty()) continue;
+    const auto degerler = FarkliDegerler(d.Tablo, d.Esleme.Alanlar.find("tur")->second, kEnCokDeger);
+    if (const std::string tur = OdemeTuruTahmini(degerler); !tur.empty())
+      sonuc.uyar("%s dosyasında %q türünde satırlar var ama ödeme satırı türü seçilmedi; ödemeler alacak eksi "
+                 "borçtan hesaplandı",
+                 d.Tablo.Ad, tur);
+  }
+}
+
+}  // namespace
+
+void Pazaryeri(Sonuc& sonuc, std::span<Dosya> dosyalar, std::string_view kanal) {
+  if (!eslemeUygun(sonuc, dosyalar)) return;
+  pazarCagrisi c(sonuc, kanal);
+  c.kimlikli = std::ranges::all_of(dosyalar, [](const Dosya& d) { return d.eslendi("satirNo") && kimlikTekil(d); });
+  c.isaretli = negatifHakedisVar(dosyalar);
+  for (std::size_t i = 0; i < dosyalar.size(); ++i) pazarDosyasiOku(c, dosyalar[i], i);
+
+  std::vector<kopyaAdayi> adaylar;
+  adaylar.reserve(c.satirlar.size());
+  for (const pazarSatiri& p : c.satirlar) adaylar.push_back(p.aday);
+  const tekKez tek = ikinciKopyalar(adaylar, false);
+  tek.bildir(sonuc, dosyalar, TarafAdi(kanal), "ödeme emri", "aynı ödeme satırıyla");
+
+  const std::size_t ilk = sonuc.Satirlar.size();
+  saglamaSayaci saglama, bilinmeyen;
+  RefGruplari gruplar;
+  std::vector<satirOku> bekleyenler;
+  for (std::size_t i = 0; i < c.satirlar.size(); ++i) {
+    if (tek.atla.contains(i)) continue;
+    pazarSatiri& p = c.satirlar[i];
+    if (!p.idli) c.kopyalar.gor(p.aday.dosya, "", p.aday.iz, p.yer);
+    const std::string_view turAdi = p.so.tur == "?" ? std::string_view("(türsüz)") : std::string_view(p.so.tur);
+    saglama.ekle(sonuc, "pazaryeri", kanal, turAdi, p.so.hamAlacak, p.so.hamBorc);
+    if (const auto tur = TurBul(kanal, p.so.tur)) {
+      p.satir.Sinif = tur->Sinif;
+      p.satir.Bilinen = true;
+    } else {
+      bilinmeyen.ekle(sonuc, "pazaryeri", kanal, turAdi, p.so.hamAlacak, p.so.hamBorc);
+    }
+    sonuc.Satirlar.push_back(std::move(p.satir));
+    if (p.so.kopya != 0) {
+      ++sonuc.KomisyonKopya.Adet;
+      sonuc.ekle(sonuc.KomisyonKopya.Tutar, p.so.kopya, "komisyon kopyaları");
+    }
+    if (!p.aday.ref.empty()) {
+      gruplar[p.aday.ref].push_back(std::move(p.so));
+      continue;
+    }
+    sonuc.ekle(sonuc.KomisyonKopya.Bekleyen, p.so.kopya, "komisyon kopyaları");
+    bekleyenler.push_back(std::move(p.so));
+  }
+  saglama.bitir(sonuc.Saglama);
+  bilinmeyen.bitir(sonuc.BilinmeyenTurler);
+  if (c.atlanan > 0) sonuc.uyar("pazar yeri dosyalarında %d toplam, devir ya da tekrar eden başlık satırı atlandı", c.atlanan);
+  if (c.hakedisHatasi > 0)
+    sonuc.uyar("pazar yeri dosyalarında %d satırın satır içi hakedişi okunmadı ya da tutarıyla uyuşmuyor; o satırlarda "
+               "alacak eksi borç alındı (ilki %s)",
+               c.hakedisHatasi, c.ilkHakedisHatasi);
+  c.kopyalar.bildir(sonuc, "pazar yeri dosyalarında");
+  if (!c.odemeVar) odemeTuruTahminleri(sonuc, dosyalar);
+  if (!c.odemeVar && !dosyalar.empty() && dosyalar.front().eslendi("odemeEmri") && !gruplar.empty()) {
+    const std::string ipucu =
+        kanal == "trendyol" && trendyolApisi(dosyalar)
+            ? "Trendyol API'sinde ödeme satırları otherfinancials yanıtındadır, onu da ekleyin; dosyada ödeme satırı "
+              "varsa ve türü seçilmediyse kartta (komut satırında -odeme-turu ile) seçin."
+            : "Dosyada ödeme satırı varsa ve türü seçilmediyse kartta (komut satırında -odeme-turu ile) seçin.";
+    sonuc.Dikkat.push_back(temel::Bicimle(
+        "%s: dosyalarda ödeme satırı yok; %d ödeme emri, satırlarının alacak eksi borcundan hesaplandı, tarihi ödeme "
+        "tarihi sütunundaki en geç tarihten, o yoksa emrin son satırından alındı. %s",
+        TarafAdi(kanal), gruplar.size(), ipucu));
+  }
+  odemeEmirleri(sonuc, gruplar, std::move(bekleyenler), ilk, c.odemeVar, kanal);
+}
+
+}  // namespace donustur
