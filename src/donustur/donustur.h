@@ -2,7 +2,7 @@
 
 // Statement conversion: finds the columns of marketplace, payment-institution and bank
 // statements, reads their amounts, dates, directions, row types and counterparties,
-// converts bank statements, and gathers what the converters find in one result.
+// converts marketplace and bank statements, and gathers what the converters find in one result.
 #include "donustur/alan.h"
 #include "donustur/banka.h"
 #include "donustur/dosya.h"
