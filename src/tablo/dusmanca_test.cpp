@@ -10,6 +10,8 @@
 #include <string_view>
 
 #include "tablo/bayt.h"
+#include "tablo/ole2.h"
+#include "tablo/okuyucu.h"
 #include "tablo/tablo.h"
 #include "tablo/xls_yazici_test.h"
 #include "tablo/xlsx_yazici_test.h"
@@ -49,14 +51,20 @@ void dene(const dusmanca& d) {
   }
 }
 
-// A workbook whose header claims 4 GiB of FAT sectors and as many DIFAT sectors, and
-// whose one DIFAT sector names itself as the next: the walk must stop on its own.
-std::string difatDongusu() {
+// One sheet with a header and a row.
+std::string kiraAkisi() {
   using namespace yazici;
   kitap k;
   k.sayfalar = {{.ad = "Sayfa1", .kayitlar = etiket(0, 0, "Ad") + etiket(0, 1, "Tutar") +
                                             etiket(1, 0, "kira") + sayi(1, 1, 1250.5)}};
-  bilesik c = bilesikYaz({{"Workbook", k.akis()}}, {.difattaFat = true});
+  return k.akis();
+}
+
+// A workbook whose header claims 4 GiB of FAT sectors and as many DIFAT sectors, and
+// whose one DIFAT sector names itself as the next: the walk must stop on its own.
+std::string difatDongusu() {
+  using namespace yazici;
+  bilesik c = bilesikYaz({{"Workbook", kiraAkisi()}}, {.difattaFat = true});
   const std::uint32_t difat = le32(c.bayt, 68);
   yaz32(c.bayt, 44, 0xFFFFFFFF);
   yaz32(c.bayt, 72, 0xFFFFFFFF);
@@ -64,10 +72,37 @@ std::string difatDongusu() {
   return c.bayt;
 }
 
+// A workbook stream of 64 KiB whose FAT chain turns back to its start after four sectors.
+std::string fatDongusu() {
+  std::string akis = kiraAkisi();
+  akis.resize(64 << 10, '\0');
+  yazici::bilesik c = yazici::bilesikYaz({{"Workbook", akis}});
+  c.fatYaz(c.zincirler[0][3], c.zincirler[0][0]);
+  return c.bayt;
+}
+
+// A shared-string table that claims 4,294,967,295 strings in a few bytes.
+std::string sstSayisiDev() {
+  using namespace yazici;
+  std::string govde;
+  ek32(govde, 0xFFFFFFFF);
+  ek32(govde, 0xFFFFFFFF);
+  govde += std::string("\x02\x00\x00", 3) + "Ad";
+  kitap k;
+  k.genel = kayit(0x00FC, govde);
+  k.sayfalar = {{.ad = "Sayfa1", .kayitlar = etiket(0, 0, "Ad") + etiket(0, 1, "Tutar")}};
+  return xlsYaz(k);
+}
+
+const std::string kXlsOkunamaz = std::string("ekstre.xls: ") + okunamaz().Metin();
+
 TEST(Dusmanca, XlsVeCsv) {
   const dusmanca durumlar[] = {
       {"FAT and DIFAT counts of gigabytes, DIFAT chain in a loop", "ekstre.xls", difatDongusu,
        ""},
+      {"FAT chain in a loop", "ekstre.xls", fatDongusu, kXlsOkunamaz},
+      {"SST declaring 4,294,967,295 strings", "ekstre.xls", sstSayisiDev,
+       std::string("ekstre.xls: ") + hucreSiniri().Metin()},
       {"64 MiB in one line without a delimiter", "ekstre.csv",
        [] { return std::string(64 << 20, 'a'); }, "ekstre.csv: dosyada tablo bulunamadı"},
   };
@@ -100,14 +135,64 @@ std::string yuzMilyonOrtakMetin() {
   return ZipYaz(parcalar);
 }
 
+// A sheet part of 600 MiB of spaces that deflates to well under a megabyte.
+std::string zipBombasi() {
+  using namespace deneme;
+  Kitap k;
+  k.sayfalar = {{"Sayfa1", ""}};
+  std::vector<ZipGirdisi> parcalar = Parcalar(k);
+  for (ZipGirdisi& p : parcalar)
+    if (p.ad == "xl/worksheets/sheet1.xml") {
+      p.govde = std::string(1 << 20, ' ');
+      p.tekrar = 600;
+    }
+  return ZipYaz(parcalar);
+}
+
+// Nine levels of entities, each ten of the one below: a billion "ha" if expanded.
+std::string varlikPatlamasi() {
+  std::string bildirim = "<!DOCTYPE worksheet [<!ENTITY l0 \"ha\">";
+  for (int i = 1; i < 10; ++i) {
+    std::string govde;
+    for (int k = 0; k < 10; ++k) govde += "&l" + std::to_string(i - 1) + ";";
+    bildirim += "<!ENTITY l" + std::to_string(i) + " \"" + govde + "\">";
+  }
+  bildirim += "]>";
+  using namespace deneme;
+  Kitap k;
+  k.sayfalar = {{"Sayfa1", Satir(1, R"(<c r="A1" t="inlineStr"><is><t>&l9;</t></is></c>)" +
+                                        MetinHucresi("B1", "Tutar"))}};
+  std::vector<ZipGirdisi> parcalar = Parcalar(k);
+  for (ZipGirdisi& p : parcalar)
+    if (p.ad == "xl/worksheets/sheet1.xml") p.bas.insert(p.bas.find("<worksheet"), bildirim);
+  return ZipYaz(parcalar);
+}
+
 TEST(Dusmanca, Xlsx) {
   const dusmanca durumlar[] = {
+      {"a part that inflates past 512 MiB", "ekstre.xlsx", zipBombasi,
+       "ekstre.xlsx: sayfa: dosya açılınca çok büyük (.xlsx içi 512 MB'ı aşıyor); yalnız ilgili "
+       "dönemi içeren bir dosya deneyin ya da sayfayı CSV olarak kaydedin"},
+      {"entities that would expand to a billion words", "ekstre.xlsx", varlikPatlamasi,
+       "ekstre.xlsx: sayfa: XML belge türü ve varlık bildirimleri kabul edilmez"},
       {"a value in XFD1048576", "ekstre.xlsx", sonHucre,
        "ekstre.xlsx: XFD1048576 hücresi tablonun okunabileceğinden sağda ve dolu; hücreyi "
        "boşaltın ya da sayfayı CSV olarak kaydedin"},
       {"100,000,000 unique shared strings declared", "ekstre.xlsx", yuzMilyonOrtakMetin, ""},
   };
   for (const dusmanca& d : durumlar) dene(d);
+}
+
+TEST(Dusmanca, Json) {
+  constexpr int kDerinlik = 100'000;
+  const dusmanca derin = {
+      "a value nested 100,000 levels deep", "ekstre.json",
+      [] {
+        return R"([{"Tutar": 1, "x": )" + std::string(kDerinlik, '[') +
+               std::string(kDerinlik, ']') + "}]";
+      },
+      ""};
+  dene(derin);
 }
 
 }  // namespace
