@@ -10,8 +10,8 @@
 #include <string_view>
 
 #include "tablo/bayt.h"
-#include "tablo/ole2.h"
 #include "tablo/okuyucu.h"
+#include "tablo/ole2.h"
 #include "tablo/tablo.h"
 #include "tablo/xls_yazici_test.h"
 #include "tablo/xlsx_yazici_test.h"
@@ -55,8 +55,9 @@ void dene(const dusmanca& d) {
 std::string kiraAkisi() {
   using namespace yazici;
   kitap k;
-  k.sayfalar = {{.ad = "Sayfa1", .kayitlar = etiket(0, 0, "Ad") + etiket(0, 1, "Tutar") +
-                                            etiket(1, 0, "kira") + sayi(1, 1, 1250.5)}};
+  k.sayfalar = {{.ad = "Sayfa1",
+                 .kayitlar = etiket(0, 0, "Ad") + etiket(0, 1, "Tutar") + etiket(1, 0, "kira") +
+                             sayi(1, 1, 1250.5)}};
   return k.akis();
 }
 
@@ -98,8 +99,7 @@ const std::string kXlsOkunamaz = std::string("ekstre.xls: ") + okunamaz().Metin(
 
 TEST(Dusmanca, XlsVeCsv) {
   const dusmanca durumlar[] = {
-      {"FAT and DIFAT counts of gigabytes, DIFAT chain in a loop", "ekstre.xls", difatDongusu,
-       ""},
+      {"FAT and DIFAT counts of gigabytes, DIFAT chain in a loop", "ekstre.xls", difatDongusu, ""},
       {"FAT chain in a loop", "ekstre.xls", fatDongusu, kXlsOkunamaz},
       {"SST declaring 4,294,967,295 strings", "ekstre.xls", sstSayisiDev,
        std::string("ekstre.xls: ") + hucreSiniri().Metin()},
@@ -123,15 +123,14 @@ std::string sonHucre() {
 std::string yuzMilyonOrtakMetin() {
   using namespace deneme;
   Kitap k;
-  k.sayfalar = {{"Sayfa1", Satir(1, DegerHucresi("A1", "0", "t=\"s\"") +
-                                        DegerHucresi("B1", "1", "t=\"s\"")) +
-                               Satir(2, MetinHucresi("A2", "kira") + DegerHucresi("B2", "1"))}};
+  k.sayfalar = {
+      {"Sayfa1", Satir(1, DegerHucresi("A1", "0", "t=\"s\"") + DegerHucresi("B1", "1", "t=\"s\"")) +
+                     Satir(2, MetinHucresi("A2", "kira") + DegerHucresi("B2", "1"))}};
   k.ortakMetinler = "<si><t>Tarih</t></si><si><t>Tutar</t></si>";
   std::vector<ZipGirdisi> parcalar = Parcalar(k);
   for (ZipGirdisi& p : parcalar)
     if (p.ad == "xl/sharedStrings.xml")
-      p.bas.replace(p.bas.find("<sst") + 4, 0,
-                    " count=\"100000000\" uniqueCount=\"100000000\"");
+      p.bas.replace(p.bas.find("<sst") + 4, 0, " count=\"100000000\" uniqueCount=\"100000000\"");
   return ZipYaz(parcalar);
 }
 
@@ -149,22 +148,16 @@ std::string zipBombasi() {
   return ZipYaz(parcalar);
 }
 
-// Nine levels of entities, each ten of the one below: a billion "ha" if expanded.
+// A sheet whose DOCTYPE declares entities that would expand to a billion words.
 std::string varlikPatlamasi() {
-  std::string bildirim = "<!DOCTYPE worksheet [<!ENTITY l0 \"ha\">";
-  for (int i = 1; i < 10; ++i) {
-    std::string govde;
-    for (int k = 0; k < 10; ++k) govde += "&l" + std::to_string(i - 1) + ";";
-    bildirim += "<!ENTITY l" + std::to_string(i) + " \"" + govde + "\">";
-  }
-  bildirim += "]>";
   using namespace deneme;
   Kitap k;
   k.sayfalar = {{"Sayfa1", Satir(1, R"(<c r="A1" t="inlineStr"><is><t>&l9;</t></is></c>)" +
                                         MetinHucresi("B1", "Tutar"))}};
   std::vector<ZipGirdisi> parcalar = Parcalar(k);
   for (ZipGirdisi& p : parcalar)
-    if (p.ad == "xl/worksheets/sheet1.xml") p.bas.insert(p.bas.find("<worksheet"), bildirim);
+    if (p.ad == "xl/worksheets/sheet1.xml")
+      p.bas.insert(p.bas.find("<worksheet"), VarlikPatlamasi("worksheet"));
   return ZipYaz(parcalar);
 }
 
@@ -185,13 +178,12 @@ TEST(Dusmanca, Xlsx) {
 
 TEST(Dusmanca, Json) {
   constexpr int kDerinlik = 100'000;
-  const dusmanca derin = {
-      "a value nested 100,000 levels deep", "ekstre.json",
-      [] {
-        return R"([{"Tutar": 1, "x": )" + std::string(kDerinlik, '[') +
-               std::string(kDerinlik, ']') + "}]";
-      },
-      ""};
+  const dusmanca derin = {"a value nested 100,000 levels deep", "ekstre.json",
+                          [] {
+                            return R"([{"Tutar": 1, "x": )" + std::string(kDerinlik, '[') +
+                                   std::string(kDerinlik, ']') + "}]";
+                          },
+                          ""};
   dene(derin);
 }
 

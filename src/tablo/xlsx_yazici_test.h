@@ -306,4 +306,16 @@ inline std::string DegerHucresi(std::string_view referans, std::string_view dege
          ic::kacir(deger) + "</v></c>";
 }
 
+// A DOCTYPE for `kok` with nine levels of entities, each ten of the one below: "&l9;"
+// would expand to a billion "ha".
+inline std::string VarlikPatlamasi(std::string_view kok) {
+  std::string bildirim = "<!DOCTYPE " + std::string(kok) + " [<!ENTITY l0 \"ha\">";
+  for (int i = 1; i < 10; ++i) {
+    std::string govde;
+    for (int k = 0; k < 10; ++k) govde += "&l" + std::to_string(i - 1) + ";";
+    bildirim += "<!ENTITY l" + std::to_string(i) + " \"" + govde + "\">";
+  }
+  return bildirim + "]>";
+}
+
 }  // namespace tablo::deneme

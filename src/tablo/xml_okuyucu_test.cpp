@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "tablo/xlsx_yazici_test.h"
+
 namespace tablo {
 namespace {
 
@@ -85,13 +87,8 @@ TEST(XmlOkuyucu, NitelikYerelAdlaVeAdUzayiylaBulunur) {
 // Entity expansion is what makes a small part huge or reach outside the file: no
 // document type declaration, and so no entity, may pass.
 TEST(XmlOkuyucu, BelgeTuruVeVarliklarReddedilir) {
-  std::string milyarKahkaha = "<?xml version=\"1.0\"?><!DOCTYPE l [<!ENTITY l0 \"ha\">";
-  for (int i = 1; i < 10; ++i) {
-    std::string govde;
-    for (int k = 0; k < 10; ++k) govde += "&l" + std::to_string(i - 1) + ";";
-    milyarKahkaha += "<!ENTITY l" + std::to_string(i) + " \"" + govde + "\">";
-  }
-  milyarKahkaha += "]><l>&l9;</l>";
+  const std::string milyarKahkaha =
+      "<?xml version=\"1.0\"?>" + deneme::VarlikPatlamasi("l") + "<l>&l9;</l>";
   const std::string belgeler[] = {
       milyarKahkaha,
       "<!DOCTYPE a SYSTEM \"file:///etc/passwd\"><a/>",
