@@ -52,7 +52,7 @@ bool negatifHakedisVar(std::span<Dosya> dosyalar) {
   return false;
 }
 
-bool trendyolApisi(std::span<Dosya> dosyalar) {
+bool trendyolApisi(std::span<const Dosya> dosyalar) {
   return std::ranges::any_of(dosyalar, [](const Dosya& d) {
     const auto it = d.Esleme.Alanlar.find("odemeEmri");
     return d.Tablo.Kayit || (d.eslendi("odemeEmri") && it->second == "paymentOrderId");
@@ -73,6 +73,61 @@ void odemeTuruTahminleri(Sonuc& sonuc, std::span<const Dosya> dosyalar) {
   }
 }
 
+// Without payment rows every order is computed from its rows; the user should know, and
+// where the payment rows usually are.
+void odemesizNotu(Sonuc& sonuc, std::span<const Dosya> dosyalar, std::string_view kanal, std::size_t emirSayisi) {
+  const std::string ipucu =
+      kanal == "trendyol" && trendyolApisi(dosyalar)
+          ? "Trendyol API'sinde ödeme satırları otherfinancials yanıtındadır, onu da ekleyin; dosyada ödeme satırı "
+            "varsa ve türü seçilmediyse kartta (komut satırında -odeme-turu ile) seçin."
+          : "Dosyada ödeme satırı varsa ve türü seçilmediyse kartta (komut satırında -odeme-turu ile) seçin.";
+  sonuc.Dikkat.push_back(temel::Bicimle(
+      "%s: dosyalarda ödeme satırı yok; %d ödeme emri, satırlarının alacak eksi borcundan hesaplandı, tarihi ödeme "
+      "tarihi sütunundaki en geç tarihten, o yoksa emrin son satırından alındı. %s",
+      TarafAdi(kanal), emirSayisi, ipucu));
+}
+
+// The readings of the rows that are counted, for the payment-order step.
+struct sayilanlar {
+  RefGruplari gruplar;
+  std::vector<satirOku> bekleyenler;  // rows without reference
+};
+
+// Appends the kept rows that no other file's copy replaces, with their check totals and
+// classes; types missing from the row-type table get totals of their own.
+sayilanlar satirlariEkle(pazarCagrisi& c, const tekKez& tek) {
+  Sonuc& sonuc = c.sonuc;
+  saglamaSayaci saglama, bilinmeyen;
+  sayilanlar s;
+  for (std::size_t i = 0; i < c.satirlar.size(); ++i) {
+    if (tek.atla.contains(i)) continue;
+    pazarSatiri& p = c.satirlar[i];
+    if (!p.idli) c.kopyalar.gor(p.aday.dosya, "", p.aday.iz, p.yer);
+    const std::string_view turAdi = p.so.tur == "?" ? std::string_view("(türsüz)") : std::string_view(p.so.tur);
+    saglama.ekle(sonuc, "pazaryeri", c.kanal, turAdi, p.so.hamAlacak, p.so.hamBorc);
+    if (const auto tur = TurBul(c.kanal, p.so.tur)) {
+      p.satir.Sinif = tur->Sinif;
+      p.satir.Bilinen = true;
+    } else {
+      bilinmeyen.ekle(sonuc, "pazaryeri", c.kanal, turAdi, p.so.hamAlacak, p.so.hamBorc);
+    }
+    sonuc.Satirlar.push_back(std::move(p.satir));
+    if (p.so.kopya != 0) {
+      ++sonuc.KomisyonKopya.Adet;
+      sonuc.ekle(sonuc.KomisyonKopya.Tutar, p.so.kopya, "komisyon kopyaları");
+    }
+    if (!p.aday.ref.empty()) {
+      s.gruplar[p.aday.ref].push_back(std::move(p.so));
+      continue;
+    }
+    sonuc.ekle(sonuc.KomisyonKopya.Bekleyen, p.so.kopya, "komisyon kopyaları");
+    s.bekleyenler.push_back(std::move(p.so));
+  }
+  saglama.bitir(sonuc.Saglama);
+  bilinmeyen.bitir(sonuc.BilinmeyenTurler);
+  return s;
+}
+
 }  // namespace
 
 void Pazaryeri(Sonuc& sonuc, std::span<Dosya> dosyalar, std::string_view kanal) {
@@ -89,35 +144,7 @@ void Pazaryeri(Sonuc& sonuc, std::span<Dosya> dosyalar, std::string_view kanal) 
   tek.bildir(sonuc, dosyalar, TarafAdi(kanal), "ödeme emri", "aynı ödeme satırıyla");
 
   const std::size_t ilk = sonuc.Satirlar.size();
-  saglamaSayaci saglama, bilinmeyen;
-  RefGruplari gruplar;
-  std::vector<satirOku> bekleyenler;
-  for (std::size_t i = 0; i < c.satirlar.size(); ++i) {
-    if (tek.atla.contains(i)) continue;
-    pazarSatiri& p = c.satirlar[i];
-    if (!p.idli) c.kopyalar.gor(p.aday.dosya, "", p.aday.iz, p.yer);
-    const std::string_view turAdi = p.so.tur == "?" ? std::string_view("(türsüz)") : std::string_view(p.so.tur);
-    saglama.ekle(sonuc, "pazaryeri", kanal, turAdi, p.so.hamAlacak, p.so.hamBorc);
-    if (const auto tur = TurBul(kanal, p.so.tur)) {
-      p.satir.Sinif = tur->Sinif;
-      p.satir.Bilinen = true;
-    } else {
-      bilinmeyen.ekle(sonuc, "pazaryeri", kanal, turAdi, p.so.hamAlacak, p.so.hamBorc);
-    }
-    sonuc.Satirlar.push_back(std::move(p.satir));
-    if (p.so.kopya != 0) {
-      ++sonuc.KomisyonKopya.Adet;
-      sonuc.ekle(sonuc.KomisyonKopya.Tutar, p.so.kopya, "komisyon kopyaları");
-    }
-    if (!p.aday.ref.empty()) {
-      gruplar[p.aday.ref].push_back(std::move(p.so));
-      continue;
-    }
-    sonuc.ekle(sonuc.KomisyonKopya.Bekleyen, p.so.kopya, "komisyon kopyaları");
-    bekleyenler.push_back(std::move(p.so));
-  }
-  saglama.bitir(sonuc.Saglama);
-  bilinmeyen.bitir(sonuc.BilinmeyenTurler);
+  sayilanlar s = satirlariEkle(c, tek);
   if (c.atlanan > 0) sonuc.uyar("pazar yeri dosyalarında %d toplam, devir ya da tekrar eden başlık satırı atlandı", c.atlanan);
   if (c.hakedisHatasi > 0)
     sonuc.uyar("pazar yeri dosyalarında %d satırın satır içi hakedişi okunmadı ya da tutarıyla uyuşmuyor; o satırlarda "
@@ -125,18 +152,10 @@ void Pazaryeri(Sonuc& sonuc, std::span<Dosya> dosyalar, std::string_view kanal) 
                c.hakedisHatasi, c.ilkHakedisHatasi);
   c.kopyalar.bildir(sonuc, "pazar yeri dosyalarında");
   if (!c.odemeVar) odemeTuruTahminleri(sonuc, dosyalar);
-  if (!c.odemeVar && !dosyalar.empty() && dosyalar.front().eslendi("odemeEmri") && !gruplar.empty()) {
-    const std::string ipucu =
-        kanal == "trendyol" && trendyolApisi(dosyalar)
-            ? "Trendyol API'sinde ödeme satırları otherfinancials yanıtındadır, onu da ekleyin; dosyada ödeme satırı "
-              "varsa ve türü seçilmediyse kartta (komut satırında -odeme-turu ile) seçin."
-            : "Dosyada ödeme satırı varsa ve türü seçilmediyse kartta (komut satırında -odeme-turu ile) seçin.";
-    sonuc.Dikkat.push_back(temel::Bicimle(
-        "%s: dosyalarda ödeme satırı yok; %d ödeme emri, satırlarının alacak eksi borcundan hesaplandı, tarihi ödeme "
-        "tarihi sütunundaki en geç tarihten, o yoksa emrin son satırından alındı. %s",
-        TarafAdi(kanal), gruplar.size(), ipucu));
-  }
-  odemeEmirleri(sonuc, gruplar, std::move(bekleyenler), ilk, c.odemeVar, kanal);
+  // The mapping checks leave every file grouping by payment order or none.
+  if (!c.odemeVar && !dosyalar.empty() && dosyalar.front().eslendi("odemeEmri") && !s.gruplar.empty())
+    odemesizNotu(sonuc, dosyalar, kanal, s.gruplar.size());
+  odemeEmirleri(sonuc, s.gruplar, std::move(s.bekleyenler), ilk, c.odemeVar, kanal);
 }
 
 }  // namespace donustur
