@@ -1,47 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdint>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "donustur/alan.h"
+#include "donustur/pazar_testi.h"
 #include "donustur/pazaryeri.h"
 #include "donustur/sonuc.h"
-#include "donustur/tahmin.h"
 #include "donustur/test_dosyasi.h"
-#include "tablo/tablo.h"
 
 namespace donustur {
 namespace {
-
-std::string testMetni(std::string_view ad) {
-  std::ifstream girdi(std::string(NORVAK_TESTDATA) + "/" + std::string(ad), std::ios::binary);
-  std::ostringstream metin;
-  metin << girdi.rdbuf();
-  return metin.str();
-}
-
-// A marketplace file read like any upload, its columns chosen by the column guess.
-Dosya pazarDosyasi(std::string_view ad, const std::string& icerik, std::string odemeTuru = {}) {
-  auto tablo = tablo::Oku(ad, icerik);
-  EXPECT_TRUE(tablo.has_value());
-  Dosya dosya;
-  dosya.Tablo = std::move(*tablo);
-  dosya.Esleme.Alanlar = Tahmin(PazaryeriAlanlari, dosya.Tablo);
-  dosya.Esleme.OdemeTuru = std::move(odemeTuru);
-  dosya.Taraf = "trendyol";
-  return dosya;
-}
-
-std::vector<std::pair<std::string, std::int64_t>> odemeler(const Sonuc& sonuc) {
-  std::vector<std::pair<std::string, std::int64_t>> sonucOdemeleri;
-  for (const Beklenen& b : sonuc.Beklenen) sonucOdemeleri.emplace_back(b.Ref, b.Kurus);
-  return sonucOdemeleri;
-}
 
 TEST(Pazaryeri, WithoutPaymentRowsEachOrderIsCreditMinusDebitWhateverTheDebitSign) {
   const std::string arti = testMetni("trendyol_odemesiz.csv");
@@ -52,7 +22,7 @@ TEST(Pazaryeri, WithoutPaymentRowsEachOrderIsCreditMinusDebitWhateverTheDebitSig
     Sonuc sonuc;
     Pazaryeri(sonuc, dosyalar, "trendyol");
     EXPECT_TRUE(sonuc.Hatalar.empty());
-    EXPECT_EQ(odemeler(sonuc), (std::vector<std::pair<std::string, std::int64_t>>{{"501", 8500}, {"502", 5000}}));
+    EXPECT_EQ(odemeler(sonuc), (Odemeler{{"501", 8500}, {"502", 5000}}));
     ASSERT_EQ(sonuc.Beklenen.size(), 2u);
     EXPECT_EQ(sonuc.Beklenen[0].Tarih, testGunu(2026, 10, 1));
     EXPECT_TRUE(sonuc.Beklenen[0].Satirlardan);
@@ -105,6 +75,8 @@ TEST(Pazaryeri, MappingConflictsStopTheCallBeforeAnyRow) {
   emirsiz.Esleme.Alanlar.erase("odemeEmri");
   Dosya tutarli = pazarDosyasi("c.csv", icerik);
   tutarli.Esleme.Alanlar["tutar"] = "Alacak";
+  Dosya sonrakiTutarli = tutarli;
+  sonrakiTutarli.Tablo.Ad = "d.csv";
   struct {
     const char* ad;
     std::vector<Dosya> dosyalar;
@@ -114,7 +86,7 @@ TEST(Pazaryeri, MappingConflictsStopTheCallBeforeAnyRow) {
        "pazar yeri dosyalarının bazısında ödeme emri numarası seçili, bazısında değil. Dosyalar aynı pazar "
        "yerindense hepsinde aynı sütunu seçin; farklı pazar yerlerindense her dosyanın kartında \"Dosya kimden\" "
        "seçimini yapın (komut satırında hepsiburada=dosya.xlsx)"},
-      {"amount and debit both", {emirli, tutarli, tutarli},
+      {"amount and debit both, first such file named", {emirli, tutarli, sonrakiTutarli},
        "c.csv: hem Tutar hem Borç/Alacak sütunu seçilmiş; birini bırakın"},
   };
   for (auto& d : durumlar) {
@@ -127,10 +99,6 @@ TEST(Pazaryeri, MappingConflictsStopTheCallBeforeAnyRow) {
   }
 }
 
-bool notVar(const Sonuc& sonuc, std::string_view bas) {
-  return std::ranges::any_of(sonuc.Dikkat, [&](const std::string& n) { return n.starts_with(bas); });
-}
-
 TEST(Pazaryeri, RowsThatAreNotMovementsAreSkippedOrSetApart) {
   const std::string icerik =
       "Tarih;Tür;Borç;Alacak;Ödeme Emri No;Para Birimi\n"
@@ -139,6 +107,9 @@ TEST(Pazaryeri, RowsThatAreNotMovementsAreSkippedOrSetApart) {
       "TOPLAM;;0;10,00;;TL\n"
       "01.10.2026;Satış;0;20,00;0;TL\n"
       "01.10.2026;Satış;0;30,00;None;TL\n"
+      "01.10.2026;Satış;0;1,00;null;TL\n"
+      "01.10.2026;Satış;0;2,00;0.0;TL\n"
+      "05.10.2026;Toplam;0;3,00;25;TL\n"
       "01.10.2026;Satış;0;40,00;7;USD\n"
       ";;0;0;;\n"
       ";;0;5,00;;\n"
@@ -146,17 +117,21 @@ TEST(Pazaryeri, RowsThatAreNotMovementsAreSkippedOrSetApart) {
   std::vector<Dosya> dosyalar{pazarDosyasi("x.csv", icerik)};
   Sonuc sonuc;
   Pazaryeri(sonuc, dosyalar, "trendyol");
-  EXPECT_EQ(odemeler(sonuc), (std::vector<std::pair<std::string, std::int64_t>>{{"25", 1000}}));
-  EXPECT_EQ(sonuc.Satirlar.size(), 4u);
+  EXPECT_EQ(odemeler(sonuc), (Odemeler{{"25", 1300}}));
+  EXPECT_EQ(sonuc.Satirlar.size(), 7u);
   EXPECT_EQ(sonuc.Uyarilar,
             (std::vector<std::string>{"pazar yeri dosyalarında 2 toplam, devir ya da tekrar eden başlık satırı atlandı"}));
   EXPECT_EQ(sonuc.Hatalar, (std::vector<std::string>{
-                               "x.csv satır 9: tarihi ve türü olmayan bir satırda 5,00 TL var; ara toplam ya da "
+                               "x.csv satır 12: tarihi ve türü olmayan bir satırda 5,00 TL var; ara toplam ya da "
                                "toplam satırıysa dosyadan silin, değilse tarihini ve türünü yazın"}));
-  EXPECT_EQ(sonuc.Bekleyen, (std::vector<TurToplam>{{"?", 1, 0, 0}, {"Satış", 2, 5000, 0}}));
-  EXPECT_EQ(sonuc.BilinmeyenTurler, (std::vector<TurSaglama>{{"pazaryeri", "trendyol", "(türsüz)", 1, 0, 0}}));
-  EXPECT_TRUE(notVar(sonuc, "x.csv: 1 TotalPayment satırı (toplam 99,00 TL) hesaba katılmadı (ilki satır 10)"));
-  EXPECT_TRUE(notVar(sonuc, "x.csv dosyasında 1 satır TL dışında (USD, ilki satır 7)"));
+  EXPECT_EQ(sonuc.Bekleyen, (std::vector<TurToplam>{{"?", 1, 0, 0}, {"Satış", 4, 5300, 0}}));
+  EXPECT_EQ(sonuc.BilinmeyenTurler, (std::vector<TurSaglama>{{"pazaryeri", "trendyol", "(türsüz)", 1, 0, 0},
+                                                             {"pazaryeri", "trendyol", "Toplam", 1, 300, 0}}));
+  EXPECT_TRUE(notVar(sonuc, "x.csv dosyasında 1 satır TL dışında (USD, ilki satır 10). Program yalnız TL tutarları "
+                            "karşılaştırır; bu satırlar rapora alınmadı."));
+  EXPECT_TRUE(notVar(sonuc, "x.csv: 1 TotalPayment satırı (toplam 99,00 TL) hesaba katılmadı (ilki satır 13); "
+                            "Hepsiburada bu türün ne tuttuğunu belgelemiyor. Bankadaki tutar bu satırlardan biriyle "
+                            "aynıysa ödemenin kendisi olabilir."));
 }
 
 TEST(Pazaryeri, GroupingByPaymentDay) {
@@ -168,7 +143,7 @@ TEST(Pazaryeri, GroupingByPaymentDay) {
   std::vector<Dosya> dosyalar{pazarDosyasi("x.csv", icerik)};
   Sonuc sonuc;
   Pazaryeri(sonuc, dosyalar, "trendyol");
-  EXPECT_EQ(odemeler(sonuc), (std::vector<std::pair<std::string, std::int64_t>>{{"05.10.2026 ödemesi", 1000}}));
+  EXPECT_EQ(odemeler(sonuc), (Odemeler{{"05.10.2026 ödemesi", 1000}}));
   EXPECT_EQ(sonuc.Bekleyen, (std::vector<TurToplam>{{"Satış", 1, 2000, 0}}));
   ASSERT_EQ(sonuc.Hatalar.size(), 1u);
   EXPECT_TRUE(sonuc.Hatalar[0].starts_with("x.csv satır 4, ödeme tarihi: tarih okunamadı: \"31.02.2026\" (satırlar "
@@ -181,7 +156,8 @@ TEST(Pazaryeri, AChosenPaymentTypeMissingFromTheFileIsNamedWithTheTypesItHolds) 
   Sonuc sonuc;
   Pazaryeri(sonuc, dosyalar, "trendyol");
   EXPECT_TRUE(notVar(sonuc, "x.csv: ödeme satırı türü olarak \"ÖDEME\" seçildi ama dosyada bu türde satır yok "
-                            "(türler: Satış | Ödeme)."));
+                            "(türler: Satış | Ödeme). Tür dosyada başka yazılmışsa -odeme-turu vermeden çalıştırın; "
+                            "program türü dosyadaki değerlerden seçmeyi dener."));
   EXPECT_TRUE(sonuc.Uyarilar.empty());
 }
 

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "donustur/alan.h"
+#include "donustur/dosya.h"
+#include "donustur/sonuc.h"
+#include "donustur/tahmin.h"
+#include "tablo/tablo.h"
+
+namespace donustur {
+
+inline std::string testMetni(std::string_view ad) {
+  std::ifstream girdi(std::string(NORVAK_TESTDATA) + "/" + std::string(ad), std::ios::binary);
+  std::ostringstream metin;
+  metin << girdi.rdbuf();
+  return metin.str();
+}
+
+// A marketplace file read like any upload, its columns chosen by the column guess.
+inline Dosya pazarDosyasi(std::string_view ad, const std::string& icerik, std::string odemeTuru = {}) {
+  auto tablo = tablo::Oku(ad, icerik);
+  Dosya dosya;
+  if (tablo) {
+    dosya.Tablo = std::move(*tablo);
+  } else {
+    ADD_FAILURE() << tablo.error().Metin();
+  }
+  dosya.Esleme.Alanlar = Tahmin(PazaryeriAlanlari, dosya.Tablo);
+  dosya.Esleme.OdemeTuru = std::move(odemeTuru);
+  dosya.Taraf = "trendyol";
+  return dosya;
+}
+
+using Odemeler = std::vector<std::pair<std::string, std::int64_t>>;
+
+// The expected payouts as reference and amount.
+inline Odemeler odemeler(const Sonuc& sonuc) {
+  Odemeler liste;
+  for (const Beklenen& b : sonuc.Beklenen) liste.emplace_back(b.Ref, b.Kurus);
+  return liste;
+}
+
+// Whether the notes hold exactly this text.
+inline bool notVar(const Sonuc& sonuc, std::string_view metin) {
+  return std::ranges::find(sonuc.Dikkat, metin) != sonuc.Dikkat.end();
+}
+
+}  // namespace donustur
