@@ -15,17 +15,14 @@ namespace {
 
 using namespace entries;
 using domain::Bank;
-using domain::Marketplace;
 using domain::Psp;
 using matching::Match;
 using matching::testrows::at;
+using matching::testrows::payoutRow;
 using matching::testrows::row;
 
 domain::Transaction payout(std::int64_t id, std::int64_t gross, std::int64_t commission) {
-  domain::Transaction t = row(id, Marketplace, "", gross - commission, at(0));
-  t.GrossKurus = gross;
-  t.CommissionKurus = commission;
-  return t;
+  return payoutRow(id, "", gross, commission, at(0));
 }
 
 std::vector<Discrepancy> classifyAll(const std::vector<domain::Transaction>& book,

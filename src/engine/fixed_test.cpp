@@ -18,10 +18,7 @@ using domain::Psp;
 namespace c = classification;
 
 domain::Transaction payout(std::int64_t id, std::int64_t gross, std::int64_t commission) {
-  domain::Transaction t = row(id, domain::Marketplace, "", gross - commission, at(0));
-  t.GrossKurus = gross;
-  t.CommissionKurus = commission;
-  return t;
+  return payoutRow(id, "", gross, commission, at(0));
 }
 
 TEST(ConfirmedMatch, DifferencesBetweenItsSides) {

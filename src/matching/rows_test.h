@@ -43,6 +43,15 @@ inline domain::Transaction row(std::int64_t id, const domain::SourceType& source
   return t;
 }
 
+// A marketplace payout credit: its gross amount, the commission withheld, the rest paid.
+inline domain::Transaction payoutRow(std::int64_t id, std::string ref, std::int64_t gross,
+                                     std::int64_t commission, temel::Zaman when) {
+  domain::Transaction t = row(id, domain::Marketplace, std::move(ref), gross - commission, when);
+  t.GrossKurus = gross;
+  t.CommissionKurus = commission;
+  return t;
+}
+
 inline std::vector<std::int64_t> ids(const std::vector<domain::Transaction>& rows) {
   std::vector<std::int64_t> out;
   for (const domain::Transaction& t : rows) out.push_back(t.ID);
