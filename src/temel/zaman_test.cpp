@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <chrono>
 #include <ctime>
 #include <limits>
 #include <tuple>
@@ -172,9 +173,15 @@ TEST(Zaman, NowIsShownInTheMachinesOffset) {
   // POSIX writes zones west-positive: this is UTC+03:30.
   ASSERT_EQ(setenv("TZ", "XYZ-3:30", 1), 0);
   tzset();
-  const std::int64_t once = std::time(nullptr);
+  // time() reads a coarser clock that can still show the previous second.
+  const auto saniye = [] {
+    return std::chrono::duration_cast<std::chrono::seconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+  };
+  const std::int64_t once = saniye();
   const Zaman simdi = Zaman::Simdi();
-  const std::int64_t sonra = std::time(nullptr);
+  const std::int64_t sonra = saniye();
   if (eski != nullptr) {
     setenv("TZ", eskiTz.c_str(), 1);
   } else {
