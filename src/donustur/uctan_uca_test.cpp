@@ -3,38 +3,50 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "domain/domain.h"
 #include "donustur/banka.h"
 #include "donustur/banka_testi.h"
 #include "donustur/islemler.h"
+#include "donustur/odeme.h"
 #include "donustur/pazar_testi.h"
 #include "donustur/pazaryeri.h"
 #include "donustur/sonuc.h"
+#include "donustur/tahmin.h"
 #include "donustur/taraf.h"
 #include "engine/engine.h"
+#include "engine/engine_test.h"
+#include "tablo/tablo.h"
 
 namespace donustur {
 namespace {
 
-// The bank statement of October, in Windows-1254 with a preamble above its header.
+using classification::entries::onRow;
+using classification::entries::timingWith;
+
+// October of one seller: a Trendyol statement, an iyzico report without settlement
+// references and a bank statement in Windows-1254 with a preamble above its header.
 const AlanBasliklari kBorcAlacak{
     {"tarih", "Tarih"}, {"aciklama", "Açıklama"}, {"borc", "Borç"}, {"alacak", "Alacak"}};
 
-// The ID of the one row of the book with this source and reference.
-std::int64_t kimlik(const std::vector<domain::Transaction>& defter,
-                    const domain::SourceType& kaynak, const std::string& ref) {
-  std::vector<std::int64_t> bulunan;
-  for (const domain::Transaction& islem : defter)
-    if (islem.Source == kaynak && islem.ExternalRef == ref) bulunan.push_back(islem.ID);
-  EXPECT_EQ(bulunan.size(), 1u) << kaynak.value << " " << ref;
-  return bulunan.empty() ? 0 : bulunan.front();
-}
-
-TEST(UctanUca, TrendyolPaymentOrdersAgainstTheBankStatementOfTheSameMonth) {
+// The converters of a run in the run's order, over the month's files; the iyzico side
+// only when asked.
+Sonuc ayiCevir(bool iyzicoIle) {
   Sonuc sonuc;
+  if (iyzicoIle) {
+    auto tablo = tablo::Oku("iyzico_ekim.csv", testMetni("iyzico_ekim.csv"));
+    EXPECT_TRUE(tablo) << tablo.error().Metin();
+    std::vector<Dosya> odeme(1);
+    odeme[0].Tablo = std::move(tablo).value_or(tablo::Tablo{});
+    odeme[0].Esleme.Alanlar = Tahmin(OdemeAlanlari, odeme[0].Tablo);
+    odeme[0].Taraf = "iyzico";
+    Odeme(sonuc, odeme, "iyzico");
+  }
   std::vector<Dosya> pazar{
       pazarDosyasi("trendyol_ekim.csv", testMetni("trendyol_ekim.csv"), "Ödeme")};
   Pazaryeri(sonuc, pazar, "trendyol");
@@ -43,6 +55,44 @@ TEST(UctanUca, TrendyolPaymentOrdersAgainstTheBankStatementOfTheSameMonth) {
   sonuc.Tamamla();
   EXPECT_TRUE(sonuc.EslemeHatalari.empty());
   EXPECT_TRUE(sonuc.Hatalar.empty()) << sonuc.Hatalar.front();
+  return sonuc;
+}
+
+// The IDs of the book's rows by what a reader of the statements knows them by.
+class Defter {
+ public:
+  explicit Defter(std::vector<domain::Transaction> islemler) : islemler_(std::move(islemler)) {}
+
+  const std::vector<domain::Transaction>& islemler() const { return islemler_; }
+
+  // The expected payout of a payment order or settlement.
+  std::int64_t beklenen(std::string_view ref) const {
+    return tek([&](const domain::Transaction& t) {
+      return t.Source == domain::Psp && t.ExternalRef == ref;
+    });
+  }
+  // The bank movement of a party on a day of October.
+  std::int64_t gelen(std::string_view taraf, int gun) const {
+    return tek([&](const domain::Transaction& t) {
+      return t.Source == domain::Bank && t.CounterpartyRef == taraf &&
+             t.OccurredAt == temel::Zaman::Tarih(2026, 10, gun, 0, 0, 0, 0, temel::UTC);
+    });
+  }
+
+ private:
+  std::int64_t tek(const std::function<bool(const domain::Transaction&)>& uyan) const {
+    std::vector<std::int64_t> bulunan;
+    for (const domain::Transaction& t : islemler_)
+      if (uyan(t)) bulunan.push_back(t.ID);
+    EXPECT_EQ(bulunan.size(), 1u);
+    return bulunan.empty() ? 0 : bulunan.front();
+  }
+
+  std::vector<domain::Transaction> islemler_;
+};
+
+TEST(UctanUca, TrendyolPaymentOrdersAgainstTheBankStatementOfTheSameMonth) {
+  const Sonuc sonuc = ayiCevir(false);
   // The order of the month's last days is paid next month, and the transfer of a
   // customer is nobody's payout: neither becomes a row of the book.
   EXPECT_EQ(odemeler(sonuc), (Odemeler{{"24810031", 373103},
@@ -53,26 +103,53 @@ TEST(UctanUca, TrendyolPaymentOrdersAgainstTheBankStatementOfTheSameMonth) {
   ASSERT_EQ(sonuc.BankaTanimsiz.size(), 1u);
   EXPECT_EQ(sonuc.BankaTanimsiz[0].Kurus, 250000);
 
-  const std::vector<domain::Transaction> defter = Islemler(sonuc);
-  const auto sonucu = engine::Run(defter);
-  ASSERT_TRUE(sonucu) << sonucu.error().Metin();
-
-  const auto beklenen = [&](const char* ref) { return kimlik(defter, domain::Psp, ref); };
-  const auto gelen = [&](const char* ref) { return kimlik(defter, domain::Bank, ref); };
-  engine::Result istenen;
-  istenen.TxCount = 9;
+  const Defter d(Islemler(sonuc));
+  const engine::Result sonucu = engine::ranOK(d.islemler());
+  EXPECT_EQ(sonucu.TxCount, 12u);
+  EXPECT_TRUE(sonucu.Candidates.empty());
   // In full on the payment day, and two days late: both within the match window.
-  istenen.Matches = {{"exact", 10000, {beklenen("24810031"), gelen("24810031")}},
-                     {"exact", 10000, {beklenen("24810033"), gelen("24810033")}}};
-  istenen.Discrepancies = {
-      // 500,00 TL short of 11.471,75 TL is less than any commission.
-      {beklenen("24810032"), {}, "partial", 50000, {}},
-      // A week late: beyond the match window, one clear partner on either side.
-      {beklenen("24810034"), {}, "timing", 0, gelen("24810034")},
-      {beklenen("24810035"), {}, "missing", 225040, {}},
-      {gelen("24810032"), {}, "partial", 0, {}},
-      {gelen("24810034"), {}, "timing", 0, beklenen("24810034")}};
-  EXPECT_EQ(*sonucu, istenen);
+  EXPECT_EQ(sonucu.Matches,
+            (std::vector<matching::Match>{
+                {"exact", 10000, {d.beklenen("24810031"), d.gelen("trendyol", 9)}},
+                {"exact", 10000, {d.beklenen("24810033"), d.gelen("trendyol", 18)}}}));
+  EXPECT_EQ(sonucu.Discrepancies,
+            (std::vector<classification::Discrepancy>{
+                // 500,00 TL short of 11.471,75 TL is less than any commission.
+                onRow(d.beklenen("24810032"), "partial", 50000),
+                // A week late: beyond the match window, one clear partner on either side.
+                timingWith(d.beklenen("24810034"), d.gelen("trendyol", 27)),
+                onRow(d.beklenen("24810035"), "missing", 225040),
+                // Without the iyzico report its deposits stay unexplained.
+                onRow(d.gelen("iyzico", 6), "unknown", 201786),
+                onRow(d.gelen("trendyol", 13), "partial", 0),
+                onRow(d.gelen("iyzico", 14), "unknown", 285092),
+                onRow(d.gelen("iyzico", 20), "unknown", 110156),
+                timingWith(d.gelen("trendyol", 27), d.beklenen("24810034"))}));
+}
+
+TEST(UctanUca, IyzicoSettlementsByDayAgainstTheSameBankStatement) {
+  const Sonuc sonuc = ayiCevir(true);
+  const Defter d(Islemler(sonuc));
+  const engine::Result sonucu = engine::ranOK(d.islemler());
+  EXPECT_EQ(sonucu.TxCount, 16u);
+  EXPECT_TRUE(sonucu.Candidates.empty());
+  EXPECT_EQ(sonucu.Matches,
+            (std::vector<matching::Match>{
+                {"exact", 10000, {d.beklenen("24810031"), d.gelen("trendyol", 9)}},
+                {"exact", 10000, {d.beklenen("24810033"), d.gelen("trendyol", 18)}},
+                // Deposits without a reference pair by amount alone, 100 points off a day late.
+                {"tolerant", 10000, {d.beklenen("06.10.2026 hakedişi"), d.gelen("iyzico", 6)}},
+                {"tolerant", 9900, {d.beklenen("13.10.2026 hakedişi"), d.gelen("iyzico", 14)}},
+                // The refund of the day is deducted from its settlement.
+                {"tolerant", 10000, {d.beklenen("20.10.2026 hakedişi"), d.gelen("iyzico", 20)}}}));
+  EXPECT_EQ(sonucu.Discrepancies,
+            (std::vector<classification::Discrepancy>{
+                onRow(d.beklenen("24810032"), "partial", 50000),
+                timingWith(d.beklenen("24810034"), d.gelen("trendyol", 27)),
+                onRow(d.beklenen("24810035"), "missing", 225040),
+                onRow(d.beklenen("27.10.2026 hakedişi"), "missing", 95535),
+                onRow(d.gelen("trendyol", 13), "partial", 0),
+                timingWith(d.gelen("trendyol", 27), d.beklenen("24810034"))}));
 }
 
 }  // namespace
