@@ -94,7 +94,8 @@ emirToplami topla(Sonuc& sonuc, const std::vector<satirOku>& okumalar, std::stri
 
 std::int64_t hesapla(Sonuc& sonuc, const std::vector<TurToplam>& turler, std::string_view etiket) {
   std::int64_t toplam = 0;
-  for (const TurToplam& tur : turler) sonuc.ekle(toplam, sonuc.fark(tur.Alacak, tur.Borc, etiket), etiket);
+  for (const TurToplam& tur : turler)
+    sonuc.ekle(toplam, sonuc.fark(tur.Alacak, tur.Borc, etiket), etiket);
   return toplam;
 }
 
@@ -123,7 +124,8 @@ void odemeEmirleri(Sonuc& sonuc, const RefGruplari& gruplar, std::vector<satirOk
     }
     std::int64_t hesaplanan = hesapla(sonuc, t.turler, etiket);
     turSirala(t.turler);
-    if (const auto beyan = beyanlar.find(ref); !t.odemeSatiri && beyan != beyanlar.end() && beyan->second != 0) {
+    if (const auto beyan = beyanlar.find(ref);
+        !t.odemeSatiri && beyan != beyanlar.end() && beyan->second != 0) {
       hesaplanan = sonuc.fark(hesaplanan, beyan->second, etiket);
       sonuc.ekle(t.komisyon, beyan->second, etiket);
       t.komisyonVar = true;
@@ -132,13 +134,19 @@ void odemeEmirleri(Sonuc& sonuc, const RefGruplari& gruplar, std::vector<satirOk
     const std::int64_t odeme = t.odemeSatiri ? t.odenen : hesaplanan;
     const temel::Zaman gun = odemeGunu(t);
     if (gun.SifirMi()) {
-      sonuc.hata("ödeme emri %s: hiçbir satırda okunabilen tarih yok (ilki %s)", ref, t.tarihHatasi);
+      sonuc.hata("ödeme emri %s: hiçbir satırda okunabilen tarih yok (ilki %s)", ref,
+                 t.tarihHatasi);
       continue;
     }
     if (odeme <= 0)
-      sonuc.uyar("ödeme emri %s: ödeme %s TL çıktı; ödeme satırı türünü ve borç/alacak sütunlarını kontrol edin",
-                 ref, TL(odeme));
-    donustur::Beklenen beklenen{.Ref = ref, .KarsiTaraf = std::string(kanal), .Kurus = odeme, .Tarih = gun,
+      sonuc.uyar(
+          "ödeme emri %s: ödeme %s TL çıktı; ödeme satırı türünü ve borç/alacak sütunlarını "
+          "kontrol edin",
+          ref, TL(odeme));
+    donustur::Beklenen beklenen{.Ref = ref,
+                                .KarsiTaraf = std::string(kanal),
+                                .Kurus = odeme,
+                                .Tarih = gun,
                                 .Satirlardan = !t.odemeSatiri && !t.komisyonVar};
     for (const TurToplam& tur : t.turler) {
       if (!KomisyonAdli(tur.Tur)) continue;
@@ -146,16 +154,17 @@ void odemeEmirleri(Sonuc& sonuc, const RefGruplari& gruplar, std::vector<satirOk
       sonuc.ekle(beklenen.KomisyonSatirlari, sonuc.fark(tur.Alacak, tur.Borc, etiket), etiket);
     }
     sonuc.Beklenen.push_back(std::move(beklenen));
-    sonuc.Ozetler.push_back(Ozet{.Ref = ref,
-                                 .Tarih = gun,
-                                 .Satir = static_cast<std::int64_t>(okumalar.size()),
-                                 .Hesaplanan = hesaplanan,
-                                 .Odenen = t.odemeSatiri ? std::optional(t.odenen) : std::nullopt,
-                                 .Komisyon = t.komisyonVar ? std::optional(t.komisyon) : std::nullopt,
-                                 .Ucret = std::nullopt,
-                                 .Turler = std::move(t.turler),
-                                 .Pazaryeri = true,
-                                 .KomisyonKopyasi = t.kopya});
+    sonuc.Ozetler.push_back(
+        Ozet{.Ref = ref,
+             .Tarih = gun,
+             .Satir = static_cast<std::int64_t>(okumalar.size()),
+             .Hesaplanan = hesaplanan,
+             .Odenen = t.odemeSatiri ? std::optional(t.odenen) : std::nullopt,
+             .Komisyon = t.komisyonVar ? std::optional(t.komisyon) : std::nullopt,
+             .Ucret = std::nullopt,
+             .Turler = std::move(t.turler),
+             .Pazaryeri = true,
+             .KomisyonKopyasi = t.kopya});
   }
   if (!odemesizler.empty())
     sonuc.Dikkat.push_back(temel::Bicimle(

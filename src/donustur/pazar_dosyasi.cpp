@@ -24,13 +24,16 @@ void kopyaNotu(Sonuc& sonuc, const std::string& ad, const pazarDosyasiDurumu& d)
   std::string parcalar;
   if (d.kopyaAdedi > 0)
     parcalar = temel::Bicimle(
-        "%d komisyon satırı satış satırlarının içindeki komisyonla aynı tutarda: program bunları kopya, yani aynı "
-        "komisyonun ikinci kaydı saydı ve komisyonu bir kez düştü (bu bir varsayım; bu satırlar ayrı kesinti "
+        "%d komisyon satırı satış satırlarının içindeki komisyonla aynı tutarda: program bunları "
+        "kopya, yani aynı "
+        "komisyonun ikinci kaydı saydı ve komisyonu bir kez düştü (bu bir varsayım; bu satırlar "
+        "ayrı kesinti "
         "sayılsaydı toplamların ne olacağı Sağlama bölümünde)",
         d.kopyaAdedi);
   if (d.kopyalar.eslesmeyen > 0) {
     if (!parcalar.empty()) parcalar += "; ";
-    parcalar += temel::Bicimle("%d komisyon satırı düzeltme sayıldı ve düşüldü", d.kopyalar.eslesmeyen);
+    parcalar +=
+        temel::Bicimle("%d komisyon satırı düzeltme sayıldı ve düşüldü", d.kopyalar.eslesmeyen);
   }
   if (!parcalar.empty()) sonuc.Dikkat.push_back(ad + ": " + parcalar + ".");
 }
@@ -38,7 +41,8 @@ void kopyaNotu(Sonuc& sonuc, const std::string& ad, const pazarDosyasiDurumu& d)
 void toplamOdemeNotu(Sonuc& sonuc, const std::string& ad, const pazarDosyasiDurumu& d) {
   if (d.toplamOdemeAdedi == 0) return;
   sonuc.Dikkat.push_back(temel::Bicimle(
-      "%s: %d TotalPayment satırı (toplam %s TL) hesaba katılmadı (ilki %s); Hepsiburada bu türün ne tuttuğunu "
+      "%s: %d TotalPayment satırı (toplam %s TL) hesaba katılmadı (ilki %s); Hepsiburada bu türün "
+      "ne tuttuğunu "
       "belgelemiyor. Bankadaki tutar bu satırlardan biriyle aynıysa ödemenin kendisi olabilir.",
       ad, d.toplamOdemeAdedi, TL(d.toplamOdeme), d.ilkToplamOdeme));
 }
@@ -52,11 +56,13 @@ void odemeTuruNotu(Sonuc& sonuc, const Dosya& dosya, const pazarDosyasiDurumu& d
   std::string kuyruk;
   if (dosya.eslendi("tur")) {
     const auto degerler = FarkliDegerler(dosya.Tablo, secilenBaslik(dosya, "tur"), kGosterilen);
-    for (std::size_t i = 0; i < degerler.size(); ++i) kuyruk += (i == 0 ? " (türler: " : " | ") + degerler[i];
+    for (std::size_t i = 0; i < degerler.size(); ++i)
+      kuyruk += (i == 0 ? " (türler: " : " | ") + degerler[i];
     if (!kuyruk.empty()) kuyruk += ")";
   }
   sonuc.Dikkat.push_back(temel::Bicimle(
-      "%s: ödeme satırı türü olarak %q seçildi ama dosyada bu türde satır yok%s. Tür dosyada başka yazılmışsa "
+      "%s: ödeme satırı türü olarak %q seçildi ama dosyada bu türde satır yok%s. Tür dosyada başka "
+      "yazılmışsa "
       "-odeme-turu vermeden çalıştırın; program türü dosyadaki değerlerden seçmeyi dener.",
       dosya.Tablo.Ad, odemeTuru, kuyruk));
 }
@@ -66,17 +72,19 @@ void odemeNoNotu(Sonuc& sonuc, const Dosya& dosya, const pazarDosyasiDurumu& d) 
   if (d.emirle) return;
   const std::string baslik = odemeNoBasligi(dosya);
   if (baslik.empty()) return;
-  sonuc.Dikkat.push_back(temel::Bicimle(
-      "%s: satırlar %q sütunundaki güne göre toplandı, ama dosyada %q sütunu da var. Ödeme emri numarası o "
-      "sütundaysa onu \"Ödeme emri no\" olarak seçin.",
-      dosya.Tablo.Ad, secilenBaslik(dosya, "odemeTarihi"), baslik));
+  sonuc.Dikkat.push_back(
+      temel::Bicimle("%s: satırlar %q sütunundaki güne göre toplandı, ama dosyada %q sütunu da "
+                     "var. Ödeme emri numarası o "
+                     "sütundaysa onu \"Ödeme emri no\" olarak seçin.",
+                     dosya.Tablo.Ad, secilenBaslik(dosya, "odemeTarihi"), baslik));
 }
 
 }  // namespace
 
 void pazarDosyasiOku(pazarCagrisi& cagri, Dosya& dosya, std::size_t dosyaNo) {
   pazarDosyasiDurumu d(dosya, cagri.kanal);
-  for (std::size_t no = 0; no < dosya.Tablo.Satirlar.size(); ++no) pazarSatiriOku(cagri, dosya, dosyaNo, d, no);
+  for (std::size_t no = 0; no < dosya.Tablo.Satirlar.size(); ++no)
+    pazarSatiriOku(cagri, dosya, dosyaNo, d, no);
 
   Sonuc& sonuc = cagri.sonuc;
   const std::string& ad = dosya.Tablo.Ad;

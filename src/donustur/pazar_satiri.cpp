@@ -108,7 +108,8 @@ class satirAdimlari {
   void hakedisAyir() {
     if (so.odeme || !dosya.eslendi("hakedis")) return;
     if (const temel::Durum durum = hakedisUygula(dosya, no, so, c.isaretli); !durum) {
-      if (c.hakedisHatasi++ == 0) c.ilkHakedisHatasi = temel::Bicimle("%s %s: %v", ad, yerNo, durum.error());
+      if (c.hakedisHatasi++ == 0)
+        c.ilkHakedisHatasi = temel::Bicimle("%s %s: %v", ad, yerNo, durum.error());
     }
   }
 
@@ -116,9 +117,11 @@ class satirAdimlari {
   // it would count its rows twice.
   bool tarihsizTursuzTutar() {
     if (so.tur != "?" || !tarihHucresi.empty() || (so.alacak == 0 && so.borc == 0)) return false;
-    c.sonuc.hata("%s %s: tarihi ve türü olmayan bir satırda %s TL var; ara toplam ya da toplam satırıysa dosyadan "
-                 "silin, değilse tarihini ve türünü yazın",
-                 ad, yerNo, TL(c.sonuc.fark(so.alacak, so.borc, ad + " " + yerNo)));
+    c.sonuc.hata(
+        "%s %s: tarihi ve türü olmayan bir satırda %s TL var; ara toplam ya da toplam satırıysa "
+        "dosyadan "
+        "silin, değilse tarihini ve türünü yazın",
+        ad, yerNo, TL(c.sonuc.fark(so.alacak, so.borc, ad + " " + yerNo)));
     return true;
   }
 
@@ -128,7 +131,8 @@ class satirAdimlari {
     if (tarih) {
       so.tarih = *tarih;
     } else {
-      so.tarihHatasi = temel::Bicimle("%s %s: %v; %s", ad, yerNo, tarih.error(), dosya.tarihIpucu(no, "tarih"));
+      so.tarihHatasi =
+          temel::Bicimle("%s %s: %v; %s", ad, yerNo, tarih.error(), dosya.tarihIpucu(no, "tarih"));
       if (!tarihHucresi.empty()) c.sonuc.uyar("%s %s: %v", ad, yerNo, tarih.error());
     }
     if (temel::Kirp(dosya.metin(no, "odemeTarihi")).empty()) return true;
@@ -154,18 +158,20 @@ class satirAdimlari {
   // A row that another file already holds with the same id and values is counted there.
   void sakla(std::size_t dosyaNo) {
     std::string ref = referans();
-    std::string iz = temel::Bicimle("%s|%s|%s|%s|%s", gunIzi(tarih, dosya.metin(no, "tarih")), so.tur, tutarIzi,
-                                    ref, so.odemeTarihi.Rfc3339());
-    const std::string kimlik = c.kimlikli ? std::string(temel::Kirp(dosya.metin(no, "satirNo"))) : std::string();
+    std::string iz = temel::Bicimle("%s|%s|%s|%s|%s", gunIzi(tarih, dosya.metin(no, "tarih")),
+                                    so.tur, tutarIzi, ref, so.odemeTarihi.Rfc3339());
+    const std::string kimlik =
+        c.kimlikli ? std::string(temel::Kirp(dosya.metin(no, "satirNo"))) : std::string();
     std::string yer = temel::Bicimle("%s %s", ad, yerNo);
     if (!kimlik.empty() && !c.kopyalar.gor(dosyaNo, kimlik, iz, yer)) return;
     Satir kurulan = satir(dosya, no, c.kanal, tarih, so, ref);
     const bool odeme = so.odeme;
-    c.satirlar.push_back(pazarSatiri{.so = std::move(so),
-                                     .aday = kopyaAdayi{dosyaNo, std::move(ref), std::move(iz), odeme},
-                                     .idli = !kimlik.empty(),
-                                     .yer = std::move(yer),
-                                     .satir = std::move(kurulan)});
+    c.satirlar.push_back(
+        pazarSatiri{.so = std::move(so),
+                    .aday = kopyaAdayi{dosyaNo, std::move(ref), std::move(iz), odeme},
+                    .idli = !kimlik.empty(),
+                    .yer = std::move(yer),
+                    .satir = std::move(kurulan)});
   }
 
   pazarCagrisi& c;
@@ -183,8 +189,8 @@ class satirAdimlari {
 
 }  // namespace
 
-void pazarSatiriOku(pazarCagrisi& cagri, Dosya& dosya, std::size_t dosyaNo, pazarDosyasiDurumu& durum,
-                    std::size_t no) {
+void pazarSatiriOku(pazarCagrisi& cagri, Dosya& dosya, std::size_t dosyaNo,
+                    pazarDosyasiDurumu& durum, std::size_t no) {
   // Checked before anything else is read, so that header cells never reach a reader that
   // guesses the file's layouts.
   if (dosya.baslikTekrari(no)) {

@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "donustur/alan.h"
-#include "donustur/doviz_sayaci_ic.h"
 #include "donustur/dosya.h"
+#include "donustur/doviz_sayaci_ic.h"
 #include "donustur/pazar_cagrisi_ic.h"
 #include "donustur/pazar_dosyasi_ic.h"
 #include "donustur/sayaclar_ic.h"
@@ -37,7 +37,7 @@ struct pazarDosyasiDurumu {
 
 // Takes row `no` of the file through the steps of a marketplace row; a row that passes
 // them all joins the call's kept rows.
-void pazarSatiriOku(pazarCagrisi& cagri, Dosya& dosya, std::size_t dosyaNo, pazarDosyasiDurumu& durum,
-                    std::size_t no);
+void pazarSatiriOku(pazarCagrisi& cagri, Dosya& dosya, std::size_t dosyaNo,
+                    pazarDosyasiDurumu& durum, std::size_t no);
 
 }  // namespace donustur

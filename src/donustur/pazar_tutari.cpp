@@ -11,7 +11,8 @@ std::optional<pazarTutari> pazarTutariOku(Sonuc& sonuc, Dosya& dosya, std::size_
   if (dosya.eslendi("tutar")) {
     const auto tutar = dosya.yonluTutar(no);
     if (!tutar) {
-      sonuc.hata("%s %s: %v (%s)", tablo.Ad, tablo.Yer(no), tutar.error().hata, tutar.error().tavsiye);
+      sonuc.hata("%s %s: %v (%s)", tablo.Ad, tablo.Yer(no), tutar.error().hata,
+                 tutar.error().tavsiye);
       return std::nullopt;
     }
     const std::int64_t alacak = *tutar < 0 ? 0 : *tutar;

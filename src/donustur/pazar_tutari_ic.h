@@ -12,7 +12,7 @@ namespace donustur {
 // The credit and debit of one marketplace row in kuruş.
 struct pazarTutari {
   std::int64_t alacak = 0;
-  std::int64_t borc = 0;  // never negative: it is deducted
+  std::int64_t borc = 0;       // never negative: it is deducted
   std::int64_t hamAlacak = 0;  // as the cells read, for the check totals
   std::int64_t hamBorc = 0;
 };

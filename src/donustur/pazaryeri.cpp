@@ -1,3 +1,5 @@
+#include "donustur/pazaryeri.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <span>
@@ -10,7 +12,6 @@
 #include "donustur/odeme_emirleri_ic.h"
 #include "donustur/odeme_turu.h"
 #include "donustur/pazar_cagrisi_ic.h"
-#include "donustur/pazaryeri.h"
 #include "donustur/satir_eleme_ic.h"
 #include "donustur/sayaclar_ic.h"
 #include "donustur/taraf.h"
@@ -24,17 +25,21 @@ namespace {
 // Files of one side must agree on how rows are grouped and how amounts are written,
 // otherwise their payment orders cannot be compared.
 bool eslemeUygun(Sonuc& sonuc, std::span<Dosya> dosyalar) {
-  const auto emirli = std::ranges::count_if(dosyalar, [](const Dosya& d) { return d.eslendi("odemeEmri"); });
+  const auto emirli =
+      std::ranges::count_if(dosyalar, [](const Dosya& d) { return d.eslendi("odemeEmri"); });
   if (emirli != 0 && static_cast<std::size_t>(emirli) != dosyalar.size()) {
     sonuc.eslemeHatasi(
-        "pazar yeri dosyalarının bazısında ödeme emri numarası seçili, bazısında değil. Dosyalar aynı pazar "
-        "yerindense hepsinde aynı sütunu seçin; farklı pazar yerlerindense her dosyanın kartında \"Dosya kimden\" "
+        "pazar yeri dosyalarının bazısında ödeme emri numarası seçili, bazısında değil. Dosyalar "
+        "aynı pazar "
+        "yerindense hepsinde aynı sütunu seçin; farklı pazar yerlerindense her dosyanın kartında "
+        "\"Dosya kimden\" "
         "seçimini yapın (komut satırında hepsiburada=dosya.xlsx)");
     return false;
   }
   for (const Dosya& d : dosyalar) {
     if (d.eslendi("tutar") && (d.eslendi("borc") || d.eslendi("alacak"))) {
-      sonuc.eslemeHatasi("%s: hem Tutar hem Borç/Alacak sütunu seçilmiş; birini bırakın", d.Tablo.Ad);
+      sonuc.eslemeHatasi("%s: hem Tutar hem Borç/Alacak sütunu seçilmiş; birini bırakın",
+                         d.Tablo.Ad);
       return false;
     }
   }
@@ -65,26 +70,33 @@ void odemeTuruTahminleri(Sonuc& sonuc, std::span<const Dosya> dosyalar) {
   constexpr std::size_t kEnCokDeger = 500;
   for (const Dosya& d : dosyalar) {
     if (!d.eslendi("tur") || !d.Esleme.OdemeTuru.empty()) continue;
-    const auto degerler = FarkliDegerler(d.Tablo, d.Esleme.Alanlar.find("tur")->second, kEnCokDeger);
+    const auto degerler =
+        FarkliDegerler(d.Tablo, d.Esleme.Alanlar.find("tur")->second, kEnCokDeger);
     if (const std::string tur = OdemeTuruTahmini(degerler); !tur.empty())
-      sonuc.uyar("%s dosyasında %q türünde satırlar var ama ödeme satırı türü seçilmedi; ödemeler alacak eksi "
-                 "borçtan hesaplandı",
-                 d.Tablo.Ad, tur);
+      sonuc.uyar(
+          "%s dosyasında %q türünde satırlar var ama ödeme satırı türü seçilmedi; ödemeler alacak "
+          "eksi "
+          "borçtan hesaplandı",
+          d.Tablo.Ad, tur);
   }
 }
 
 // Without payment rows every order is computed from its rows; the user should know, and
 // where the payment rows usually are.
-void odemesizNotu(Sonuc& sonuc, std::span<const Dosya> dosyalar, std::string_view kanal, std::size_t emirSayisi) {
+void odemesizNotu(Sonuc& sonuc, std::span<const Dosya> dosyalar, std::string_view kanal,
+                  std::size_t emirSayisi) {
   const std::string ipucu =
       kanal == "trendyol" && trendyolApisi(dosyalar)
-          ? "Trendyol API'sinde ödeme satırları otherfinancials yanıtındadır, onu da ekleyin; dosyada ödeme satırı "
+          ? "Trendyol API'sinde ödeme satırları otherfinancials yanıtındadır, onu da ekleyin; "
+            "dosyada ödeme satırı "
             "varsa ve türü seçilmediyse kartta (komut satırında -odeme-turu ile) seçin."
-          : "Dosyada ödeme satırı varsa ve türü seçilmediyse kartta (komut satırında -odeme-turu ile) seçin.";
-  sonuc.Dikkat.push_back(temel::Bicimle(
-      "%s: dosyalarda ödeme satırı yok; %d ödeme emri, satırlarının alacak eksi borcundan hesaplandı, tarihi ödeme "
-      "tarihi sütunundaki en geç tarihten, o yoksa emrin son satırından alındı. %s",
-      TarafAdi(kanal), emirSayisi, ipucu));
+          : "Dosyada ödeme satırı varsa ve türü seçilmediyse kartta (komut satırında -odeme-turu "
+            "ile) seçin.";
+  sonuc.Dikkat.push_back(
+      temel::Bicimle("%s: dosyalarda ödeme satırı yok; %d ödeme emri, satırlarının alacak eksi "
+                     "borcundan hesaplandı, tarihi ödeme "
+                     "tarihi sütunundaki en geç tarihten, o yoksa emrin son satırından alındı. %s",
+                     TarafAdi(kanal), emirSayisi, ipucu));
 }
 
 // The readings of the rows that are counted, for the payment-order step.
@@ -103,7 +115,8 @@ sayilanlar satirlariEkle(pazarCagrisi& c, const tekKez& tek) {
     if (tek.atla.contains(i)) continue;
     pazarSatiri& p = c.satirlar[i];
     if (!p.idli) c.kopyalar.gor(p.aday.dosya, "", p.aday.iz, p.yer);
-    const std::string_view turAdi = p.so.tur == "?" ? std::string_view("(türsüz)") : std::string_view(p.so.tur);
+    const std::string_view turAdi =
+        p.so.tur == "?" ? std::string_view("(türsüz)") : std::string_view(p.so.tur);
     saglama.ekle(sonuc, "pazaryeri", c.kanal, turAdi, p.so.hamAlacak, p.so.hamBorc);
     if (const auto tur = TurBul(c.kanal, p.so.tur)) {
       p.satir.Sinif = tur->Sinif;
@@ -133,7 +146,8 @@ sayilanlar satirlariEkle(pazarCagrisi& c, const tekKez& tek) {
 void Pazaryeri(Sonuc& sonuc, std::span<Dosya> dosyalar, std::string_view kanal) {
   if (!eslemeUygun(sonuc, dosyalar)) return;
   pazarCagrisi c(sonuc, kanal);
-  c.kimlikli = std::ranges::all_of(dosyalar, [](const Dosya& d) { return d.eslendi("satirNo") && kimlikTekil(d); });
+  c.kimlikli = std::ranges::all_of(
+      dosyalar, [](const Dosya& d) { return d.eslendi("satirNo") && kimlikTekil(d); });
   c.isaretli = negatifHakedisVar(dosyalar);
   for (std::size_t i = 0; i < dosyalar.size(); ++i) pazarDosyasiOku(c, dosyalar[i], i);
 
@@ -145,15 +159,20 @@ void Pazaryeri(Sonuc& sonuc, std::span<Dosya> dosyalar, std::string_view kanal) 
 
   const std::size_t ilk = sonuc.Satirlar.size();
   sayilanlar s = satirlariEkle(c, tek);
-  if (c.atlanan > 0) sonuc.uyar("pazar yeri dosyalarında %d toplam, devir ya da tekrar eden başlık satırı atlandı", c.atlanan);
+  if (c.atlanan > 0)
+    sonuc.uyar("pazar yeri dosyalarında %d toplam, devir ya da tekrar eden başlık satırı atlandı",
+               c.atlanan);
   if (c.hakedisHatasi > 0)
-    sonuc.uyar("pazar yeri dosyalarında %d satırın satır içi hakedişi okunmadı ya da tutarıyla uyuşmuyor; o satırlarda "
-               "alacak eksi borç alındı (ilki %s)",
-               c.hakedisHatasi, c.ilkHakedisHatasi);
+    sonuc.uyar(
+        "pazar yeri dosyalarında %d satırın satır içi hakedişi okunmadı ya da tutarıyla uyuşmuyor; "
+        "o satırlarda "
+        "alacak eksi borç alındı (ilki %s)",
+        c.hakedisHatasi, c.ilkHakedisHatasi);
   c.kopyalar.bildir(sonuc, "pazar yeri dosyalarında");
   if (!c.odemeVar) odemeTuruTahminleri(sonuc, dosyalar);
   // The mapping checks leave every file grouping by payment order or none.
-  if (!c.odemeVar && !dosyalar.empty() && dosyalar.front().eslendi("odemeEmri") && !s.gruplar.empty())
+  if (!c.odemeVar && !dosyalar.empty() && dosyalar.front().eslendi("odemeEmri") &&
+      !s.gruplar.empty())
     odemesizNotu(sonuc, dosyalar, kanal, s.gruplar.size());
   odemeEmirleri(sonuc, s.gruplar, std::move(s.bekleyenler), ilk, c.odemeVar, kanal);
 }

@@ -78,8 +78,7 @@ class memoTables {
     bool ok = true;
   };
 
-  outcome search(std::span<const std::int64_t> values, std::int64_t target,
-                 std::int64_t budget);
+  outcome search(std::span<const std::int64_t> values, std::int64_t target, std::int64_t budget);
 
  private:
   std::unordered_set<searchState, searchStateHash> dead_;

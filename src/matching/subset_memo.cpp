@@ -34,8 +34,8 @@ void record(statePaths& into, std::size_t path) {
 
 }  // namespace
 
-memoTables::outcome memoTables::search(std::span<const std::int64_t> values,
-                                       std::int64_t target, std::int64_t budget) {
+memoTables::outcome memoTables::search(std::span<const std::int64_t> values, std::int64_t target,
+                                       std::int64_t budget) {
   const std::size_t n = values.size();
   std::vector<std::size_t> order(n);
   std::iota(order.begin(), order.end(), std::size_t{0});
@@ -49,8 +49,8 @@ memoTables::outcome memoTables::search(std::span<const std::int64_t> values,
   for (std::size_t i = n; i-- > 0;) {
     positive[i] = positive[i + 1] + (v[i] > 0 ? v[i] : 0);
     negative[i] = negative[i + 1] + (v[i] < 0 ? v[i] : 0);
-    smallest[i] = v[i] > 0 && (smallest[i + 1] == 0 || v[i] < smallest[i + 1]) ? v[i]
-                                                                               : smallest[i + 1];
+    smallest[i] =
+        v[i] > 0 && (smallest[i + 1] == 0 || v[i] < smallest[i + 1]) ? v[i] : smallest[i + 1];
   }
   dead_.clear();
   solved_.clear();
