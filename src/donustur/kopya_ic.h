@@ -12,6 +12,7 @@
 
 #include "donustur/dosya.h"
 #include "donustur/sonuc.h"
+#include "donustur/taraf.h"
 #include "temel/hata.h"
 #include "temel/zaman.h"
 
@@ -74,5 +75,26 @@ struct tekKez {
 // payment-order mode keeps the file whose group covers all others, judged only when a
 // payment row repeats.
 tekKez ikinciKopyalar(std::span<const kopyaAdayi> adaylar, bool hakedisKipi);
+
+// How a converter's groups are judged and named when several files hold them.
+struct kopyaKipi {
+  bool hakedis = false;    // settlement mode, else payment-order mode
+  std::string_view isim;   // what a group's reference is called
+  std::string_view ifade;  // how the files share a group
+};
+
+// The cross-file step over the kept rows of a converter call (each carrying its `aday`),
+// reported under the display name of the side.
+template <class Satir>
+tekKez tekrarlananGruplar(Sonuc& sonuc, std::span<const Dosya> dosyalar,
+                          const std::vector<Satir>& satirlar, std::string_view taraf,
+                          const kopyaKipi& kip) {
+  std::vector<kopyaAdayi> adaylar;
+  adaylar.reserve(satirlar.size());
+  for (const Satir& s : satirlar) adaylar.push_back(s.aday);
+  tekKez tek = ikinciKopyalar(adaylar, kip.hakedis);
+  tek.bildir(sonuc, dosyalar, TarafAdi(taraf), kip.isim, kip.ifade);
+  return tek;
+}
 
 }  // namespace donustur

@@ -9,13 +9,11 @@
 #include <string>
 #include <string_view>
 #include <utility>
-#include <vector>
 
 #include "donustur/kopya_ic.h"
 #include "donustur/odeme_ic.h"
 #include "donustur/satir_eleme_ic.h"
 #include "donustur/sayaclar_ic.h"
-#include "donustur/taraf.h"
 #include "donustur/tl.h"
 #include "temel/metin.h"
 #include "temel/zaman.h"
@@ -122,15 +120,12 @@ void hakedisleriYaz(Sonuc& sonuc, const std::map<std::string, grup>& gruplar,
 void Odeme(Sonuc& sonuc, std::span<Dosya> dosyalar, std::string_view taraf) {
   if (!refUygun(sonuc, dosyalar)) return;
   odemeCagrisi c(sonuc, taraf);
-  c.kimlikli = std::ranges::all_of(
-      dosyalar, [](const Dosya& d) { return d.eslendi("satirNo") && kimlikTekil(d); });
+  c.kimlikli = kimlikKullanilir(dosyalar);
   for (std::size_t i = 0; i < dosyalar.size(); ++i) odemeDosyasiOku(c, dosyalar[i], i);
 
-  std::vector<kopyaAdayi> adaylar;
-  adaylar.reserve(c.satirlar.size());
-  for (const hakedisSatiri& s : c.satirlar) adaylar.push_back(s.aday);
-  const tekKez tek = ikinciKopyalar(adaylar, true);
-  tek.bildir(sonuc, dosyalar, TarafAdi(taraf), "hakediş", "aynı satırlarla");
+  const tekKez tek =
+      tekrarlananGruplar(sonuc, dosyalar, c.satirlar, taraf,
+                         {.hakedis = true, .isim = "hakediş", .ifade = "aynı satırlarla"});
 
   saglamaSayaci saglama;
   std::map<std::string, grup> gruplar;

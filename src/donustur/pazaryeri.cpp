@@ -146,16 +146,13 @@ sayilanlar satirlariEkle(pazarCagrisi& c, const tekKez& tek) {
 void Pazaryeri(Sonuc& sonuc, std::span<Dosya> dosyalar, std::string_view kanal) {
   if (!eslemeUygun(sonuc, dosyalar)) return;
   pazarCagrisi c(sonuc, kanal);
-  c.kimlikli = std::ranges::all_of(
-      dosyalar, [](const Dosya& d) { return d.eslendi("satirNo") && kimlikTekil(d); });
+  c.kimlikli = kimlikKullanilir(dosyalar);
   c.isaretli = negatifHakedisVar(dosyalar);
   for (std::size_t i = 0; i < dosyalar.size(); ++i) pazarDosyasiOku(c, dosyalar[i], i);
 
-  std::vector<kopyaAdayi> adaylar;
-  adaylar.reserve(c.satirlar.size());
-  for (const pazarSatiri& p : c.satirlar) adaylar.push_back(p.aday);
-  const tekKez tek = ikinciKopyalar(adaylar, false);
-  tek.bildir(sonuc, dosyalar, TarafAdi(kanal), "ödeme emri", "aynı ödeme satırıyla");
+  const tekKez tek =
+      tekrarlananGruplar(sonuc, dosyalar, c.satirlar, kanal,
+                         {.hakedis = false, .isim = "ödeme emri", .ifade = "aynı ödeme satırıyla"});
 
   const std::size_t ilk = sonuc.Satirlar.size();
   sayilanlar s = satirlariEkle(c, tek);

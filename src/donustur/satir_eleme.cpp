@@ -1,8 +1,10 @@
 #include <re2/re2.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <initializer_list>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -47,6 +49,11 @@ bool kimlikTekil(const Dosya& dosya) {
     if (!kimlik.empty() && !gorulen.insert(kimlik).second) return false;
   }
   return true;
+}
+
+bool kimlikKullanilir(std::span<const Dosya> dosyalar) {
+  return std::ranges::all_of(dosyalar,
+                             [](const Dosya& d) { return d.eslendi("satirNo") && kimlikTekil(d); });
 }
 
 }  // namespace donustur
