@@ -4,14 +4,15 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "domain/domain.h"
+#include "donustur/alan.h"
 #include "donustur/banka.h"
-#include "donustur/banka_testi.h"
 #include "donustur/islemler.h"
 #include "donustur/odeme.h"
 #include "donustur/pazar_testi.h"
@@ -30,27 +31,30 @@ using classification::entries::onRow;
 using classification::entries::timingWith;
 
 // October of one seller: a Trendyol statement, an iyzico report without settlement
-// references and a bank statement in Windows-1254 with a preamble above its header.
-const AlanBasliklari kBorcAlacak{
-    {"tarih", "Tarih"}, {"aciklama", "Açıklama"}, {"borc", "Borç"}, {"alacak", "Alacak"}};
+// references and a bank statement in Windows-1254 with a preamble above its header, each
+// read like any upload with the columns that the column guess proposes.
+Dosya tahminle(std::string_view ad, std::span<const Alan> alanlar) {
+  auto tablo = tablo::Oku(ad, testMetni(ad));
+  EXPECT_TRUE(tablo) << tablo.error().Metin();
+  Dosya dosya;
+  dosya.Tablo = std::move(tablo).value_or(tablo::Tablo{});
+  dosya.Esleme.Alanlar = Tahmin(alanlar, dosya.Tablo);
+  return dosya;
+}
 
 // The converters of a run in the run's order, over the month's files; the iyzico side
 // only when asked.
 Sonuc ayiCevir(bool iyzicoIle) {
   Sonuc sonuc;
   if (iyzicoIle) {
-    auto tablo = tablo::Oku("iyzico_ekim.csv", testMetni("iyzico_ekim.csv"));
-    EXPECT_TRUE(tablo) << tablo.error().Metin();
-    std::vector<Dosya> odeme(1);
-    odeme[0].Tablo = std::move(tablo).value_or(tablo::Tablo{});
-    odeme[0].Esleme.Alanlar = Tahmin(OdemeAlanlari, odeme[0].Tablo);
+    std::vector<Dosya> odeme{tahminle("iyzico_ekim.csv", OdemeAlanlari)};
     odeme[0].Taraf = "iyzico";
     Odeme(sonuc, odeme, "iyzico");
   }
   std::vector<Dosya> pazar{
       pazarDosyasi("trendyol_ekim.csv", testMetni("trendyol_ekim.csv"), "Ödeme")};
   Pazaryeri(sonuc, pazar, "trendyol");
-  Dosya banka = bankaDosyasiOku("banka_ekim.csv", kBorcAlacak);
+  Dosya banka = tahminle("banka_ekim.csv", BankaAlanlari);
   Banka(sonuc, VarsayilanTaraflar(), banka);
   sonuc.Tamamla();
   EXPECT_TRUE(sonuc.EslemeHatalari.empty());
