@@ -2,9 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <ostream>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -34,10 +32,7 @@ inline const AlanBasliklari kTutarSutunu{
 // The bank statement of that name in the test data, read as the program reads a file.
 inline Dosya bankaDosyasiOku(std::string_view ad, AlanBasliklari alanlar = kTutarSutunu,
                              bool devamBirlestir = false) {
-  std::ifstream akis(std::string(NORVAK_TESTDATA) + "/" + std::string(ad), std::ios::binary);
-  std::ostringstream icerik;
-  icerik << akis.rdbuf();
-  auto tablo = tablo::Oku(ad, icerik.str());
+  auto tablo = tablo::Oku(ad, testMetni(ad));
   Dosya dosya;
   if (tablo) {
     dosya.Tablo = std::move(*tablo);

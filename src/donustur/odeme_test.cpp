@@ -3,9 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -72,10 +70,7 @@ TEST(IadeMi, TheRefundOrCancelWordMustOpenTheType) {
 }
 
 TEST(Odeme, DailyReportBecomesOneSettlementPerDay) {
-  std::ifstream akis(std::string(NORVAK_TESTDATA) + "/iyzico_gunluk.csv", std::ios::binary);
-  std::ostringstream icerik;
-  icerik << akis.rdbuf();
-  const Sonuc sonuc = cevir({rapor("iyzico_gunluk.csv", icerik.str())});
+  const Sonuc sonuc = cevir({rapor("iyzico_gunluk.csv", testMetni("iyzico_gunluk.csv"))});
 
   EXPECT_TRUE(sonuc.Hatalar.empty() && sonuc.Uyarilar.empty() && sonuc.Dikkat.empty())
       << ::testing::PrintToString(sonuc.Dikkat);

@@ -4,8 +4,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -15,16 +13,10 @@
 #include "donustur/dosya.h"
 #include "donustur/sonuc.h"
 #include "donustur/tahmin.h"
+#include "donustur/test_dosyasi.h"
 #include "tablo/tablo.h"
 
 namespace donustur {
-
-inline std::string testMetni(std::string_view ad) {
-  std::ifstream girdi(std::string(NORVAK_TESTDATA) + "/" + std::string(ad), std::ios::binary);
-  std::ostringstream metin;
-  metin << girdi.rdbuf();
-  return metin.str();
-}
 
 // A marketplace file read like any upload, its columns chosen by the column guess.
 inline Dosya pazarDosyasi(std::string_view ad, const std::string& icerik, std::string odemeTuru = {}) {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -20,6 +23,14 @@ inline Dosya testDosyasi(std::vector<std::string> basliklar,
   dosya.Tablo.Satirlar = std::move(satirlar);
   dosya.Esleme.Alanlar = std::move(alanlar);
   return dosya;
+}
+
+// The bytes of a file in the test data.
+inline std::string testMetni(std::string_view ad) {
+  std::ifstream girdi(std::string(NORVAK_TESTDATA) + "/" + std::string(ad), std::ios::binary);
+  std::ostringstream metin;
+  metin << girdi.rdbuf();
+  return metin.str();
 }
 
 inline temel::Zaman testGunu(int yil, int ay, int gun) {
