@@ -18,7 +18,6 @@ struct pazarSatiri {
   satirOku so;
   kopyaAdayi aday;
   bool idli = false;
-  std::string yer;
   Satir satir;
 };
 

@@ -162,15 +162,13 @@ class satirAdimlari {
                                     so.tur, tutarIzi, ref, so.odemeTarihi.Rfc3339());
     const std::string kimlik =
         c.kimlikli ? std::string(temel::Kirp(dosya.metin(no, "satirNo"))) : std::string();
-    std::string yer = temel::Bicimle("%s %s", ad, yerNo);
-    if (!kimlik.empty() && !c.kopyalar.gor(dosyaNo, kimlik, iz, yer)) return;
+    if (!kimlik.empty() && !c.kopyalar.gor(dosyaNo, kimlik, iz, ad + " " + yerNo)) return;
     Satir kurulan = satir(dosya, no, c.kanal, tarih, so, ref);
     const bool odeme = so.odeme;
     c.satirlar.push_back(
         pazarSatiri{.so = std::move(so),
                     .aday = kopyaAdayi{dosyaNo, std::move(ref), std::move(iz), odeme},
                     .idli = !kimlik.empty(),
-                    .yer = std::move(yer),
                     .satir = std::move(kurulan)});
   }
 

@@ -99,6 +99,12 @@ void odemesizNotu(Sonuc& sonuc, std::span<const Dosya> dosyalar, std::string_vie
                      TarafAdi(kanal), emirSayisi, ipucu));
 }
 
+std::size_t satirSayisi(std::span<const Dosya> dosyalar) {
+  std::size_t n = 0;
+  for (const Dosya& d : dosyalar) n += d.Tablo.Satirlar.size();
+  return n;
+}
+
 // The readings of the rows that are counted, for the payment-order step.
 struct sayilanlar {
   RefGruplari gruplar;
@@ -111,10 +117,11 @@ sayilanlar satirlariEkle(pazarCagrisi& c, const tekKez& tek) {
   Sonuc& sonuc = c.sonuc;
   saglamaSayaci saglama, bilinmeyen;
   sayilanlar s;
+  sonuc.Satirlar.reserve(sonuc.Satirlar.size() + c.satirlar.size());
   for (std::size_t i = 0; i < c.satirlar.size(); ++i) {
     if (tek.atla.contains(i)) continue;
     pazarSatiri& p = c.satirlar[i];
-    if (!p.idli) c.kopyalar.gor(p.aday.dosya, "", p.aday.iz, p.yer);
+    if (!p.idli) c.kopyalar.gor(p.aday.dosya, "", p.aday.iz, p.satir.Dosya + " " + p.satir.Yer);
     const std::string_view turAdi =
         p.so.tur == "?" ? std::string_view("(türsüz)") : std::string_view(p.so.tur);
     saglama.ekle(sonuc, "pazaryeri", c.kanal, turAdi, p.so.hamAlacak, p.so.hamBorc);
@@ -148,6 +155,7 @@ void Pazaryeri(Sonuc& sonuc, std::span<Dosya> dosyalar, std::string_view kanal) 
   pazarCagrisi c(sonuc, kanal);
   c.kimlikli = kimlikKullanilir(dosyalar);
   c.isaretli = negatifHakedisVar(dosyalar);
+  c.satirlar.reserve(satirSayisi(dosyalar));
   for (std::size_t i = 0; i < dosyalar.size(); ++i) pazarDosyasiOku(c, dosyalar[i], i);
 
   const tekKez tek =
