@@ -7,18 +7,18 @@
 #include <vector>
 
 #include "donustur/kopya_ic.h"
-#include "donustur/satir.h"
 #include "donustur/satir_oku_ic.h"
 #include "donustur/sonuc.h"
 
 namespace donustur {
 
-// A kept marketplace row waiting for the steps that look across all files of the call.
+// A kept marketplace row waiting for the steps that look across all files of the call;
+// it is converted only if another file's copy does not replace it.
 struct pazarSatiri {
   satirOku so;
   kopyaAdayi aday;
   bool idli = false;
-  Satir satir;
+  std::size_t no = 0;  // the row in its file
 };
 
 // What one marketplace conversion call keeps over all of its files.

@@ -8,7 +8,6 @@
 #include "donustur/kopya_ic.h"
 #include "donustur/pazar_satiri_ic.h"
 #include "donustur/pazar_tutari_ic.h"
-#include "donustur/satir_kur_ic.h"
 #include "donustur/tl.h"
 #include "temel/bicim.h"
 #include "temel/metin.h"
@@ -163,13 +162,12 @@ class satirAdimlari {
     const std::string kimlik =
         c.kimlikli ? std::string(temel::Kirp(dosya.metin(no, "satirNo"))) : std::string();
     if (!kimlik.empty() && !c.kopyalar.gor(dosyaNo, kimlik, iz, ad + " " + yerNo)) return;
-    Satir kurulan = satir(dosya, no, c.kanal, tarih, so, ref);
     const bool odeme = so.odeme;
     c.satirlar.push_back(
         pazarSatiri{.so = std::move(so),
                     .aday = kopyaAdayi{dosyaNo, std::move(ref), std::move(iz), odeme},
                     .idli = !kimlik.empty(),
-                    .satir = std::move(kurulan)});
+                    .no = no});
   }
 
   pazarCagrisi& c;

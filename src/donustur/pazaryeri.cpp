@@ -12,7 +12,9 @@
 #include "donustur/odeme_emirleri_ic.h"
 #include "donustur/odeme_turu.h"
 #include "donustur/pazar_cagrisi_ic.h"
+#include "donustur/satir.h"
 #include "donustur/satir_eleme_ic.h"
+#include "donustur/satir_kur_ic.h"
 #include "donustur/sayaclar_ic.h"
 #include "donustur/taraf.h"
 #include "donustur/tur.h"
@@ -113,7 +115,7 @@ struct sayilanlar {
 
 // Appends the kept rows that no other file's copy replaces, with their check totals and
 // classes; types missing from the row-type table get totals of their own.
-sayilanlar satirlariEkle(pazarCagrisi& c, const tekKez& tek) {
+sayilanlar satirlariEkle(pazarCagrisi& c, std::span<Dosya> dosyalar, const tekKez& tek) {
   Sonuc& sonuc = c.sonuc;
   saglamaSayaci saglama, bilinmeyen;
   sayilanlar s;
@@ -121,17 +123,19 @@ sayilanlar satirlariEkle(pazarCagrisi& c, const tekKez& tek) {
   for (std::size_t i = 0; i < c.satirlar.size(); ++i) {
     if (tek.atla.contains(i)) continue;
     pazarSatiri& p = c.satirlar[i];
-    if (!p.idli) c.kopyalar.gor(p.aday.dosya, "", p.aday.iz, p.satir.Dosya + " " + p.satir.Yer);
+    // The read date is kept in the reading, zero when it did not read.
+    Satir& donusen = sonuc.Satirlar.emplace_back(
+        satir(dosyalar[p.aday.dosya], p.no, c.kanal, p.so.tarih, p.so, p.aday.ref));
+    if (!p.idli) c.kopyalar.gor(p.aday.dosya, "", p.aday.iz, donusen.Dosya + " " + donusen.Yer);
     const std::string_view turAdi =
         p.so.tur == "?" ? std::string_view("(türsüz)") : std::string_view(p.so.tur);
     saglama.ekle(sonuc, "pazaryeri", c.kanal, turAdi, p.so.hamAlacak, p.so.hamBorc);
     if (const auto tur = TurBul(c.kanal, p.so.tur)) {
-      p.satir.Sinif = tur->Sinif;
-      p.satir.Bilinen = true;
+      donusen.Sinif = tur->Sinif;
+      donusen.Bilinen = true;
     } else {
       bilinmeyen.ekle(sonuc, "pazaryeri", c.kanal, turAdi, p.so.hamAlacak, p.so.hamBorc);
     }
-    sonuc.Satirlar.push_back(std::move(p.satir));
     if (p.so.kopya != 0) {
       ++sonuc.KomisyonKopya.Adet;
       sonuc.ekle(sonuc.KomisyonKopya.Tutar, p.so.kopya, "komisyon kopyaları");
@@ -163,7 +167,7 @@ void Pazaryeri(Sonuc& sonuc, std::span<Dosya> dosyalar, std::string_view kanal) 
                          {.hakedis = false, .isim = "ödeme emri", .ifade = "aynı ödeme satırıyla"});
 
   const std::size_t ilk = sonuc.Satirlar.size();
-  sayilanlar s = satirlariEkle(c, tek);
+  sayilanlar s = satirlariEkle(c, dosyalar, tek);
   if (c.atlanan > 0)
     sonuc.uyar("pazar yeri dosyalarında %d toplam, devir ya da tekrar eden başlık satırı atlandı",
                c.atlanan);
