@@ -3,9 +3,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
-#include <unordered_map>
-#include <unordered_set>
+#include <variant>
 #include <vector>
+
+#include "matching/state_table.h"
 
 // Searches for the subsets of a list of signed values that add up to a target. Each
 // stops at the second subset found, since two already make a payout ambiguous. The
@@ -43,17 +44,6 @@ class mitmBuffers {
   std::vector<halfSum> secondHalf_;
 };
 
-struct searchState {
-  std::size_t i = 0;
-  std::int64_t rem = 0;
-
-  friend bool operator==(const searchState&, const searchState&) = default;
-};
-
-struct searchStateHash {
-  std::size_t operator()(const searchState& s) const;
-};
-
 // Up to two subsets of the values past a state, each as the index of its first step in
 // the memoised search's shared list of steps (or of none, for the empty subset).
 struct statePaths {
@@ -81,8 +71,8 @@ class memoTables {
   outcome search(std::span<const std::int64_t> values, std::int64_t target, std::int64_t budget);
 
  private:
-  std::unordered_set<searchState, searchStateHash> dead_;
-  std::unordered_map<searchState, statePaths, searchStateHash> solved_;
+  stateTable<std::monostate> dead_;
+  stateTable<statePaths> solved_;
   std::vector<pathStep> steps_;
 };
 

@@ -1,18 +1,12 @@
 #include <algorithm>
-#include <functional>
 #include <limits>
 #include <numeric>
 #include <optional>
 #include <utility>
 
-#include "matching/hash.h"
 #include "matching/subset.h"
 
 namespace matching {
-
-std::size_t searchStateHash::operator()(const searchState& s) const {
-  return hashMix(std::hash<std::size_t>{}(s.i), std::hash<std::int64_t>{}(s.rem));
-}
 
 namespace {
 
@@ -69,9 +63,9 @@ memoTables::outcome memoTables::search(std::span<const std::int64_t> values, std
         (negative[i] == 0 && rem < smallest[i])) {
       return true;
     }
-    if (dead_.contains(s)) return true;
-    if (const auto it = solved_.find(s); it != solved_.end()) {
-      out = it->second;
+    if (dead_.find(s)) return true;
+    if (const statePaths* known = solved_.find(s)) {
+      out = *known;
       return true;
     }
     return ++states > budget;
@@ -111,9 +105,9 @@ memoTables::outcome memoTables::search(std::span<const std::int64_t> values, std
     }
     if (states <= budget) {
       if (f.found.count == 0) {
-        dead_.insert(f.state);
+        dead_.insert(f.state, {});
       } else {
-        solved_.emplace(f.state, f.found);
+        solved_.insert(f.state, f.found);
       }
     }
     last = f.found;
