@@ -51,13 +51,17 @@ struct toplanan {
   explicit toplanan(std::span<const kopyaAdayi> adaylar) {
     for (const kopyaAdayi& a : adaylar) {
       if (a.ref.empty()) continue;
-      ++izler[{a.dosya, a.ref}][a.iz];
       auto [it, yeni] = dosyalari.try_emplace(a.ref);
       if (yeni) refler.push_back(a.ref);
       if (std::ranges::find(it->second, a.dosya) == it->second.end()) it->second.push_back(a.dosya);
-      if (a.kanit) kanitlar[a.ref][a.iz].insert(a.dosya);
     }
     for (auto& [ref, liste] : dosyalari) std::ranges::sort(liste);
+    // Only references held by several files are compared, so only theirs need traces.
+    for (const kopyaAdayi& a : adaylar) {
+      if (a.ref.empty() || dosyalari.find(a.ref)->second.size() < 2) continue;
+      ++izler[{a.dosya, a.ref}][a.iz];
+      if (a.kanit) kanitlar[a.ref][a.iz].insert(a.dosya);
+    }
   }
 
   bool kanitli(const std::string& ref) const {
