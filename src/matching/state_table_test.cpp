@@ -25,7 +25,7 @@ void expectPaths(const stateTable<statePaths>& table, searchState s, std::size_t
 }
 
 // States as the search makes them: few positions, remainders close together and all
-// even, so that many share their low bits and crowd the same slots.
+// even, so that a hash of their low bits alone would crowd them into the same slots.
 std::vector<searchState> crowdedStates(std::size_t count) {
   std::vector<searchState> states;
   for (std::size_t k = 0; k < count; ++k) {
@@ -48,10 +48,10 @@ TEST(StateTable, KeepsEveryStateAndItsValueWhileGrowing) {
   for (std::size_t k = 0; k < states.size(); ++k) {
     table.insert(states[k], pathsOf(k));
     // A lookup that misses ends at a free slot, so the table must never fill up.
-    ASSERT_EQ(table.find({60, 0}), nullptr) << "after " << k + 1 << " states";
+    ASSERT_EQ(table.find({states[k].i, 1}), nullptr) << "after " << k + 1 << " states";
   }
   for (std::size_t k = 0; k < states.size(); ++k) expectPaths(table, states[k], k);
-  EXPECT_EQ(table.find({0, 1}), nullptr);
+  EXPECT_EQ(table.find({60, 0}), nullptr);
 }
 
 TEST(StateTable, TellsApartStatesThatDifferInOneField) {
@@ -70,7 +70,8 @@ TEST(StateTable, TellsApartStatesThatDifferInOneField) {
 }
 
 TEST(StateTable, ClearForgetsEveryStateAndTheTableFillsAgain) {
-  const std::vector<searchState> states = crowdedStates(5'000);
+  std::vector<searchState> states = crowdedStates(5'000);
+  states.push_back({7, std::numeric_limits<std::int64_t>::min()});
   stateTable<statePaths> table;
   for (std::size_t k = 0; k < states.size(); ++k) table.insert(states[k], pathsOf(k));
   table.clear();
