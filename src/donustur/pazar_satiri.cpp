@@ -159,8 +159,8 @@ class satirAdimlari {
     std::string ref = referans();
     std::string iz = temel::Bicimle("%s|%s|%s|%s|%s", gunIzi(tarih, dosya.metin(no, "tarih")),
                                     so.tur, tutarIzi, ref, so.odemeTarihi.Rfc3339());
-    const std::string kimlik =
-        c.kimlikli ? std::string(temel::Kirp(dosya.metin(no, "satirNo"))) : std::string();
+    const std::string_view kimlik =
+        c.kimlikli ? temel::Kirp(dosya.metin(no, "satirNo")) : std::string_view();
     if (!kimlik.empty() && !c.kopyalar.gor(dosyaNo, kimlik, iz, ad + " " + yerNo)) return;
     const bool odeme = so.odeme;
     c.satirlar.push_back(
