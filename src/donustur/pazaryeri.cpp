@@ -113,6 +113,18 @@ struct sayilanlar {
   std::vector<satirOku> bekleyenler;  // rows without reference
 };
 
+// Shows the kept rows without id to the copy counter, in a pass of their own: the counter's
+// many small entries, freed when the call ends, would otherwise lie between the converted
+// rows' strings and keep that memory from going back to the system.
+void idsizSatirlar(pazarCagrisi& c, std::span<const Dosya> dosyalar, const tekKez& tek) {
+  for (std::size_t i = 0; i < c.satirlar.size(); ++i) {
+    const pazarSatiri& p = c.satirlar[i];
+    if (tek.atla.contains(i) || p.idli) continue;
+    const tablo::Tablo& t = dosyalar[p.aday.dosya].Tablo;
+    c.kopyalar.gor(p.aday.dosya, "", p.aday.iz, t.Ad + " " + t.Yer(p.no));
+  }
+}
+
 // Appends the kept rows that no other file's copy replaces, with their check totals and
 // classes; types missing from the row-type table get totals of their own.
 sayilanlar satirlariEkle(pazarCagrisi& c, std::span<Dosya> dosyalar, const tekKez& tek) {
@@ -126,7 +138,6 @@ sayilanlar satirlariEkle(pazarCagrisi& c, std::span<Dosya> dosyalar, const tekKe
     // The read date is kept in the reading, zero when it did not read.
     Satir& donusen = sonuc.Satirlar.emplace_back(
         satir(dosyalar[p.aday.dosya], p.no, c.kanal, p.so.tarih, p.so, p.aday.ref));
-    if (!p.idli) c.kopyalar.gor(p.aday.dosya, "", p.aday.iz, donusen.Dosya + " " + donusen.Yer);
     const std::string_view turAdi =
         p.so.tur == "?" ? std::string_view("(türsüz)") : std::string_view(p.so.tur);
     saglama.ekle(sonuc, "pazaryeri", c.kanal, turAdi, p.so.hamAlacak, p.so.hamBorc);
@@ -167,6 +178,7 @@ void Pazaryeri(Sonuc& sonuc, std::span<Dosya> dosyalar, std::string_view kanal) 
                          {.hakedis = false, .isim = "ödeme emri", .ifade = "aynı ödeme satırıyla"});
 
   const std::size_t ilk = sonuc.Satirlar.size();
+  idsizSatirlar(c, dosyalar, tek);
   sayilanlar s = satirlariEkle(c, dosyalar, tek);
   if (c.atlanan > 0)
     sonuc.uyar("pazar yeri dosyalarında %d toplam, devir ya da tekrar eden başlık satırı atlandı",
