@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "donustur/pazar_dosyasi_ic.h"
+#include "donustur/pazar_tutari_ic.h"
 #include "donustur/tur.h"
 #include "temel/metin.h"
 
@@ -33,7 +34,8 @@ temel::HataVeya<brutBorc> brutVeBorc(Dosya& dosya, std::size_t no) {
   if (!alacak) return std::unexpected(alacak.error());
   const temel::HataVeya<std::int64_t> borc = dosya.para(no, "borc");
   if (!borc) return std::unexpected(borc.error());
-  return brutBorc{*alacak - *borc, *borc};
+  const std::int64_t dusulen = dusulenBorc(*borc);
+  return brutBorc{*alacak - dusulen, dusulen};
 }
 
 komisyonKopyalariSonucu komisyonKopyalari(Dosya& dosya) {

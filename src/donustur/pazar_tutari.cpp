@@ -29,9 +29,7 @@ std::optional<pazarTutari> pazarTutariOku(Sonuc& sonuc, Dosya& dosya, std::size_
     sonuc.hata("%s %s, borç: %v", tablo.Ad, tablo.Yer(no), borc.error());
     return std::nullopt;
   }
-  // Some statements write their debits with a minus sign: the same deduction either way.
-  // Amounts stay within 10^14 kuruş, so the negation cannot overflow.
-  return pazarTutari{*alacak, *borc < 0 ? -*borc : *borc, *alacak, *borc};
+  return pazarTutari{*alacak, dusulenBorc(*borc), *alacak, *borc};
 }
 
 }  // namespace donustur

@@ -17,6 +17,10 @@ struct pazarTutari {
   std::int64_t hamBorc = 0;
 };
 
+// Some statements write their debits with a minus sign: the same deduction either way.
+// Amounts stay within 10^14 kuruş, so the negation cannot overflow.
+inline std::int64_t dusulenBorc(std::int64_t borc) { return borc < 0 ? -borc : borc; }
+
 // Reads the row's amounts from the signed "tutar" column when chosen, else from "alacak"
 // and "borc". A row that does not read is reported as a row error and gives nothing.
 std::optional<pazarTutari> pazarTutariOku(Sonuc& sonuc, Dosya& dosya, std::size_t no);

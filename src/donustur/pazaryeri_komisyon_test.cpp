@@ -48,6 +48,22 @@ TEST(PazaryeriKomisyon, HakedisReplacesTheAmountAndItsCommissionRowIsACopy) {
                                 "120,00 satırın tutarından büyük)"}));
 }
 
+// Borç written with a minus sign: the same copies, adjustments and payouts.
+TEST(PazaryeriKomisyon, ANegativeDebitIsTheSameCommission) {
+  const std::string icerik =
+      "Tarih;Tür;Borç;Alacak;Satıcı Hakediş Tutarı;Ödeme Emri No\n"
+      "01.10.2026;Satış;0;100,00;88,00;801\n"
+      "01.10.2026;Komisyon Pozitif Düzeltme;-12,01;0;;801\n"
+      "02.10.2026;Satış;0;100,00;120,00;802\n"
+      "02.10.2026;Komisyon Pozitif Düzeltme;-5,00;0;;802\n";
+  std::vector<Dosya> dosyalar{pazarDosyasi("x.csv", icerik)};
+  Sonuc sonuc;
+  Pazaryeri(sonuc, dosyalar, "trendyol");
+
+  EXPECT_EQ(odemeler(sonuc), (Odemeler{{"801", 8800}, {"802", 9500}}));
+  EXPECT_EQ(sonuc.KomisyonKopya, (KomisyonKopya{.Adet = 1, .Tutar = 1201, .Bekleyen = 0}));
+}
+
 TEST(PazaryeriKomisyon, ANegativeHakedisInAnyFileOfTheSideMakesItsSignCount) {
   const std::string baslik = "Tarih;Tür;Borç;Alacak;Satıcı Hakediş Tutarı;Ödeme Emri No\n";
   const std::string iade = baslik + "01.10.2026;İade;50,00;0;45,00;1\n";
