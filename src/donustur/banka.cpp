@@ -93,7 +93,7 @@ void ikinciGecis::satir(std::size_t i) {
       return;
     }
     paraBirimi_.doviz(dosya_, i);
-    if (banka_.tutarMetni(i).empty()) {
+    if (!banka_.tutarYazili(i)) {
       sonuc_.hata(
           "%s %s: %s satırında tutar boş. Açıklama alt satıra taşınmış ve o satır tarihi tekrar "
           "ediyorsa iki satırı dosyada birleştirin; değilse tutarı yazın",

@@ -23,8 +23,8 @@ struct bankaDosyasi {
   // "tutar" has a column; otherwise the amount is the credit less the debit.
   bool tutarVar;
 
-  // The trimmed amount cell, or the trimmed debit cell followed by the credit cell.
-  std::string tutarMetni(std::size_t satir) const;
+  // The amount cell, or the debit or the credit cell, is not blank.
+  bool tutarYazili(std::size_t satir) const;
   // A row with a date or an amount: a movement, or at least a line that looks like one.
   bool hareketSatiri(std::size_t satir) const;
 };

@@ -1,7 +1,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <expected>
-#include <string>
 #include <string_view>
 
 #include "donustur/banka_ic.h"
@@ -9,25 +8,31 @@
 
 namespace donustur {
 
-std::string bankaDosyasi::tutarMetni(std::size_t satir) const {
-  if (tutarVar) return std::string(temel::Kirp(dosya.metin(satir, "tutar")));
-  std::string metin(temel::Kirp(dosya.metin(satir, "borc")));
-  metin += temel::Kirp(dosya.metin(satir, "alacak"));
-  return metin;
+namespace {
+
+// The field's cell of the row is not blank.
+bool dolu(const Dosya& dosya, std::size_t satir, std::string_view alan) {
+  return !temel::Kirp(dosya.metin(satir, alan)).empty();
+}
+
+}  // namespace
+
+bool bankaDosyasi::tutarYazili(std::size_t satir) const {
+  if (tutarVar) return dolu(dosya, satir, "tutar");
+  return dolu(dosya, satir, "borc") || dolu(dosya, satir, "alacak");
 }
 
 bool bankaDosyasi::hareketSatiri(std::size_t satir) const {
-  return !temel::Kirp(dosya.metin(satir, "tarih")).empty() || !tutarMetni(satir).empty();
+  return dolu(dosya, satir, "tarih") || tutarYazili(satir);
 }
 
 std::expected<std::int64_t, TutarHatasi> bankaTutari(Dosya& dosya, std::size_t satir,
                                                      bool tutarVar) {
   if (tutarVar) return dosya.yonluTutar(satir);
-  constexpr std::string_view kTavsiye = "Ondalık işaretini kontrol edin";
   const auto alacak = dosya.para(satir, "alacak");
-  if (!alacak) return std::unexpected(TutarHatasi{alacak.error(), kTavsiye});
+  if (!alacak) return std::unexpected(TutarHatasi{alacak.error(), kOndalikTavsiyesi});
   const auto borc = dosya.para(satir, "borc");
-  if (!borc) return std::unexpected(TutarHatasi{borc.error(), kTavsiye});
+  if (!borc) return std::unexpected(TutarHatasi{borc.error(), kOndalikTavsiyesi});
   // A debit column holds outgoing money whichever sign it is written with; the credit
   // keeps its sign. Cells are at most 10^14 kuruş, so nothing here overflows.
   return *alacak - (*borc < 0 ? -*borc : *borc);

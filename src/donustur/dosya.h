@@ -42,6 +42,9 @@ struct TutarHatasi {
   std::string_view tavsiye;
 };
 
+// The advice beside an amount that did not read as a number.
+inline constexpr std::string_view kOndalikTavsiyesi = "Ondalık işaretini kontrol edin";
+
 // One statement file prepared for conversion. Callers fill the three public fields. The
 // cell readers keep the guesses they make about a column (decimal mark, month-first
 // dates, the meaning of a lone C) so that each is made once per file and field; a

@@ -99,11 +99,11 @@ temel::HataVeya<int> Dosya::yon(std::string_view hucre) {
 
 std::expected<std::int64_t, TutarHatasi> Dosya::yonluTutar(std::size_t satir) {
   const temel::HataVeya<std::int64_t> tutar = para(satir, "tutar");
-  if (!tutar) return std::unexpected(TutarHatasi{tutar.error(), "Ondalık işaretini kontrol edin"});
+  if (!tutar) return std::unexpected(TutarHatasi{tutar.error(), kOndalikTavsiyesi});
   const int s = sutun("yon");
   if (s < 0) return *tutar;
 
-  const std::string_view hucre = metin(satir, "yon");
+  const std::string_view hucre = hucreAl(satir, s);
   temel::HataVeya<int> yonu = yon(hucre);
   if (!yonu && gelirBasligi(Tablo.Basliklar[static_cast<std::size_t>(s)]))
     yonu = yonMantiksal(hucre);
