@@ -39,8 +39,8 @@ temel::HataVeya<Taraf> satirOku(std::string_view satir, std::size_t no, const De
                              ? std::string()
                              : temel::Kucult(temel::Kirp(satir.substr(0, ikiNokta)));
   if (ad.empty())
-    return std::unexpected(temel::Hata(temel::Bicimle(
-        "karşı taraf listesinin %d. satırı \"ad: kelime, kelime\" biçiminde değil", no)));
+    return std::unexpected(temel::Hataf(
+        "karşı taraf listesinin %d. satırı \"ad: kelime, kelime\" biçiminde değil", no));
 
   Taraf taraf{ad, {}, nullptr};
   if (const auto bilinen = desenler.find(ad); bilinen != desenler.end())
@@ -50,15 +50,14 @@ temel::HataVeya<Taraf> satirOku(std::string_view satir, std::size_t no, const De
     if (kelime.empty()) continue;
     if (taraf.Kelime.size() == kEnCokKelime)
       return std::unexpected(
-          temel::Hata(temel::Bicimle("%s için en çok %d kelime yazılabilir", ad, kEnCokKelime)));
+          temel::Hataf("%s için en çok %d kelime yazılabilir", ad, kEnCokKelime));
     if (temel::KodNoktasiSay(kelime) > kEnUzunKelime)
-      return std::unexpected(temel::Hata(
-          temel::Bicimle("%s için bir kelime en çok %d karakter olabilir", ad, kEnUzunKelime)));
+      return std::unexpected(
+          temel::Hataf("%s için bir kelime en çok %d karakter olabilir", ad, kEnUzunKelime));
     taraf.Kelime.emplace_back(kelime);
   }
   if (taraf.Kelime.empty())
-    return std::unexpected(
-        temel::Hata(temel::Bicimle("%s için banka açıklamasında aranacak kelime yok", ad)));
+    return std::unexpected(temel::Hataf("%s için banka açıklamasında aranacak kelime yok", ad));
   return taraf;
 }
 
@@ -89,7 +88,7 @@ temel::HataVeya<std::vector<Taraf>> TaraflariOku(std::string_view metin) {
     if (satir.empty()) continue;
     if (taraflar.size() == kEnCokTaraf)
       return std::unexpected(
-          temel::Hata(temel::Bicimle("karşı taraf listesi en çok %d satır olabilir", kEnCokTaraf)));
+          temel::Hataf("karşı taraf listesi en çok %d satır olabilir", kEnCokTaraf));
     auto taraf = satirOku(satir, i + 1, desenler);
     if (!taraf) return std::unexpected(std::move(taraf.error()));
     taraflar.push_back(std::move(*taraf));
