@@ -25,16 +25,22 @@ namespace {
 constexpr double kIlkSeri = 20'000;
 constexpr double kSonSeri = 80'000;
 
+// The cells of a column, those stored as numbers left out when asked.
+std::vector<std::string> sutunHucreleri(const tablo::Tablo& tablo, std::size_t sutun,
+                                        bool sayilarHaric) {
+  std::vector<std::string> degerler;
+  degerler.reserve(tablo.Satirlar.size());
+  for (std::size_t i = 0; i < tablo.Satirlar.size(); ++i)
+    if (!sayilarHaric || !tablo.SayiMi(i, sutun)) degerler.emplace_back(tablo.Satirlar[i][sutun]);
+  return degerler;
+}
+
 }  // namespace
 
 std::string_view Dosya::ondalikTahmini(std::string_view alan, int sutunNo) {
   auto tahmin = ondalik.find(alan);
   if (tahmin == ondalik.end()) {
-    std::vector<std::string> degerler;
-    degerler.reserve(Tablo.Satirlar.size());
-    for (std::size_t i = 0; i < Tablo.Satirlar.size(); ++i)
-      if (!Tablo.SayiMi(i, static_cast<std::size_t>(sutunNo)))
-        degerler.emplace_back(hucreAl(i, sutunNo));
+    const auto degerler = sutunHucreleri(Tablo, static_cast<std::size_t>(sutunNo), true);
     tahmin = ondalik.emplace(alan, OndalikTahmini(degerler)).first;
   }
   return tahmin->second;
@@ -43,10 +49,7 @@ std::string_view Dosya::ondalikTahmini(std::string_view alan, int sutunNo) {
 std::string_view Dosya::bicimTahmini(std::string_view alan, int sutunNo) {
   auto tahmin = bicim.find(alan);
   if (tahmin == bicim.end()) {
-    std::vector<std::string> degerler;
-    degerler.reserve(Tablo.Satirlar.size());
-    for (std::size_t i = 0; i < Tablo.Satirlar.size(); ++i)
-      degerler.emplace_back(hucreAl(i, sutunNo));
+    const auto degerler = sutunHucreleri(Tablo, static_cast<std::size_t>(sutunNo), false);
     tahmin = bicim.emplace(alan, TarihBicimiTahmini(degerler)).first;
   }
   return tahmin->second;

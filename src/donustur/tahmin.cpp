@@ -46,8 +46,7 @@ std::vector<katliBaslik> tartilanlar(std::span<const std::string> basliklar) {
 bool haric(std::string_view katli, const Alan& alan) {
   return std::ranges::any_of(alan.Haric, [&](std::string_view kelime) {
     if (kelime != "NO") return katli.find(kelime) != std::string_view::npos;
-    const std::vector<std::string_view> sozcukler = kelimeler(katli, kHarfler);
-    return std::ranges::find(sozcukler, kelime) != sozcukler.end();
+    return icinde(kelimeler(katli, kHarfler), kelime);
   });
 }
 
