@@ -2,11 +2,16 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "donustur/liste_ic.h"
 #include "temel/bicim.h"
 
 namespace donustur {
+
+bool kisaOnce::operator()(std::string_view a, std::string_view b) const {
+  return std::pair(a.size(), a) < std::pair(b.size(), b);
+}
 
 std::string ilkBesi(std::span<const std::string> liste, std::string_view devami) {
   constexpr std::size_t kEnCok = 5;

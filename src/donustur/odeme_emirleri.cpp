@@ -21,10 +21,6 @@
 
 namespace donustur {
 
-bool kisaOnce::operator()(std::string_view a, std::string_view b) const {
-  return std::pair(a.size(), a) < std::pair(b.size(), b);
-}
-
 namespace {
 
 // Adds a reading's credit and debit to the totals of its type.

@@ -6,17 +6,11 @@
 #include <string_view>
 #include <vector>
 
+#include "donustur/liste_ic.h"
 #include "donustur/satir_oku_ic.h"
 #include "donustur/sonuc.h"
 
 namespace donustur {
-
-// Shorter references first, equal lengths in byte order, so that payment-order numbers
-// without leading zeros come out in numeric order.
-struct kisaOnce {
-  using is_transparent = void;
-  bool operator()(std::string_view a, std::string_view b) const;
-};
 
 // The readings of one marketplace call by reference, each list in kept-row order.
 using RefGruplari = std::map<std::string, std::vector<satirOku>, kisaOnce>;

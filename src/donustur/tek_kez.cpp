@@ -33,14 +33,6 @@ bool esit(const IzSayilari& a, const IzSayilari& b) {
   return a.size() == b.size() && kapsanir(a, b);
 }
 
-// Shorter first, so that payment-order numbers without leading zeros come out in
-// numeric order.
-void sirala(std::vector<std::string>& refler) {
-  std::ranges::sort(refler, [](const std::string& a, const std::string& b) {
-    return std::pair(a.size(), std::string_view(a)) < std::pair(b.size(), std::string_view(b));
-  });
-}
-
 struct toplanan {
   std::map<dosyaRef, IzSayilari> izler;
   std::vector<std::string> refler;  // in order of first appearance
@@ -106,8 +98,8 @@ tekKez ikinciKopyalar(std::span<const kopyaAdayi> adaylar, bool hakedisKipi) {
   }
   for (std::size_t i = 0; i < adaylar.size(); ++i)
     if (isaretli.contains({adaylar[i].dosya, adaylar[i].ref})) sonuc.atla.insert(i);
-  sirala(sonuc.tekrar);
-  sirala(sonuc.belirsiz);
+  std::ranges::sort(sonuc.tekrar, kisaOnce{});
+  std::ranges::sort(sonuc.belirsiz, kisaOnce{});
   sonuc.dosyalari = std::move(t.dosyalari);
   return sonuc;
 }
