@@ -24,18 +24,9 @@ struct aday {
 }  // namespace
 
 temel::HataVeya<brutBorc> brutVeBorc(Dosya& dosya, std::size_t no) {
-  if (dosya.eslendi("tutar")) {
-    const auto tutar = dosya.yonluTutar(no);
-    if (!tutar) return std::unexpected(tutar.error().hata);
-    if (*tutar < 0) return brutBorc{*tutar, -*tutar};
-    return brutBorc{*tutar, 0};
-  }
-  const temel::HataVeya<std::int64_t> alacak = dosya.para(no, "alacak");
-  if (!alacak) return std::unexpected(alacak.error());
-  const temel::HataVeya<std::int64_t> borc = dosya.para(no, "borc");
-  if (!borc) return std::unexpected(borc.error());
-  const std::int64_t dusulen = dusulenBorc(*borc);
-  return brutBorc{*alacak - dusulen, dusulen};
+  const auto tutar = pazarTutarlari(dosya, no);
+  if (!tutar) return std::unexpected(tutar.error().hata);
+  return brutBorc{tutar->alacak - tutar->borc, tutar->borc};
 }
 
 komisyonKopyalariSonucu komisyonKopyalari(Dosya& dosya) {

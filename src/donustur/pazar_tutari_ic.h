@@ -2,10 +2,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <expected>
 #include <optional>
+#include <string_view>
 
 #include "donustur/dosya.h"
 #include "donustur/sonuc.h"
+#include "temel/hata.h"
 
 namespace donustur {
 
@@ -17,12 +20,18 @@ struct pazarTutari {
   std::int64_t hamBorc = 0;
 };
 
-// Some statements write their debits with a minus sign: the same deduction either way.
-// Amounts stay within 10^14 kuruş, so the negation cannot overflow.
-inline std::int64_t dusulenBorc(std::int64_t borc) { return borc < 0 ? -borc : borc; }
+// Why a row's amounts did not read.
+struct pazarTutariHatasi {
+  std::string_view alan;  // "alacak" or "borç"; empty for the signed amount
+  temel::Hata hata;
+  std::string_view tavsiye;  // the signed amount's advice
+};
 
 // Reads the row's amounts from the signed "tutar" column when chosen, else from "alacak"
-// and "borc". A row that does not read is reported as a row error and gives nothing.
+// and "borc".
+std::expected<pazarTutari, pazarTutariHatasi> pazarTutarlari(Dosya& dosya, std::size_t no);
+
+// The same, with a row that does not read reported as a row error.
 std::optional<pazarTutari> pazarTutariOku(Sonuc& sonuc, Dosya& dosya, std::size_t no);
 
 }  // namespace donustur
