@@ -135,9 +135,8 @@ sayilanlar satirlariEkle(pazarCagrisi& c, std::span<Dosya> dosyalar, const tekKe
   for (std::size_t i = 0; i < c.satirlar.size(); ++i) {
     if (tek.atla.contains(i)) continue;
     pazarSatiri& p = c.satirlar[i];
-    // The read date is kept in the reading, zero when it did not read.
-    Satir& donusen = sonuc.Satirlar.emplace_back(
-        satir(dosyalar[p.aday.dosya], p.no, c.kanal, p.so.tarih, p.so, p.aday.ref));
+    Satir& donusen =
+        sonuc.Satirlar.emplace_back(satir(dosyalar[p.aday.dosya], p.no, c.kanal, p.so, p.aday.ref));
     const std::string_view turAdi =
         p.so.tur == "?" ? std::string_view("(türsüz)") : std::string_view(p.so.tur);
     saglama.ekle(sonuc, "pazaryeri", c.kanal, turAdi, p.so.hamAlacak, p.so.hamBorc);

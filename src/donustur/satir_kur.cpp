@@ -22,8 +22,7 @@ void tutarOku(Dosya& dosya, std::size_t no, std::string_view alan, std::int64_t&
 
 }  // namespace
 
-Satir satir(Dosya& dosya, std::size_t no, std::string_view kanal,
-            const temel::HataVeya<temel::Zaman>& tarih, const satirOku& okuma,
+Satir satir(Dosya& dosya, std::size_t no, std::string_view kanal, const satirOku& okuma,
             std::string_view ref) {
   const auto hucre = [&](std::string_view alan) {
     return std::string(temel::Kirp(dosya.metin(no, alan)));
@@ -46,7 +45,7 @@ Satir satir(Dosya& dosya, std::size_t no, std::string_view kanal,
   s.SatirIci = okuma.komisyon;
   s.SatirIciVar = okuma.komisyonVar;
   s.Odeme = okuma.odeme;
-  if (tarih) s.Tarih = *tarih;
+  s.Tarih = okuma.tarih;
   s.OdemeEmri = ref;
   tutarOku(dosya, no, "komisyonOrani", s.KomisyonOrani, s.OranVar);
   tutarOku(dosya, no, "komisyonTutari", s.KomisyonTutari, s.KomisyonTutariVar);

@@ -32,7 +32,8 @@ TEST(SatirKur, TakesTrimmedCellsAndTheReadingAsRead) {
   okuma.hamBorc = 5;
   okuma.komisyon = 1200;
   okuma.komisyonVar = true;
-  const Satir s = satir(dosya, 0, "trendyol", testGunu(2026, 10, 5), okuma, "25");
+  okuma.tarih = testGunu(2026, 10, 5);
+  const Satir s = satir(dosya, 0, "trendyol", okuma, "25");
   Satir beklenen;
   beklenen.Kanal = "trendyol";
   beklenen.Dosya = "ekstre.csv";
@@ -64,8 +65,7 @@ TEST(SatirKur, LeavesUnreadableFiguresAndDatesUnset) {
       testDosyasi(kBasliklar, {{"", "", "", "", "", "", "", "", "yüzde", "  "}}, kAlanlar);
   satirOku kopya;
   kopya.kopya = -1201;
-  const Satir s =
-      satir(dosya, 0, "hepsiburada", std::unexpected(temel::Hata("tarih yok")), kopya, "");
+  const Satir s = satir(dosya, 0, "hepsiburada", kopya, "");
   EXPECT_TRUE(s.Tarih.SifirMi());
   EXPECT_FALSE(s.OranVar);
   EXPECT_FALSE(s.KomisyonTutariVar);
