@@ -55,9 +55,8 @@ std::string_view satirTuru(const Dosya& dosya, std::size_t no) {
 // A kept row joins its settlement and the check totals; a commission, fee or date that did
 // not read only costs the summary that figure.
 void grubaEkle(odemeCagrisi& c, saglamaSayaci& saglama, Dosya& dosya, const hakedisSatiri& s,
-               grup& g) {
+               std::string_view yer, grup& g) {
   Sonuc& sonuc = c.sonuc;
-  const std::string yer = dosyaYeri(dosya, s.no);
   sonuc.ekle(g.tutar, s.tutar, yer);
   ++g.satir;
   const std::int64_t alacak = s.tutar >= 0 ? s.tutar : 0;
@@ -133,8 +132,9 @@ void Odeme(Sonuc& sonuc, std::span<Dosya> dosyalar, std::string_view taraf) {
     if (tek.atla.contains(i)) continue;
     const hakedisSatiri& s = c.satirlar[i];
     Dosya& dosya = dosyalar[s.aday.dosya];
-    if (!s.idli) c.kopyalar.gor(s.aday.dosya, "", s.aday.iz, dosyaYeri(dosya, s.no));
-    grubaEkle(c, saglama, dosya, s, gruplar[s.aday.ref]);
+    const std::string yer = dosyaYeri(dosya, s.no);
+    if (!s.idli) c.kopyalar.gor(s.aday.dosya, "", s.aday.iz, yer);
+    grubaEkle(c, saglama, dosya, s, yer, gruplar[s.aday.ref]);
   }
   saglama.bitir(sonuc.Saglama);
   if (c.atlanan > 0)
