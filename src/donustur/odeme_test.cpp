@@ -12,9 +12,7 @@
 #include "donustur/alan.h"
 #include "donustur/odeme_ic.h"
 #include "donustur/sonuc.h"
-#include "donustur/tahmin.h"
 #include "donustur/test_dosyasi.h"
-#include "tablo/tablo.h"
 
 namespace donustur {
 namespace {
@@ -24,11 +22,7 @@ using Metinler = std::vector<std::string>;
 // A payment report read from its CSV text like any upload, its columns chosen by the
 // column guess except the fields left unchosen.
 Dosya rapor(std::string_view ad, std::string_view csv, const Metinler& secilmeyen = {}) {
-  auto tablo = tablo::Oku(ad, csv);
-  EXPECT_TRUE(tablo.has_value()) << (tablo ? "" : tablo.error().Metin());
-  Dosya dosya;
-  if (tablo) dosya.Tablo = std::move(*tablo);
-  dosya.Esleme.Alanlar = Tahmin(OdemeAlanlari, dosya.Tablo);
+  Dosya dosya = tahminliDosya(ad, csv, OdemeAlanlari);
   for (const std::string& alan : secilmeyen) dosya.Esleme.Alanlar.erase(alan);
   dosya.Taraf = "iyzico";
   return dosya;

@@ -12,22 +12,13 @@
 #include "donustur/alan.h"
 #include "donustur/dosya.h"
 #include "donustur/sonuc.h"
-#include "donustur/tahmin.h"
 #include "donustur/test_dosyasi.h"
-#include "tablo/tablo.h"
 
 namespace donustur {
 
 // A marketplace file read like any upload, its columns chosen by the column guess.
 inline Dosya pazarDosyasi(std::string_view ad, const std::string& icerik, std::string odemeTuru = {}) {
-  auto tablo = tablo::Oku(ad, icerik);
-  Dosya dosya;
-  if (tablo) {
-    dosya.Tablo = std::move(*tablo);
-  } else {
-    ADD_FAILURE() << tablo.error().Metin();
-  }
-  dosya.Esleme.Alanlar = Tahmin(PazaryeriAlanlari, dosya.Tablo);
+  Dosya dosya = tahminliDosya(ad, icerik, PazaryeriAlanlari);
   dosya.Esleme.OdemeTuru = std::move(odemeTuru);
   dosya.Taraf = "trendyol";
   return dosya;

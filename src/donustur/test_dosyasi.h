@@ -1,6 +1,9 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <fstream>
+#include <span>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -9,6 +12,8 @@
 
 #include "donustur/alan.h"
 #include "donustur/dosya.h"
+#include "donustur/tahmin.h"
+#include "tablo/tablo.h"
 #include "temel/zaman.h"
 
 namespace donustur {
@@ -31,6 +36,20 @@ inline std::string testMetni(std::string_view ad) {
   std::ostringstream metin;
   metin << girdi.rdbuf();
   return metin.str();
+}
+
+// A file read from its text like any upload, its columns chosen by the column guess.
+inline Dosya tahminliDosya(std::string_view ad, std::string_view icerik,
+                           std::span<const Alan> alanlar) {
+  auto tablo = tablo::Oku(ad, icerik);
+  Dosya dosya;
+  if (tablo) {
+    dosya.Tablo = std::move(*tablo);
+  } else {
+    ADD_FAILURE() << tablo.error().Metin();
+  }
+  dosya.Esleme.Alanlar = Tahmin(alanlar, dosya.Tablo);
+  return dosya;
 }
 
 inline temel::Zaman testGunu(int yil, int ay, int gun) {

@@ -18,11 +18,10 @@
 #include "donustur/pazar_testi.h"
 #include "donustur/pazaryeri.h"
 #include "donustur/sonuc.h"
-#include "donustur/tahmin.h"
 #include "donustur/taraf.h"
+#include "donustur/test_dosyasi.h"
 #include "engine/engine.h"
 #include "engine/engine_test.h"
-#include "tablo/tablo.h"
 
 namespace donustur {
 namespace {
@@ -34,12 +33,7 @@ using classification::entries::timingWith;
 // references and a bank statement in Windows-1254 with a preamble above its header, each
 // read like any upload with the columns that the column guess proposes.
 Dosya tahminle(std::string_view ad, std::span<const Alan> alanlar) {
-  auto tablo = tablo::Oku(ad, testMetni(ad));
-  EXPECT_TRUE(tablo) << tablo.error().Metin();
-  Dosya dosya;
-  dosya.Tablo = std::move(tablo).value_or(tablo::Tablo{});
-  dosya.Esleme.Alanlar = Tahmin(alanlar, dosya.Tablo);
-  return dosya;
+  return tahminliDosya(ad, testMetni(ad), alanlar);
 }
 
 // The converters of a run in the run's order, over the month's files; the iyzico side
