@@ -60,14 +60,17 @@ void sutunOkumalari(Sonuc& sonuc, std::size_t ilk, std::string_view kanal,
   std::vector<std::string> incelenecek;
   for (std::size_t i = ilk; i < sonuc.Satirlar.size(); ++i) {
     const Satir& s = sonuc.Satirlar[i];
+    const komisyonSatiri k = komisyonSatiriMi(s);
+    const bool satirSayilir = k.sayilir && (k.siparisin || k.iadesi);
+    const std::optional<std::int64_t> c = beyanKomisyonu(s);
+    if (!satirSayilir && !c) continue;
     emir& e = emirler[s.OdemeEmri];
     const std::string etiket = "ödeme emri " + s.OdemeEmri;
-    const komisyonSatiri k = komisyonSatiriMi(s);
-    if (k.sayilir && (k.siparisin || k.iadesi)) {
+    if (satirSayilir) {
       sonuc.ekle(e.satirlar, sonuc.fark(s.Borc, s.Alacak, etiket), etiket);
       e.satirVar = true;
     }
-    if (const std::optional<std::int64_t> c = beyanKomisyonu(s)) {
+    if (c) {
       if (e.n == 0) incelenecek.push_back(s.OdemeEmri);
       sonuc.ekle(e.beyan, *c, etiket);
       ++e.n;
