@@ -13,11 +13,6 @@ namespace donustur {
 
 namespace {
 
-std::string_view secilenBaslik(const Dosya& dosya, std::string_view alan) {
-  const auto it = dosya.Esleme.Alanlar.find(alan);
-  return it == dosya.Esleme.Alanlar.end() ? std::string_view() : std::string_view(it->second);
-}
-
 // Which commission rows were taken as copies is an assumption the user must be able to
 // check.
 void kopyaNotu(Sonuc& sonuc, const std::string& ad, const pazarDosyasiDurumu& d) {
@@ -80,6 +75,11 @@ void odemeNoNotu(Sonuc& sonuc, const Dosya& dosya, const pazarDosyasiDurumu& d) 
 }
 
 }  // namespace
+
+std::string_view secilenBaslik(const Dosya& dosya, std::string_view alan) {
+  const auto it = dosya.Esleme.Alanlar.find(alan);
+  return it == dosya.Esleme.Alanlar.end() ? std::string_view() : std::string_view(it->second);
+}
 
 void pazarDosyasiOku(pazarCagrisi& cagri, Dosya& dosya, std::size_t dosyaNo) {
   pazarDosyasiDurumu d(dosya, cagri.kanal);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "donustur/dosya.h"
 #include "donustur/satir_oku_ic.h"
@@ -33,6 +34,9 @@ komisyonKopyalariSonucu komisyonKopyalari(Dosya& dosya);
 // commission. `isaretli`: the side writes hakediş with a sign, so a sign against the row's
 // direction is an error. On error the reading is unchanged.
 temel::Durum hakedisUygula(Dosya& dosya, std::size_t no, satirOku& okuma, bool isaretli);
+
+// The header chosen for the field; empty when none.
+std::string_view secilenBaslik(const Dosya& dosya, std::string_view alan);
 
 // The first unchosen header that looks like a payment number; empty when none.
 std::string odemeNoBasligi(const Dosya& dosya);

@@ -12,6 +12,7 @@
 #include "donustur/odeme_emirleri_ic.h"
 #include "donustur/odeme_turu.h"
 #include "donustur/pazar_cagrisi_ic.h"
+#include "donustur/pazar_dosyasi_ic.h"
 #include "donustur/satir.h"
 #include "donustur/satir_eleme_ic.h"
 #include "donustur/satir_kur_ic.h"
@@ -61,8 +62,8 @@ bool negatifHakedisVar(std::span<Dosya> dosyalar) {
 
 bool trendyolApisi(std::span<const Dosya> dosyalar) {
   return std::ranges::any_of(dosyalar, [](const Dosya& d) {
-    const auto it = d.Esleme.Alanlar.find("odemeEmri");
-    return d.Tablo.Kayit || (d.eslendi("odemeEmri") && it->second == "paymentOrderId");
+    return d.Tablo.Kayit ||
+           (d.eslendi("odemeEmri") && secilenBaslik(d, "odemeEmri") == "paymentOrderId");
   });
 }
 
@@ -72,8 +73,7 @@ void odemeTuruTahminleri(Sonuc& sonuc, std::span<const Dosya> dosyalar) {
   constexpr std::size_t kEnCokDeger = 500;
   for (const Dosya& d : dosyalar) {
     if (!d.eslendi("tur") || !d.Esleme.OdemeTuru.empty()) continue;
-    const auto degerler =
-        FarkliDegerler(d.Tablo, d.Esleme.Alanlar.find("tur")->second, kEnCokDeger);
+    const auto degerler = FarkliDegerler(d.Tablo, secilenBaslik(d, "tur"), kEnCokDeger);
     if (const std::string tur = OdemeTuruTahmini(degerler); !tur.empty())
       sonuc.uyar(
           "%s dosyasında %q türünde satırlar var ama ödeme satırı türü seçilmedi; ödemeler alacak "
