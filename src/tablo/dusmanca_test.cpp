@@ -128,9 +128,8 @@ std::string yuzMilyonOrtakMetin() {
                      Satir(2, MetinHucresi("A2", "kira") + DegerHucresi("B2", "1"))}};
   k.ortakMetinler = "<si><t>Tarih</t></si><si><t>Tutar</t></si>";
   std::vector<ZipGirdisi> parcalar = Parcalar(k);
-  for (ZipGirdisi& p : parcalar)
-    if (p.ad == "xl/sharedStrings.xml")
-      p.bas.replace(p.bas.find("<sst") + 4, 0, " count=\"100000000\" uniqueCount=\"100000000\"");
+  std::string& ortak = Parca(parcalar, "xl/sharedStrings.xml").bas;
+  ortak.replace(ortak.find("<sst") + 4, 0, " count=\"100000000\" uniqueCount=\"100000000\"");
   return ZipYaz(parcalar);
 }
 
@@ -140,11 +139,9 @@ std::string zipBombasi() {
   Kitap k;
   k.sayfalar = {{"Sayfa1", ""}};
   std::vector<ZipGirdisi> parcalar = Parcalar(k);
-  for (ZipGirdisi& p : parcalar)
-    if (p.ad == "xl/worksheets/sheet1.xml") {
-      p.govde = std::string(1 << 20, ' ');
-      p.tekrar = 600;
-    }
+  ZipGirdisi& sayfa = Parca(parcalar, "xl/worksheets/sheet1.xml");
+  sayfa.govde = std::string(1 << 20, ' ');
+  sayfa.tekrar = 600;
   return ZipYaz(parcalar);
 }
 
@@ -155,9 +152,8 @@ std::string varlikPatlamasi() {
   k.sayfalar = {{"Sayfa1", Satir(1, R"(<c r="A1" t="inlineStr"><is><t>&l9;</t></is></c>)" +
                                         MetinHucresi("B1", "Tutar"))}};
   std::vector<ZipGirdisi> parcalar = Parcalar(k);
-  for (ZipGirdisi& p : parcalar)
-    if (p.ad == "xl/worksheets/sheet1.xml")
-      p.bas.insert(p.bas.find("<worksheet"), VarlikPatlamasi("worksheet"));
+  std::string& sayfa = Parca(parcalar, "xl/worksheets/sheet1.xml").bas;
+  sayfa.insert(sayfa.find("<worksheet"), VarlikPatlamasi("worksheet"));
   return ZipYaz(parcalar);
 }
 

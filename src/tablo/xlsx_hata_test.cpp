@@ -13,6 +13,7 @@ namespace {
 using deneme::DegerHucresi;
 using deneme::Kitap;
 using deneme::MetinHucresi;
+using deneme::Parca;
 using deneme::Satir;
 using deneme::ZipGirdisi;
 
@@ -28,12 +29,6 @@ Kitap tekSayfa(std::string veri) {
   Kitap kitap;
   kitap.sayfalar.push_back({"Sayfa1", kBaslik + std::move(veri)});
   return kitap;
-}
-
-ZipGirdisi& parca(std::vector<ZipGirdisi>& parcalar, std::string_view ad) {
-  for (ZipGirdisi& p : parcalar)
-    if (p.ad == ad) return p;
-  throw std::invalid_argument("parça yok");
 }
 
 std::string hataMetni(const std::string& zip, std::string_view sayfa = "") {
@@ -110,15 +105,15 @@ TEST(XlsxHata, KitabinParcalari) {
        },
        "XLSX içinde xl/_rels/workbook.xml.rels yok"},
       // Part names are looked up with their letter case.
-      {"büyük harfli ad", [](auto& p) { parca(p, "xl/workbook.xml").ad = "xl/Workbook.xml"; },
+      {"büyük harfli ad", [](auto& p) { Parca(p, "xl/workbook.xml").ad = "xl/Workbook.xml"; },
        "XLSX içinde xl/workbook.xml yok"},
-      {"kitap bozuk", [](auto& p) { parca(p, "xl/workbook.xml").bas = "<workbook><sheets>"; },
+      {"kitap bozuk", [](auto& p) { Parca(p, "xl/workbook.xml").bas = "<workbook><sheets>"; },
        "xl/workbook.xml: XML bozuk (satır 1, sütun 18): no element found"},
-      {"ilişkiler boş", [](auto& p) { parca(p, "xl/_rels/workbook.xml.rels").bas = ""; },
+      {"ilişkiler boş", [](auto& p) { Parca(p, "xl/_rels/workbook.xml.rels").bas = ""; },
        "xl/_rels/workbook.xml.rels: XML bozuk (satır 1, sütun 0): no element found"},
       {"kitapta belge türü",
        [](auto& p) {
-         auto& kitap = parca(p, "xl/workbook.xml").bas;
+         auto& kitap = Parca(p, "xl/workbook.xml").bas;
          kitap.insert(kitap.find("<workbook"), "<!DOCTYPE workbook [<!ENTITY x \"y\">]>");
        },
        "xl/workbook.xml: XML belge türü ve varlık bildirimleri kabul edilmez"},
@@ -149,13 +144,13 @@ TEST(XlsxHata, KitabinParcalari) {
        "sharedStrings: XML \"windows-1254\" kodlamasıyla yazılmış; yalnız UTF-8 okunur"},
       {"sayfada belge türü",
        [](auto& p) {
-         parca(p, "xl/worksheets/sheet1.xml").bas = "<!DOCTYPE w SYSTEM \"w.dtd\"><worksheet/>";
+         Parca(p, "xl/worksheets/sheet1.xml").bas = "<!DOCTYPE w SYSTEM \"w.dtd\"><worksheet/>";
        },
        "sayfa: XML belge türü ve varlık bildirimleri kabul edilmez"},
       // A fault inside a cell element is the cell's own and has no prefix.
       {"hücre bozuk",
        [](auto& p) {
-         parca(p, "xl/worksheets/sheet1.xml").bas = "<worksheet><row><c><v>1</c></row></worksheet>";
+         Parca(p, "xl/worksheets/sheet1.xml").bas = "<worksheet><row><c><v>1</c></row></worksheet>";
        },
        "XML bozuk (satır 1, sütun 25): mismatched tag"},
   };

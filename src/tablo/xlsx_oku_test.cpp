@@ -13,6 +13,7 @@ namespace {
 using deneme::DegerHucresi;
 using deneme::Kitap;
 using deneme::MetinHucresi;
+using deneme::Parca;
 using deneme::Satir;
 using deneme::ZipGirdisi;
 
@@ -137,12 +138,6 @@ std::string okunanSayfalar(const std::vector<ZipGirdisi>& parcalar) {
   return adlar;
 }
 
-ZipGirdisi& parca(std::vector<ZipGirdisi>& parcalar, std::string_view ad) {
-  for (ZipGirdisi& p : parcalar)
-    if (p.ad == ad) return p;
-  throw std::invalid_argument("parça yok");
-}
-
 std::string iliskiler(const std::vector<std::pair<std::string, std::string>>& hedefler) {
   std::string xml =
       "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">";
@@ -157,13 +152,13 @@ TEST(XlsxParca, IliskiHedefleriParcaYolunaCevrilir) {
   for (const std::string hedef : {"worksheets/sheet1.xml", "/xl/worksheets/sheet1.xml",
                                   "../xl/worksheets/sheet1.xml", "./worksheets//x/../sheet1.xml"}) {
     auto parcalar = deneme::Parcalar(kitap);
-    parca(parcalar, "xl/_rels/workbook.xml.rels").bas = iliskiler({{"rId1", hedef}});
+    Parca(parcalar, "xl/_rels/workbook.xml.rels").bas = iliskiler({{"rId1", hedef}});
     EXPECT_EQ(okunanSayfalar(parcalar), "Ocak") << hedef;
   }
   // A ".." with nothing left to remove stays, so it cannot reach a top-level entry.
   auto parcalar = deneme::Parcalar(kitap);
-  parca(parcalar, "xl/_rels/workbook.xml.rels").bas = iliskiler({{"rId1", "../../../sheet1.xml"}});
-  parcalar.push_back({.ad = "sheet1.xml", .bas = parca(parcalar, "xl/worksheets/sheet1.xml").bas});
+  Parca(parcalar, "xl/_rels/workbook.xml.rels").bas = iliskiler({{"rId1", "../../../sheet1.xml"}});
+  parcalar.push_back({.ad = "sheet1.xml", .bas = Parca(parcalar, "xl/worksheets/sheet1.xml").bas});
   EXPECT_EQ(okunanSayfalar(parcalar), "XLSX içinde sayfa yok");
 }
 
@@ -194,13 +189,13 @@ TEST(XlsxParca, OkunamayanSayfalarAtlanir) {
   };
   for (const ornek& o : ornekler) {
     auto parcalar = deneme::Parcalar(kitap);
-    parca(parcalar, "xl/_rels/workbook.xml.rels").bas = o.iliskiXml;
+    Parca(parcalar, "xl/_rels/workbook.xml.rels").bas = o.iliskiXml;
     EXPECT_EQ(okunanSayfalar(parcalar), o.beklenen) << o.ad;
   }
 
   // Only the relationship namespace's "id" names a sheet's part.
   auto parcalar = deneme::Parcalar(kitap);
-  auto& kitapXml = parca(parcalar, "xl/workbook.xml").bas;
+  auto& kitapXml = Parca(parcalar, "xl/workbook.xml").bas;
   kitapXml.replace(kitapXml.find("r:id=\"rId2\""), 11, "id=\"rId2\"  ");
   EXPECT_EQ(okunanSayfalar(parcalar), "Mart,Ocak");
 }
@@ -210,7 +205,7 @@ TEST(XlsxParca, GirdiAdlari) {
   kitap.sayfalar = {{"Ocak", tabloVerisi(1)}};
   auto parcalar = deneme::Parcalar(kitap);
   // A name written with a leading "/" is the same part.
-  parca(parcalar, "xl/workbook.xml").ad = "/xl/workbook.xml";
+  Parca(parcalar, "xl/workbook.xml").ad = "/xl/workbook.xml";
   // Of two entries with one name, the later in the directory counts.
   parcalar.push_back(
       {.ad = "xl/worksheets/sheet1.xmZ",

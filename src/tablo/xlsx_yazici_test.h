@@ -290,6 +290,13 @@ inline std::vector<ZipGirdisi> Parcalar(const Kitap& kitap) {
 
 inline std::string KitapYaz(const Kitap& kitap) { return ZipYaz(Parcalar(kitap)); }
 
+// The part of that name, to change before the archive is written.
+inline ZipGirdisi& Parca(std::vector<ZipGirdisi>& parcalar, std::string_view ad) {
+  for (ZipGirdisi& p : parcalar)
+    if (p.ad == ad) return p;
+  throw std::invalid_argument("parça yok");
+}
+
 // Cells and rows of "sheetData".
 inline std::string Satir(std::int64_t no, std::string_view hucreler) {
   return "<row r=\"" + std::to_string(no) + "\">" + std::string(hucreler) + "</row>";
