@@ -2,18 +2,17 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "tablo/deneme_dosyasi_test.h"
 #include "tablo/tablo.h"
 
 namespace tablo {
 namespace {
 
+using deneme::DosyaOku;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -27,11 +26,6 @@ std::string hatasi(std::string_view icerik) {
   const auto t = oku(icerik);
   if (t) return "(okundu)";
   return t.error().Metin();
-}
-
-std::string dosya(const std::string& ad) {
-  std::ifstream girdi(std::string(NORVAK_TESTDATA) + "/" + ad, std::ios::binary);
-  return {std::istreambuf_iterator<char>(girdi), {}};
 }
 
 TEST(JsonOku, KayitlarSutunVeSatirOlur) {
@@ -361,7 +355,7 @@ TEST(JsonOku, KayitSiniri) {
 }
 
 TEST(JsonOku, PazaryeriSayfasi) {
-  const auto t = Oku("hakedis.JSON", dosya("hakedis_sayfa.json"));
+  const auto t = Oku("hakedis.JSON", DosyaOku("hakedis_sayfa.json"));
   ASSERT_TRUE(t) << t.error().Metin();
   EXPECT_EQ(t->Ad, "hakedis.JSON");
   EXPECT_EQ(t->APISayfa, (APISayfa{.No = 1, .Boyut = 2, .Toplam = 4, .Kayit = 7}));

@@ -1,19 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
+#include <string>
+#include <vector>
 
+#include "tablo/deneme_dosyasi_test.h"
 #include "tablo/tablo.h"
 
 namespace tablo {
 namespace {
 
-std::string dosya(const std::string& ad) {
-  std::ifstream f(std::string(NORVAK_TESTDATA) + "/" + ad, std::ios::binary);
-  std::ostringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
+using deneme::DosyaOku;
 
 // Workbooks saved by a spreadsheet program as Excel 97-2003 and as .xlsx from one
 // source: both readers must give the same table of every sheet.
@@ -26,8 +22,8 @@ TEST(XlsGercek, ReadsLikeTheSameWorkbookSavedAsXlsx) {
       {"tarih1904", {""}},
   };
   for (const auto& k : kitaplar) {
-    const std::string xls = dosya(std::string(k.ad) + ".xls");
-    const std::string xlsx = dosya(std::string(k.ad) + ".xlsx");
+    const std::string xls = DosyaOku(std::string(k.ad) + ".xls");
+    const std::string xlsx = DosyaOku(std::string(k.ad) + ".xlsx");
     ASSERT_FALSE(xls.empty());
     ASSERT_FALSE(xlsx.empty());
     for (const std::string& sayfa : k.sayfalar) {
@@ -43,7 +39,7 @@ TEST(XlsGercek, ReadsLikeTheSameWorkbookSavedAsXlsx) {
 }
 
 TEST(XlsGercek, DatesFormulasAndLongSharedStrings) {
-  auto t = OkuSayfa("kitap.xls", dosya("kitap.xls"), "");
+  auto t = OkuSayfa("kitap.xls", DosyaOku("kitap.xls"), "");
   ASSERT_TRUE(t) << t.error().Metin();
   EXPECT_EQ(t->Sayfa, "Hareketler");
   EXPECT_EQ(t->DigerSayfalar, (std::vector<std::string>{"Özet"}));
@@ -61,7 +57,7 @@ TEST(XlsGercek, DatesFormulasAndLongSharedStrings) {
   EXPECT_EQ(t->Kaynak.front(), 5);
   EXPECT_EQ(t->Kaynak.back(), 126);
 
-  auto t1904 = OkuSayfa("tarih1904.xls", dosya("tarih1904.xls"), "");
+  auto t1904 = OkuSayfa("tarih1904.xls", DosyaOku("tarih1904.xls"), "");
   ASSERT_TRUE(t1904) << t1904.error().Metin();
   EXPECT_TRUE(t1904->Tarih1904);
   EXPECT_EQ(t1904->Satirlar[0][0], "2024-03-10");

@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "tablo/deneme_dosyasi_test.h"
 #include "tablo/okuyucu.h"
 #include "tablo/tablo.h"
 
@@ -13,18 +12,12 @@
 namespace tablo {
 namespace {
 
+using deneme::DosyaOku;
 using Satirlar = std::vector<std::vector<std::string>>;
 using Bayraklar = std::vector<std::vector<bool>>;
 
-std::string dosya(const std::string& ad) {
-  std::ifstream akis(std::string(NORVAK_TESTDATA) + "/" + ad, std::ios::binary);
-  std::ostringstream icerik;
-  icerik << akis.rdbuf();
-  return icerik.str();
-}
-
 TEST(XlsxGercek, EkstreTarihlerZenginMetinlerVeFormullerleOkunur) {
-  const auto tablo = OkuSayfa("ekstre.xlsx", dosya("ekstre.xlsx"), "");
+  const auto tablo = OkuSayfa("ekstre.xlsx", DosyaOku("ekstre.xlsx"), "");
   ASSERT_TRUE(tablo) << tablo.error().Metin();
   EXPECT_EQ(tablo->Sayfa, "Hareketler");
   // The notes sheet holds no table.
@@ -44,7 +37,7 @@ TEST(XlsxGercek, EkstreTarihlerZenginMetinlerVeFormullerleOkunur) {
                                      {true, false, false, false},
                                      {true, false, false, false}}));
 
-  const auto notlar = xlsxOku(dosya("ekstre.xlsx"), "Notlar");
+  const auto notlar = xlsxOku(DosyaOku("ekstre.xlsx"), "Notlar");
   ASSERT_TRUE(notlar) << notlar.error().Metin();
   EXPECT_EQ(notlar->sayfa, "Notlar");
   ASSERT_EQ(notlar->satirlar.size(), 2U);
@@ -52,21 +45,21 @@ TEST(XlsxGercek, EkstreTarihlerZenginMetinlerVeFormullerleOkunur) {
 }
 
 TEST(XlsxGercek, Tarih1904VeIkiTabloluKitap) {
-  const auto tablo = OkuSayfa("donemler_1904.xlsx", dosya("donemler_1904.xlsx"), "");
+  const auto tablo = OkuSayfa("donemler_1904.xlsx", DosyaOku("donemler_1904.xlsx"), "");
   ASSERT_TRUE(tablo) << tablo.error().Metin();
   EXPECT_TRUE(tablo->Tarih1904);
   EXPECT_EQ(tablo->Sayfa, "Şubat");
   EXPECT_EQ(tablo->DigerSayfalar, std::vector<std::string>{"Ocak"});
   EXPECT_EQ(tablo->Satirlar, (Satirlar{{"2024-02-01", "250.75"}, {"2024-02-29", "-3"}}));
 
-  const auto ocak = OkuSayfa("donemler_1904.xlsx", dosya("donemler_1904.xlsx"), "Ocak");
+  const auto ocak = OkuSayfa("donemler_1904.xlsx", DosyaOku("donemler_1904.xlsx"), "Ocak");
   ASSERT_TRUE(ocak) << ocak.error().Metin();
   EXPECT_EQ(ocak->DigerSayfalar, std::vector<std::string>{"Şubat"});
   EXPECT_EQ(ocak->Satirlar, (Satirlar{{"2024-01-15", "100"}}));
 }
 
 TEST(XlsxGercek, SatirIciMetin) {
-  const auto tablo = OkuSayfa("satir_ici_metin.xlsx", dosya("satir_ici_metin.xlsx"), "");
+  const auto tablo = OkuSayfa("satir_ici_metin.xlsx", DosyaOku("satir_ici_metin.xlsx"), "");
   ASSERT_TRUE(tablo) << tablo.error().Metin();
   EXPECT_EQ(tablo->Basliklar, (std::vector<std::string>{"Sipariş No", "Ürün", "Komisyon"}));
   EXPECT_EQ(tablo->Satirlar, (Satirlar{{"9001", "ürün yeri", "12.5"}}));
