@@ -19,32 +19,29 @@ donustur::Dosya sutunDosyasi(const std::string& hucre, const std::string& alan) 
   return dosya;
 }
 
-// A whole amount column read afresh: the decimal-mark guess over the column, then every
-// cell under it.
-void BM_ParaSutunu(benchmark::State& durum) {
-  const donustur::Dosya sablon = sutunDosyasi("1.234,56", "tutar");
+// A whole column read afresh by `oku`: the column's guess, then every cell under it.
+template <auto oku>
+void sutunuOku(benchmark::State& durum, const std::string& hucre, const std::string& alan) {
+  const donustur::Dosya sablon = sutunDosyasi(hucre, alan);
   for (auto _ : durum) {
     durum.PauseTiming();
     donustur::Dosya dosya = sablon;
     durum.ResumeTiming();
-    for (std::size_t i = 0; i < kSatir; ++i) benchmark::DoNotOptimize(dosya.para(i, "tutar"));
+    for (std::size_t i = 0; i < kSatir; ++i) benchmark::DoNotOptimize((dosya.*oku)(i, alan));
   }
   durum.SetItemsProcessed(static_cast<std::int64_t>(durum.iterations() * kSatir));
   bench::TepeBellek(durum);
 }
+
+// An amount column: the decimal-mark guess over the column, then every cell.
+void BM_ParaSutunu(benchmark::State& durum) {
+  sutunuOku<&donustur::Dosya::para>(durum, "1.234,56", "tutar");
+}
 BENCHMARK(BM_ParaSutunu)->Unit(benchmark::kMillisecond);
 
-// A whole slash-date column read afresh: the month-first guess, then every cell.
+// A slash-date column: the month-first guess, then every cell.
 void BM_GunSutunu(benchmark::State& durum) {
-  const donustur::Dosya sablon = sutunDosyasi("05/01/2024", "tarih");
-  for (auto _ : durum) {
-    durum.PauseTiming();
-    donustur::Dosya dosya = sablon;
-    durum.ResumeTiming();
-    for (std::size_t i = 0; i < kSatir; ++i) benchmark::DoNotOptimize(dosya.gun(i, "tarih"));
-  }
-  durum.SetItemsProcessed(static_cast<std::int64_t>(durum.iterations() * kSatir));
-  bench::TepeBellek(durum);
+  sutunuOku<&donustur::Dosya::gun>(durum, "05/01/2024", "tarih");
 }
 BENCHMARK(BM_GunSutunu)->Unit(benchmark::kMillisecond);
 
