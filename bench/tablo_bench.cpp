@@ -83,19 +83,24 @@ std::string xlsEkstre(std::uint16_t satir) {
   return xlsYaz(k);
 }
 
-void BM_XlsOku(benchmark::State& durum) {
-  const auto satir = static_cast<std::uint16_t>(durum.range(0));
-  const std::string icerik = xlsEkstre(satir);
+// A workbook that must read, `hucre` cells of it.
+void kitapOku(benchmark::State& durum, std::string_view ad, const std::string& icerik,
+              double hucre) {
   for (auto _ : durum) {
-    auto tablo = tablo::OkuSayfa("ekstre.xls", icerik, "");
+    auto tablo = tablo::OkuSayfa(ad, icerik, "");
     if (!tablo) durum.SkipWithError(tablo.error().Metin().c_str());
     benchmark::DoNotOptimize(tablo);
   }
   durum.counters["hucre_s"] =
-      benchmark::Counter(8.0 * satir, benchmark::Counter::kIsIterationInvariantRate);
+      benchmark::Counter(hucre, benchmark::Counter::kIsIterationInvariantRate);
   durum.SetBytesProcessed(static_cast<std::int64_t>(durum.iterations()) *
                           static_cast<std::int64_t>(icerik.size()));
   bench::TepeBellek(durum);
+}
+
+void BM_XlsOku(benchmark::State& durum) {
+  const auto satir = static_cast<std::uint16_t>(durum.range(0));
+  kitapOku(durum, "ekstre.xls", xlsEkstre(satir), 8.0 * satir);
 }
 BENCHMARK(BM_XlsOku)->Arg(60'000)->Unit(benchmark::kMillisecond);
 
@@ -135,16 +140,7 @@ void BM_XlsxOku(benchmark::State& durum) {
   const std::int64_t satir = durum.range(0);
   const std::string icerik = xlsxEkstre(satir);
   bench::TepeyiSifirla();
-  for (auto _ : durum) {
-    auto tablo = tablo::OkuSayfa("ekstre.xlsx", icerik, "");
-    if (!tablo) durum.SkipWithError(tablo.error().Metin().c_str());
-    benchmark::DoNotOptimize(tablo);
-  }
-  durum.counters["hucre_s"] = benchmark::Counter(8.0 * static_cast<double>(satir + 1),
-                                                 benchmark::Counter::kIsIterationInvariantRate);
-  durum.SetBytesProcessed(static_cast<std::int64_t>(durum.iterations()) *
-                          static_cast<std::int64_t>(icerik.size()));
-  bench::TepeBellek(durum);
+  kitapOku(durum, "ekstre.xlsx", icerik, 8.0 * static_cast<double>(satir + 1));
 }
 // 499,999 rows under the header make 4,000,000 cells, the most one sheet may hold.
 BENCHMARK(BM_XlsxOku)->Arg(499'999)->Unit(benchmark::kMillisecond);
