@@ -63,6 +63,9 @@ temel::HataVeya<sayfaIzgarasi> sayfaOku(xlsxParcalari& parcalar, std::uint64_t p
 // One cell's text and flags from its type, style and stored value.
 temel::HataVeya<hucre> hucreDegeri(std::string_view tur, std::string_view stil,
                                    std::string_view deger, const hucreBaglami& baglam);
+// Appends a piece of one cell's text, refused once the text, after `onceki` bytes of
+// the same cell, is longer than any cell's text can be.
+temel::Durum sinirli(std::string& hedef, std::string_view parca, std::size_t onceki = 0);
 // The 0-based column of a cell reference such as B7 (its letters alone).
 temel::HataVeya<std::int64_t> sutunNo(std::string_view referans);
 

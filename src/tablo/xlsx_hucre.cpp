@@ -18,6 +18,13 @@ bool dizinde(std::int64_t i, std::size_t boyut) {
 
 }  // namespace
 
+temel::Durum sinirli(std::string& hedef, std::string_view parca, std::size_t onceki) {
+  hedef += parca;
+  if (static_cast<std::int64_t>(onceki + hedef.size()) > kHucreBaytSiniri)
+    return std::unexpected(hucreMetniSiniri());
+  return {};
+}
+
 temel::HataVeya<std::int64_t> sutunNo(std::string_view referans) {
   std::int64_t no = 0;
   std::size_t i = 0;

@@ -45,10 +45,7 @@ class ortakMetinOkuyucu {
 
   temel::Durum metin(std::string_view parca) {
     if (!topla_ || atlanan_ > 0) return {};
-    simdiki_ += parca;
-    if (static_cast<std::int64_t>(simdiki_.size()) > kHucreBaytSiniri)
-      return std::unexpected(hucreMetniSiniri());
-    return {};
+    return sinirli(simdiki_, parca);
   }
 
   bool atliyor() const { return atlanan_ > 0; }

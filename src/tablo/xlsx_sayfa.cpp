@@ -30,13 +30,6 @@ struct hucreKaydi {
   bool satirIciToplanir = false;
 };
 
-temel::Durum sinirli(std::string& hedef, std::string_view parca, std::size_t onceki = 0) {
-  hedef += parca;
-  if (static_cast<std::int64_t>(onceki + hedef.size()) > kHucreBaytSiniri)
-    return std::unexpected(hucreMetniSiniri());
-  return {};
-}
-
 // One pass over a sheet part. Rows may come in any order; the grid is built in row
 // order at the end.
 class sayfaOkuyucu {
