@@ -79,6 +79,8 @@ inline constexpr std::int64_t kSutunSiniri = 1'024;
 temel::Hata hucreSiniri();
 temel::Hata metinSiniri();
 temel::Hata hucreMetniSiniri();
+// A cell holding something beyond the last column read, named as the sheet names it.
+temel::Hata sagdaDoluHucre(std::string_view hucreAdi);
 // A file of more rows (CSV records, JSON records) than a table may have.
 temel::Hata satirSiniri(std::int64_t satir);
 // Counts one stored cell's text against the per-cell limit and the sheet's text

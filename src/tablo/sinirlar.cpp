@@ -27,6 +27,13 @@ temel::Hata hucreMetniSiniri() {
       "daha uzun. Dosya bozuk olabilir, indirdiğiniz yerden yeniden indirin");
 }
 
+temel::Hata sagdaDoluHucre(std::string_view hucreAdi) {
+  return temel::Hataf(
+      "%s hücresi tablonun okunabileceğinden sağda ve dolu; hücreyi boşaltın ya da sayfayı CSV "
+      "olarak kaydedin",
+      hucreAdi);
+}
+
 temel::Hata satirSiniri(std::int64_t satir) {
   return temel::Hataf("dosyada %d satır var; bu araç en çok %d satır okur", satir, kSatirSiniri);
 }

@@ -40,10 +40,7 @@ class sayfaKurucu {
   temel::Durum koy(std::uint16_t satir, std::int64_t sutun, deger d) {
     if (sutun >= kSutunSiniri) {
       if (d.v.empty()) return {};
-      return std::unexpected(temel::Hataf(
-          "%s hücresi tablonun okunabileceğinden sağda ve dolu; hücreyi boşaltın ya da "
-          "sayfayı CSV olarak kaydedin",
-          hucreAdi(satir, sutun)));
+      return std::unexpected(sagdaDoluHucre(hucreAdi(satir, sutun)));
     }
     if (auto m = metinSay(metin_, d.v); !m) return m;
     izgaraSatiri& s = satirlar_[satir];

@@ -149,11 +149,8 @@ class sayfaOkuyucu {
     if (sutun >= kSutunSiniri) {
       // Columns this far right are never stored; they only must hold nothing.
       if (kayit_.deger.empty() && !kayit_.satirIciDolu) return {};
-      const std::string ad = kayit_.referans.empty() ? hucreAdi(satir_, sutun) : kayit_.referans;
-      return std::unexpected(temel::Hataf(
-          "%s hücresi tablonun okunabileceğinden sağda ve dolu; hücreyi boşaltın ya da sayfayı "
-          "CSV olarak kaydedin",
-          ad));
+      return std::unexpected(
+          sagdaDoluHucre(kayit_.referans.empty() ? hucreAdi(satir_, sutun) : kayit_.referans));
     }
     auto deger = hucreDegeri(kayit_.tur, kayit_.stil, kayit_.deger, baglam_);
     if (!deger) return std::unexpected(std::move(deger).error());
