@@ -27,7 +27,6 @@ Transaction described(Transaction t, std::string narrative) {
 }
 
 TEST(RunReferences, ATokenSharedWithOnePartnerMakesAnExactPair) {
-  const Match exact{.Kind = "exact", .ScoreBP = 10000, .TxIDs = {1, 2}};
   struct Case {
     std::string name;
     std::vector<Transaction> book;
@@ -37,15 +36,15 @@ TEST(RunReferences, ATokenSharedWithOnePartnerMakesAnExactPair) {
       {"the bank row's reference",
        {described(row(1, Psp, "", 1000, at(0)), "ODEME EM778123 SATICI"),
         row(2, Bank, "EM778123", 1000, at(1))},
-       {exact}},
+       {exact(1, 2)}},
       {"the token when neither has a reference",
        {described(row(1, Psp, "", 1000, at(0)), "ODEME EM778123 SATICI"),
         described(row(2, Bank, "", 1000, at(1)), "EFT EM778123")},
-       {exact}},
+       {exact(1, 2)}},
       {"two tokens that disagree leave the rows to tolerant matching",
        {described(row(1, Psp, "", 1000, at(0)), "AB123456 CD654321"),
         described(row(2, Bank, "", 1000, at(1)), "CD654321 AB123456")},
-       {{.Kind = "tolerant", .ScoreBP = 9900, .TxIDs = {1, 2}}}},
+       {tolerant(1, 2, 9900)}},
   };
   for (const Case& c : cases) EXPECT_EQ(ranOK(c.book).Matches, c.want) << c.name;
 }

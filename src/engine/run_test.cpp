@@ -26,10 +26,6 @@ domain::Transaction inCurrency(domain::Transaction t, std::string currency) {
   return t;
 }
 
-Match exact(std::int64_t e, std::int64_t o) {
-  return {.Kind = "exact", .ScoreBP = 10000, .TxIDs = {e, o}};
-}
-
 TEST(Run, EmptyBook) {
   const temel::HataVeya<Result> got = engine::Run({});
   ASSERT_TRUE(got.has_value());

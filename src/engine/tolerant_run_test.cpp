@@ -17,10 +17,6 @@ using domain::Debit;
 using domain::Psp;
 using matching::Match;
 
-Match made(const char* kind, std::int64_t a, std::int64_t b, std::int64_t score) {
-  return {.Kind = kind, .ScoreBP = score, .TxIDs = {a, b}};
-}
-
 TEST(RunTolerant, PairsReversesAndReportsRivals) {
   struct Case {
     std::string name;
@@ -31,10 +27,10 @@ TEST(RunTolerant, PairsReversesAndReportsRivals) {
   const Case cases[] = {
       {"5,00 TL short two days later",
        {row(1, Psp, "R", 1000000, at(0)), row(2, Bank, "R", 999500, at(2))},
-       {made("tolerant", 1, 2, 9795)}, {}},
+       {tolerant(1, 2, 9795)}, {}},
       {"equal amounts without references",
        {row(1, Psp, "", 1000, at(0)), row(2, Bank, "", 1000, at(3, 23))},
-       {made("tolerant", 1, 2, 9700)}, {}},
+       {tolerant(1, 2, 9700)}, {}},
       {"a same-amount bank row 20 days away",
        {row(1, Psp, "", 1000, at(0)), row(2, Bank, "", 1000, at(2)),
         row(3, Bank, "", 1000, at(20))},
@@ -44,14 +40,14 @@ TEST(RunTolerant, PairsReversesAndReportsRivals) {
        {}, {{1, {2}}, {2, {1}}}},
       {"a credit taken back by a debit of its reference",
        {row(1, Psp, "R", 125000, at(0)), row(2, Psp, "R", 125000, at(1), Debit)},
-       {made("reversal", 1, 2, 9900)}, {}},
+       {reversal(1, 2, 9900)}, {}},
       {"a credit and a debit without references",
        {row(1, Psp, "", 125000, at(0)), row(2, Psp, "", 125000, at(1), Debit)},
        {}, {{1, {2}}, {2, {1}}}},
       {"exact matching goes first",
        {row(1, Psp, "R", 1000, at(0)), row(2, Bank, "R", 1000, at(1)),
         row(3, Psp, "R", 1000, at(2), Debit)},
-       {made("exact", 1, 2, 10000)}, {}},
+       {exact(1, 2)}, {}},
   };
   for (const Case& c : cases) {
     const Result got = ranOK(c.book);

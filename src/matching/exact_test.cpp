@@ -13,10 +13,6 @@ using domain::Debit;
 using domain::Marketplace;
 using domain::Psp;
 
-Match exact(std::int64_t e, std::int64_t o) {
-  return {.Kind = "exact", .ScoreBP = 10000, .TxIDs = {e, o}};
-}
-
 TEST(MatchExact, PairsSameKeyAndDirectionWithinTheWindow) {
   const StageCase cases[] = {
       {"three days later",

@@ -16,10 +16,6 @@ using domain::Debit;
 using domain::Marketplace;
 using domain::Psp;
 
-Match reversal(std::int64_t credit, std::int64_t debit, std::int64_t score) {
-  return {.Kind = "reversal", .ScoreBP = score, .TxIDs = {credit, debit}};
-}
-
 Match payout(std::int64_t x, std::int64_t b, std::int64_t score) {
   return {.Kind = "payout", .ScoreBP = score, .TxIDs = {x, b}};
 }

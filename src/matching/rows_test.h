@@ -52,6 +52,19 @@ inline domain::Transaction payoutRow(std::int64_t id, std::string ref, std::int6
   return t;
 }
 
+// Matches as the stages make them.
+inline Match exact(std::int64_t e, std::int64_t o) {
+  return {.Kind = "exact", .ScoreBP = 10000, .TxIDs = {e, o}};
+}
+
+inline Match tolerant(std::int64_t e, std::int64_t o, std::int64_t score) {
+  return {.Kind = "tolerant", .ScoreBP = score, .TxIDs = {e, o}};
+}
+
+inline Match reversal(std::int64_t credit, std::int64_t debit, std::int64_t score) {
+  return {.Kind = "reversal", .ScoreBP = score, .TxIDs = {credit, debit}};
+}
+
 inline std::vector<std::int64_t> ids(const std::vector<domain::Transaction>& rows) {
   std::vector<std::int64_t> out;
   for (const domain::Transaction& t : rows) out.push_back(t.ID);

@@ -18,10 +18,6 @@ using Rivals = std::map<std::int64_t, std::vector<std::int64_t>>;
 
 inline Rivals sorted(const Contest& contest) { return {contest.begin(), contest.end()}; }
 
-inline Match tolerant(std::int64_t e, std::int64_t o, std::int64_t score) {
-  return {.Kind = "tolerant", .ScoreBP = score, .TxIDs = {e, o}};
-}
-
 struct TolerantCase {
   const char* name;
   std::vector<domain::Transaction> book;
