@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <optional>
 #include <span>
-#include <string>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
@@ -15,20 +14,6 @@
 #include "matching/matching.h"
 
 namespace classification {
-
-// Rows that could be the same money seen from both sides: same counterparty, amount
-// and direction.
-struct cpAmount {
-  std::string cp;
-  std::int64_t amount = 0;
-  std::string dir;
-
-  friend bool operator==(const cpAmount&, const cpAmount&) = default;
-};
-
-struct cpAmountHash {
-  std::size_t operator()(const cpAmount& key) const;
-};
 
 // An entry about the row t.
 Discrepancy rowEntry(const domain::Transaction& t, std::string_view type, std::int64_t delta);
@@ -75,7 +60,7 @@ class Classifier {
   std::vector<const domain::Transaction*> rows_;  // the book in pool order, expected rows first
   std::unordered_map<std::int64_t, std::size_t> position_;
   std::unordered_map<matching::refKey, Bucket, matching::refKeyHash> byRef_;
-  std::unordered_map<cpAmount, Bucket, cpAmountHash> byAmount_;
+  std::unordered_map<matching::amountKey, Bucket, matching::amountKeyHash> byAmount_;
   std::unordered_set<std::int64_t> remaining_;
   std::unordered_set<std::int64_t> ambiguous_;
   std::unordered_map<std::int64_t, std::vector<std::int64_t>> partners_;

@@ -1,16 +1,8 @@
 #include <algorithm>
-#include <functional>
 
 #include "classification/classifier.h"
 
 namespace classification {
-
-std::size_t cpAmountHash::operator()(const cpAmount& key) const {
-  // Collisions only cost time, so a plain polynomial mix of the field hashes will do.
-  std::size_t h = std::hash<std::string>{}(key.cp);
-  h = h * 31 + std::hash<std::int64_t>{}(key.amount);
-  return h * 31 + std::hash<std::string>{}(key.dir);
-}
 
 namespace {
 
@@ -40,7 +32,7 @@ Classifier::Classifier(const matching::Pool& pool, std::span<const std::int64_t>
     const domain::Transaction& t = *rows_[i];
     position_.emplace(t.ID, i);
     if (!t.ExternalRef.empty()) byRef_[matching::keyOf(t)].push_back(i);
-    byAmount_[{t.CounterpartyRef, t.AmountKurus, t.Direction.value}].push_back(i);
+    byAmount_[{t.CounterpartyRef, t.Direction, t.AmountKurus}].push_back(i);
   }
   for (const domain::Transaction& t : pool.expected) remaining_.insert(t.ID);
   for (const domain::Transaction& t : pool.others) remaining_.insert(t.ID);
@@ -60,7 +52,7 @@ const Classifier::Bucket& Classifier::byRef(const domain::Transaction& t) const 
 
 const Classifier::Bucket& Classifier::byAmount(const domain::Transaction& t) const {
   static const Bucket none;
-  const auto it = byAmount_.find({t.CounterpartyRef, t.AmountKurus, t.Direction.value});
+  const auto it = byAmount_.find({t.CounterpartyRef, t.Direction, t.AmountKurus});
   return it == byAmount_.end() ? none : it->second;
 }
 

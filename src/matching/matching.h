@@ -2,6 +2,7 @@
 
 // Matching of expected payouts against bank movements, one currency's pool at a time,
 // stage by stage.
+#include "matching/amount_key.h"
 #include "matching/contest.h"
 #include "matching/days.h"
 #include "matching/exact.h"

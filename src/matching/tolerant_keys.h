@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "domain/domain.h"
+#include "matching/amount_key.h"
 #include "matching/hash.h"
 
 // The keys of the indexes that one tolerant call builds over its rows.
@@ -20,15 +21,6 @@ struct bankKey {
   domain::Direction dir;
 
   friend bool operator==(const bankKey&, const bankKey&) = default;
-};
-
-// Rows that compete for a partner of one amount.
-struct amountKey {
-  std::string cp;
-  domain::Direction dir;
-  std::int64_t amount = 0;
-
-  friend bool operator==(const amountKey&, const amountKey&) = default;
 };
 
 // Expected debits that may reverse an expected credit.
@@ -43,13 +35,6 @@ struct bankKeyHash {
   std::size_t operator()(const bankKey& k) const {
     const std::hash<std::string> hash;
     return hashMix(hash(k.cp), hash(k.dir.value));
-  }
-};
-
-struct amountKeyHash {
-  std::size_t operator()(const amountKey& k) const {
-    const std::hash<std::string> hash;
-    return hashMix(hashMix(hash(k.cp), hash(k.dir.value)), std::hash<std::int64_t>{}(k.amount));
   }
 };
 
