@@ -17,8 +17,4 @@ inline Result ranOK(std::span<const domain::Transaction> book, const Options& op
   return got.value_or(Result{});
 }
 
-inline matching::Match manual(std::vector<std::int64_t> ids) {
-  return {.Kind = "manual", .ScoreBP = 10000, .TxIDs = std::move(ids)};
-}
-
 }  // namespace engine

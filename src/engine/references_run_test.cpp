@@ -21,11 +21,6 @@ using domain::Transaction;
 using matching::Match;
 namespace c = classification;
 
-Transaction described(Transaction t, std::string narrative) {
-  t.Narrative = std::move(narrative);
-  return t;
-}
-
 TEST(RunReferences, ATokenSharedWithOnePartnerMakesAnExactPair) {
   struct Case {
     std::string name;

@@ -17,11 +17,8 @@ using domain::Bank;
 using domain::Psp;
 using matching::Match;
 using matching::testrows::at;
+using matching::testrows::manual;
 using matching::testrows::row;
-
-Match manual(std::vector<std::int64_t> ids) {
-  return {.Kind = "manual", .ScoreBP = 10000, .TxIDs = std::move(ids)};
-}
 
 struct CheckCase {
   std::string name;

@@ -19,11 +19,6 @@ using domain::Psp;
 using domain::Transaction;
 using refs = std::vector<std::string>;
 
-Transaction described(Transaction t, std::string narrative) {
-  t.Narrative = std::move(narrative);
-  return t;
-}
-
 Transaction inEuro(Transaction t) {
   t.Currency = "EUR";
   return t;

@@ -43,6 +43,11 @@ inline domain::Transaction row(std::int64_t id, const domain::SourceType& source
   return t;
 }
 
+inline domain::Transaction described(domain::Transaction t, std::string narrative) {
+  t.Narrative = std::move(narrative);
+  return t;
+}
+
 // A marketplace payout credit: its gross amount, the commission withheld, the rest paid.
 inline domain::Transaction payoutRow(std::int64_t id, std::string ref, std::int64_t gross,
                                      std::int64_t commission, temel::Zaman when) {
@@ -63,6 +68,10 @@ inline Match tolerant(std::int64_t e, std::int64_t o, std::int64_t score) {
 
 inline Match reversal(std::int64_t credit, std::int64_t debit, std::int64_t score) {
   return {.Kind = "reversal", .ScoreBP = score, .TxIDs = {credit, debit}};
+}
+
+inline Match manual(std::vector<std::int64_t> ids) {
+  return {.Kind = "manual", .ScoreBP = 10000, .TxIDs = std::move(ids)};
 }
 
 inline std::vector<std::int64_t> ids(const std::vector<domain::Transaction>& rows) {
