@@ -67,3 +67,23 @@ using HataVeya = std::expected<T, Hata>;
 using Durum = std::expected<void, Hata>;
 
 }  // namespace temel
+
+// Returns the error of a failed HataVeya or Durum from the enclosing function, moving
+// it out rather than copying it:
+//   TEMEL_DENE(yaz(dosya));
+#define TEMEL_DENE(ifade)                                      \
+  do {                                                         \
+    if (auto&& temel_sonuc_ = (ifade); !temel_sonuc_)          \
+      return std::unexpected(std::move(temel_sonuc_).error()); \
+  } while (false)
+
+// Declares or assigns the value of a HataVeya, or returns its error from the enclosing
+// function. It expands to several statements, so it stands only where a statement may:
+//   TEMEL_ATA(auto tablo, Oku(ad, baytlar));
+#define TEMEL_ATA(hedef, ifade) TEMEL_ATA_(hedef, ifade, TEMEL_BIRLES_(temel_ata_, __LINE__))
+#define TEMEL_ATA_(hedef, ifade, gecici)                          \
+  auto gecici = (ifade);                                          \
+  if (!gecici) return std::unexpected(std::move(gecici).error()); \
+  hedef = std::move(*gecici)
+#define TEMEL_BIRLES_(a, b) TEMEL_BIRLES2_(a, b)
+#define TEMEL_BIRLES2_(a, b) a##b

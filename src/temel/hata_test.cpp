@@ -31,5 +31,29 @@ TEST(Hata, TypedPayloadIsFoundThroughWrapping) {
   EXPECT_EQ(Hata("yalın").Bul<Konum>(), nullptr);
 }
 
+HataVeya<int> sayiOf(bool basarili) {
+  if (!basarili) return std::unexpected(Hata("sayı yok", kKlasorYok));
+  return 7;
+}
+
+HataVeya<int> ikiKati(bool basarili) {
+  TEMEL_ATA(int sayi, sayiOf(basarili));
+  return sayi * 2;
+}
+
+Durum denetle(bool basarili) {
+  TEMEL_DENE(sayiOf(basarili));
+  return {};
+}
+
+TEST(Hata, PropagationHelpersPassTheValueOrTheErrorOn) {
+  EXPECT_EQ(ikiKati(true), 14);
+  ASSERT_FALSE(ikiKati(false));
+  EXPECT_TRUE(ikiKati(false).error().Mi(kKlasorYok));
+  EXPECT_TRUE(denetle(true));
+  ASSERT_FALSE(denetle(false));
+  EXPECT_EQ(denetle(false).error().Metin(), "sayı yok");
+}
+
 }  // namespace
 }  // namespace temel
