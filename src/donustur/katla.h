@@ -11,4 +11,8 @@ namespace donustur {
 // of statement conversion goes through this fold.
 std::string Katla(std::string_view metin);
 
+// `Katla` with only A to Z and 0 to 9 kept: the key under which headers and row types
+// are compared, blind to spaces, punctuation and letter case.
+std::string sade(std::string_view metin);
+
 }  // namespace donustur

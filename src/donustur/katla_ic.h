@@ -3,11 +3,9 @@
 #include <string>
 #include <string_view>
 
-namespace donustur {
+#include "donustur/katla.h"
 
-// `Katla` with only A to Z and 0 to 9 kept: the key under which headers and row types
-// are compared, blind to spaces, punctuation and letter case.
-std::string sade(std::string_view metin);
+namespace donustur {
 
 // Only the characters A to Z and 0 to 9 of the text, in order.
 std::string harfVeRakam(std::string_view metin);
