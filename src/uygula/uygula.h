@@ -1,0 +1,7 @@
+#pragma once
+
+// Running one seller's statements: the kind, side, date coverage and column guess of
+// every file a user brings before a run.
+#include "uygula/kapsam.h"
+#include "uygula/tahmin.h"
+#include "uygula/tur.h"
