@@ -1,0 +1,164 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "temel/hata.h"
+#include "temel/zaman.h"
+
+namespace sistem {
+
+// The kinds of failure callers tell apart. Every other failure carries the system's
+// message alone.
+inline constexpr temel::HataTuru Yok{"yok"};
+inline constexpr temel::HataTuru ZatenVar{"zaten var"};
+// A path that is not a plain relative path inside the root, or that leads through a link.
+inline constexpr temel::HataTuru YolGecersiz{"yol geçersiz"};
+// The guarded read found another file in place of the one whose status was taken.
+inline constexpr temel::HataTuru Degisti{"okunurken değişti"};
+// The guarded read found more bytes than its limit.
+inline constexpr temel::HataTuru Buyudu{"okunurken büyüdü"};
+
+// The operating system's handle of an open folder or file: a descriptor on POSIX. -1
+// is no handle on every system.
+using Tutamak = std::intptr_t;
+inline constexpr Tutamak kTutamakYok = -1;
+
+// The type of an entry, read without following a link.
+enum class Tur : std::uint8_t { Klasor, Dosya, Baglanti, Diger };
+
+// Which file an entry is, independent of its name: two statuses with the same identity
+// describe the same file.
+struct Kimlik {
+  std::uint64_t Aygit = 0;
+  std::uint64_t Dugum = 0;
+  friend bool operator==(const Kimlik&, const Kimlik&) = default;
+};
+
+struct Bilgi {
+  sistem::Tur Tur = Tur::Diger;
+  std::int64_t Boyut = 0;
+  temel::Zaman Degisim;  // last modification, with nanoseconds
+  sistem::Kimlik Kimlik;
+};
+
+struct Girdi {
+  std::string Ad;
+  sistem::Tur Tur = Tur::Diger;
+  friend bool operator==(const Girdi&, const Girdi&) = default;
+};
+
+// A result that may fail part way and still carry what was done before the failure.
+template <class T>
+struct Kismi {
+  T Deger{};
+  temel::Durum Durum;
+};
+
+// A file created for writing; move-only. Every step reports its own failure, so a
+// caller can tell a failed write from a failed flush or close.
+class YazmaDosyasi {
+ public:
+  YazmaDosyasi() = default;
+  YazmaDosyasi(YazmaDosyasi&& o) noexcept;
+  YazmaDosyasi& operator=(YazmaDosyasi&& o) noexcept;
+  YazmaDosyasi(const YazmaDosyasi&) = delete;
+  YazmaDosyasi& operator=(const YazmaDosyasi&) = delete;
+  // Closes a file that was not closed, dropping the close's error.
+  ~YazmaDosyasi();
+
+  // Writes all of the bytes.
+  temel::Durum Yaz(std::string_view baytlar);
+  // Flushes the written bytes to the disk.
+  temel::Durum Esitle();
+  // Closes the file; only the first call closes it.
+  temel::Durum Kapat();
+
+ private:
+  friend class Kok;
+  YazmaDosyasi(Tutamak tutamak, std::string yol) : tutamak_(tutamak), yol_(std::move(yol)) {}
+
+  Tutamak tutamak_ = kTutamakYok;
+  std::string yol_;
+};
+
+// A folder opened as a confined root: every later access names a "/"-separated path
+// relative to it, resolved one element at a time from the root's handle without ever
+// following a link, not even one that points inside the root. A path that is empty,
+// absolute, or has an empty, "." or ".." element or a NUL byte is refused before any
+// system call. Errors name the operation and the path relative to the root.
+//
+// Operations are const and keep no state between calls, so one root serves several
+// threads at once; only closing it must wait until they are done.
+class Kok {
+ public:
+  // Opens a folder by a path of the user's; that path itself may lead through links.
+  static temel::HataVeya<Kok> Ac(const std::string& yol);
+
+  Kok() = default;
+  Kok(Kok&& o) noexcept;
+  Kok& operator=(Kok&& o) noexcept;
+  Kok(const Kok&) = delete;
+  Kok& operator=(const Kok&) = delete;
+  // Closes a root that was not closed, dropping the close's error.
+  ~Kok();
+
+  // Closes the root; a second call, and every operation afterwards, fails.
+  temel::Durum Kapat();
+
+  // The folder at the path, opened as a root of its own.
+  temel::HataVeya<Kok> AltKok(std::string_view yol) const;
+
+  // The status of the entry itself: a link gives its own status, not its target's.
+  temel::HataVeya<sistem::Bilgi> Bilgi(std::string_view yol) const;
+
+  // Makes one folder; an existing entry of that name, whatever it is, gives ZatenVar.
+  temel::Durum KlasorYap(std::string_view yol, unsigned izin) const;
+
+  // The entries of the root itself or of a folder under it, sorted by name in byte
+  // order, each with its own type. A failed read gives the entries read before it.
+  Kismi<std::vector<Girdi>> Listele() const;
+  Kismi<std::vector<Girdi>> Listele(std::string_view yol) const;
+
+  // Creates a new file for writing; any existing entry of that name, a dangling link
+  // included, gives ZatenVar and is left as it was.
+  temel::HataVeya<YazmaDosyasi> Olustur(std::string_view yol, unsigned izin) const;
+
+  // Renames within the root, replacing a file at the new path.
+  temel::Durum YenidenAdlandir(std::string_view eski, std::string_view yeni) const;
+
+  // Removes a file or a link itself; a folder is never removed.
+  temel::Durum Sil(std::string_view yol) const;
+
+  // Flushes the folder that holds the path to the disk, so that a rename or a new
+  // entry there survives a crash.
+  temel::Durum KlasorunuEsitle(std::string_view yol) const;
+
+  // Reads the file at the path whose status the caller took earlier, at most `sinir`
+  // bytes. Another file in its place gives Degisti, more bytes than the limit Buyudu;
+  // exactly the limit passes. A pipe put in the file's place never blocks the read. A
+  // failed read gives the bytes read before it.
+  Kismi<std::string> KorumaliOku(std::string_view yol, const sistem::Bilgi& onceki,
+                                 std::size_t sinir) const;
+
+ private:
+  explicit Kok(Tutamak tutamak) : tutamak_(tutamak) {}
+
+  Tutamak tutamak_ = kTutamakYok;
+};
+
+// Paths of the user's, outside any root; they may lead through links.
+
+// Makes the folder and every missing parent with the mode; an existing folder is fine.
+temel::Durum KlasorleriYap(const std::string& yol, unsigned izin);
+
+// The status of the path, following links.
+temel::HataVeya<Bilgi> YolBilgisi(const std::string& yol);
+
+// The path of the running program's own file.
+temel::HataVeya<std::string> ProgramYolu();
+
+}  // namespace sistem

@@ -1,0 +1,416 @@
+#include "sistem/kok.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <functional>
+#include <limits>
+#include <thread>
+#include <vector>
+
+#include "sistem/gecici_test.h"
+#include "temel/bicim.h"
+
+namespace sistem {
+namespace {
+
+using deneme::dosyaOku;
+using deneme::dosyaYaz;
+using deneme::GeciciKlasor;
+using deneme::resim;
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+
+template <class T>
+temel::Durum durum(const temel::HataVeya<T>& sonuc) {
+  if (!sonuc) return std::unexpected(sonuc.error());
+  return {};
+}
+
+// Every operation that takes a path, each reduced to its success or error. The rename
+// appears twice, once with the path as its source and once as its target.
+struct Islem {
+  const char* ad;
+  std::function<temel::Durum(const Kok&, const std::string&)> calistir;
+};
+
+const Islem kIslemler[] = {
+    {"Bilgi", [](const Kok& k, const std::string& y) { return durum(k.Bilgi(y)); }},
+    {"KlasorYap", [](const Kok& k, const std::string& y) { return k.KlasorYap(y, 0700); }},
+    {"Listele", [](const Kok& k, const std::string& y) { return k.Listele(y).Durum; }},
+    {"AltKok", [](const Kok& k, const std::string& y) { return durum(k.AltKok(y)); }},
+    {"Olustur", [](const Kok& k, const std::string& y) { return durum(k.Olustur(y, 0600)); }},
+    {"YenidenAdlandir kaynak",
+     [](const Kok& k, const std::string& y) { return k.YenidenAdlandir(y, "yeni-ad"); }},
+    {"YenidenAdlandir hedef",
+     [](const Kok& k, const std::string& y) { return k.YenidenAdlandir("kaynak", y); }},
+    {"Sil", [](const Kok& k, const std::string& y) { return k.Sil(y); }},
+    {"KlasorunuEsitle", [](const Kok& k, const std::string& y) { return k.KlasorunuEsitle(y); }},
+    {"KorumaliOku",
+     [](const Kok& k, const std::string& y) { return k.KorumaliOku(y, Bilgi{}, 100).Durum; }},
+};
+
+// A root over a small tree: a file "kaynak", a folder "a" with "a/x", a folder "ic"
+// with "ic/f", links to inside ("bag-ic", "bag-f") and outside ("bag-dis") the root,
+// and a folder outside the root with its own file.
+class KokTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dosyaYaz(k / "kaynak", "kaynak");
+    fs::create_directory(k / "a");
+    dosyaYaz(k / "a/x", "x");
+    fs::create_directory(k / "ic");
+    dosyaYaz(k / "ic/f", "hedef");
+    dosyaYaz(dis / "f", "dışarıda");
+    fs::create_directory_symlink("ic", k / "bag-ic");
+    fs::create_symlink("ic/f", k / "bag-f");
+    fs::create_directory_symlink(dis.yol(), k / "bag-dis");
+    auto ac = Kok::Ac(k.yol().string());
+    ASSERT_TRUE(ac) << ac.error().Metin();
+    kok = std::move(*ac);
+  }
+
+  Bilgi bilgi(const std::string& yol) {
+    auto b = kok.Bilgi(yol);
+    EXPECT_TRUE(b) << b.error().Metin();
+    return b.value_or(Bilgi{});
+  }
+
+  GeciciKlasor k;
+  GeciciKlasor dis;
+  Kok kok;
+};
+
+TEST_F(KokTest, RefusesPathsThatAreNotPlainRelativePathsWithoutTouchingTheDisk) {
+  // Each path would, if resolved, name an entry to make or a file to move inside the
+  // test's folder, so a refusal that came too late would show in its picture.
+  const std::string yollar[] = {
+      "",          (k / "yeni").string(),
+      "a//yeni",   "./yeni",
+      "a/../yeni", "../" + k.yol().filename().string() + "/yeni",
+      "a/",        ".",
+      "..",        "yeni\0x"s,
+  };
+  const auto once = resim(k.yol());
+  Kok kapali = std::move(*Kok::Ac(k.yol().string()));
+  ASSERT_TRUE(kapali.Kapat());
+  for (const Islem& islem : kIslemler)
+    for (const std::string& yol : yollar) {
+      SCOPED_TRACE(std::string(islem.ad) + " " + temel::Tirnakla(yol));
+      const temel::Durum d = islem.calistir(kok, yol);
+      ASSERT_FALSE(d);
+      EXPECT_TRUE(d.error().Mi(YolGecersiz)) << d.error().Metin();
+      // On a closed root too the path is refused first: it never reached the handle.
+      const temel::Durum k2 = islem.calistir(kapali, yol);
+      ASSERT_FALSE(k2);
+      EXPECT_TRUE(k2.error().Mi(YolGecersiz)) << k2.error().Metin();
+    }
+  EXPECT_EQ(resim(k.yol()), once);
+}
+
+TEST_F(KokTest, RefusesALinkInTheMiddleOfAPathEvenWhenItPointsInside) {
+  const std::string yollar[] = {"bag-ic/f", "bag-ic/yeni", "bag-dis/f", "bag-dis/yeni"};
+  const auto once = resim(k.yol());
+  const auto disOnce = resim(dis.yol());
+  for (const Islem& islem : kIslemler)
+    for (const std::string& yol : yollar) {
+      SCOPED_TRACE(std::string(islem.ad) + " " + yol);
+      const temel::Durum d = islem.calistir(kok, yol);
+      ASSERT_FALSE(d);
+      EXPECT_TRUE(d.error().Mi(YolGecersiz)) << d.error().Metin();
+    }
+  EXPECT_EQ(resim(k.yol()), once);
+  EXPECT_EQ(resim(dis.yol()), disOnce);
+}
+
+TEST_F(KokTest, ALinkAsTheLastElementIsNeverFollowed) {
+  const Bilgi hedef = bilgi("ic/f");
+  const struct {
+    const char* ad;
+    std::function<temel::Durum()> calistir;
+    const temel::HataTuru* tur;
+  } durumlar[] = {
+      {"list a link to a folder inside", [&] { return kok.Listele("bag-ic").Durum; }, &YolGecersiz},
+      {"list a link to a folder outside", [&] { return kok.Listele("bag-dis").Durum; },
+       &YolGecersiz},
+      {"open a link as a root", [&] { return durum(kok.AltKok("bag-ic")); }, &YolGecersiz},
+      {"open a link outside as a root", [&] { return durum(kok.AltKok("bag-dis")); }, &YolGecersiz},
+      // Even with the status of the very file it points to.
+      {"read a link to a file", [&] { return kok.KorumaliOku("bag-f", hedef, 100).Durum; },
+       &YolGecersiz},
+      {"make a folder over a link", [&] { return kok.KlasorYap("bag-ic", 0700); }, &ZatenVar},
+      {"create over a link", [&] { return durum(kok.Olustur("bag-f", 0600)); }, &ZatenVar},
+  };
+  const auto once = resim(k.yol());
+  const auto disOnce = resim(dis.yol());
+  for (const auto& d : durumlar) {
+    SCOPED_TRACE(d.ad);
+    const temel::Durum sonuc = d.calistir();
+    ASSERT_FALSE(sonuc);
+    EXPECT_TRUE(sonuc.error().Mi(*d.tur)) << sonuc.error().Metin();
+  }
+  EXPECT_EQ(resim(k.yol()), once);
+  EXPECT_EQ(resim(dis.yol()), disOnce);
+
+  // The status is the link's own; renaming and removing act on the link, not its target.
+  EXPECT_EQ(bilgi("bag-f").Tur, Tur::Baglanti);
+  EXPECT_EQ(bilgi("bag-ic").Tur, Tur::Baglanti);
+  ASSERT_TRUE(kok.YenidenAdlandir("bag-f", "bag-g"));
+  ASSERT_TRUE(kok.Sil("bag-g"));
+  ASSERT_TRUE(kok.Sil("bag-dis"));
+  EXPECT_FALSE(fs::exists(fs::symlink_status(k / "bag-g")));
+  EXPECT_EQ(dosyaOku(k / "ic/f"), "hedef");
+  EXPECT_EQ(resim(dis.yol()), disOnce);
+}
+
+TEST_F(KokTest, ExclusiveCreateFailsOnAnyExistingEntry) {
+  fs::create_symlink("yok-hedef", k / "bos-bag");
+  const auto once = resim(k.yol());
+  for (const char* yol : {"kaynak", "a", "bos-bag"}) {
+    SCOPED_TRACE(yol);
+    auto d = kok.Olustur(yol, 0600);
+    ASSERT_FALSE(d);
+    EXPECT_TRUE(d.error().Mi(ZatenVar)) << d.error().Metin();
+  }
+  EXPECT_EQ(resim(k.yol()), once);
+  EXPECT_FALSE(fs::exists(fs::symlink_status(k / "yok-hedef")));
+
+  auto eksik = kok.Olustur("yok/dosya", 0600);
+  ASSERT_FALSE(eksik);
+  EXPECT_TRUE(eksik.error().Mi(Yok)) << eksik.error().Metin();
+}
+
+TEST_F(KokTest, CreatesWritesFlushesAndClosesANewFile) {
+  auto d = kok.Olustur("a/yeni", 0600);
+  ASSERT_TRUE(d) << d.error().Metin();
+  ASSERT_TRUE(d->Yaz("mer"));
+  ASSERT_TRUE(d->Yaz(std::string(100000, 'h') + "aba"));
+  ASSERT_TRUE(d->Esitle());
+  ASSERT_TRUE(d->Kapat());
+  EXPECT_EQ(dosyaOku(k / "a/yeni"), "mer" + std::string(100000, 'h') + "aba");
+  EXPECT_EQ(fs::status(k / "a/yeni").permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write);
+  ASSERT_TRUE(kok.KlasorunuEsitle("a/yeni"));
+
+  // A closed file takes nothing more.
+  EXPECT_FALSE(d->Kapat());
+  EXPECT_FALSE(d->Yaz("x"));
+  EXPECT_FALSE(d->Esitle());
+}
+
+TEST_F(KokTest, StatusGivesTypeSizeTimeAndIdentity) {
+  const timespec zamanlar[2] = {{1700000000, 5}, {1700000000, 123456789}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, (k / "a/x").c_str(), zamanlar, 0), 0);
+  struct stat st {};
+  ASSERT_EQ(::stat((k / "a/x").c_str(), &st), 0);
+
+  const Bilgi b = bilgi("a/x");
+  EXPECT_EQ(b.Tur, Tur::Dosya);
+  EXPECT_EQ(b.Boyut, 1);
+  EXPECT_EQ(b.Degisim, temel::Zaman::Unix(1700000000, 123456789));
+  EXPECT_EQ(b.Kimlik, (Kimlik{st.st_dev, st.st_ino}));
+  EXPECT_EQ(bilgi("a").Tur, Tur::Klasor);
+  EXPECT_NE(bilgi("a").Kimlik, b.Kimlik);
+
+  ASSERT_EQ(::mkfifo((k / "boru").c_str(), 0600), 0);
+  EXPECT_EQ(bilgi("boru").Tur, Tur::Diger);
+
+  auto yok = kok.Bilgi("a/yok");
+  ASSERT_FALSE(yok);
+  EXPECT_TRUE(yok.error().Mi(Yok));
+  EXPECT_EQ(yok.error().Metin(), "stat a/yok: No such file or directory");
+}
+
+TEST_F(KokTest, ListsInByteOrderWithEachEntrysOwnType) {
+  fs::create_directory(k / "l");
+  for (const char* ad : {"a", "B", "z", "ä", "_", "10", "9"}) dosyaYaz(k / "l" / ad, ad);
+  fs::create_directory(k / "l/klasor");
+  fs::create_directory_symlink("klasor", k / "l/bag");
+  ASSERT_EQ(::mkfifo((k / "l/boru").c_str(), 0600), 0);
+  const std::vector<Girdi> beklenen = {
+      {"10", Tur::Dosya}, {"9", Tur::Dosya},      {"B", Tur::Dosya},    {"_", Tur::Dosya},
+      {"a", Tur::Dosya},  {"bag", Tur::Baglanti}, {"boru", Tur::Diger}, {"klasor", Tur::Klasor},
+      {"z", Tur::Dosya},  {"ä", Tur::Dosya},
+  };
+
+  const auto liste = kok.Listele("l");
+  ASSERT_TRUE(liste.Durum) << liste.Durum.error().Metin();
+  EXPECT_EQ(liste.Deger, beklenen);
+
+  // The same folder as a root of its own lists itself.
+  auto alt = kok.AltKok("l");
+  ASSERT_TRUE(alt) << alt.error().Metin();
+  const auto kendi = alt->Listele();
+  ASSERT_TRUE(kendi.Durum) << kendi.Durum.error().Metin();
+  EXPECT_EQ(kendi.Deger, beklenen);
+  EXPECT_EQ(alt->Bilgi("klasor").value_or(Bilgi{}).Tur, Tur::Klasor);
+  EXPECT_TRUE(alt->Kapat());
+
+  const struct {
+    const char* yol;
+    const temel::HataTuru* tur;
+  } hatalar[] = {{"yok", &Yok}, {"kaynak", nullptr}, {"kaynak/x", nullptr}};
+  for (const auto& h : hatalar) {
+    SCOPED_TRACE(h.yol);
+    const auto l = kok.Listele(h.yol);
+    ASSERT_FALSE(l.Durum);
+    EXPECT_TRUE(l.Deger.empty());
+    if (h.tur != nullptr) {
+      EXPECT_TRUE(l.Durum.error().Mi(*h.tur)) << l.Durum.error().Metin();
+    }
+  }
+}
+
+TEST_F(KokTest, RenamesRemovesFilesOnlyAndFlushesFolders) {
+  dosyaYaz(k / "a/eski", "eski");
+  ASSERT_TRUE(kok.YenidenAdlandir("kaynak", "a/eski"));
+  EXPECT_EQ(dosyaOku(k / "a/eski"), "kaynak");
+  EXPECT_FALSE(fs::exists(k / "kaynak"));
+  ASSERT_TRUE(kok.KlasorunuEsitle("a/eski"));
+  ASSERT_TRUE(kok.KlasorunuEsitle("a"));
+
+  ASSERT_TRUE(kok.Sil("a/eski"));
+  EXPECT_FALSE(fs::exists(k / "a/eski"));
+  EXPECT_FALSE(kok.Sil("a"));
+  EXPECT_TRUE(fs::is_directory(k / "a"));
+  auto yok = kok.Sil("a/eski");
+  ASSERT_FALSE(yok);
+  EXPECT_TRUE(yok.error().Mi(Yok));
+  auto yokKaynak = kok.YenidenAdlandir("a/eski", "a/yeni");
+  ASSERT_FALSE(yokKaynak);
+  EXPECT_TRUE(yokKaynak.error().Mi(Yok));
+  EXPECT_EQ(yokKaynak.error().Metin(), "rename a/eski a/yeni: No such file or directory");
+
+  ASSERT_TRUE(kok.KlasorYap("a/b", 0700));
+  EXPECT_EQ(fs::status(k / "a/b").permissions() & fs::perms::all, fs::perms::owner_all);
+  auto tekrar = kok.KlasorYap("a/b", 0700);
+  ASSERT_FALSE(tekrar);
+  EXPECT_TRUE(tekrar.error().Mi(ZatenVar));
+}
+
+TEST_F(KokTest, GuardedReadTakesExactlyTheLimit) {
+  dosyaYaz(k / "bes", "12345");
+  dosyaYaz(k / "bos", "");
+  const struct {
+    const char* yol;
+    std::size_t sinir;
+    const char* icerik;  // nullptr: refused as grown
+  } durumlar[] = {
+      {"bes", 5, "12345"}, {"bes", 6, "12345"},
+      {"bes", 4, nullptr}, {"bes", 0, nullptr},
+      {"bos", 0, ""},      {"bes", std::numeric_limits<std::size_t>::max(), "12345"},
+  };
+  for (const auto& d : durumlar) {
+    SCOPED_TRACE(std::string(d.yol) + " " + std::to_string(d.sinir));
+    const auto oku = kok.KorumaliOku(d.yol, bilgi(d.yol), d.sinir);
+    if (d.icerik != nullptr) {
+      ASSERT_TRUE(oku.Durum) << oku.Durum.error().Metin();
+      EXPECT_EQ(oku.Deger, d.icerik);
+    } else {
+      ASSERT_FALSE(oku.Durum);
+      EXPECT_TRUE(oku.Durum.error().Mi(Buyudu)) << oku.Durum.error().Metin();
+    }
+  }
+
+  // A file larger than one read comes whole.
+  const std::string buyuk(300000, 'b');
+  dosyaYaz(k / "buyuk", buyuk);
+  EXPECT_EQ(kok.KorumaliOku("buyuk", bilgi("buyuk"), buyuk.size()).Deger, buyuk);
+}
+
+TEST_F(KokTest, GuardedReadRefusesAnotherFileInPlace) {
+  const Bilgi once = bilgi("a/x");
+  dosyaYaz(k / "a/baska", "x");
+  fs::rename(k / "a/baska", k / "a/x");
+  const auto degisti = kok.KorumaliOku("a/x", once, 100);
+  ASSERT_FALSE(degisti.Durum);
+  EXPECT_TRUE(degisti.Durum.error().Mi(Degisti)) << degisti.Durum.error().Metin();
+
+  // A pipe put in the file's place answers at once instead of waiting for a writer,
+  // both when it is refused as another file and when its own status was taken.
+  // The old file is kept elsewhere: a removed file's number may be handed to the pipe.
+  const Bilgi dosya = bilgi("kaynak");
+  fs::rename(k / "kaynak", k / "a/kaynak");
+  ASSERT_EQ(::mkfifo((k / "kaynak").c_str(), 0600), 0);
+  const auto boru = kok.KorumaliOku("kaynak", dosya, 100);
+  ASSERT_FALSE(boru.Durum);
+  EXPECT_TRUE(boru.Durum.error().Mi(Degisti)) << boru.Durum.error().Metin();
+  const auto kendisi = kok.KorumaliOku("kaynak", bilgi("kaynak"), 100);
+  EXPECT_TRUE(kendisi.Deger.empty());
+
+  const auto yok = kok.KorumaliOku("a/yok", once, 100);
+  ASSERT_FALSE(yok.Durum);
+  EXPECT_TRUE(yok.Durum.error().Mi(Yok));
+}
+
+TEST_F(KokTest, OpensAndClosesRoots) {
+  // The user's own path may lead through a link; only paths inside the root may not.
+  auto bagla = Kok::Ac((k / "bag-dis").string());
+  ASSERT_TRUE(bagla) << bagla.error().Metin();
+  EXPECT_EQ(bagla->Bilgi("f").value_or(Bilgi{}).Boyut,
+            static_cast<std::int64_t>(dosyaOku(dis / "f").size()));
+  EXPECT_TRUE(bagla->Kapat());
+
+  auto yok = Kok::Ac((k / "yok").string());
+  ASSERT_FALSE(yok);
+  EXPECT_TRUE(yok.error().Mi(Yok));
+  EXPECT_FALSE(Kok::Ac((k / "kaynak").string()));
+
+  // An inner root answers for paths relative to itself.
+  auto ic = kok.AltKok("ic");
+  ASSERT_TRUE(ic) << ic.error().Metin();
+  EXPECT_EQ(ic->KorumaliOku("f", ic->Bilgi("f").value_or(Bilgi{}), 100).Deger, "hedef");
+  ASSERT_TRUE(ic->Kapat());
+  EXPECT_FALSE(ic->Kapat());
+  EXPECT_FALSE(ic->Bilgi("f"));
+  EXPECT_FALSE(ic->Listele().Durum);
+
+  // A root moved away leaves a closed one behind.
+  Kok tasinan = std::move(kok);
+  EXPECT_FALSE(kok.Bilgi("kaynak"));
+  EXPECT_TRUE(tasinan.Bilgi("kaynak"));
+}
+
+TEST_F(KokTest, OneRootServesSeveralThreads) {
+  const Bilgi x = bilgi("a/x");
+  const auto beklenen = kok.Listele().Deger;
+  ASSERT_EQ(beklenen.size(), 6u);
+  constexpr int kIs = 8;
+  std::vector<std::string> hatalar(kIs);
+  {
+    std::vector<std::jthread> isler;
+    for (int i = 0; i < kIs; ++i)
+      isler.emplace_back([&, i] {
+        for (int tur = 0; tur < 200 && hatalar[static_cast<std::size_t>(i)].empty(); ++tur) {
+          std::string& hata = hatalar[static_cast<std::size_t>(i)];
+          if (kok.Listele().Deger != beklenen) hata = "root listing";
+          if (kok.KorumaliOku("a/x", x, 10).Deger != "x") hata = "read";
+          auto alt = kok.AltKok("a");
+          if (!alt || alt->Listele().Deger != std::vector<Girdi>{{"x", Tur::Dosya}} ||
+              !alt->Kapat())
+            hata = "inner root";
+        }
+      });
+  }
+  for (const std::string& h : hatalar) EXPECT_EQ(h, "");
+}
+
+TEST_F(KokTest, ReportsAPermissionFailure) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root passes every permission check";
+  fs::create_directory(k / "kilitli");
+  fs::permissions(k / "kilitli", fs::perms::none);
+  const auto liste = kok.Listele("kilitli");
+  auto olustur = kok.Olustur("kilitli/yeni", 0600);
+  fs::permissions(k / "kilitli", fs::perms::owner_all);
+  ASSERT_FALSE(liste.Durum);
+  EXPECT_FALSE(liste.Durum.error().Mi(Yok));
+  EXPECT_EQ(liste.Durum.error().Metin(), "readdir kilitli: Permission denied");
+  ASSERT_FALSE(olustur);
+  EXPECT_EQ(olustur.error().Metin(), "create kilitli/yeni: Permission denied");
+}
+
+}  // namespace
+}  // namespace sistem

@@ -1,0 +1,63 @@
+#pragma once
+
+// The seam between the confined root and the operating system. Everything above it
+// (path checks, the walk from the root, messages, sorting, the guarded read's rules) is
+// shared; everything below it is one system's calls, in a file set of its own.
+
+#include <cstddef>
+#include <expected>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "sistem/kok.h"
+#include "temel/hata.h"
+
+namespace sistem::platform {
+
+// A failed system call: the system's own message, and the kind callers test for when
+// the failure is one they tell apart.
+struct Sorun {
+  std::string mesaj;
+  const temel::HataTuru* tur = nullptr;
+};
+
+template <class T>
+using Sonuc = std::expected<T, Sorun>;
+
+// The error callers see: the operation, the path as they gave it and the system's words.
+temel::Hata hata(std::string_view islem, std::string_view yol, const Sorun& sorun);
+
+// Paths of the user's, following links.
+Sonuc<Tutamak> klasorAc(const std::string& yol);
+Sonuc<Bilgi> yolBilgisi(const std::string& yol);
+Sonuc<void> klasorYap(const std::string& yol, unsigned izin);
+bool ayiracMi(char c);
+Sonuc<std::string> programYolu();
+
+// One entry by name inside an open folder. `ad` is a single checked element; a link
+// there is never followed.
+Sonuc<Tutamak> altKlasorAc(Tutamak ust, const std::string& ad);
+Sonuc<Bilgi> girdiBilgisi(Tutamak ust, const std::string& ad);
+Sonuc<void> altKlasorYap(Tutamak ust, const std::string& ad, unsigned izin);
+Sonuc<Tutamak> dosyaOlustur(Tutamak ust, const std::string& ad, unsigned izin);
+// Opens for reading without waiting for a writer, should a pipe stand there.
+Sonuc<Tutamak> okumayaAc(Tutamak ust, const std::string& ad);
+Sonuc<void> yenidenAdlandir(Tutamak eskiUst, const std::string& eski, Tutamak yeniUst,
+                            const std::string& yeni);
+Sonuc<void> dosyaSil(Tutamak ust, const std::string& ad);
+
+// The entries of an open folder in the system's order, through a reading position of
+// their own so that several listings of one folder may run at once. A failed read
+// leaves the entries read before it.
+Sonuc<void> listele(Tutamak klasor, std::vector<Girdi>& girdiler);
+
+// Open handles.
+Sonuc<Bilgi> tutamakBilgisi(Tutamak tutamak);
+// Reads up to `n` bytes; 0 at the end of the file.
+Sonuc<std::size_t> oku(Tutamak tutamak, char* tampon, std::size_t n);
+Sonuc<void> yaz(Tutamak tutamak, std::string_view baytlar);
+Sonuc<void> esitle(Tutamak tutamak);
+Sonuc<void> kapat(Tutamak tutamak);
+
+}  // namespace sistem::platform

@@ -1,0 +1,232 @@
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <system_error>
+
+#include "sistem/platform_ic.h"
+
+namespace sistem::platform {
+
+namespace {
+
+Sorun sorun(int kod) {
+  Sorun s{std::generic_category().message(kod)};
+  switch (kod) {
+    case ENOENT:
+      s.tur = &Yok;
+      break;
+    case EEXIST:
+      s.tur = &ZatenVar;
+      break;
+    case ELOOP:
+      // Every open below a root refuses to follow a link, and says so with ELOOP.
+      s.tur = &YolGecersiz;
+      break;
+    default:
+      break;
+  }
+  return s;
+}
+
+std::unexpected<Sorun> basarisiz() { return std::unexpected(sorun(errno)); }
+
+int fd(Tutamak t) { return static_cast<int>(t); }
+
+Sonuc<void> bos(int sonuc) {
+  if (sonuc != 0) return basarisiz();
+  return {};
+}
+
+Sonuc<Tutamak> tutamak(int sonuc) {
+  if (sonuc < 0) return basarisiz();
+  return Tutamak{sonuc};
+}
+
+Tur turu(mode_t kip) {
+  if (S_ISDIR(kip)) return Tur::Klasor;
+  if (S_ISREG(kip)) return Tur::Dosya;
+  if (S_ISLNK(kip)) return Tur::Baglanti;
+  return Tur::Diger;
+}
+
+Bilgi bilgi(const struct stat& st) {
+  return Bilgi{
+      turu(st.st_mode), static_cast<std::int64_t>(st.st_size),
+      temel::Zaman::Unix(static_cast<std::int64_t>(st.st_mtim.tv_sec),
+                         static_cast<std::int64_t>(st.st_mtim.tv_nsec)),
+      Kimlik{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)}};
+}
+
+Sonuc<Bilgi> bilgi(int sonuc, const struct stat& st) {
+  if (sonuc != 0) return basarisiz();
+  return bilgi(st);
+}
+
+// The type a listing reports, when the file system gives one with the name.
+bool direktenTur(unsigned char d_type, Tur& tur) {
+  switch (d_type) {
+    case DT_DIR:
+      tur = Tur::Klasor;
+      return true;
+    case DT_REG:
+      tur = Tur::Dosya;
+      return true;
+    case DT_LNK:
+      tur = Tur::Baglanti;
+      return true;
+    case DT_UNKNOWN:
+      return false;
+    default:
+      tur = Tur::Diger;
+      return true;
+  }
+}
+
+}  // namespace
+
+Sonuc<Tutamak> klasorAc(const std::string& yol) {
+  return tutamak(::open(yol.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+}
+
+Sonuc<Bilgi> yolBilgisi(const std::string& yol) {
+  struct stat st {};
+  return bilgi(::stat(yol.c_str(), &st), st);
+}
+
+Sonuc<void> klasorYap(const std::string& yol, unsigned izin) {
+  return bos(::mkdir(yol.c_str(), static_cast<mode_t>(izin)));
+}
+
+bool ayiracMi(char c) { return c == '/'; }
+
+Sonuc<std::string> programYolu() {
+  std::string yol(256, '\0');
+  for (;;) {
+    const ssize_t n = ::readlink("/proc/self/exe", yol.data(), yol.size());
+    if (n < 0) return basarisiz();
+    // A result that fills the buffer may have been cut: try again with more room.
+    if (static_cast<std::size_t>(n) < yol.size()) {
+      yol.resize(static_cast<std::size_t>(n));
+      return yol;
+    }
+    yol.resize(yol.size() * 2);
+  }
+}
+
+Sonuc<Tutamak> altKlasorAc(Tutamak ust, const std::string& ad) {
+  const int t = ::openat(fd(ust), ad.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (t >= 0) return Tutamak{t};
+  // A link refused here says ENOTDIR, as a file would; tell the refused link apart.
+  const int kod = errno;
+  struct stat st {};
+  if (kod == ENOTDIR && ::fstatat(fd(ust), ad.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+      S_ISLNK(st.st_mode))
+    return std::unexpected(sorun(ELOOP));
+  return std::unexpected(sorun(kod));
+}
+
+Sonuc<Bilgi> girdiBilgisi(Tutamak ust, const std::string& ad) {
+  struct stat st {};
+  return bilgi(::fstatat(fd(ust), ad.c_str(), &st, AT_SYMLINK_NOFOLLOW), st);
+}
+
+Sonuc<void> altKlasorYap(Tutamak ust, const std::string& ad, unsigned izin) {
+  return bos(::mkdirat(fd(ust), ad.c_str(), static_cast<mode_t>(izin)));
+}
+
+Sonuc<Tutamak> dosyaOlustur(Tutamak ust, const std::string& ad, unsigned izin) {
+  // O_EXCL fails on any existing entry, a link included, without following it.
+  return tutamak(::openat(fd(ust), ad.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                          static_cast<mode_t>(izin)));
+}
+
+Sonuc<Tutamak> okumayaAc(Tutamak ust, const std::string& ad) {
+  return tutamak(::openat(fd(ust), ad.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+}
+
+Sonuc<void> yenidenAdlandir(Tutamak eskiUst, const std::string& eski, Tutamak yeniUst,
+                            const std::string& yeni) {
+  return bos(::renameat(fd(eskiUst), eski.c_str(), fd(yeniUst), yeni.c_str()));
+}
+
+Sonuc<void> dosyaSil(Tutamak ust, const std::string& ad) {
+  // Without AT_REMOVEDIR a folder is refused.
+  return bos(::unlinkat(fd(ust), ad.c_str(), 0));
+}
+
+Sonuc<void> listele(Tutamak klasor, std::vector<Girdi>& girdiler) {
+  // A new open of the folder has a reading position of its own; a copy of the
+  // handle would share it with every other listing.
+  const int kendi = ::openat(fd(klasor), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (kendi < 0) return basarisiz();
+  DIR* dizin = ::fdopendir(kendi);
+  if (dizin == nullptr) {
+    const int kod = errno;
+    ::close(kendi);
+    return std::unexpected(sorun(kod));
+  }
+  Sonuc<void> sonuc;
+  for (;;) {
+    errno = 0;
+    const dirent* d = ::readdir(dizin);
+    if (d == nullptr) {
+      if (errno != 0) sonuc = basarisiz();
+      break;
+    }
+    const std::string_view ad = d->d_name;
+    if (ad == "." || ad == "..") continue;
+    Girdi g{std::string(ad)};
+    if (!direktenTur(d->d_type, g.Tur)) {
+      struct stat st {};
+      if (::fstatat(::dirfd(dizin), d->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) {
+        // An entry removed since the folder was read is simply gone.
+        if (errno == ENOENT) continue;
+        sonuc = basarisiz();
+        break;
+      }
+      g.Tur = turu(st.st_mode);
+    }
+    girdiler.push_back(std::move(g));
+  }
+  ::closedir(dizin);
+  return sonuc;
+}
+
+Sonuc<Bilgi> tutamakBilgisi(Tutamak t) {
+  struct stat st {};
+  return bilgi(::fstat(fd(t), &st), st);
+}
+
+Sonuc<std::size_t> oku(Tutamak t, char* tampon, std::size_t n) {
+  for (;;) {
+    const ssize_t okunan = ::read(fd(t), tampon, n);
+    if (okunan >= 0) return static_cast<std::size_t>(okunan);
+    if (errno != EINTR) return basarisiz();
+  }
+}
+
+Sonuc<void> yaz(Tutamak t, std::string_view baytlar) {
+  while (!baytlar.empty()) {
+    const ssize_t yazilan = ::write(fd(t), baytlar.data(), baytlar.size());
+    if (yazilan < 0) {
+      if (errno == EINTR) continue;
+      return basarisiz();
+    }
+    // Nothing written for a non-empty request would loop forever.
+    if (yazilan == 0) return std::unexpected(sorun(EIO));
+    baytlar.remove_prefix(static_cast<std::size_t>(yazilan));
+  }
+  return {};
+}
+
+Sonuc<void> esitle(Tutamak t) { return bos(::fsync(fd(t))); }
+
+Sonuc<void> kapat(Tutamak t) {
+  // The descriptor is gone even when close reports an error, so it is never retried.
+  return bos(::close(fd(t)));
+}
+
+}  // namespace sistem::platform

@@ -1,0 +1,42 @@
+#include <system_error>
+
+#include "sistem/kok.h"
+#include "sistem/platform_ic.h"
+
+namespace sistem {
+
+temel::Durum KlasorleriYap(const std::string& yol, unsigned izin) {
+  if (auto b = platform::yolBilgisi(yol)) {
+    if (b->Tur == Tur::Klasor) return {};
+    return std::unexpected(
+        platform::hata("mkdir", yol, {std::make_error_code(std::errc::not_a_directory).message()}));
+  }
+  // The parent is the path up to the separators before its last element.
+  std::size_t son = yol.size();
+  while (son > 0 && platform::ayiracMi(yol[son - 1])) --son;
+  std::size_t bas = son;
+  while (bas > 0 && !platform::ayiracMi(yol[bas - 1])) --bas;
+  if (bas > 1) TEMEL_DENE(KlasorleriYap(yol.substr(0, bas - 1), izin));
+
+  auto s = platform::klasorYap(yol, izin);
+  if (!s) {
+    // Someone else may have made it meanwhile.
+    if (auto b = platform::yolBilgisi(yol); b && b->Tur == Tur::Klasor) return {};
+    return std::unexpected(platform::hata("mkdir", yol, s.error()));
+  }
+  return {};
+}
+
+temel::HataVeya<Bilgi> YolBilgisi(const std::string& yol) {
+  auto b = platform::yolBilgisi(yol);
+  if (!b) return std::unexpected(platform::hata("stat", yol, b.error()));
+  return *b;
+}
+
+temel::HataVeya<std::string> ProgramYolu() {
+  auto yol = platform::programYolu();
+  if (!yol) return std::unexpected(platform::hata("readlink", "program", yol.error()));
+  return std::move(*yol);
+}
+
+}  // namespace sistem

@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include "sistem/gecici_test.h"
+#include "sistem/kok.h"
+
+namespace sistem {
+namespace {
+
+using deneme::dosyaYaz;
+using deneme::GeciciKlasor;
+namespace fs = std::filesystem;
+
+TEST(KlasorleriYap, MakesTheFolderAndItsMissingParents) {
+  GeciciKlasor k;
+  const std::string yol = (k / "a/b/c").string();
+  ASSERT_TRUE(KlasorleriYap(yol, 0700));
+  for (const char* ara : {"a", "a/b", "a/b/c"})
+    EXPECT_EQ(fs::status(k / ara).permissions() & fs::perms::all, fs::perms::owner_all) << ara;
+  // Again, with a trailing separator and through a link: the folder is there.
+  EXPECT_TRUE(KlasorleriYap(yol + "/", 0700));
+  fs::create_directory_symlink(k / "a", k / "bag");
+  EXPECT_TRUE(KlasorleriYap((k / "bag/b/d").string(), 0700));
+  EXPECT_TRUE(fs::is_directory(k / "a/b/d"));
+
+  dosyaYaz(k / "dosya", "");
+  for (const char* engel : {"dosya", "dosya/alt"}) {
+    auto d = KlasorleriYap((k / engel).string(), 0700);
+    ASSERT_FALSE(d) << engel;
+    EXPECT_FALSE(fs::is_directory(k / engel));
+  }
+  EXPECT_EQ(KlasorleriYap((k / "dosya").string(), 0700).error().Metin(),
+            "mkdir " + (k / "dosya").string() + ": Not a directory");
+}
+
+TEST(YolBilgisi, FollowsLinks) {
+  GeciciKlasor k;
+  fs::create_directory(k / "klasor");
+  fs::create_directory_symlink(k / "klasor", k / "bag");
+  auto b = YolBilgisi((k / "bag").string());
+  ASSERT_TRUE(b) << b.error().Metin();
+  EXPECT_EQ(b->Tur, Tur::Klasor);
+  EXPECT_EQ(b->Kimlik, YolBilgisi((k / "klasor").string()).value_or(Bilgi{}).Kimlik);
+
+  auto yok = YolBilgisi((k / "yok").string());
+  ASSERT_FALSE(yok);
+  EXPECT_TRUE(yok.error().Mi(Yok));
+}
+
+TEST(ProgramYolu, NamesThisTestProgram) {
+  auto yol = ProgramYolu();
+  ASSERT_TRUE(yol) << yol.error().Metin();
+  EXPECT_TRUE(fs::path(*yol).is_absolute());
+  EXPECT_EQ(fs::path(*yol).filename(), "sistem_test");
+  EXPECT_EQ(YolBilgisi(*yol).value_or(Bilgi{}).Tur, Tur::Dosya);
+}
+
+}  // namespace
+}  // namespace sistem
