@@ -7,20 +7,6 @@
 
 namespace temel {
 
-namespace {
-
-std::string hex(const unsigned char* baytlar, unsigned int n) {
-  static constexpr char kRakam[] = "0123456789abcdef";
-  std::string s(2 * n, '0');
-  for (unsigned int i = 0; i < n; ++i) {
-    s[2 * i] = kRakam[baytlar[i] >> 4];
-    s[2 * i + 1] = kRakam[baytlar[i] & 0xF];
-  }
-  return s;
-}
-
-}  // namespace
-
 struct Sha256Akisi::Durum {
   EVP_MD_CTX* ctx = EVP_MD_CTX_new();
   ~Durum() { EVP_MD_CTX_free(ctx); }
@@ -37,17 +23,32 @@ void Sha256Akisi::Ekle(std::string_view baytlar) {
   EVP_DigestUpdate(durum_->ctx, baytlar.data(), baytlar.size());
 }
 
-std::string Sha256Akisi::HexBitir() {
+std::string Sha256Akisi::Bitir() {
   unsigned char ozet[EVP_MAX_MD_SIZE];
   unsigned int n = 0;
   EVP_DigestFinal_ex(durum_->ctx, ozet, &n);
-  return hex(ozet, n);
+  return std::string(reinterpret_cast<const char*>(ozet), n);
 }
 
-std::string Sha256Hex(std::string_view baytlar) {
+std::string Sha256Akisi::HexBitir() { return Hex(Bitir()); }
+
+std::string Sha256(std::string_view baytlar) {
   Sha256Akisi akis;
   akis.Ekle(baytlar);
-  return akis.HexBitir();
+  return akis.Bitir();
+}
+
+std::string Sha256Hex(std::string_view baytlar) { return Hex(Sha256(baytlar)); }
+
+std::string Hex(std::string_view baytlar) {
+  static constexpr char kRakam[] = "0123456789abcdef";
+  std::string s(2 * baytlar.size(), '0');
+  for (std::size_t i = 0; i < baytlar.size(); ++i) {
+    const auto b = static_cast<unsigned char>(baytlar[i]);
+    s[2 * i] = kRakam[b >> 4];
+    s[2 * i + 1] = kRakam[b & 0xF];
+  }
+  return s;
 }
 
 HataVeya<std::string> RastgeleBaytlar(std::size_t n) {

@@ -10,6 +10,13 @@ TEST(Ozet, Sha256OfKnownTexts) {
   EXPECT_EQ(Sha256Hex(""), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
 }
 
+TEST(Ozet, RawDigestAndHexText) {
+  // The digest as a security policy names it: Base64 of the raw bytes.
+  EXPECT_EQ(Base64(Sha256("abc")), "ungWv48Bz+pBQUDeXa4iI7ADYaOWF3qctBD/YfIAFa0=");
+  EXPECT_EQ(Hex(std::string("\x00\x0f\xa5\xff", 4)), "000fa5ff");
+  EXPECT_EQ(Hex(""), "");
+}
+
 TEST(Ozet, StreamedHashEqualsOneShot) {
   std::string veri(100'000, 'x');
   for (std::size_t i = 0; i < veri.size(); ++i) veri[i] = static_cast<char>(i * 31);

@@ -1,0 +1,66 @@
+#pragma once
+
+// A raw HTTP/1.1 client for the server tests: it sends bytes exactly as given to
+// 127.0.0.1, so that malformed and hostile requests reach the server unchanged, and
+// tells what came back and whether the server closed the connection. Every wait is
+// bounded.
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "arayuz/http.h"
+
+namespace arayuz::deneme {
+
+using namespace std::chrono_literals;
+
+struct HamCevap {
+  int durum = 0;
+  Ciftler basliklar;
+  std::string govde;
+
+  // The first header of that name, compared without regard to ASCII case.
+  const std::string* Baslik(std::string_view ad) const;
+};
+
+class HamBaglanti {
+ public:
+  explicit HamBaglanti(int port);
+  ~HamBaglanti();
+  HamBaglanti(const HamBaglanti&) = delete;
+  HamBaglanti& operator=(const HamBaglanti&) = delete;
+
+  bool Bagli() const { return soket_ >= 0; }
+  // Sends every byte; false when the server stopped taking them first.
+  bool Gonder(std::string_view baytlar);
+  // Half-closes the sending side: the server sees the end of the request stream.
+  void GonderimiBitir();
+  // One answer with the body its Content-Length names; none when the connection ended
+  // or the time ran out before a whole answer came.
+  std::optional<HamCevap> Oku(std::chrono::milliseconds sure = 10s);
+  // Whether the server closes the connection within the wait; bytes that come
+  // meanwhile are kept in Artan.
+  bool Kapandi(std::chrono::milliseconds sure = 500ms);
+  // Bytes received and not yet read as an answer.
+  const std::string& Artan() const { return tampon_; }
+
+ private:
+  // Receives into the buffer; false on the end of the stream, an error or the deadline.
+  bool Al(std::chrono::steady_clock::time_point son);
+
+  int soket_ = -1;
+  bool kapandi_ = false;
+  std::string tampon_;
+};
+
+// One request on a fresh connection.
+struct HamSonuc {
+  std::optional<HamCevap> cevap;
+  bool kapandi = false;
+  std::string artan;  // bytes after the first answer, such as a smuggled request's answer
+};
+HamSonuc HamIstek(int port, std::string_view baytlar);
+
+}  // namespace arayuz::deneme

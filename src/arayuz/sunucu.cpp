@@ -1,0 +1,48 @@
+#include "arayuz/sunucu.h"
+
+#include <stdexcept>
+
+#include "arayuz/kimlik_ic.h"
+#include "temel/ozet.h"
+
+namespace arayuz {
+
+void Sinyal::Kapat() {
+  std::lock_guard kilit(mu_);
+  kapali_ = true;
+  cv_.notify_all();
+}
+
+void Sinyal::Bekle() const {
+  std::unique_lock kilit(mu_);
+  cv_.wait(kilit, [this] { return kapali_; });
+}
+
+bool Sinyal::KapaliMi() const {
+  std::lock_guard kilit(mu_);
+  return kapali_;
+}
+
+std::string yeniKimlik() {
+  auto baytlar = temel::RastgeleBaytlar(8);
+  if (!baytlar) throw std::runtime_error(baytlar.error().Metin());
+  return temel::Hex(*baytlar);
+}
+
+temel::HataVeya<std::unique_ptr<Sunucu>> Sunucu::Yeni(Saat simdi) {
+  TEMEL_ATA(const std::string baytlar, temel::RastgeleBaytlar(16));
+  std::unique_ptr<Sunucu> s(new Sunucu);
+  s->jeton = temel::Hex(baytlar);
+  s->simdi = std::move(simdi);
+  s->otomatik = true;
+  return s;
+}
+
+temel::HataVeya<Dinleme> Sunucu::Dinle(int port) {
+  TEMEL_ATA(Dinleyici dinleyici, Dinleyici::Ac(port));
+  adres = dinleyici.Adres();
+  std::string baslangic = "http://" + adres + "/" + jeton + "/";
+  return Dinleme{std::move(dinleyici), std::move(baslangic)};
+}
+
+}  // namespace arayuz

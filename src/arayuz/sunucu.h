@@ -1,0 +1,88 @@
+#pragma once
+
+#include <condition_variable>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "arayuz/depo.h"
+#include "arayuz/http.h"
+#include "temel/hata.h"
+#include "temel/zaman.h"
+
+namespace arayuz {
+
+// Closed once; everyone waiting on it wakes then.
+class Sinyal {
+ public:
+  void Kapat();
+  void Bekle() const;
+  bool KapaliMi() const;
+
+ private:
+  mutable std::mutex mu_;
+  mutable std::condition_variable cv_;
+  bool kapali_ = false;
+};
+
+// A line of the activity log.
+struct GunlukSatiri {
+  temel::Zaman zaman;
+  std::string klasor;
+  std::string metin;
+};
+
+inline constexpr std::size_t kSayfaSiniri = 30;
+inline constexpr std::size_t kGunlukSiniri = 30;
+
+// The listener a started server serves, and the address the user opens.
+struct Dinleme {
+  Dinleyici dinleyici;
+  std::string baslangic;  // "http://127.0.0.1:<port>/<token>/"
+};
+
+// The local web server and the owner of all in-memory state of the web interface;
+// nothing of it is written to disk.
+class Sunucu {
+ public:
+  using Saat = std::function<temel::Zaman()>;
+  using KlasorBul = std::function<temel::HataVeya<std::string>()>;
+
+  // Fails only when the random source gives no token.
+  static temel::HataVeya<std::unique_ptr<Sunucu>> Yeni(Saat simdi);
+
+  // Listens on 127.0.0.1 at the port (0: any free port) and records the address that
+  // the request gate compares the Host header with.
+  temel::HataVeya<Dinleme> Dinle(int port);
+
+  const std::string& Jeton() const { return jeton; }
+
+  // Closed when the user closes the program from its page; the command line waits on it.
+  Sinyal Kapat;
+
+ private:
+  Sunucu() = default;
+
+  // Set before serving starts and never changed afterwards: read without a lock.
+  std::string jeton;
+  std::string adres;
+  Saat simdi;
+  bool otomatik = false;
+  KlasorBul evKlasoru;
+
+  std::once_flag kapat;  // the closing step runs once however often it is asked for
+  std::mutex mu;         // guards the fields below it up to yukleKilidi
+  std::string klasor;    // the remembered working folder
+  std::string ornekAjans;
+  SiraliDepo<std::string> sayfalar{kSayfaSiniri};  // stored POST result pages
+  SiraliDepo<GunlukSatiri> gunluk{kGunlukSiniri};
+  std::map<std::string, std::string> denenen;  // month key → signature tried
+
+  // Held through a whole upload, file check, placing, month opening or candidate run;
+  // always taken before mu.
+  std::mutex yukleKilidi;
+};
+
+}  // namespace arayuz
