@@ -165,28 +165,29 @@ TEST_F(HttpTest, ABodyPastItsCapIsReadToItsEndThenAnsweredAndClosed) {
       },
       ayarlar);
 
-  // Each request is built before its connection opens: the header deadline runs from
-  // the connection's start.
-  {  // exactly the cap arrives whole and the connection stays
-    const std::string istek = Yukleme(64 * kMiB);
-    HamBaglanti b(port_);
-    ASSERT_TRUE(b.Gonder(istek));
-    auto cevap = b.Oku();
-    ASSERT_TRUE(cevap);
-    EXPECT_EQ(cevap->govde, "tamam");
-    EXPECT_TRUE(tamGeldi);
-    EXPECT_FALSE(b.Kapandi(std::chrono::milliseconds(100)));
-  }
-  {  // 70 MiB: all of it taken, then the handler's answer, then the close
-    const std::string istek = Yukleme(70 * kMiB);
+  struct Durum {
+    const char* ad;
+    std::size_t boy;
+    const char* cevap;
+    bool kapanir;
+  };
+  const Durum durumlar[] = {
+      {"exactly the cap arrives whole and the connection stays", 64 * kMiB, "tamam", false},
+      {"past the cap: all of it taken, then the answer, then the close", 70 * kMiB, "sinir", true},
+  };
+  for (const Durum& d : durumlar) {
+    SCOPED_TRACE(d.ad);
+    // Built before the connection opens: the header deadline runs from its start.
+    const std::string istek = Yukleme(d.boy);
     HamBaglanti b(port_);
     EXPECT_TRUE(b.Gonder(istek));
     auto cevap = b.Oku();
     ASSERT_TRUE(cevap);
-    EXPECT_EQ(cevap->govde, "sinir");
-    EXPECT_EQ(asilan, 1);
-    EXPECT_TRUE(b.Kapandi());
+    EXPECT_EQ(cevap->govde, d.cevap);
+    EXPECT_EQ(b.Kapandi(std::chrono::milliseconds(200)), d.kapanir);
   }
+  EXPECT_TRUE(tamGeldi);
+  EXPECT_EQ(asilan, 1);
   {  // a body declared beyond what is ever read to its end: dropped unanswered
     HamBaglanti b(port_);
     b.Gonder("POST /yukle HTTP/1.1\r\nHost: h\r\nContent-Length: 2147483648\r\n\r\nabc");

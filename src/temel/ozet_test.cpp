@@ -21,7 +21,8 @@ TEST(Ozet, StreamedHashEqualsOneShot) {
   std::string veri(100'000, 'x');
   for (std::size_t i = 0; i < veri.size(); ++i) veri[i] = static_cast<char>(i * 31);
   Sha256Akisi akis;
-  for (std::size_t i = 0; i < veri.size(); i += 4096) akis.Ekle(std::string_view(veri).substr(i, 4096));
+  for (std::size_t i = 0; i < veri.size(); i += 4096)
+    akis.Ekle(std::string_view(veri).substr(i, 4096));
   EXPECT_EQ(akis.HexBitir(), Sha256Hex(veri));
 }
 
