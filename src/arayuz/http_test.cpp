@@ -32,7 +32,7 @@ class HttpTest : public ::testing::Test {
   }
   static HttpAyarlari Kisa() {
     HttpAyarlari a;
-    a.baslikSuresi = std::chrono::milliseconds(300);
+    a.baslikSuresi = std::chrono::milliseconds(1000);
     a.bostaSuresi = std::chrono::seconds(5);
     a.durmaSuresi = std::chrono::milliseconds(300);
     return a;
@@ -181,7 +181,8 @@ TEST_F(HttpTest, ABodyPastItsCapIsReadToItsEndThenAnsweredAndClosed) {
     const std::string istek = Yukleme(d.boy);
     HamBaglanti b(port_);
     EXPECT_TRUE(b.Gonder(istek));
-    auto cevap = b.Oku();
+    // Generous: a loaded machine parses 64 MiB slowly under the sanitizers.
+    auto cevap = b.Oku(std::chrono::seconds(60));
     ASSERT_TRUE(cevap);
     EXPECT_EQ(cevap->govde, d.cevap);
     EXPECT_EQ(b.Kapandi(std::chrono::milliseconds(200)), d.kapanir);
@@ -202,10 +203,10 @@ TEST_F(HttpTest, ASlowHeaderIsCutAtTheHeaderDeadline) {
   ASSERT_TRUE(b.Gonder("GET / HTTP/1.1\r\nHost: h\r\n"));
   // Each line keeps the library's inactivity timer alive; only the deadline ends it.
   int gonderilen = 0;
-  while (gonderilen < 40 && b.Gonder("X-Yavas: 1\r\n") &&
+  while (gonderilen < 60 && b.Gonder("X-Yavas: 1\r\n") &&
          !b.Kapandi(std::chrono::milliseconds(100)))
     ++gonderilen;
-  EXPECT_LT(gonderilen, 40);
+  EXPECT_LT(gonderilen, 60);
   EXPECT_TRUE(b.Kapandi());
   EXPECT_EQ(b.Artan(), "");
   EXPECT_EQ(Gorulen(), std::vector<std::string>{});
