@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "arayuz/kimlik_ic.h"
+#include "sistem/sistem.h"
 #include "temel/ozet.h"
 
 namespace arayuz {
@@ -35,6 +36,7 @@ temel::HataVeya<std::unique_ptr<Sunucu>> Sunucu::Yeni(Saat simdi) {
   s->jeton = temel::Hex(baytlar);
   s->simdi = std::move(simdi);
   s->otomatik = true;
+  s->evKlasoru = sistem::EvKlasoru;
   return s;
 }
 

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+#include "temel/hata.h"
+
+namespace sistem {
+
+// The user's home folder: HOME when it is set and not empty, else the running user's
+// entry in the password database (a service started without HOME still finds it).
+temel::HataVeya<std::string> EvKlasoru();
+
+}  // namespace sistem
