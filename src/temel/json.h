@@ -33,7 +33,8 @@
 //   TEMEL_ATA(const temel::JsonNesne nesne, kok.Nesne());
 //   TEMEL_ATA(a.Surum, nesne.Tamsayi("surum"));
 //   TEMEL_ATA(const std::vector<temel::JsonDeger> dosyalar, nesne.Dizi("dosyalar"));
-//   for (const temel::JsonNesne::Uye& u : nesne.Nesne("deger")->Uyeler()) ...
+//   TEMEL_ATA(const temel::JsonNesne deger, nesne.Nesne("deger"));
+//   for (const temel::JsonNesne::Uye& u : deger.Uyeler()) ...
 namespace temel {
 
 // Two-space indentation, no final line break. Text is written as UTF-8, with only '"',

@@ -88,8 +88,8 @@ TEST(Json, ValuesToExactBytesAndBack) {
          EXPECT_FALSE(n.Var("yok"));
          const JsonNesne i = n.Nesne("ic").value_or(JsonNesne());
          EXPECT_TRUE(i.Var("bos"));
-         EXPECT_TRUE(i.Nesne("bos")->Uyeler().empty());
-         EXPECT_TRUE(i.Dizi("liste")->empty());
+         EXPECT_TRUE(i.Nesne("bos").value().Uyeler().empty());
+         EXPECT_TRUE(i.Dizi("liste").value().empty());
          const std::vector<JsonDeger> sayilar =
              i.Dizi("sayilar").value_or(std::vector<JsonDeger>());
          ASSERT_EQ(sayilar.size(), 2u);
