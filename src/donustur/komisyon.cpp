@@ -65,14 +65,10 @@ std::optional<std::int64_t> sutunKomisyonu(const Satir& s, const KomisyonluSipar
 
 }  // namespace
 
-std::int64_t sarmalFark(std::int64_t a, std::int64_t b) {
-  return static_cast<std::int64_t>(static_cast<std::uint64_t>(a) - static_cast<std::uint64_t>(b));
-}
-
 std::optional<std::int64_t> beyanKomisyonu(const Satir& s) {
   if (!s.Bilinen || s.SatirIciVar || !s.KomisyonTutariVar) return std::nullopt;
   if (s.Sinif == SinifSatis) return s.KomisyonTutari;
-  if (s.Sinif == SinifIade) return sarmalFark(0, s.KomisyonTutari);
+  if (s.Sinif == SinifIade) return temel::SarmalCikar(0, s.KomisyonTutari);
   return std::nullopt;
 }
 
@@ -104,7 +100,7 @@ SatirKomisyonlari Komisyonlar(std::span<const Satir> satirlar) {
         tasir = true;
       }
       if (komisyonSatiriMi(s).sayilir) {
-        tutar = temel::SarmalTopla(tutar, sarmalFark(s.Borc, s.Alacak));
+        tutar = temel::SarmalTopla(tutar, temel::SarmalCikar(s.Borc, s.Alacak));
         tasir = true;
       }
     }

@@ -21,7 +21,4 @@ struct komisyonSatiri {
 };
 komisyonSatiri komisyonSatiriMi(const Satir& satir);
 
-// a - b wrapping around like hardware: commission figures are plain sums.
-std::int64_t sarmalFark(std::int64_t a, std::int64_t b);
-
 }  // namespace donustur

@@ -24,9 +24,17 @@ std::optional<std::int64_t> Carp(std::int64_t a, std::int64_t b) {
   return sonuc;
 }
 
+// Unsigned arithmetic wraps by definition, and the conversion back is modular.
 std::int64_t SarmalTopla(std::int64_t a, std::int64_t b) {
-  // Unsigned addition wraps by definition, and the conversion back is modular.
   return static_cast<std::int64_t>(static_cast<std::uint64_t>(a) + static_cast<std::uint64_t>(b));
+}
+
+std::int64_t SarmalCikar(std::int64_t a, std::int64_t b) {
+  return static_cast<std::int64_t>(static_cast<std::uint64_t>(a) - static_cast<std::uint64_t>(b));
+}
+
+std::int64_t SarmalCarp(std::int64_t a, std::int64_t b) {
+  return static_cast<std::int64_t>(static_cast<std::uint64_t>(a) * static_cast<std::uint64_t>(b));
 }
 
 namespace {

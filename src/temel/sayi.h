@@ -17,8 +17,11 @@ std::optional<std::int64_t> Topla(std::int64_t a, std::int64_t b);
 std::optional<std::int64_t> Cikar(std::int64_t a, std::int64_t b);
 std::optional<std::int64_t> Carp(std::int64_t a, std::int64_t b);
 
-// A plain 64-bit sum that wraps around, as two's complement hardware adds.
+// Plain 64-bit sums, differences and products that wrap around, as two's complement
+// hardware computes them.
 std::int64_t SarmalTopla(std::int64_t a, std::int64_t b);
+std::int64_t SarmalCikar(std::int64_t a, std::int64_t b);
+std::int64_t SarmalCarp(std::int64_t a, std::int64_t b);
 
 enum class Yuvarlama { SifiraDogru, Asagi, YarimSifirdanUzak };
 

@@ -33,10 +33,30 @@ TEST(Sayi, CheckedArithmeticReportsOverflow) {
   for (const auto& d : durumlar) EXPECT_EQ(d.sonuc, d.beklenen) << d.ad;
 }
 
-TEST(Sayi, WrappingSumWrapsLikeHardware) {
-  EXPECT_EQ(SarmalTopla(kEnBuyuk, 1), kEnKucuk);
-  EXPECT_EQ(SarmalTopla(kEnKucuk, -1), kEnBuyuk);
-  EXPECT_EQ(SarmalTopla(-3, 5), 2);
+// Run under UBSan: any signed overflow inside the helpers fails the test run.
+TEST(Sayi, WrappingArithmeticWrapsLikeHardware) {
+  struct Durum {
+    const char* ad;
+    std::int64_t sonuc, beklenen;
+  };
+  const Durum durumlar[] = {
+      {"max + 1", SarmalTopla(kEnBuyuk, 1), kEnKucuk},
+      {"min + -1", SarmalTopla(kEnKucuk, -1), kEnBuyuk},
+      {"min + min", SarmalTopla(kEnKucuk, kEnKucuk), 0},
+      {"-3 + 5", SarmalTopla(-3, 5), 2},
+      {"min - 1", SarmalCikar(kEnKucuk, 1), kEnBuyuk},
+      {"max - -1", SarmalCikar(kEnBuyuk, -1), kEnKucuk},
+      {"0 - min", SarmalCikar(0, kEnKucuk), kEnKucuk},
+      {"-1 - max", SarmalCikar(-1, kEnBuyuk), kEnKucuk},
+      {"3 - 5", SarmalCikar(3, 5), -2},
+      {"min * -1", SarmalCarp(kEnKucuk, -1), kEnKucuk},
+      {"max * 2", SarmalCarp(kEnBuyuk, 2), -2},
+      {"max * max", SarmalCarp(kEnBuyuk, kEnBuyuk), 1},
+      {"min * min", SarmalCarp(kEnKucuk, kEnKucuk), 0},
+      {"2^32 * 2^31", SarmalCarp(std::int64_t{1} << 32, std::int64_t{1} << 31), kEnKucuk},
+      {"-7 * 6", SarmalCarp(-7, 6), -42},
+  };
+  for (const auto& d : durumlar) EXPECT_EQ(d.sonuc, d.beklenen) << d.ad;
 }
 
 // The quotient under each rounding: toward zero, floor, half away from zero.

@@ -1,6 +1,5 @@
 #include "temel/zaman.h"
 
-#include <ctime>
 #include <limits>
 
 #include "temel/sayi.h"
@@ -21,6 +20,13 @@ std::int64_t doygun(Int128 x) {
 
 }  // namespace
 
+double SaatCinsinden(Sure sure) {
+  constexpr std::int64_t kSaat = 3'600'000'000'000;
+  const std::int64_t ns = sure.count();
+  return static_cast<double>(ns / kSaat) +
+         static_cast<double>(ns % kSaat) / static_cast<double>(kSaat);
+}
+
 Bolge OfsetBolgesi(std::int32_t ofset) { return ofset == 0 ? UTC : Bolge{ofset, ""}; }
 
 int AyinGunleri(int yil, int ay) {
@@ -33,8 +39,7 @@ Zaman Zaman::tarihten(std::int64_t yil, std::int64_t ay, std::int64_t gun, std::
                       Bolge bolge) {
   const auto [ekSaniye, nano] = takvim::TabanBol(nanosaniye, kMilyar);
   const Int128 toplam = Int128{takvim::GunSirasi(yil, ay, gun)} * takvim::kGunSaniyesi +
-                        Int128{saat} * 3600 + Int128{dakika} * 60 + saniye + ekSaniye -
-                        bolge.ofset;
+                        Int128{saat} * 3600 + Int128{dakika} * 60 + saniye + ekSaniye - bolge.ofset;
   return Zaman(doygun(toplam), static_cast<std::int32_t>(nano), bolge);
 }
 
@@ -45,21 +50,12 @@ Zaman Zaman::Tarih(int yil, int ay, int gun, int saat, int dakika, int saniye, i
 
 Zaman Zaman::Unix(std::int64_t saniye, std::int64_t nanosaniye) {
   const auto [ekSaniye, nano] = takvim::TabanBol(nanosaniye, kMilyar);
-  return Zaman(doygun(Int128{saniye} + kUnixBaslangici + ekSaniye),
-               static_cast<std::int32_t>(nano), UTC);
+  return Zaman(doygun(Int128{saniye} + kUnixBaslangici + ekSaniye), static_cast<std::int32_t>(nano),
+               UTC);
 }
 
 Zaman Zaman::UnixMilli(std::int64_t milisaniye) {
   return Unix(milisaniye / 1000, milisaniye % 1000 * 1'000'000);
-}
-
-Zaman Zaman::Simdi() {
-  const auto simdi = std::chrono::system_clock::now();
-  const std::time_t saniye = std::chrono::system_clock::to_time_t(simdi);
-  std::tm yerel{};
-  const long ofset = localtime_r(&saniye, &yerel) != nullptr ? yerel.tm_gmtoff : 0;
-  const auto nano = std::chrono::duration_cast<Sure>(simdi.time_since_epoch()).count();
-  return Unix(0, nano).Bolgede(OfsetBolgesi(static_cast<std::int32_t>(ofset)));
 }
 
 bool Zaman::SifirMi() const { return saniye_ == 0 && nano_ == 0; }
@@ -86,8 +82,8 @@ Zaman Zaman::Bolgede(Bolge bolge) const { return Zaman(saniye_, nano_, bolge); }
 
 Zaman Zaman::TarihEkle(int yil, int ay, int gun) const {
   const takvim::Ayrinti a = takvim::Ayir(yerelSaniye());
-  return tarihten(a.yil + yil, std::int64_t{a.ay} + ay, std::int64_t{a.gun} + gun, a.saat,
-                  a.dakika, a.saniye, nano_, bolge_);
+  return tarihten(a.yil + yil, std::int64_t{a.ay} + ay, std::int64_t{a.gun} + gun, a.saat, a.dakika,
+                  a.saniye, nano_, bolge_);
 }
 
 Zaman Zaman::Ekle(Sure sure) const {

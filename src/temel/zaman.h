@@ -30,6 +30,10 @@ int AyinGunleri(int yil, int ay);
 
 using Sure = std::chrono::nanoseconds;
 
+// The duration in hours as a double: the whole hours plus the remaining nanoseconds as a
+// fraction, so that long durations keep their sub-hour part.
+double SaatCinsinden(Sure sure);
+
 // An instant with nanoseconds and the offset it is shown in. Valid for years 1 to 9999;
 // beyond them, results that leave the 64-bit count of seconds stop at its limits.
 // The zero value is 0001-01-01 00:00:00 UTC and tests as zero. Comparison looks at the
@@ -40,11 +44,12 @@ class Zaman {
 
   // The instant of a wall-clock reading in the zone; out-of-range fields carry over
   // (month 13 is January of the next year, day 0 the last day of the month before).
-  static Zaman Tarih(int yil, int ay, int gun, int saat, int dakika, int saniye,
-                     int nanosaniye, Bolge bolge);
+  static Zaman Tarih(int yil, int ay, int gun, int saat, int dakika, int saniye, int nanosaniye,
+                     Bolge bolge);
   static Zaman Unix(std::int64_t saniye, std::int64_t nanosaniye = 0);  // shown in UTC
-  static Zaman UnixMilli(std::int64_t milisaniye);                     // shown in UTC
-  // Now, shown in the machine's local offset.
+  static Zaman UnixMilli(std::int64_t milisaniye);                      // shown in UTC
+  // Now, shown in the machine's local offset, or the time a test's clock holds
+  // (temel/saat.h).
   static Zaman Simdi();
 
   bool SifirMi() const;

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
 #include <limits>
 #include <tuple>
@@ -112,7 +112,8 @@ TEST(Zaman, CalendarArithmeticNormalises) {
   };
   for (const auto& d : durumlar) {
     const Zaman sonuc = d.z.TarihEkle(d.yil, d.ay, d.gun);
-    EXPECT_EQ(sonuc, d.beklenen) << d.z.Rfc3339() << " + " << d.yil << "y " << d.ay << "m " << d.gun << "d";
+    EXPECT_EQ(sonuc, d.beklenen) << d.z.Rfc3339() << " + " << d.yil << "y " << d.ay << "m " << d.gun
+                                 << "d";
     EXPECT_EQ(sonuc.bolge(), d.z.bolge());
   }
 }
@@ -156,15 +157,35 @@ TEST(Zaman, ComparisonIgnoresTheZone) {
 
 TEST(Zaman, DaysOfTheMonth) {
   const std::tuple<int, int, int> durumlar[] = {
-      {2024, 2, 29}, {2023, 2, 28}, {1900, 2, 28}, {2000, 2, 29},
+      {2024, 2, 29}, {2023, 2, 28},  {1900, 2, 28}, {2000, 2, 29},
       {2024, 4, 30}, {2024, 12, 31}, {2024, 1, 31},
   };
-  for (const auto& [yil, ay, gun] : durumlar) EXPECT_EQ(AyinGunleri(yil, ay), gun) << yil << "-" << ay;
+  for (const auto& [yil, ay, gun] : durumlar)
+    EXPECT_EQ(AyinGunleri(yil, ay), gun) << yil << "-" << ay;
 }
 
 TEST(Zaman, OffsetZones) {
   EXPECT_EQ(OfsetBolgesi(0), UTC);
   EXPECT_EQ(OfsetBolgesi(10800), (Bolge{10800, ""}));
+}
+
+TEST(Zaman, HoursOfADuration) {
+  struct Durum {
+    const char* ad;
+    Sure sure;
+    double saat;
+  };
+  const Durum durumlar[] = {
+      {"zero", Sure::zero(), 0},
+      {"90 minutes", minutes(90), 1.5},
+      {"minus 45 minutes", -minutes(45), -0.75},
+      {"one nanosecond", nanoseconds(1), 1 / 3.6e12},
+      {"47h59m", hours(47) + minutes(59), 47 + 59 / 60.0},
+      // As a single double the count of nanoseconds would lose its sub-hour part.
+      {"longest", Sure::max(), 2562047.788015215501},
+      {"shortest", Sure::min(), -2562047.788015215501},
+  };
+  for (const auto& d : durumlar) EXPECT_DOUBLE_EQ(SaatCinsinden(d.sure), d.saat) << d.ad;
 }
 
 TEST(Zaman, NowIsShownInTheMachinesOffset) {
