@@ -63,12 +63,12 @@ void parcaYaz(std::string& s, const DuzenParcasi& p, const takvim::Ayrinti& a, s
     case Metin: s += p.metin; break;
     case Yil: sayiYaz(s, a.yil, 4); break;
     case YilIkiHane: sayiYaz(s, a.yil % 100, 2); break;
-    case AyAdi: s += kAylar[a.ay - 1]; break;
-    case AyAdiKisa: s += kAylar[a.ay - 1].substr(0, 3); break;
+    case AyAdi: s += kAylar[static_cast<std::size_t>(a.ay - 1)]; break;
+    case AyAdiKisa: s += kAylar[static_cast<std::size_t>(a.ay - 1)].substr(0, 3); break;
     case Ay: sayiYaz(s, a.ay); break;
     case AyIkiHane: sayiYaz(s, a.ay, 2); break;
-    case HaftaGunu: s += kGunler[a.haftaGunu]; break;
-    case HaftaGunuKisa: s += kGunler[a.haftaGunu].substr(0, 3); break;
+    case HaftaGunu: s += kGunler[static_cast<std::size_t>(a.haftaGunu)]; break;
+    case HaftaGunuKisa: s += kGunler[static_cast<std::size_t>(a.haftaGunu)].substr(0, 3); break;
     case Gun: sayiYaz(s, a.gun); break;
     case GunBosluklu:
       if (a.gun < 10) s += ' ';
