@@ -1,4 +1,4 @@
-#include "donustur/tarih_duzeni.h"
+#include "donustur/tarih_duzeni_ic.h"
 
 #include <algorithm>
 #include <cstddef>

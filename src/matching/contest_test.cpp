@@ -1,4 +1,5 @@
 #include "matching/contest.h"
+#include "matching/stages_ic.h"
 
 #include <gtest/gtest.h>
 

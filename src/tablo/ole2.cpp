@@ -1,8 +1,8 @@
-#include "tablo/ole2.h"
+#include "tablo/ole2_ic.h"
 
 #include <algorithm>
 
-#include "tablo/bayt.h"
+#include "tablo/bayt_ic.h"
 
 namespace tablo {
 

@@ -1,4 +1,4 @@
-#include "tablo/sayfa_secici.h"
+#include "tablo/sayfa_secici_ic.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
-#include "tablo/xls.h"
+#include "tablo/xls_ic.h"
 
 #include <iterator>
 #include <map>
 
-#include "tablo/ole2.h"
-#include "tablo/sayfa_secici.h"
+#include "tablo/ole2_ic.h"
+#include "tablo/sayfa_secici_ic.h"
 
 namespace tablo {
 

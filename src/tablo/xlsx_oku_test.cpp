@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "tablo/xlsx_yazici_test.h"
-#include "tablo/okuyucu.h"
+#include "tablo/okuyucu_ic.h"
 #include "tablo/tablo.h"
 
 namespace tablo {

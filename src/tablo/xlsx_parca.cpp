@@ -1,4 +1,4 @@
-#include "tablo/xlsx_parca.h"
+#include "tablo/xlsx_parca_ic.h"
 
 #include <utility>
 

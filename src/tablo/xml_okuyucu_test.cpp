@@ -1,4 +1,4 @@
-#include "tablo/xml_okuyucu.h"
+#include "tablo/xml_okuyucu_ic.h"
 
 #include <gtest/gtest.h>
 

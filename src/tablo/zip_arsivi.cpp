@@ -1,4 +1,4 @@
-#include "tablo/zip_arsivi.h"
+#include "tablo/zip_arsivi_ic.h"
 
 #include <utility>
 
