@@ -1,10 +1,11 @@
 #include "matching/contest.h"
-#include "matching/stages_ic.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <vector>
+
+#include "matching/stages_ic.h"
 
 namespace matching {
 namespace {

@@ -16,7 +16,8 @@ void subsetSums(std::span<const std::int64_t> values, std::vector<std::int64_t>&
 }
 
 void appendBits(std::vector<std::size_t>& out, std::uint64_t bits, std::size_t offset) {
-  for (; bits != 0; bits &= bits - 1) out.push_back(offset + static_cast<std::size_t>(std::countr_zero(bits)));
+  for (; bits != 0; bits &= bits - 1)
+    out.push_back(offset + static_cast<std::size_t>(std::countr_zero(bits)));
 }
 
 }  // namespace

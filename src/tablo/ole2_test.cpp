@@ -1,9 +1,8 @@
-#include "tablo/ole2_ic.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 
+#include "tablo/ole2_ic.h"
 #include "tablo/tablo.h"
 #include "tablo/xls_yazici_test.h"
 

@@ -33,8 +33,7 @@ Zaman Zaman::tarihten(std::int64_t yil, std::int64_t ay, std::int64_t gun, std::
                       Bolge bolge) {
   const auto [ekSaniye, nano] = takvim::TabanBol(nanosaniye, kMilyar);
   const Int128 toplam = Int128{takvim::GunSirasi(yil, ay, gun)} * takvim::kGunSaniyesi +
-                        Int128{saat} * 3600 + Int128{dakika} * 60 + saniye + ekSaniye -
-                        bolge.ofset;
+                        Int128{saat} * 3600 + Int128{dakika} * 60 + saniye + ekSaniye - bolge.ofset;
   return Zaman(doygun(toplam), static_cast<std::int32_t>(nano), bolge);
 }
 
@@ -45,8 +44,8 @@ Zaman Zaman::Tarih(int yil, int ay, int gun, int saat, int dakika, int saniye, i
 
 Zaman Zaman::Unix(std::int64_t saniye, std::int64_t nanosaniye) {
   const auto [ekSaniye, nano] = takvim::TabanBol(nanosaniye, kMilyar);
-  return Zaman(doygun(Int128{saniye} + kUnixBaslangici + ekSaniye),
-               static_cast<std::int32_t>(nano), UTC);
+  return Zaman(doygun(Int128{saniye} + kUnixBaslangici + ekSaniye), static_cast<std::int32_t>(nano),
+               UTC);
 }
 
 Zaman Zaman::UnixMilli(std::int64_t milisaniye) {
@@ -86,8 +85,8 @@ Zaman Zaman::Bolgede(Bolge bolge) const { return Zaman(saniye_, nano_, bolge); }
 
 Zaman Zaman::TarihEkle(int yil, int ay, int gun) const {
   const takvim::Ayrinti a = takvim::Ayir(yerelSaniye());
-  return tarihten(a.yil + yil, std::int64_t{a.ay} + ay, std::int64_t{a.gun} + gun, a.saat,
-                  a.dakika, a.saniye, nano_, bolge_);
+  return tarihten(a.yil + yil, std::int64_t{a.ay} + ay, std::int64_t{a.gun} + gun, a.saat, a.dakika,
+                  a.saniye, nano_, bolge_);
 }
 
 Zaman Zaman::Ekle(Sure sure) const {

@@ -40,10 +40,10 @@ class Zaman {
 
   // The instant of a wall-clock reading in the zone; out-of-range fields carry over
   // (month 13 is January of the next year, day 0 the last day of the month before).
-  static Zaman Tarih(int yil, int ay, int gun, int saat, int dakika, int saniye,
-                     int nanosaniye, Bolge bolge);
+  static Zaman Tarih(int yil, int ay, int gun, int saat, int dakika, int saniye, int nanosaniye,
+                     Bolge bolge);
   static Zaman Unix(std::int64_t saniye, std::int64_t nanosaniye = 0);  // shown in UTC
-  static Zaman UnixMilli(std::int64_t milisaniye);                     // shown in UTC
+  static Zaman UnixMilli(std::int64_t milisaniye);                      // shown in UTC
   // Now, shown in the machine's local offset.
   static Zaman Simdi();
 

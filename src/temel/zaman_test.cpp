@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
 #include <limits>
 #include <tuple>
@@ -112,7 +112,8 @@ TEST(Zaman, CalendarArithmeticNormalises) {
   };
   for (const auto& d : durumlar) {
     const Zaman sonuc = d.z.TarihEkle(d.yil, d.ay, d.gun);
-    EXPECT_EQ(sonuc, d.beklenen) << d.z.Rfc3339() << " + " << d.yil << "y " << d.ay << "m " << d.gun << "d";
+    EXPECT_EQ(sonuc, d.beklenen) << d.z.Rfc3339() << " + " << d.yil << "y " << d.ay << "m " << d.gun
+                                 << "d";
     EXPECT_EQ(sonuc.bolge(), d.z.bolge());
   }
 }
@@ -156,10 +157,11 @@ TEST(Zaman, ComparisonIgnoresTheZone) {
 
 TEST(Zaman, DaysOfTheMonth) {
   const std::tuple<int, int, int> durumlar[] = {
-      {2024, 2, 29}, {2023, 2, 28}, {1900, 2, 28}, {2000, 2, 29},
+      {2024, 2, 29}, {2023, 2, 28},  {1900, 2, 28}, {2000, 2, 29},
       {2024, 4, 30}, {2024, 12, 31}, {2024, 1, 31},
   };
-  for (const auto& [yil, ay, gun] : durumlar) EXPECT_EQ(AyinGunleri(yil, ay), gun) << yil << "-" << ay;
+  for (const auto& [yil, ay, gun] : durumlar)
+    EXPECT_EQ(AyinGunleri(yil, ay), gun) << yil << "-" << ay;
 }
 
 TEST(Zaman, OffsetZones) {
