@@ -30,8 +30,8 @@ void cevir(benchmark::State& durum, const donustur::Dosya& sablon) {
     donustur::Banka(sonuc, taraflar, dosya);
     benchmark::DoNotOptimize(sonuc.Banka.data());
   }
-  durum.SetItemsProcessed(
-      static_cast<std::int64_t>(durum.iterations() * sablon.Tablo.Satirlar.size()));
+  durum.SetItemsProcessed(durum.iterations() *
+                          static_cast<std::int64_t>(sablon.Tablo.Satirlar.size()));
   bench::TepeBellek(durum);
 }
 

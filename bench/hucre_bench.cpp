@@ -29,7 +29,7 @@ void sutunuOku(benchmark::State& durum, const std::string& hucre, const std::str
     durum.ResumeTiming();
     for (std::size_t i = 0; i < kSatir; ++i) benchmark::DoNotOptimize((dosya.*oku)(i, alan));
   }
-  durum.SetItemsProcessed(static_cast<std::int64_t>(durum.iterations() * kSatir));
+  durum.SetItemsProcessed(durum.iterations() * static_cast<std::int64_t>(kSatir));
   bench::TepeBellek(durum);
 }
 

@@ -114,7 +114,7 @@ std::string xlsxEkstre(std::int64_t satir) {
                              "Komisyon", "Kargo",      "Net",      "Durum"};
   for (int s = 0; s < 8; ++s) {
     ortak += temel::Bicimle("<si><t>%s</t></si>", basliklar[s]);
-    veri += temel::Bicimle(R"(<c r="%s1" t="s"><v>%d</v></c>)", std::string(1, 'A' + s), s);
+    veri += temel::Bicimle(R"(<c r="%s1" t="s"><v>%d</v></c>)", std::string(1, "ABCDEFGH"[s]), s);
   }
   ortak += "<si><t>Tamamlandı</t></si>";
   veri += "</row>";

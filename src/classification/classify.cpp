@@ -1,6 +1,6 @@
 #include "classification/classify.h"
 
-#include "classification/classifier.h"
+#include "classification/classifier_ic.h"
 
 namespace classification {
 

@@ -1,4 +1,4 @@
-#include "classification/classifier.h"
+#include "classification/classifier_ic.h"
 
 namespace classification {
 namespace {

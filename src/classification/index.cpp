@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "classification/classifier.h"
+#include "classification/classifier_ic.h"
 
 namespace classification {
 
@@ -26,12 +26,12 @@ Classifier::Classifier(const matching::Pool& pool, std::span<const std::int64_t>
   for (const domain::Transaction& t : book) rows_.push_back(&t);
   std::ranges::sort(rows_, [](const domain::Transaction* a, const domain::Transaction* b) {
     if (a->Source.IsExpected() != b->Source.IsExpected()) return a->Source.IsExpected();
-    return matching::poolLess(*a, *b);
+    return matching::PoolLess(*a, *b);
   });
   for (std::size_t i = 0; i < rows_.size(); ++i) {
     const domain::Transaction& t = *rows_[i];
     position_.emplace(t.ID, i);
-    if (!t.ExternalRef.empty()) byRef_[matching::keyOf(t)].push_back(i);
+    if (!t.ExternalRef.empty()) byRef_[matching::RefKeyOf(t)].push_back(i);
     byAmount_[{t.CounterpartyRef, t.Direction, t.AmountKurus}].push_back(i);
   }
   for (const domain::Transaction& t : pool.expected) remaining_.insert(t.ID);
@@ -46,7 +46,7 @@ const domain::Transaction* Classifier::row(std::int64_t id) const {
 const Classifier::Bucket& Classifier::byRef(const domain::Transaction& t) const {
   static const Bucket none;
   if (t.ExternalRef.empty()) return none;
-  const auto it = byRef_.find(matching::keyOf(t));
+  const auto it = byRef_.find(matching::RefKeyOf(t));
   return it == byRef_.end() ? none : it->second;
 }
 

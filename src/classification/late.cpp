@@ -1,4 +1,4 @@
-#include "classification/classifier.h"
+#include "classification/classifier_ic.h"
 #include "temel/sayi.h"
 
 namespace classification {
@@ -6,20 +6,20 @@ namespace classification {
 bool Classifier::couldPair(const domain::Transaction& e, const domain::Transaction& o) const {
   return !refs_.RefConflict(e, o) &&
          (matching::RefsAgree(e, o) ||
-          matching::dayDiff(o.OccurredAt, e.OccurredAt) <= refs_.policy().AmountHorizonDays);
+          matching::DayDiff(o.OccurredAt, e.OccurredAt) <= refs_.policy().AmountHorizonDays);
 }
 
 // A row cannot settle a payout well before it was due, unless both name the same
 // reference.
 bool Classifier::tooEarly(const domain::Transaction& e, const domain::Transaction& o) const {
   return o.OccurredAt < e.OccurredAt &&
-         matching::dayDiff(o.OccurredAt, e.OccurredAt) > refs_.policy().MatchWindowDays &&
+         matching::DayDiff(o.OccurredAt, e.OccurredAt) > refs_.policy().MatchWindowDays &&
          !matching::RefsAgree(e, o);
 }
 
 bool Classifier::latePair(const domain::Transaction& e, const domain::Transaction& o) const {
   return couldPair(e, o) && !tooEarly(e, o) &&
-         matching::dayDiff(o.OccurredAt, e.OccurredAt) > refs_.policy().MatchWindowDays;
+         matching::DayDiff(o.OccurredAt, e.OccurredAt) > refs_.policy().MatchWindowDays;
 }
 
 void Classifier::pairLate(std::span<const domain::Transaction> expected) {
@@ -58,7 +58,7 @@ bool Classifier::inLateSplit(const domain::Transaction& t) const {
     if (!splitRow(x)) continue;
     ++count;
     if (sum) sum = temel::Topla(*sum, x.AmountKurus);
-    late = late || matching::dayDiff(x.OccurredAt, e->OccurredAt) > refs_.policy().SplitWindowDays;
+    late = late || matching::DayDiff(x.OccurredAt, e->OccurredAt) > refs_.policy().SplitWindowDays;
   }
   return count >= 2 && sum == e->AmountKurus && late;
 }

@@ -47,7 +47,9 @@ TEST(Policy, ValidateReportsTheFirstFailure) {
        "policy: commission band 0..2500 bp must lie within 1..9999 with min <= max"},
       {[](Policy& p) { p.CommissionMaxBP = 10000; },
        "policy: commission band 800..10000 bp must lie within 1..9999 with min <= max"},
-      {[](Policy& p) { p.FeeRatesBP = {175, 10000, 0}; },
+      {[](Policy& p) {
+         p.FeeRatesBP = {175, 10000, 0};
+       },
        "policy: fee rate must be 1 to 9999 bp, got 10000"},
       {[](Policy& p) { p.GroupMemberCap = 25; },
        "policy: group member cap must be 1 to 24, got 25"},
@@ -57,9 +59,13 @@ TEST(Policy, ValidateReportsTheFirstFailure) {
       {[](Policy& p) { p.GroupSearchStates = -5; },
        "policy: group search states must be 1 to 20000000, got -5"},
       {[](Policy& p) { p.Currencies.clear(); }, "policy: at least one currency is needed"},
-      {[](Policy& p) { p.Currencies = {"EUR", "TRY", "TRY"}; },
+      {[](Policy& p) {
+         p.Currencies = {"EUR", "TRY", "TRY"};
+       },
        "policy: currency \"TRY\" must be a three-letter upper-case code listed once"},
-      {[](Policy& p) { p.Currencies = {"EUR", "Try"}; },
+      {[](Policy& p) {
+         p.Currencies = {"EUR", "Try"};
+       },
        "policy: currency \"Try\" must be a three-letter upper-case code listed once"},
       {[](Policy& p) { p.Currencies = {"TR"}; },
        "policy: currency \"TR\" must be a three-letter upper-case code listed once"},
@@ -138,8 +144,7 @@ TEST(BasisPoints, ProductsBeyondSixtyFourBitsStayExact) {
   EXPECT_EQ(BasisPoints(kBig - 1, kBig), 9999);
   EXPECT_EQ(BasisPoints(1, 3), 3333);
   EXPECT_EQ(Share(kBig, 9999), 999'900'000'000'000);
-  EXPECT_EQ(Share(std::numeric_limits<std::int64_t>::max(), 9999),
-            9'222'449'699'651'090'329);
+  EXPECT_EQ(Share(std::numeric_limits<std::int64_t>::max(), 9999), 9'222'449'699'651'090'329);
   EXPECT_EQ(Share(19999, 1), 1);
 }
 

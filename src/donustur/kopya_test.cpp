@@ -150,8 +150,8 @@ std::vector<Dosya> dosyalar(std::vector<std::string> adlar) {
 TEST(TekKez, ReportsOrdersCountedOnceAndUndecided) {
   std::vector<kopyaAdayi> adaylar;
   for (const char* ref : {"120", "99", "3", "4", "5", "6", "7"})
-    for (std::size_t d : {0, 2}) adaylar.push_back(aday(d, ref, "o", true));
-  for (std::size_t d : {1, 3}) adaylar.push_back(aday(d, "8", "o", true));
+    for (const std::size_t d : {0uz, 2uz}) adaylar.push_back(aday(d, ref, "o", true));
+  for (const std::size_t d : {1uz, 3uz}) adaylar.push_back(aday(d, "8", "o", true));
   adaylar.push_back(aday(1, "8", "x"));
   adaylar.push_back(aday(3, "8", "y"));
   const tekKez t = ikinciKopyalar(adaylar, false);

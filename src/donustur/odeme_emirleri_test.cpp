@@ -127,15 +127,16 @@ TEST(OdemeEmirleri, WithPaymentRowsOrdersAreThePaidAmountAndTheOthersWait) {
   EXPECT_EQ(o.Turler, (std::vector<TurToplam>{{"Sale", 2, 50000, 0}}));
   EXPECT_EQ(sonuc.Satirlar[0].Sutun, SutunOkumasi::Sayilir);
 
-  EXPECT_EQ(sonuc.Bekleyen, (std::vector<TurToplam>{{"?", 1, 100, 0},
-                                                    {"CommissionPositive", 1, 0, 0},
-                                                    {"Sale", 1, 5000, 0}}));
+  EXPECT_EQ(sonuc.Bekleyen,
+            (std::vector<TurToplam>{
+                {"?", 1, 100, 0}, {"CommissionPositive", 1, 0, 0}, {"Sale", 1, 5000, 0}}));
   EXPECT_EQ(sonuc.KomisyonKopya.Bekleyen, 300);
   ASSERT_EQ(sonuc.Dikkat.size(), 1u);
-  EXPECT_EQ(sonuc.Dikkat[0],
-            "Trendyol: 1 ödeme emrinin ödeme satırı yüklenen dosyalarda yok (2). Bu emirler beklenen "
-            "ödeme sayılmadı; satırları \"Bu dosyalarda ödemesi görünmeyen pazar yeri satırları\" "
-            "bölümünde. Ödeme sonraki döneme düşmüş olabilir; o dönemin ekstresiyle kontrol edin.");
+  EXPECT_EQ(
+      sonuc.Dikkat[0],
+      "Trendyol: 1 ödeme emrinin ödeme satırı yüklenen dosyalarda yok (2). Bu emirler beklenen "
+      "ödeme sayılmadı; satırları \"Bu dosyalarda ödemesi görünmeyen pazar yeri satırları\" "
+      "bölümünde. Ödeme sonraki döneme düşmüş olabilir; o dönemin ekstresiyle kontrol edin.");
 }
 
 TEST(OdemeEmirleri, ThePayoutDateIsTheLatestPaymentThenPaymentDateThenRowDate) {
@@ -148,8 +149,12 @@ TEST(OdemeEmirleri, ThePayoutDateIsTheLatestPaymentThenPaymentDateThenRowDate) {
     std::vector<satirOku> okumalar;
     temel::Zaman gun;
   } durumlar[] = {
-      {"payment date before later rows", {okuma("Sale", 1000, 0, d5), odemeSatiri(900, d1, d2)}, d2},
-      {"later payment row", {odemeSatiri(500, d1), odemeSatiri(400, d3), okuma("Sale", 900, 0, d5)}, d3},
+      {"payment date before later rows",
+       {okuma("Sale", 1000, 0, d5), odemeSatiri(900, d1, d2)},
+       d2},
+      {"later payment row",
+       {odemeSatiri(500, d1), odemeSatiri(400, d3), okuma("Sale", 900, 0, d5)},
+       d3},
       {"payment date of a row", {odemeGunlu, okuma("Sale", 1000, 0, d1)}, d3},
       {"latest row date", {okuma("Sale", 1000, 0, d2), okuma("Sale", 1000, 0, d1)}, d2},
   };
@@ -174,12 +179,14 @@ TEST(OdemeEmirleri, AnOrderWithoutAnyDateIsARowErrorAndANonPositivePayoutAWarnin
   gruplar["1"] = {okuma("Sale", 0, 0, {}), tarihsiz};
   gruplar["2"] = {okuma("Sale", 1000, 2500)};
   odemeEmirleri(sonuc, gruplar, {}, 0, false, "trendyol");
-  EXPECT_EQ(sonuc.Hatalar, (std::vector<std::string>{
-                               "ödeme emri 1: hiçbir satırda okunabilen tarih yok (ilki ekstre.csv satır 2: "
-                               "tarih okunamadı)"}));
-  EXPECT_EQ(sonuc.Uyarilar, (std::vector<std::string>{
-                                "ödeme emri 2: ödeme -15,00 TL çıktı; ödeme satırı türünü ve borç/alacak "
-                                "sütunlarını kontrol edin"}));
+  EXPECT_EQ(sonuc.Hatalar,
+            (std::vector<std::string>{
+                "ödeme emri 1: hiçbir satırda okunabilen tarih yok (ilki ekstre.csv satır 2: "
+                "tarih okunamadı)"}));
+  EXPECT_EQ(sonuc.Uyarilar,
+            (std::vector<std::string>{
+                "ödeme emri 2: ödeme -15,00 TL çıktı; ödeme satırı türünü ve borç/alacak "
+                "sütunlarını kontrol edin"}));
   ASSERT_EQ(sonuc.Beklenen.size(), 1u);
   EXPECT_EQ(sonuc.Beklenen[0].Kurus, -1500);
   EXPECT_EQ(sonuc.Ozetler.size(), 1u);
@@ -188,21 +195,24 @@ TEST(OdemeEmirleri, AnOrderWithoutAnyDateIsARowErrorAndANonPositivePayoutAWarnin
 TEST(OdemeEmirleri, TheNoteNamesFivePendingOrdersAndCountsTheRest) {
   Sonuc sonuc;
   RefGruplari gruplar;
-  for (const char* ref : {"1", "2", "3", "4", "5", "6", "7"}) gruplar[ref] = {okuma("Sale", 100, 0)};
+  for (const char* ref : {"1", "2", "3", "4", "5", "6", "7"})
+    gruplar[ref] = {okuma("Sale", 100, 0)};
   gruplar["8"] = {okuma("Sale", 100, 0), odemeSatiri(100, testGunu(2026, 10, 9))};
   odemeEmirleri(sonuc, gruplar, {}, 0, true, "hepsiburada");
   ASSERT_EQ(sonuc.Dikkat.size(), 1u);
-  EXPECT_TRUE(sonuc.Dikkat[0].starts_with(
-      "Hepsiburada: 7 ödeme emrinin ödeme satırı yüklenen dosyalarda yok (1, 2, 3, 4, 5 ve 2 emir daha)."))
+  EXPECT_TRUE(
+      sonuc.Dikkat[0].starts_with("Hepsiburada: 7 ödeme emrinin ödeme satırı yüklenen dosyalarda "
+                                  "yok (1, 2, 3, 4, 5 ve 2 emir daha)."))
       << sonuc.Dikkat[0];
 }
 
 TEST(OdemeEmirleri, PendingTotalsJoinThoseOfEarlierCallsInTypeOrder) {
   Sonuc sonuc;
   sonuc.Bekleyen = {{"Sale", 1, 100, 0}};
-  odemeEmirleri(sonuc, {}, {okuma("Return", 0, 50), okuma("?", 0, 0), okuma("Return", 0, 25)}, 0, false,
-                "hepsiburada");
-  EXPECT_EQ(sonuc.Bekleyen, (std::vector<TurToplam>{{"?", 1, 0, 0}, {"Return", 2, 0, 75}, {"Sale", 1, 100, 0}}));
+  odemeEmirleri(sonuc, {}, {okuma("Return", 0, 50), okuma("?", 0, 0), okuma("Return", 0, 25)}, 0,
+                false, "hepsiburada");
+  EXPECT_EQ(sonuc.Bekleyen,
+            (std::vector<TurToplam>{{"?", 1, 0, 0}, {"Return", 2, 0, 75}, {"Sale", 1, 100, 0}}));
 }
 
 }  // namespace

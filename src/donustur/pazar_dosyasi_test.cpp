@@ -85,9 +85,9 @@ TEST(BrutVeBorc, ReadsEitherTheSignedAmountOrCreditAndDebit) {
   EXPECT_EQ(brutVeBorc(tutarli, 1)->borc, 0);
   EXPECT_FALSE(brutVeBorc(tutarli, 2));
 
-  Dosya ayri = testDosyasi({"Alacak", "Borç"},
-                           {{"10,00", "3,00"}, {"x", "3,00"}, {"10,00", "-3,00"}},
-                           {{"alacak", "Alacak"}, {"borc", "Borç"}});
+  Dosya ayri =
+      testDosyasi({"Alacak", "Borç"}, {{"10,00", "3,00"}, {"x", "3,00"}, {"10,00", "-3,00"}},
+                  {{"alacak", "Alacak"}, {"borc", "Borç"}});
   EXPECT_EQ(brutVeBorc(ayri, 0)->brut, 700);
   EXPECT_EQ(brutVeBorc(ayri, 0)->borc, 300);
   EXPECT_FALSE(brutVeBorc(ayri, 1));

@@ -17,7 +17,8 @@
 namespace donustur {
 
 // A marketplace file read like any upload, its columns chosen by the column guess.
-inline Dosya pazarDosyasi(std::string_view ad, const std::string& icerik, std::string odemeTuru = {}) {
+inline Dosya pazarDosyasi(std::string_view ad, const std::string& icerik,
+                          std::string odemeTuru = {}) {
   Dosya dosya = tahminliDosya(ad, icerik, PazaryeriAlanlari);
   dosya.Esleme.OdemeTuru = std::move(odemeTuru);
   dosya.Taraf = "trendyol";

@@ -19,12 +19,21 @@ TEST(PazarTutari, ADebitReadsTheSameWithOrWithoutItsMinusSign) {
     std::vector<std::string> hucreler;
     pazarTutari beklenen;
   } durumlar[] = {
-      {"plain debit", {"Alacak", "Borç"}, {{"alacak", "Alacak"}, {"borc", "Borç"}}, {"100,00", "15,00"},
+      {"plain debit",
+       {"Alacak", "Borç"},
+       {{"alacak", "Alacak"}, {"borc", "Borç"}},
+       {"100,00", "15,00"},
        {10000, 1500, 10000, 1500}},
-      {"debit with a minus sign", {"Alacak", "Borç"}, {{"alacak", "Alacak"}, {"borc", "Borç"}},
-       {"100,00", "-15,00"}, {10000, 1500, 10000, -1500}},
-      {"negative credit keeps its sign", {"Alacak", "Borç"}, {{"alacak", "Alacak"}, {"borc", "Borç"}},
-       {"-5,00", ""}, {-500, 0, -500, 0}},
+      {"debit with a minus sign",
+       {"Alacak", "Borç"},
+       {{"alacak", "Alacak"}, {"borc", "Borç"}},
+       {"100,00", "-15,00"},
+       {10000, 1500, 10000, -1500}},
+      {"negative credit keeps its sign",
+       {"Alacak", "Borç"},
+       {{"alacak", "Alacak"}, {"borc", "Borç"}},
+       {"-5,00", ""},
+       {-500, 0, -500, 0}},
       {"signed amount out", {"Tutar"}, {{"tutar", "Tutar"}}, {"-15,00"}, {0, 1500, 0, 1500}},
       {"signed amount in", {"Tutar"}, {{"tutar", "Tutar"}}, {"85,00"}, {8500, 0, 8500, 0}},
   };
@@ -50,12 +59,22 @@ TEST(PazarTutari, AnUnreadableAmountIsARowErrorNamingItsField) {
     std::vector<std::string> hucreler;
     std::string hata;
   } durumlar[] = {
-      {"credit first", {"Alacak", "Borç"}, {{"alacak", "Alacak"}, {"borc", "Borç"}}, {"x", "y"},
+      {"credit first",
+       {"Alacak", "Borç"},
+       {{"alacak", "Alacak"}, {"borc", "Borç"}},
+       {"x", "y"},
        "ekstre.csv satır 2, alacak: tutar okunamadı: \"x\""},
-      {"debit", {"Alacak", "Borç"}, {{"alacak", "Alacak"}, {"borc", "Borç"}}, {"1,00", "y"},
+      {"debit",
+       {"Alacak", "Borç"},
+       {{"alacak", "Alacak"}, {"borc", "Borç"}},
+       {"1,00", "y"},
        "ekstre.csv satır 2, borç: tutar okunamadı: \"y\""},
-      {"signed amount with its advice", {"Tutar", "Yön"}, {{"tutar", "Tutar"}, {"yon", "Yön"}}, {"5,00", "?"},
-       "ekstre.csv satır 2: borç/alacak işareti tanınmadı: \"?\" (Borç/alacak ya da gelir/gider sütununu "
+      {"signed amount with its advice",
+       {"Tutar", "Yön"},
+       {{"tutar", "Tutar"}, {"yon", "Yön"}},
+       {"5,00", "?"},
+       "ekstre.csv satır 2: borç/alacak işareti tanınmadı: \"?\" (Borç/alacak ya da gelir/gider "
+       "sütununu "
        "kontrol edin)"},
   };
   for (const auto& d : durumlar) {

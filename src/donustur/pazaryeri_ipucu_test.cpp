@@ -20,13 +20,18 @@ TEST(PazaryeriIpucu, WithoutPaymentRowsThePaymentTypeIsGuessedAndTheNoteSaysWher
     std::string not_;
   } durumlar[] = {
       {"trendyol",
-       "Trendyol: dosyalarda ödeme satırı yok; 1 ödeme emri, satırlarının alacak eksi borcundan hesaplandı, tarihi "
-       "ödeme tarihi sütunundaki en geç tarihten, o yoksa emrin son satırından alındı. Trendyol API'sinde ödeme "
-       "satırları otherfinancials yanıtındadır, onu da ekleyin; dosyada ödeme satırı varsa ve türü seçilmediyse "
+       "Trendyol: dosyalarda ödeme satırı yok; 1 ödeme emri, satırlarının alacak eksi borcundan "
+       "hesaplandı, tarihi "
+       "ödeme tarihi sütunundaki en geç tarihten, o yoksa emrin son satırından alındı. Trendyol "
+       "API'sinde ödeme "
+       "satırları otherfinancials yanıtındadır, onu da ekleyin; dosyada ödeme satırı varsa ve türü "
+       "seçilmediyse "
        "kartta (komut satırında -odeme-turu ile) seçin."},
       {"hepsiburada",
-       "Hepsiburada: dosyalarda ödeme satırı yok; 1 ödeme emri, satırlarının alacak eksi borcundan hesaplandı, "
-       "tarihi ödeme tarihi sütunundaki en geç tarihten, o yoksa emrin son satırından alındı. Dosyada ödeme satırı "
+       "Hepsiburada: dosyalarda ödeme satırı yok; 1 ödeme emri, satırlarının alacak eksi borcundan "
+       "hesaplandı, "
+       "tarihi ödeme tarihi sütunundaki en geç tarihten, o yoksa emrin son satırından alındı. "
+       "Dosyada ödeme satırı "
        "varsa ve türü seçilmediyse kartta (komut satırında -odeme-turu ile) seçin."},
   };
   for (const auto& d : durumlar) {
@@ -36,10 +41,11 @@ TEST(PazaryeriIpucu, WithoutPaymentRowsThePaymentTypeIsGuessedAndTheNoteSaysWher
     Pazaryeri(sonuc, dosyalar, d.kanal);
     EXPECT_EQ(sonuc.Dikkat, (std::vector<std::string>{d.not_}));
     EXPECT_EQ(sonuc.Uyarilar,
-              (std::vector<std::string>{"x.csv dosyasında \"Ödeme\" türünde satırlar var ama ödeme satırı türü "
-                                        "seçilmedi; ödemeler alacak eksi borçtan hesaplandı",
-                                        "ödeme emri 11: ödeme 0,00 TL çıktı; ödeme satırı türünü ve borç/alacak "
-                                        "sütunlarını kontrol edin"}));
+              (std::vector<std::string>{
+                  "x.csv dosyasında \"Ödeme\" türünde satırlar var ama ödeme satırı türü "
+                  "seçilmedi; ödemeler alacak eksi borçtan hesaplandı",
+                  "ödeme emri 11: ödeme 0,00 TL çıktı; ödeme satırı türünü ve borç/alacak "
+                  "sütunlarını kontrol edin"}));
   }
 }
 
@@ -51,10 +57,12 @@ TEST(PazaryeriIpucu, RowsGroupedByDayNameAnUnchosenPaymentNumberColumn) {
   Sonuc sonuc;
   Pazaryeri(sonuc, dosyalar, "trendyol");
   EXPECT_EQ(odemeler(sonuc), (Odemeler{{"05.10.2026 ödemesi", 1000}}));
-  EXPECT_EQ(sonuc.Dikkat, (std::vector<std::string>{
-                              "x.csv: satırlar \"Ödeme Tarihi\" sütunundaki güne göre toplandı, ama dosyada \"Ödeme "
-                              "No\" sütunu da var. Ödeme emri numarası o sütundaysa onu \"Ödeme emri no\" olarak "
-                              "seçin."}));
+  EXPECT_EQ(
+      sonuc.Dikkat,
+      (std::vector<std::string>{
+          "x.csv: satırlar \"Ödeme Tarihi\" sütunundaki güne göre toplandı, ama dosyada \"Ödeme "
+          "No\" sütunu da var. Ödeme emri numarası o sütundaysa onu \"Ödeme emri no\" olarak "
+          "seçin."}));
 }
 
 }  // namespace

@@ -35,17 +35,20 @@ TEST(PazaryeriKomisyon, HakedisReplacesTheAmountAndItsCommissionRowIsACopy) {
   EXPECT_EQ(sonuc.Ozetler.at(0).KomisyonKopyasi, 1201);
   EXPECT_EQ(sonuc.Ozetler.at(1).Komisyon, std::nullopt);
   EXPECT_EQ(sonuc.KomisyonKopya, (KomisyonKopya{.Adet = 1, .Tutar = 1201, .Bekleyen = 0}));
-  EXPECT_EQ(sonuc.Saglama,
-            (std::vector<TurSaglama>{{"pazaryeri", "trendyol", "Komisyon Pozitif Düzeltme", 2, 0, 1701},
-                                     {"pazaryeri", "trendyol", "Satış", 2, 20000, 0}}));
-  EXPECT_TRUE(notVar(sonuc, "x.csv: 1 komisyon satırı satış satırlarının içindeki komisyonla aynı tutarda: program "
-                            "bunları kopya, yani aynı komisyonun ikinci kaydı saydı ve komisyonu bir kez düştü (bu "
-                            "bir varsayım; bu satırlar ayrı kesinti sayılsaydı toplamların ne olacağı Sağlama "
-                            "bölümünde); 1 komisyon satırı düzeltme sayıldı ve düşüldü."));
-  EXPECT_EQ(sonuc.Uyarilar, (std::vector<std::string>{
-                                "pazar yeri dosyalarında 1 satırın satır içi hakedişi okunmadı ya da tutarıyla "
-                                "uyuşmuyor; o satırlarda alacak eksi borç alındı (ilki x.csv satır 4: hakediş "
-                                "120,00 satırın tutarından büyük)"}));
+  EXPECT_EQ(sonuc.Saglama, (std::vector<TurSaglama>{
+                               {"pazaryeri", "trendyol", "Komisyon Pozitif Düzeltme", 2, 0, 1701},
+                               {"pazaryeri", "trendyol", "Satış", 2, 20000, 0}}));
+  EXPECT_TRUE(notVar(
+      sonuc,
+      "x.csv: 1 komisyon satırı satış satırlarının içindeki komisyonla aynı tutarda: program "
+      "bunları kopya, yani aynı komisyonun ikinci kaydı saydı ve komisyonu bir kez düştü (bu "
+      "bir varsayım; bu satırlar ayrı kesinti sayılsaydı toplamların ne olacağı Sağlama "
+      "bölümünde); 1 komisyon satırı düzeltme sayıldı ve düşüldü."));
+  EXPECT_EQ(sonuc.Uyarilar,
+            (std::vector<std::string>{
+                "pazar yeri dosyalarında 1 satırın satır içi hakedişi okunmadı ya da tutarıyla "
+                "uyuşmuyor; o satırlarda alacak eksi borç alındı (ilki x.csv satır 4: hakediş "
+                "120,00 satırın tutarından büyük)"}));
 }
 
 // Borç written with a minus sign: the same copies, adjustments and payouts.
@@ -86,7 +89,8 @@ TEST(PazaryeriKomisyon, ANegativeHakedisInAnyFileOfTheSideMakesItsSignCount) {
     Pazaryeri(sonuc, dosyalar, "trendyol");
     EXPECT_EQ(odemeler(sonuc), d.odemeler);
     const std::string uyari =
-        "pazar yeri dosyalarında 1 satırın satır içi hakedişi okunmadı ya da tutarıyla uyuşmuyor; o satırlarda "
+        "pazar yeri dosyalarında 1 satırın satır içi hakedişi okunmadı ya da tutarıyla uyuşmuyor; "
+        "o satırlarda "
         "alacak eksi borç alındı (ilki x.csv satır 2: hakediş 45,00 satırın yönüyle uyuşmuyor)";
     EXPECT_EQ(std::ranges::find(sonuc.Uyarilar, uyari) != sonuc.Uyarilar.end(), d.yonHatasi);
   }
@@ -103,7 +107,8 @@ TEST(PazaryeriKomisyon, TheDeclaredCommissionIsDeductedOnlyWithoutPaymentRows) {
     std::optional<std::int64_t> odenen, komisyon;
   } durumlar[] = {
       {"no payment row", baslik + satis, "", 8800, 8800, std::nullopt, 1200},
-      {"paid", baslik + satis + "03.10.2026;Ödeme;88,00;0;;901\n", "Ödeme", 8800, 10000, 8800, std::nullopt},
+      {"paid", baslik + satis + "03.10.2026;Ödeme;88,00;0;;901\n", "Ödeme", 8800, 10000, 8800,
+       std::nullopt},
   };
   for (const auto& d : durumlar) {
     SCOPED_TRACE(d.ad);

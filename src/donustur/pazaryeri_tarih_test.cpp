@@ -33,12 +33,15 @@ TEST(PazaryeriTarih, ARowWithoutDateStaysAndItsOrderTakesTheDateOfOtherRows) {
                                 "x.csv satır 5, ödeme tarihi: tarih okunamadı: \"99.99.2026\"",
                             }));
   Dosya& dosya = dosyalar[0];
-  EXPECT_EQ(sonuc.Hatalar, (std::vector<std::string>{
-                               "ödeme emri 2: hiçbir satırda okunabilen tarih yok (ilki x.csv satır 4: tarih "
-                               "okunamadı: \"31.02.2026\"; " + dosya.tarihIpucu(2, "tarih") + ")",
-                               "ödeme emri 4: hiçbir satırda okunabilen tarih yok (ilki x.csv satır 6: " +
-                                   dosya.gun(4, "tarih").error().Metin() + "; " + dosya.tarihIpucu(4, "tarih") + ")",
-                           }));
+  EXPECT_EQ(
+      sonuc.Hatalar,
+      (std::vector<std::string>{
+          "ödeme emri 2: hiçbir satırda okunabilen tarih yok (ilki x.csv satır 4: tarih "
+          "okunamadı: \"31.02.2026\"; " +
+              dosya.tarihIpucu(2, "tarih") + ")",
+          "ödeme emri 4: hiçbir satırda okunabilen tarih yok (ilki x.csv satır 6: " +
+              dosya.gun(4, "tarih").error().Metin() + "; " + dosya.tarihIpucu(4, "tarih") + ")",
+      }));
   // The rows of an order without date stay in the rows and their check totals.
   EXPECT_EQ(sonuc.Satirlar.size(), 5u);
 }

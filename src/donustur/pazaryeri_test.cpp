@@ -1,10 +1,11 @@
+#include "donustur/pazaryeri.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "donustur/pazar_testi.h"
-#include "donustur/pazaryeri.h"
 #include "donustur/sonuc.h"
 #include "donustur/test_dosyasi.h"
 
@@ -25,11 +26,12 @@ TEST(Pazaryeri, WithoutPaymentRowsEachOrderIsCreditMinusDebitWhateverTheDebitSig
     EXPECT_EQ(sonuc.Beklenen[0].Tarih, testGunu(2026, 10, 1));
     EXPECT_TRUE(sonuc.Beklenen[0].Satirlardan);
     EXPECT_EQ(sonuc.Beklenen[0].KomisyonSatirlari, -1500);
-    EXPECT_EQ(sonuc.Dikkat, (std::vector<std::string>{
-                                "Trendyol: dosyalarda ödeme satırı yok; 2 ödeme emri, satırlarının alacak eksi "
-                                "borcundan hesaplandı, tarihi ödeme tarihi sütunundaki en geç tarihten, o yoksa "
-                                "emrin son satırından alındı. Dosyada ödeme satırı varsa ve türü seçilmediyse "
-                                "kartta (komut satırında -odeme-turu ile) seçin."}));
+    EXPECT_EQ(sonuc.Dikkat,
+              (std::vector<std::string>{
+                  "Trendyol: dosyalarda ödeme satırı yok; 2 ödeme emri, satırlarının alacak eksi "
+                  "borcundan hesaplandı, tarihi ödeme tarihi sütunundaki en geç tarihten, o yoksa "
+                  "emrin son satırından alındı. Dosyada ödeme satırı varsa ve türü seçilmediyse "
+                  "kartta (komut satırında -odeme-turu ile) seçin."}));
     ASSERT_EQ(sonuc.Satirlar.size(), 3u);
     EXPECT_TRUE(sonuc.Satirlar[1].Bilinen);
   }
@@ -41,13 +43,14 @@ TEST(Pazaryeri, CheckTotalsKeepTheDebitAsWritten) {
   std::vector<Dosya> dosyalar{pazarDosyasi("trendyol_odemesiz.csv", icerik)};
   Sonuc sonuc;
   Pazaryeri(sonuc, dosyalar, "trendyol");
-  EXPECT_EQ(sonuc.Saglama,
-            (std::vector<TurSaglama>{{"pazaryeri", "trendyol", "Komisyon Pozitif Düzeltme", 1, 0, -1500},
-                                     {"pazaryeri", "trendyol", "Satış", 2, 15000, 0}}));
+  EXPECT_EQ(sonuc.Saglama, (std::vector<TurSaglama>{
+                               {"pazaryeri", "trendyol", "Komisyon Pozitif Düzeltme", 1, 0, -1500},
+                               {"pazaryeri", "trendyol", "Satış", 2, 15000, 0}}));
 }
 
 TEST(Pazaryeri, WithPaymentRowsAnOrderIsItsPaidAmountAndOneWithoutWaits) {
-  std::vector<Dosya> dosyalar{pazarDosyasi("trendyol_odemeli.csv", testMetni("trendyol_odemeli.csv"), "Ödeme")};
+  std::vector<Dosya> dosyalar{
+      pazarDosyasi("trendyol_odemeli.csv", testMetni("trendyol_odemeli.csv"), "Ödeme")};
   Sonuc sonuc;
   Pazaryeri(sonuc, dosyalar, "trendyol");
   EXPECT_TRUE(sonuc.Hatalar.empty());
@@ -59,11 +62,13 @@ TEST(Pazaryeri, WithPaymentRowsAnOrderIsItsPaidAmountAndOneWithoutWaits) {
   EXPECT_EQ(sonuc.Ozetler[0].Hesaplanan, 50000);
   EXPECT_EQ(sonuc.Ozetler[0].Odenen, 48000);
   EXPECT_EQ(sonuc.Bekleyen, (std::vector<TurToplam>{{"Satış", 1, 7000, 0}}));
-  EXPECT_EQ(sonuc.Dikkat, (std::vector<std::string>{
-                              "Trendyol: 1 ödeme emrinin ödeme satırı yüklenen dosyalarda yok (602). Bu emirler "
-                              "beklenen ödeme sayılmadı; satırları \"Bu dosyalarda ödemesi görünmeyen pazar yeri "
-                              "satırları\" bölümünde. Ödeme sonraki döneme düşmüş olabilir; o dönemin ekstresiyle "
-                              "kontrol edin."}));
+  EXPECT_EQ(
+      sonuc.Dikkat,
+      (std::vector<std::string>{
+          "Trendyol: 1 ödeme emrinin ödeme satırı yüklenen dosyalarda yok (602). Bu emirler "
+          "beklenen ödeme sayılmadı; satırları \"Bu dosyalarda ödemesi görünmeyen pazar yeri "
+          "satırları\" bölümünde. Ödeme sonraki döneme düşmüş olabilir; o dönemin ekstresiyle "
+          "kontrol edin."}));
 }
 
 TEST(Pazaryeri, MappingConflictsStopTheCallBeforeAnyRow) {
@@ -80,11 +85,15 @@ TEST(Pazaryeri, MappingConflictsStopTheCallBeforeAnyRow) {
     std::vector<Dosya> dosyalar;
     std::string hata;
   } durumlar[] = {
-      {"payment order in some files", {emirli, emirsiz},
-       "pazar yeri dosyalarının bazısında ödeme emri numarası seçili, bazısında değil. Dosyalar aynı pazar "
-       "yerindense hepsinde aynı sütunu seçin; farklı pazar yerlerindense her dosyanın kartında \"Dosya kimden\" "
+      {"payment order in some files",
+       {emirli, emirsiz},
+       "pazar yeri dosyalarının bazısında ödeme emri numarası seçili, bazısında değil. Dosyalar "
+       "aynı pazar "
+       "yerindense hepsinde aynı sütunu seçin; farklı pazar yerlerindense her dosyanın kartında "
+       "\"Dosya kimden\" "
        "seçimini yapın (komut satırında hepsiburada=dosya.xlsx)"},
-      {"amount and debit both, first such file named", {emirli, tutarli, sonrakiTutarli},
+      {"amount and debit both, first such file named",
+       {emirli, tutarli, sonrakiTutarli},
        "c.csv: hem Tutar hem Borç/Alacak sütunu seçilmiş; birini bırakın"},
   };
   for (auto& d : durumlar) {
@@ -117,19 +126,27 @@ TEST(Pazaryeri, RowsThatAreNotMovementsAreSkippedOrSetApart) {
   Pazaryeri(sonuc, dosyalar, "trendyol");
   EXPECT_EQ(odemeler(sonuc), (Odemeler{{"25", 1300}}));
   EXPECT_EQ(sonuc.Satirlar.size(), 7u);
-  EXPECT_EQ(sonuc.Uyarilar,
-            (std::vector<std::string>{"pazar yeri dosyalarında 2 toplam, devir ya da tekrar eden başlık satırı atlandı"}));
-  EXPECT_EQ(sonuc.Hatalar, (std::vector<std::string>{
-                               "x.csv satır 12: tarihi ve türü olmayan bir satırda 5,00 TL var; ara toplam ya da "
-                               "toplam satırıysa dosyadan silin, değilse tarihini ve türünü yazın"}));
+  EXPECT_EQ(
+      sonuc.Uyarilar,
+      (std::vector<std::string>{
+          "pazar yeri dosyalarında 2 toplam, devir ya da tekrar eden başlık satırı atlandı"}));
+  EXPECT_EQ(sonuc.Hatalar,
+            (std::vector<std::string>{
+                "x.csv satır 12: tarihi ve türü olmayan bir satırda 5,00 TL var; ara toplam ya da "
+                "toplam satırıysa dosyadan silin, değilse tarihini ve türünü yazın"}));
   EXPECT_EQ(sonuc.Bekleyen, (std::vector<TurToplam>{{"?", 1, 0, 0}, {"Satış", 4, 5300, 0}}));
-  EXPECT_EQ(sonuc.BilinmeyenTurler, (std::vector<TurSaglama>{{"pazaryeri", "trendyol", "(türsüz)", 1, 0, 0},
-                                                             {"pazaryeri", "trendyol", "Toplam", 1, 300, 0}}));
-  EXPECT_TRUE(notVar(sonuc, "x.csv dosyasında 1 satır TL dışında (USD, ilki satır 10). Program yalnız TL tutarları "
-                            "karşılaştırır; bu satırlar rapora alınmadı."));
-  EXPECT_TRUE(notVar(sonuc, "x.csv: 1 TotalPayment satırı (toplam 99,00 TL) hesaba katılmadı (ilki satır 13); "
-                            "Hepsiburada bu türün ne tuttuğunu belgelemiyor. Bankadaki tutar bu satırlardan biriyle "
-                            "aynıysa ödemenin kendisi olabilir."));
+  EXPECT_EQ(sonuc.BilinmeyenTurler,
+            (std::vector<TurSaglama>{{"pazaryeri", "trendyol", "(türsüz)", 1, 0, 0},
+                                     {"pazaryeri", "trendyol", "Toplam", 1, 300, 0}}));
+  EXPECT_TRUE(notVar(
+      sonuc,
+      "x.csv dosyasında 1 satır TL dışında (USD, ilki satır 10). Program yalnız TL tutarları "
+      "karşılaştırır; bu satırlar rapora alınmadı."));
+  EXPECT_TRUE(notVar(
+      sonuc,
+      "x.csv: 1 TotalPayment satırı (toplam 99,00 TL) hesaba katılmadı (ilki satır 13); "
+      "Hepsiburada bu türün ne tuttuğunu belgelemiyor. Bankadaki tutar bu satırlardan biriyle "
+      "aynıysa ödemenin kendisi olabilir."));
 }
 
 TEST(Pazaryeri, GroupingByPaymentDay) {
@@ -144,8 +161,9 @@ TEST(Pazaryeri, GroupingByPaymentDay) {
   EXPECT_EQ(odemeler(sonuc), (Odemeler{{"05.10.2026 ödemesi", 1000}}));
   EXPECT_EQ(sonuc.Bekleyen, (std::vector<TurToplam>{{"Satış", 1, 2000, 0}}));
   ASSERT_EQ(sonuc.Hatalar.size(), 1u);
-  EXPECT_TRUE(sonuc.Hatalar[0].starts_with("x.csv satır 4, ödeme tarihi: tarih okunamadı: \"31.02.2026\" (satırlar "
-                                           "ödeme gününe göre toplanıyor; "))
+  EXPECT_TRUE(sonuc.Hatalar[0].starts_with(
+      "x.csv satır 4, ödeme tarihi: tarih okunamadı: \"31.02.2026\" (satırlar "
+      "ödeme gününe göre toplanıyor; "))
       << sonuc.Hatalar[0];
 }
 
@@ -153,9 +171,11 @@ TEST(Pazaryeri, AChosenPaymentTypeMissingFromTheFileIsNamedWithTheTypesItHolds) 
   std::vector<Dosya> dosyalar{pazarDosyasi("x.csv", testMetni("trendyol_odemeli.csv"), "ÖDEME")};
   Sonuc sonuc;
   Pazaryeri(sonuc, dosyalar, "trendyol");
-  EXPECT_TRUE(notVar(sonuc, "x.csv: ödeme satırı türü olarak \"ÖDEME\" seçildi ama dosyada bu türde satır yok "
-                            "(türler: Satış | Ödeme). Tür dosyada başka yazılmışsa -odeme-turu vermeden çalıştırın; "
-                            "program türü dosyadaki değerlerden seçmeyi dener."));
+  EXPECT_TRUE(notVar(
+      sonuc,
+      "x.csv: ödeme satırı türü olarak \"ÖDEME\" seçildi ama dosyada bu türde satır yok "
+      "(türler: Satış | Ödeme). Tür dosyada başka yazılmışsa -odeme-turu vermeden çalıştırın; "
+      "program türü dosyadaki değerlerden seçmeyi dener."));
   EXPECT_TRUE(sonuc.Uyarilar.empty());
 }
 

@@ -8,12 +8,13 @@
 #include "donustur/test_dosyasi.h"
 
 // The guesses about a column are made once per file and field and kept in the file.
-// Each test reads a long column, then rewrites the column so that a fresh guess would
+// Each test reads a column, then rewrites the column so that a fresh guess would
 // differ: the cells still read under the first guess, so none was guessed again.
 namespace donustur {
 namespace {
 
-constexpr std::size_t kSatir = 100'000;
+// Three rows show it: the last one alone would turn a fresh guess.
+constexpr std::size_t kSatir = 3;
 
 Dosya sutunDosyasi(const std::string& hucre, AlanBasliklari alanlar) {
   return testDosyasi({"Sütun"}, std::vector<std::vector<std::string>>(kSatir, {hucre}),
@@ -32,7 +33,8 @@ TEST(TahminOnbellegi, TheDecimalMarkIsGuessedOncePerField) {
   sutunuYaz(dosya, "1.234");
   dosya.Tablo.Satirlar.back()[0] = "1.5";
   std::size_t binli = 0;
-  for (std::size_t i = 0; i + 1 < kSatir; ++i) binli += dosya.para(i, "tutar") == 123400 ? 1 : 0;
+  for (std::size_t i = 0; i + 1 < kSatir; ++i)
+    if (dosya.para(i, "tutar") == 123400) ++binli;
   EXPECT_EQ(binli, kSatir - 1);
   // Another field of the same column is guessed on its own.
   EXPECT_FALSE(dosya.para(0, "komisyon"));
@@ -46,7 +48,8 @@ TEST(TahminOnbellegi, TheDateLayoutIsGuessedOncePerField) {
   dosya.Tablo.Satirlar.back()[0] = "13/01/2024";
   const temel::Zaman besSubat = testGunu(2024, 2, 5);
   std::size_t ayOnce = 0;
-  for (std::size_t i = 0; i + 1 < kSatir; ++i) ayOnce += dosya.gun(i, "tarih") == besSubat ? 1 : 0;
+  for (std::size_t i = 0; i + 1 < kSatir; ++i)
+    if (dosya.gun(i, "tarih") == besSubat) ++ayOnce;
   EXPECT_EQ(ayOnce, kSatir - 1);
   EXPECT_EQ(dosya.gun(0, "odemeTarihi"), testGunu(2024, 5, 2));
 }

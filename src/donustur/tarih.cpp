@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "donustur/tarih_duzeni.h"
+#include "donustur/tarih_duzeni_ic.h"
 #include "temel/bicim.h"
 #include "temel/metin.h"
 #include "temel/sayi.h"

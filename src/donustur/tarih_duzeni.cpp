@@ -1,11 +1,10 @@
-#include "donustur/tarih_duzeni.h"
-
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
 
+#include "donustur/tarih_duzeni_ic.h"
 #include "temel/duzen.h"
 #include "temel/zaman.h"
 

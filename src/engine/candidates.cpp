@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "engine/steps.h"
+#include "engine/steps_ic.h"
 
 namespace engine {
 

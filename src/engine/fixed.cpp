@@ -1,7 +1,7 @@
 #include <set>
 #include <string>
 
-#include "engine/steps.h"
+#include "engine/steps_ic.h"
 #include "temel/bicim.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #include <iterator>
 #include <unordered_set>
 
-#include "engine/steps.h"
+#include "engine/steps_ic.h"
 
 namespace engine {
 namespace {

@@ -1,6 +1,6 @@
 #include <optional>
 
-#include "engine/steps.h"
+#include "engine/steps_ic.h"
 #include "temel/bicim.h"
 #include "temel/sayi.h"
 

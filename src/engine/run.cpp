@@ -3,7 +3,7 @@
 #include <ranges>
 #include <string>
 
-#include "engine/steps.h"
+#include "engine/steps_ic.h"
 #include "invariants/invariants.h"
 
 namespace engine {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/engine_test.h"
-#include "engine/steps.h"
+#include "engine/steps_ic.h"
 
 namespace engine {
 namespace {

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "matching/stages_ic.h"
+
 namespace matching {
 
 void add(Contest& contest, std::int64_t a, std::int64_t b) {

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "matching/stages_ic.h"
+
 namespace matching {
 namespace {
 

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "matching/stages_ic.h"
+
 namespace matching {
 
 std::int64_t dayOffset(const temel::Zaman& from, const temel::Zaman& to) {
@@ -12,7 +14,7 @@ std::int64_t dayOffset(const temel::Zaman& from, const temel::Zaman& to) {
   return static_cast<std::int64_t>(std::trunc(temel::SaatCinsinden(to.Fark(from)) / 24));
 }
 
-std::int64_t dayDiff(const temel::Zaman& a, const temel::Zaman& b) {
+std::int64_t DayDiff(const temel::Zaman& a, const temel::Zaman& b) {
   return std::abs(dayOffset(b, a));
 }
 

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "matching/stages_ic.h"
+
 namespace matching {
 namespace {
 
@@ -33,8 +35,8 @@ TEST(DayDiff, WholeDaysTruncatedInEitherDirectionWithTheOffsetSigned) {
       {"across a month end", utc(2026, 11, 2, 0, 0), utc(2026, 10, 30, 0, 0), 3},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(dayDiff(c.a, c.b), c.want) << c.name;
-    EXPECT_EQ(dayDiff(c.b, c.a), c.want) << c.name << ", reversed";
+    EXPECT_EQ(DayDiff(c.a, c.b), c.want) << c.name;
+    EXPECT_EQ(DayDiff(c.b, c.a), c.want) << c.name << ", reversed";
     EXPECT_EQ(dayOffset(c.b, c.a), c.want) << c.name << ", offset";
     EXPECT_EQ(dayOffset(c.a, c.b), -c.want) << c.name << ", offset back";
   }
@@ -43,14 +45,14 @@ TEST(DayDiff, WholeDaysTruncatedInEitherDirectionWithTheOffsetSigned) {
 TEST(DayDiff, CountsThroughHoursAsADouble) {
   // One nanosecond short of 100076 days is 100076 days once the hours are a double,
   // where an integer division would say 100075.
-  EXPECT_EQ(dayDiff(utc(2300, 1, 1, 0, 0), utc(2026, 1, 1, 0, 0, 1)), 100076);
+  EXPECT_EQ(DayDiff(utc(2300, 1, 1, 0, 0), utc(2026, 1, 1, 0, 0, 1)), 100076);
 }
 
 TEST(DayDiff, SaturatesAtAbout292Years) {
   const Zaman first = utc(1, 1, 1, 0, 0);
   const Zaman last = utc(9999, 12, 31, 23, 59);
-  EXPECT_EQ(dayDiff(last, first), 106751);
-  EXPECT_EQ(dayDiff(first, last), 106751);
+  EXPECT_EQ(DayDiff(last, first), 106751);
+  EXPECT_EQ(DayDiff(first, last), 106751);
 }
 
 }  // namespace

@@ -8,14 +8,15 @@
 #include <utility>
 
 #include "matching/days.h"
-#include "matching/hash.h"
+#include "matching/hash_ic.h"
 #include "matching/order.h"
+#include "matching/stages_ic.h"
 
 namespace matching {
 namespace {
 
 struct key {
-  refKey ref;
+  RefKey ref;
   std::int64_t amount = 0;
 
   friend bool operator==(const key&, const key&) = default;
@@ -23,7 +24,7 @@ struct key {
 
 struct keyHash {
   std::size_t operator()(const key& k) const {
-    return hashMix(refKeyHash{}(k.ref), std::hash<std::int64_t>{}(k.amount));
+    return hashMix(RefKeyHash{}(k.ref), std::hash<std::int64_t>{}(k.amount));
   }
 };
 
@@ -36,7 +37,7 @@ std::vector<Match> MatchExact(Pool& pool) {
     if (o.ExternalRef.empty()) continue;
     // Payouts are matched through their groups, never directly against an expected row.
     if (o.Source == domain::Marketplace && o.Direction == domain::Credit) continue;
-    index[{keyOf(o), o.AmountKurus}].push_back(j);
+    index[{RefKeyOf(o), o.AmountKurus}].push_back(j);
   }
 
   std::vector<bool> taken(pool.others.size());
@@ -46,12 +47,12 @@ std::vector<Match> MatchExact(Pool& pool) {
   for (std::size_t i = 0; i < pool.expected.size(); ++i) {
     const domain::Transaction& e = pool.expected[i];
     if (e.ExternalRef.empty()) continue;
-    const auto bucket = index.find({keyOf(e), e.AmountKurus});
+    const auto bucket = index.find({RefKeyOf(e), e.AmountKurus});
     if (bucket == index.end()) continue;
     for (std::size_t j : bucket->second) {
       const domain::Transaction& o = pool.others[j];
       if (taken[j] || o.Direction != e.Direction ||
-          dayDiff(o.OccurredAt, e.OccurredAt) > pool.policy().MatchWindowDays)
+          DayDiff(o.OccurredAt, e.OccurredAt) > pool.policy().MatchWindowDays)
         continue;
       taken[j] = true;
       matchedExpected.push_back(i);

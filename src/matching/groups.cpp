@@ -8,7 +8,8 @@
 #include <unordered_map>
 
 #include "matching/order.h"
-#include "matching/subset.h"
+#include "matching/stages_ic.h"
+#include "matching/subset_ic.h"
 #include "temel/sayi.h"
 
 namespace matching {

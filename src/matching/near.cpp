@@ -1,9 +1,8 @@
-#include "matching/near.h"
-
 #include <algorithm>
 #include <chrono>
 
 #include "matching/days.h"
+#include "matching/near_ic.h"
 
 namespace matching {
 
@@ -17,7 +16,7 @@ std::span<const std::size_t> near(std::span<const domain::Transaction> rows,
   // Every row from `from` up to `at` is within reach and past `at` the distance only
   // grows, so the end is found by bisection as well.
   const auto last = std::partition_point(first, positions.end(), [&](std::size_t p) {
-    return dayDiff(rows[p].OccurredAt, at) <= reach;
+    return DayDiff(rows[p].OccurredAt, at) <= reach;
   });
   return {first, last};
 }

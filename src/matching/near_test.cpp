@@ -1,11 +1,10 @@
-#include "matching/near.h"
-
 #include <gtest/gtest.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
+#include "matching/near_ic.h"
 #include "matching/rows_test.h"
 
 namespace matching {

@@ -4,6 +4,8 @@
 #include <tuple>
 #include <utility>
 
+#include "matching/stages_ic.h"
+
 namespace matching {
 namespace {
 
@@ -14,11 +16,11 @@ auto orderKey(const domain::Transaction& t) {
 
 }  // namespace
 
-bool poolLess(const domain::Transaction& a, const domain::Transaction& b) {
+bool PoolLess(const domain::Transaction& a, const domain::Transaction& b) {
   return orderKey(a) < orderKey(b);
 }
 
-void sortTxs(std::span<domain::Transaction> rows) { std::ranges::sort(rows, poolLess); }
+void sortTxs(std::span<domain::Transaction> rows) { std::ranges::sort(rows, PoolLess); }
 
 std::vector<domain::Transaction> remove(std::vector<domain::Transaction> rows,
                                         std::span<const std::size_t> positions) {

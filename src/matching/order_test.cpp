@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "matching/rows_test.h"
+#include "matching/stages_ic.h"
 
 namespace matching {
 namespace {
@@ -54,8 +55,8 @@ TEST(PoolOrder, EachKeyDecidesWhenTheEarlierOnesTie) {
     std::vector<Transaction> rows{second, first};
     sortTxs(rows);
     EXPECT_EQ(rows[0], first) << kKeys[k].name;
-    EXPECT_TRUE(poolLess(first, second)) << kKeys[k].name;
-    EXPECT_FALSE(poolLess(second, first)) << kKeys[k].name;
+    EXPECT_TRUE(PoolLess(first, second)) << kKeys[k].name;
+    EXPECT_FALSE(PoolLess(second, first)) << kKeys[k].name;
   }
 }
 
@@ -70,11 +71,11 @@ TEST(PoolOrder, TextsCompareByUnsignedBytes) {
   for (const Case& c : cases) {
     const Transaction a = row(2, domain::Bank, c.lower, 100, at(0));
     const Transaction b = row(1, domain::Bank, c.higher, 100, at(0));
-    EXPECT_TRUE(poolLess(a, b)) << c.lower << " < " << c.higher;
-    EXPECT_FALSE(poolLess(b, a)) << c.lower << " < " << c.higher;
+    EXPECT_TRUE(PoolLess(a, b)) << c.lower << " < " << c.higher;
+    EXPECT_FALSE(PoolLess(b, a)) << c.lower << " < " << c.higher;
   }
   EXPECT_TRUE(
-      poolLess(row(2, domain::Marketplace, "R", 1, at(0)), row(1, domain::Psp, "R", 1, at(0))));
+      PoolLess(row(2, domain::Marketplace, "R", 1, at(0)), row(1, domain::Psp, "R", 1, at(0))));
 }
 
 TEST(PoolOrder, TheSameInstantInTwoZonesTies) {

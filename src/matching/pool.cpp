@@ -1,6 +1,7 @@
 #include "matching/pool.h"
 
 #include "matching/order.h"
+#include "matching/stages_ic.h"
 
 namespace matching {
 
@@ -13,7 +14,7 @@ Pool NewPool(std::span<const domain::Transaction> rows, const IDSet& excluded,
     if (hasRef && row.Source == domain::Marketplace) pool.marketplaceRefs_.insert(row.ExternalRef);
     if (hasRef && row.Source == domain::Bank) pool.bankRefs_.insert(row.ExternalRef);
     const bool isExpected = row.Source.IsExpected();
-    if (hasRef) (isExpected ? pool.expectedRefs_ : pool.otherRefs_).insert(keyOf(row));
+    if (hasRef) (isExpected ? pool.expectedRefs_ : pool.otherRefs_).insert(RefKeyOf(row));
     if (!excluded.contains(row.ID)) (isExpected ? pool.expected : pool.others).push_back(row);
   }
   sortTxs(pool.expected);
@@ -30,14 +31,14 @@ Pool NewPool(std::span<const domain::Transaction> rows, const IDSet& excluded,
 
 bool Pool::RefConflict(const domain::Transaction& e, const domain::Transaction& o) const {
   if (RefsAgree(e, o)) return false;
-  return otherRefs_.contains(keyOf(e)) || expectedRefs_.contains(keyOf(o)) ||
+  return otherRefs_.contains(RefKeyOf(e)) || expectedRefs_.contains(RefKeyOf(o)) ||
          (o.Source == domain::Bank && marketplaceRefs_.contains(o.ExternalRef));
 }
 
 bool Pool::payoutConflict(const domain::Transaction& x, const domain::Transaction& b) const {
   if (payoutRefsAgree(x, b)) return false;
   return bankRefs_.contains(x.ExternalRef) || marketplaceRefs_.contains(b.ExternalRef) ||
-         expectedRefs_.contains(keyOf(b));
+         expectedRefs_.contains(RefKeyOf(b));
 }
 
 void Pool::settlePayout(std::int64_t id) {

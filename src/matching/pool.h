@@ -54,8 +54,8 @@ class Pool {
                       const domain::Policy& policy);
 
   domain::Policy policy_;
-  std::unordered_set<refKey, refKeyHash> expectedRefs_;
-  std::unordered_set<refKey, refKeyHash> otherRefs_;
+  std::unordered_set<RefKey, RefKeyHash> expectedRefs_;
+  std::unordered_set<RefKey, RefKeyHash> otherRefs_;
   std::unordered_set<std::string> marketplaceRefs_;
   std::unordered_set<std::string> bankRefs_;
   std::vector<payoutSlot> payouts_;

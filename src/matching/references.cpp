@@ -7,8 +7,8 @@
 #include <unordered_set>
 #include <utility>
 
-#include "matching/hash.h"
-#include "matching/tokens.h"
+#include "matching/hash_ic.h"
+#include "matching/tokens_ic.h"
 
 namespace matching {
 namespace {

@@ -2,16 +2,17 @@
 
 #include <functional>
 
-#include "matching/hash.h"
+#include "matching/hash_ic.h"
+#include "matching/stages_ic.h"
 
 namespace matching {
 
-std::size_t refKeyHash::operator()(const refKey& key) const {
+std::size_t RefKeyHash::operator()(const RefKey& key) const {
   const std::hash<std::string> hash;
   return hashMix(hash(key.cp), hash(key.ref));
 }
 
-refKey keyOf(const domain::Transaction& row) { return {row.CounterpartyRef, row.ExternalRef}; }
+RefKey RefKeyOf(const domain::Transaction& row) { return {row.CounterpartyRef, row.ExternalRef}; }
 
 bool RefsAgree(const domain::Transaction& a, const domain::Transaction& b) {
   return !a.ExternalRef.empty() && a.ExternalRef == b.ExternalRef &&

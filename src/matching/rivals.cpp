@@ -2,7 +2,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "matching/tolerant_call.h"
+#include "matching/stages_ic.h"
+#include "matching/tolerant_call_ic.h"
 
 namespace matching {
 namespace {
@@ -28,7 +29,7 @@ bool tolerantCall::bankRivalOfExpected(std::size_t i, std::size_t j) const {
   const auto banks = positionsAt(bankByAmount_, {t.CounterpartyRef, t.Direction, t.AmountKurus});
   return std::ranges::any_of(near(pool_.others, banks, t.OccurredAt, horizon_), [&](std::size_t r) {
     const domain::Transaction& b = pool_.others[r];
-    return r != j && !usedRight_[r] && dayDiff(b.OccurredAt, t.OccurredAt) <= horizon_ &&
+    return r != j && !usedRight_[r] && DayDiff(b.OccurredAt, t.OccurredAt) <= horizon_ &&
            !pool_.RefConflict(t, b);
   });
 }
@@ -49,7 +50,7 @@ bool tolerantCall::expectedRivalOfBank(std::size_t i, std::size_t j) const {
   return std::ranges::any_of(
       near(pool_.expected, rows, o.OccurredAt, horizon_), [&](std::size_t q) {
         const domain::Transaction& e = pool_.expected[q];
-        return q != i && !usedLeft_[q] && dayDiff(e.OccurredAt, o.OccurredAt) <= horizon_ &&
+        return q != i && !usedLeft_[q] && DayDiff(e.OccurredAt, o.OccurredAt) <= horizon_ &&
                !pool_.RefConflict(e, o);
       });
 }

@@ -11,12 +11,13 @@
 
 #include "matching/days.h"
 #include "matching/order.h"
+#include "matching/stages_ic.h"
 #include "temel/sayi.h"
 
 namespace matching {
 namespace {
 
-using keyIndex = std::unordered_map<refKey, std::vector<std::size_t>, refKeyHash>;
+using keyIndex = std::unordered_map<RefKey, std::vector<std::size_t>, RefKeyHash>;
 
 // The total of the rows at the positions, or nothing when it passes 64 bits.
 std::optional<std::int64_t> total(std::span<const domain::Transaction> rows,
@@ -36,13 +37,14 @@ std::vector<Match> MatchSplits(Pool& pool) {
   const std::int64_t window = pool.policy().SplitWindowDays;
   keyIndex expectedByKey;
   for (std::size_t i = 0; i < pool.expected.size(); ++i) {
-    if (!pool.expected[i].ExternalRef.empty()) expectedByKey[keyOf(pool.expected[i])].push_back(i);
+    if (!pool.expected[i].ExternalRef.empty())
+      expectedByKey[RefKeyOf(pool.expected[i])].push_back(i);
   }
   keyIndex banksByKey;
   for (std::size_t j = 0; j < pool.others.size(); ++j) {
     const domain::Transaction& o = pool.others[j];
     if (o.Source != domain::Bank || o.ExternalRef.empty()) continue;
-    refKey k = keyOf(o);
+    RefKey k = RefKeyOf(o);
     if (expectedByKey.contains(k)) banksByKey[std::move(k)].push_back(j);
   }
 
@@ -52,13 +54,13 @@ std::vector<Match> MatchSplits(Pool& pool) {
   for (std::size_t i = 0; i < pool.expected.size(); ++i) {
     const domain::Transaction& t = pool.expected[i];
     if (t.ExternalRef.empty()) continue;
-    const refKey k = keyOf(t);
+    const RefKey k = RefKeyOf(t);
     const std::vector<std::size_t>& members = expectedByKey.at(k);
     if (members.front() != i) continue;
 
     // The window is measured from the key's first (earliest) expected row only.
     const auto fits = [&](const domain::Transaction& row) {
-      return row.Direction == t.Direction && dayDiff(row.OccurredAt, t.OccurredAt) <= window;
+      return row.Direction == t.Direction && DayDiff(row.OccurredAt, t.OccurredAt) <= window;
     };
     if (!std::ranges::all_of(members, [&](std::size_t q) { return fits(pool.expected[q]); }))
       continue;

@@ -1,5 +1,3 @@
-#include "matching/state_table.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -7,7 +5,8 @@
 #include <variant>
 #include <vector>
 
-#include "matching/subset.h"
+#include "matching/state_table_ic.h"
+#include "matching/subset_ic.h"
 
 namespace matching {
 namespace {

@@ -1,6 +1,6 @@
-#include "matching/subset.h"
-
 #include <utility>
+
+#include "matching/subset_ic.h"
 
 namespace matching {
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <utility>
 
-#include "matching/subset.h"
+#include "matching/subset_ic.h"
 
 namespace matching {
 

@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <bit>
 
-#include "matching/subset.h"
+#include "matching/subset_ic.h"
 
 namespace matching {
 namespace {
@@ -11,12 +11,13 @@ namespace {
 void subsetSums(std::span<const std::int64_t> values, std::vector<std::int64_t>& sums) {
   sums.assign(std::size_t{1} << values.size(), 0);
   for (std::size_t j = 1; j < sums.size(); ++j) {
-    sums[j] = sums[j & (j - 1)] + values[std::countr_zero(j)];
+    sums[j] = sums[j & (j - 1)] + values[static_cast<std::size_t>(std::countr_zero(j))];
   }
 }
 
 void appendBits(std::vector<std::size_t>& out, std::uint64_t bits, std::size_t offset) {
-  for (; bits != 0; bits &= bits - 1) out.push_back(offset + std::countr_zero(bits));
+  for (; bits != 0; bits &= bits - 1)
+    out.push_back(offset + static_cast<std::size_t>(std::countr_zero(bits)));
 }
 
 }  // namespace

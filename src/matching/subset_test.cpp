@@ -1,5 +1,3 @@
-#include "matching/subset.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -8,6 +6,8 @@
 #include <random>
 #include <string>
 #include <vector>
+
+#include "matching/subset_ic.h"
 
 namespace matching {
 namespace {

@@ -1,11 +1,10 @@
-#include "matching/tokens.h"
-
 #include <re2/re2.h>
 
 #include <cstddef>
 #include <unordered_set>
 #include <utility>
 
+#include "matching/tokens_ic.h"
 #include "temel/metin.h"
 
 namespace matching {

@@ -1,11 +1,10 @@
-#include "matching/tokens.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "matching/rows_test.h"
+#include "matching/tokens_ic.h"
 
 namespace matching {
 namespace {
@@ -30,7 +29,9 @@ TEST(Tokens, WordsThatLookLikeReferenceNumbers) {
       {"iade ğüşiöç1", {"ĞÜŞIÖÇ1"}},
       {"ğğğ12", {}},
       {"tutar ١٢٣٤٥٦", {"١٢٣٤٥٦"}},
-      {"AB\xff" "123456", {"123456"}},
+      {"AB\xff"
+       "123456",
+       {"123456"}},
       {"", {}},
   };
   for (const Case& c : cases) EXPECT_EQ(tokens(c.text), c.want) << c.text;

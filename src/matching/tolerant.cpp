@@ -4,7 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "matching/tolerant_call.h"
+#include "matching/stages_ic.h"
+#include "matching/tolerant_call_ic.h"
 
 namespace matching {
 namespace {

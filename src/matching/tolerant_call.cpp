@@ -1,10 +1,10 @@
-#include "matching/tolerant_call.h"
-
 #include <algorithm>
 #include <span>
 #include <utility>
 
 #include "matching/order.h"
+#include "matching/stages_ic.h"
+#include "matching/tolerant_call_ic.h"
 
 namespace matching {
 namespace {

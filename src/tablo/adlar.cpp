@@ -2,7 +2,7 @@
 #include <string>
 #include <string_view>
 
-#include "tablo/okuyucu.h"
+#include "tablo/okuyucu_ic.h"
 #include "temel/metin.h"
 
 namespace tablo {

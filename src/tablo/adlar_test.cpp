@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "tablo/okuyucu.h"
+#include "tablo/okuyucu_ic.h"
 
 namespace tablo {
 namespace {

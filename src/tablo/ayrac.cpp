@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "tablo/csv.h"
+#include "tablo/csv_ic.h"
 #include "temel/metin.h"
 
 namespace tablo {

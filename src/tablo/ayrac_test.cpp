@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "tablo/csv.h"
+#include "tablo/csv_ic.h"
 
 namespace tablo {
 namespace {

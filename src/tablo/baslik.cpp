@@ -7,7 +7,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "tablo/okuyucu.h"
+#include "tablo/okuyucu_ic.h"
 #include "temel/bicim.h"
 #include "temel/metin.h"
 #include "temel/ondalik.h"
@@ -95,7 +95,8 @@ std::optional<std::size_t> baslikBul(const izgara& satirlar, std::size_t aranan,
 
 std::size_t doluSay(const izgaraSatiri& satir) {
   std::size_t n = 0;
-  for (const hucre& h : satir) n += bos(h) ? 0 : 1;
+  for (const hucre& h : satir)
+    if (!bos(h)) ++n;
   return n;
 }
 

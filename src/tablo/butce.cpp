@@ -1,7 +1,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "tablo/okuyucu.h"
+#include "tablo/okuyucu_ic.h"
 #include "tablo/tablo.h"
 #include "temel/bicim.h"
 #include "temel/sayi.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "tablo/csv.h"
-#include "tablo/okuyucu.h"
+#include "tablo/csv_ic.h"
+#include "tablo/okuyucu_ic.h"
 
 namespace tablo {
 namespace {

@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "tablo/csv.h"
-#include "tablo/okuyucu.h"
+#include "tablo/csv_ic.h"
+#include "tablo/okuyucu_ic.h"
 #include "temel/bicim.h"
 
 namespace tablo {

@@ -9,9 +9,9 @@
 #include <string>
 #include <string_view>
 
-#include "tablo/bayt.h"
-#include "tablo/okuyucu.h"
-#include "tablo/ole2.h"
+#include "tablo/bayt_ic.h"
+#include "tablo/okuyucu_ic.h"
+#include "tablo/ole2_ic.h"
 #include "tablo/tablo.h"
 #include "tablo/xls_yazici_test.h"
 #include "tablo/xlsx_yazici_test.h"

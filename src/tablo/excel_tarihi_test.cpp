@@ -1,10 +1,10 @@
-#include "tablo/tablo.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 #include <string>
+
+#include "tablo/tablo.h"
 
 namespace tablo {
 namespace {
@@ -20,9 +20,8 @@ TEST(ExcelTarihi, CountsDaysAndSecondsFromTheWorkbookBase) {
       {false, 61, "1900-03-01"},
       {false, 45000, "2023-03-15"},
       {false, 45000.75, "2023-03-15 18:00:00"},
-      {false, 45000.1, "2023-03-15 02:24:00"}, // a hair below 02:24 as a float
-      {false, 45000.999999999,
-       "2023-03-16 00:00:00"}, // seconds roll over to the next day
+      {false, 45000.1, "2023-03-15 02:24:00"},          // a hair below 02:24 as a float
+      {false, 45000.999999999, "2023-03-16 00:00:00"},  // seconds roll over to the next day
       {false, 0, "1899-12-30"},
       {false, -1, "1899-12-29"},
       {false, -0.25, "1899-12-29 18:00:00"},
@@ -31,8 +30,7 @@ TEST(ExcelTarihi, CountsDaysAndSecondsFromTheWorkbookBase) {
       {false, 2958465.5, "9999-12-31 12:00:00"},
       {false, -693593, "0001-01-01"},
   };
-  for (const auto &o : ornekler)
-    EXPECT_EQ(ExcelTarihi(o.tarih1904, o.seri), o.metin) << o.seri;
+  for (const auto& o : ornekler) EXPECT_EQ(ExcelTarihi(o.tarih1904, o.seri), o.metin) << o.seri;
 }
 
 // Outside the calendar's years the cell keeps the number the file stored.
@@ -47,18 +45,17 @@ TEST(ExcelTarihi, NumbersWithoutADateStayNumbers) {
       {true, std::nan(""), "NaN"},
       {false, inf, "+Inf"},
       {true, -inf, "-Inf"},
-      {false, 2958466, "2958466"}, // 10000-01-01
-      {false, -693594, "-693594"}, // 0000-12-31
+      {false, 2958466, "2958466"},  // 10000-01-01
+      {false, -693594, "-693594"},  // 0000-12-31
       {true, 2957004, "2957004"},
       {true, -695056, "-695056"},
       {false, 1e17, "100000000000000000"},
       {true, -9.5e18, "-9500000000000000000"},
   };
-  for (const auto &o : ornekler)
-    EXPECT_EQ(ExcelTarihi(o.tarih1904, o.seri), o.metin) << o.seri;
+  for (const auto& o : ornekler) EXPECT_EQ(ExcelTarihi(o.tarih1904, o.seri), o.metin) << o.seri;
   EXPECT_EQ(ExcelTarihi(true, 2957003.5), "9999-12-31 12:00:00");
   EXPECT_EQ(ExcelTarihi(true, -695055), "0001-01-01");
 }
 
-} // namespace
-} // namespace tablo
+}  // namespace
+}  // namespace tablo

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "tablo/json.h"
+#include "tablo/json_ic.h"
 #include "temel/metin.h"
 
 namespace tablo {

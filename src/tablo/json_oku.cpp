@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "tablo/json.h"
-#include "tablo/okuyucu.h"
+#include "tablo/json_ic.h"
+#include "tablo/okuyucu_ic.h"
 #include "temel/bicim.h"
 #include "temel/sayi.h"
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "tablo/json.h"
+#include "tablo/json_ic.h"
 #include "temel/sayi.h"
 
 namespace tablo {

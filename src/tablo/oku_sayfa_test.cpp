@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "tablo/okuyucu.h"
+#include "tablo/okuyucu_ic.h"
 #include "tablo/tablo.h"
 
 namespace tablo {

@@ -1,8 +1,7 @@
-#include "tablo/ole2.h"
-
 #include <algorithm>
 
-#include "tablo/bayt.h"
+#include "tablo/bayt_ic.h"
+#include "tablo/ole2_ic.h"
 
 namespace tablo {
 

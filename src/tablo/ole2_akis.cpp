@@ -1,7 +1,7 @@
 #include <unicode/uchar.h>
 
-#include "tablo/bayt.h"
-#include "tablo/ole2.h"
+#include "tablo/bayt_ic.h"
+#include "tablo/ole2_ic.h"
 #include "temel/metin.h"
 
 namespace tablo {
@@ -30,7 +30,7 @@ temel::HataVeya<std::string> ole2::akis(std::string_view ad) const {
     const std::uint16_t adUzunlugu = le16(girdi, 64);
     if (static_cast<std::uint8_t>(girdi[66]) != kAkisTuru || adUzunlugu < 2 || adUzunlugu > 64)
       continue;
-    const std::size_t birim = (adUzunlugu - 2) / 2;
+    const std::size_t birim = (adUzunlugu - 2u) / 2u;
     if (!katlanmisEsit(temel::Utf16Coz(girdi.substr(0, 2 * birim), false), ad)) continue;
 
     const std::uint32_t ilk = le32(girdi, 116);

@@ -1,9 +1,8 @@
-#include "tablo/ole2.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 
+#include "tablo/ole2_ic.h"
 #include "tablo/tablo.h"
 #include "tablo/xls_yazici_test.h"
 
@@ -70,7 +69,7 @@ TEST(Ole2, OtherFilesAreNoExcel97Workbook) {
 }
 
 TEST(Ole2, BothSectorSizesOpen) {
-  for (std::uint16_t kaydirma : {9, 12}) {
+  for (const std::uint16_t kaydirma : {std::uint16_t{9}, std::uint16_t{12}}) {
     SCOPED_TRACE(kaydirma);
     // Large enough for regular sectors, so the sector size decides where bytes lie.
     tabloBekle(bilesikYaz({{"Workbook", dolgulu(10000)}}, {.kaydirma = kaydirma}).bayt);
@@ -174,7 +173,7 @@ TEST(Ole2, StreamLookupIgnoresLetterCaseAndTakesOnlyStreams) {
 }
 
 TEST(Ole2, EntriesWithBadNameLengthsArePassedOver) {
-  for (std::uint16_t uzunluk : {0, 1, 66}) {
+  for (const std::uint16_t uzunluk : {std::uint16_t{0}, std::uint16_t{1}, std::uint16_t{66}}) {
     SCOPED_TRACE(uzunluk);
     bilesik c = bilesikYaz({{"Workbook", kitapAkisi()}});
     c.bayt[c.dizinKonumu(1) + 64] = static_cast<char>(uzunluk);

@@ -1,7 +1,6 @@
-#include "tablo/sayfa_secici.h"
-
 #include <algorithm>
 
+#include "tablo/sayfa_secici_ic.h"
 #include "temel/bicim.h"
 
 namespace tablo {

@@ -1,7 +1,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "tablo/okuyucu.h"
+#include "tablo/okuyucu_ic.h"
 #include "temel/bicim.h"
 #include "temel/metin.h"
 

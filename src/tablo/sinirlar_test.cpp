@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "tablo/okuyucu.h"
+#include "tablo/okuyucu_ic.h"
 
 namespace tablo {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tablo/okuyucu.h"
+#include "tablo/okuyucu_ic.h"
 #include "temel/bicim.h"
 
 namespace tablo {

@@ -1,6 +1,6 @@
 #include <string_view>
 
-#include "tablo/okuyucu.h"
+#include "tablo/okuyucu_ic.h"
 
 namespace tablo {
 

@@ -1,10 +1,9 @@
-#include "tablo/xls.h"
-
 #include <iterator>
 #include <map>
 
-#include "tablo/ole2.h"
-#include "tablo/sayfa_secici.h"
+#include "tablo/ole2_ic.h"
+#include "tablo/sayfa_secici_ic.h"
+#include "tablo/xls_ic.h"
 
 namespace tablo {
 

@@ -1,8 +1,8 @@
 #include <algorithm>
 
-#include "tablo/bayt.h"
-#include "tablo/ole2.h"
-#include "tablo/xls.h"
+#include "tablo/bayt_ic.h"
+#include "tablo/ole2_ic.h"
+#include "tablo/xls_ic.h"
 #include "temel/metin.h"
 
 namespace tablo {

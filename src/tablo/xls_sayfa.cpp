@@ -1,9 +1,9 @@
 #include <bit>
 #include <map>
 
-#include "tablo/bayt.h"
-#include "tablo/ole2.h"
-#include "tablo/xls.h"
+#include "tablo/bayt_ic.h"
+#include "tablo/ole2_ic.h"
+#include "tablo/xls_ic.h"
 #include "temel/bicim.h"
 #include "temel/ondalik.h"
 

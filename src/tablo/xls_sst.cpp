@@ -1,5 +1,5 @@
-#include "tablo/ole2.h"
-#include "tablo/xls.h"
+#include "tablo/ole2_ic.h"
+#include "tablo/xls_ic.h"
 
 namespace tablo {
 

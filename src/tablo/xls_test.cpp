@@ -1,11 +1,10 @@
-#include "tablo/xls.h"
-
 #include <gtest/gtest.h>
 
 #include <bit>
 
-#include "tablo/ole2.h"
+#include "tablo/ole2_ic.h"
 #include "tablo/tablo.h"
+#include "tablo/xls_ic.h"
 #include "tablo/xls_yazici_test.h"
 #include "temel/bicim.h"
 

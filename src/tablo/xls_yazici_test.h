@@ -30,7 +30,7 @@ inline void ekDouble(std::string& b, double v) {
   ek32(b, static_cast<std::uint32_t>(u >> 32));
 }
 inline void yaz32(std::string& b, std::size_t konum, std::uint32_t v) {
-  for (int i = 0; i < 4; ++i) b[konum + i] = static_cast<char>(v >> (8 * i) & 0xFF);
+  for (std::size_t i = 0; i < 4; ++i) b[konum + i] = static_cast<char>(v >> (8 * i) & 0xFF);
 }
 
 inline std::vector<std::uint16_t> utf16(std::string_view metin) {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "tablo/deneme_dosyasi_test.h"
-#include "tablo/okuyucu.h"
+#include "tablo/okuyucu_ic.h"
 #include "tablo/tablo.h"
 
 // Workbooks saved by LibreOffice Calc; satir_ici_metin.xlsx was saved the same way and then

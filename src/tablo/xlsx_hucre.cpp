@@ -1,7 +1,7 @@
 #include <cstddef>
 #include <string>
 
-#include "tablo/xlsx.h"
+#include "tablo/xlsx_ic.h"
 #include "temel/bicim.h"
 #include "temel/metin.h"
 #include "temel/ondalik.h"

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "tablo/xlsx_yazici_test.h"
 #include "tablo/tablo.h"
+#include "tablo/xlsx_yazici_test.h"
 
 namespace tablo {
 namespace {

@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "tablo/xlsx.h"
+#include "tablo/xlsx_ic.h"
 #include "temel/bicim.h"
 #include "temel/metin.h"
 

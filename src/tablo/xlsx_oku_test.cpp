@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "tablo/xlsx_yazici_test.h"
-#include "tablo/okuyucu.h"
+#include "tablo/okuyucu_ic.h"
 #include "tablo/tablo.h"
+#include "tablo/xlsx_yazici_test.h"
 
 namespace tablo {
 namespace {

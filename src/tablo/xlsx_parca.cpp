@@ -1,7 +1,6 @@
-#include "tablo/xlsx_parca.h"
-
 #include <utility>
 
+#include "tablo/xlsx_parca_ic.h"
 #include "temel/bicim.h"
 
 namespace tablo {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "tablo/xlsx.h"
+#include "tablo/xlsx_ic.h"
 #include "temel/bicim.h"
 #include "temel/metin.h"
 #include "temel/sayi.h"

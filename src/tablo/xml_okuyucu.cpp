@@ -1,10 +1,9 @@
-#include "tablo/xml_okuyucu.h"
-
 #include <expat.h>
 
 #include <memory>
 #include <utility>
 
+#include "tablo/xml_okuyucu_ic.h"
 #include "temel/bicim.h"
 #include "temel/metin.h"
 

@@ -1,5 +1,3 @@
-#include "tablo/xml_okuyucu.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +6,7 @@
 #include <vector>
 
 #include "tablo/xlsx_yazici_test.h"
+#include "tablo/xml_okuyucu_ic.h"
 
 namespace tablo {
 namespace {

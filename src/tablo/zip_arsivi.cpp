@@ -1,7 +1,6 @@
-#include "tablo/zip_arsivi.h"
-
 #include <utility>
 
+#include "tablo/zip_arsivi_ic.h"
 #include "temel/bicim.h"
 
 namespace tablo {

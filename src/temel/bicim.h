@@ -19,11 +19,10 @@ namespace bicim_ic {
 class Arguman {
  public:
   template <std::signed_integral T>
-    requires(!std::same_as<T, char>)
-  Arguman(T d) : deger_(static_cast<std::int64_t>(d)) {}
+  requires(!std::same_as<T, char>) Arguman(T d) : deger_(static_cast<std::int64_t>(d)) {}
   template <std::unsigned_integral T>
-    requires(!std::same_as<T, bool> && !std::same_as<T, char32_t>)
-  Arguman(T d) : deger_(static_cast<std::uint64_t>(d)) {}
+  requires(!std::same_as<T, bool> && !std::same_as<T, char32_t>) Arguman(T d)
+      : deger_(static_cast<std::uint64_t>(d)) {}
   template <std::floating_point T>
   Arguman(T d) : deger_(static_cast<double>(d)) {}
   Arguman(bool d) : deger_(d) {}

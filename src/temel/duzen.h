@@ -44,8 +44,8 @@ enum class DuzenOgesi {
 struct DuzenParcasi {
   DuzenOgesi oge;
   std::string_view metin;
-  int kesirHanesi = 0;         // Kesir, KesirKirpik: digits shown; the mark is metin[0]
-  int ofsetAlanlari = 0;       // Ofset, OfsetZ: 1 hours, 2 and minutes, 3 and seconds
+  int kesirHanesi = 0;           // Kesir, KesirKirpik: digits shown; the mark is metin[0]
+  int ofsetAlanlari = 0;         // Ofset, OfsetZ: 1 hours, 2 and minutes, 3 and seconds
   bool ofsetIkiNoktali = false;  // Ofset, OfsetZ: the fields are separated by ':'
   friend bool operator==(const DuzenParcasi&, const DuzenParcasi&) = default;
 };

@@ -130,7 +130,7 @@ TEST(Metin, UpperAndLowerCaseLetterCategories) {
     char32_t kod;
     bool buyuk, kucuk;
   } tablo[] = {
-      {U'A', true, false}, {U'Ş', true, false}, {U'İ', true, false}, {U'ı', false, true},
+      {U'A', true, false}, {U'Ş', true, false},  {U'İ', true, false},  {U'ı', false, true},
       {U'ß', false, true}, {U'ǅ', false, false}, {U'7', false, false}, {U'-', false, false},
   };
   for (const auto& s : tablo) {

@@ -47,21 +47,23 @@ TEST(Takvim, MonthAndDayCarryOver) {
     int beklenenAy, beklenenGun;
   };
   const Durum durumlar[] = {
-      {2024, 13, 1, 2025, 1, 1},   {2024, 0, 1, 2023, 12, 1},  {2024, -11, 1, 2023, 1, 1},
-      {2024, -12, 1, 2022, 12, 1}, {2024, 3, 0, 2024, 2, 29},  {2023, 3, 0, 2023, 2, 28},
+      {2024, 13, 1, 2025, 1, 1},   {2024, 0, 1, 2023, 12, 1},    {2024, -11, 1, 2023, 1, 1},
+      {2024, -12, 1, 2022, 12, 1}, {2024, 3, 0, 2024, 2, 29},    {2023, 3, 0, 2023, 2, 28},
       {2026, 11, 31, 2026, 12, 1}, {2024, 1, 366, 2024, 12, 31}, {2024, 1, -365, 2022, 12, 31},
       {1, 1, 0, 0, 12, 31},
   };
   for (const auto& d : durumlar) {
     const Ayrinti a = Ayir(GunSirasi(d.yil, d.ay, d.gun) * kGunSaniyesi);
-    EXPECT_EQ(std::tuple(a.yil, a.ay, a.gun), std::tuple(d.beklenenYil, d.beklenenAy, d.beklenenGun))
+    EXPECT_EQ(std::tuple(a.yil, a.ay, a.gun),
+              std::tuple(d.beklenenYil, d.beklenenAy, d.beklenenGun))
         << d.yil << "-" << d.ay << "-" << d.gun;
   }
 }
 
 TEST(Takvim, SecondsOfTheDayAndBeforeTheEpoch) {
   const Ayrinti a = Ayir(-1);
-  EXPECT_EQ(std::tuple(a.yil, a.ay, a.gun, a.saat, a.dakika, a.saniye), std::tuple(0, 12, 31, 23, 59, 59));
+  EXPECT_EQ(std::tuple(a.yil, a.ay, a.gun, a.saat, a.dakika, a.saniye),
+            std::tuple(0, 12, 31, 23, 59, 59));
   const Ayrinti b = Ayir(GunSirasi(2026, 10, 5) * kGunSaniyesi + 14 * 3600 + 3 * 60 + 7);
   EXPECT_EQ(std::tuple(b.saat, b.dakika, b.saniye, b.haftaGunu, b.yilinGunu),
             std::tuple(14, 3, 7, 1, 278));

@@ -36,13 +36,15 @@ TEST(ZamanBicim, OffsetsAndZoneNames) {
       {Bolge{5 * 3600 + 45 * 60, ""}, "+0545 +05:45 +05:45:00 +05:45 +0545"},
   };
   for (const auto& d : durumlar)
-    EXPECT_EQ(Zaman::Unix(0).Bolgede(d.bolge).Bicimle("MST Z07:00 Z07:00:00 -07:00 -0700"), d.beklenen)
+    EXPECT_EQ(Zaman::Unix(0).Bolgede(d.bolge).Bicimle("MST Z07:00 Z07:00:00 -07:00 -0700"),
+              d.beklenen)
         << d.beklenen;
 }
 
 TEST(ZamanBicim, TwelveHourClock) {
   const std::pair<int, std::string_view> durumlar[] = {
-      {0, "12 AM 12am"}, {11, "11 AM 11am"}, {12, "12 PM 12pm"}, {23, "11 PM 11pm"}, {9, "9 AM 09am"},
+      {0, "12 AM 12am"},  {11, "11 AM 11am"}, {12, "12 PM 12pm"},
+      {23, "11 PM 11pm"}, {9, "9 AM 09am"},
   };
   for (const auto& [saat, beklenen] : durumlar)
     EXPECT_EQ(Zaman::Tarih(2024, 1, 1, saat, 0, 0, 0, UTC).Bicimle("3 PM 03pm"), beklenen);
@@ -50,16 +52,21 @@ TEST(ZamanBicim, TwelveHourClock) {
 
 TEST(ZamanBicim, TrimmedFractionsDropTrailingZeros) {
   const std::pair<int, std::string_view> durumlar[] = {
-      {0, "5|5|5.000"}, {120'000'000, "5.12|5,12|5.120"}, {1, "5|5|5.000"}, {999'999'999, "5.999|5,999|5.999"},
+      {0, "5|5|5.000"},
+      {120'000'000, "5.12|5,12|5.120"},
+      {1, "5|5|5.000"},
+      {999'999'999, "5.999|5,999|5.999"},
   };
   for (const auto& [nano, beklenen] : durumlar)
-    EXPECT_EQ(Zaman::Tarih(2024, 1, 1, 0, 0, 5, nano, UTC).Bicimle("5.999|5,999|5.000"), beklenen) << nano;
+    EXPECT_EQ(Zaman::Tarih(2024, 1, 1, 0, 0, 5, nano, UTC).Bicimle("5.999|5,999|5.000"), beklenen)
+        << nano;
 }
 
 TEST(ZamanBicim, Rfc3339) {
   const std::pair<Zaman, std::string_view> durumlar[] = {
       {Zaman(), "0001-01-01T00:00:00Z"},
-      {Zaman::Tarih(2026, 10, 5, 14, 3, 0, 123'456'789, TRT), "2026-10-05T14:03:00.123456789+03:00"},
+      {Zaman::Tarih(2026, 10, 5, 14, 3, 0, 123'456'789, TRT),
+       "2026-10-05T14:03:00.123456789+03:00"},
       {Zaman::Tarih(2026, 10, 5, 14, 3, 0, 500'000'000, UTC), "2026-10-05T14:03:00.5Z"},
       {Zaman::Unix(1704490200).Bolgede(Bolge{-5 * 3600, ""}), "2024-01-05T16:30:00-05:00"},
   };

@@ -6,9 +6,10 @@ namespace temel {
 namespace {
 
 TEST(ZamanOku, Rfc3339RoundTripKeepsOffsetAndNanoseconds) {
-  for (std::string_view metin : {"2026-10-05T14:03:00.123456789+03:00", "2024-01-05T22:30:00Z",
-                                 "2024-01-05T22:30:00.5-05:30", "0001-01-01T00:00:00Z",
-                                 "9999-12-31T23:59:59.999999999+14:00", "2024-02-29T00:00:00.000001Z"}) {
+  for (std::string_view metin :
+       {"2026-10-05T14:03:00.123456789+03:00", "2024-01-05T22:30:00Z",
+        "2024-01-05T22:30:00.5-05:30", "0001-01-01T00:00:00Z",
+        "9999-12-31T23:59:59.999999999+14:00", "2024-02-29T00:00:00.000001Z"}) {
     const auto z = Zaman::Rfc3339Oku(metin);
     ASSERT_TRUE(z) << metin << ": " << z.error().Metin();
     EXPECT_EQ(z->Rfc3339(), metin);

@@ -4,10 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "donustur/banka.h"
-#include "donustur/odeme.h"
-#include "donustur/pazaryeri.h"
-#include "donustur/satis_kapsami.h"
+#include "donustur/donustur.h"
 
 namespace uygula {
 

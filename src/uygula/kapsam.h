@@ -3,9 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "donustur/dosya.h"
-#include "donustur/sonuc.h"
-#include "donustur/taraf.h"
+#include "donustur/donustur.h"
 #include "temel/zaman.h"
 #include "uygula/tur.h"
 

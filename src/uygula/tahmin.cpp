@@ -6,10 +6,7 @@
 #include <string_view>
 #include <utility>
 
-#include "donustur/alan.h"
-#include "donustur/katla.h"
-#include "donustur/odeme_turu.h"
-#include "donustur/tahmin.h"
+#include "donustur/donustur.h"
 
 namespace uygula {
 

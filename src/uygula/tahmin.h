@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "donustur/dosya.h"
+#include "donustur/donustur.h"
 #include "tablo/tablo.h"
 #include "uygula/tur.h"
 

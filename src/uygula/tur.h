@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "donustur/alan.h"
+#include "donustur/donustur.h"
 
 namespace uygula {
 

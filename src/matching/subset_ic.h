@@ -6,7 +6,7 @@
 #include <variant>
 #include <vector>
 
-#include "matching/state_table.h"
+#include "matching/state_table_ic.h"
 
 // Searches for the subsets of a list of signed values that add up to a target. Each
 // stops at the second subset found, since two already make a payout ambiguous. The

@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "tablo/okuyucu.h"
-#include "tablo/sayfa_secici.h"
-#include "tablo/xlsx_parca.h"
+#include "tablo/okuyucu_ic.h"
+#include "tablo/sayfa_secici_ic.h"
+#include "tablo/xlsx_parca_ic.h"
 #include "temel/hata.h"
 
 namespace tablo {

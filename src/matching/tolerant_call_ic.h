@@ -8,10 +8,11 @@
 #include "domain/domain.h"
 #include "matching/days.h"
 #include "matching/match.h"
-#include "matching/near.h"
+#include "matching/near_ic.h"
 #include "matching/pool.h"
 #include "matching/refs.h"
-#include "matching/tolerant_keys.h"
+#include "matching/stages_ic.h"
+#include "matching/tolerant_keys_ic.h"
 
 namespace matching {
 
@@ -83,8 +84,8 @@ class tolerantCall {
   positionIndex<bankKey, bankKeyHash> bankByParty_;
   positionIndex<std::int64_t> bankCreditsByAmount_;
   positionIndex<debitKey, debitKeyHash> expectedDebits_;
-  positionIndex<amountKey, amountKeyHash> bankByAmount_;
-  positionIndex<amountKey, amountKeyHash> expectedByAmount_;
+  positionIndex<AmountKey, AmountKeyHash> bankByAmount_;
+  positionIndex<AmountKey, AmountKeyHash> expectedByAmount_;
   positionIndex<std::int64_t> openPayoutsByAmount_;  // offsets into openPayouts_
   std::unordered_map<std::int64_t, std::size_t> marketplaceRows_;
 
@@ -117,7 +118,7 @@ bool tolerantCall::walkBanks(std::size_t i, Visit& visit) const {
     // party differ by more than the limit, so the amount is tested before the date.
     const std::int64_t delta = std::abs(o.AmountKurus - t.AmountKurus);
     if (usedRight_[j] || delta > limit) continue;
-    const std::int64_t days = dayDiff(o.OccurredAt, t.OccurredAt);
+    const std::int64_t days = DayDiff(o.OccurredAt, t.OccurredAt);
     if (days > window_ || pool_.RefConflict(t, o)) continue;
     const bool agree = RefsAgree(t, o);
     const int kind = agree ? 0 : delta == 0 ? 1 : 2;
@@ -132,7 +133,7 @@ void tolerantCall::walkDebits(std::size_t i, Visit& visit) const {
   const auto debits = positionsAt(expectedDebits_, {t.CounterpartyRef, t.AmountKurus});
   for (std::size_t j : near(pool_.expected, debits, t.OccurredAt, window_)) {
     const domain::Transaction& u = pool_.expected[j];
-    const std::int64_t days = dayDiff(u.OccurredAt, t.OccurredAt);
+    const std::int64_t days = DayDiff(u.OccurredAt, t.OccurredAt);
     if (usedLeft_[j] || days > window_) continue;
     // Unreferenced pairs compete but never reverse each other: only a shared reference
     // says that the debit takes back this very credit.
@@ -149,7 +150,7 @@ void tolerantCall::walkPayoutBanks(std::size_t i, Visit& visit) const {
   const auto banks = positionsAt(bankCreditsByAmount_, x.AmountKurus);
   for (std::size_t j : near(pool_.others, banks, x.OccurredAt, window_)) {
     const domain::Transaction& b = pool_.others[j];
-    const std::int64_t days = dayDiff(b.OccurredAt, x.OccurredAt);
+    const std::int64_t days = DayDiff(b.OccurredAt, x.OccurredAt);
     if (usedRight_[j] || days > window_ || pool_.payoutConflict(x, b)) continue;
     const int kind = payoutRefsAgree(x, b) ? 0 : 1;
     if (!visit(candidate{j, false, kind, pairable, 0, days})) return;

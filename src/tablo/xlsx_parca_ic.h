@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "tablo/xml_okuyucu.h"
-#include "tablo/zip_arsivi.h"
+#include "tablo/xml_okuyucu_ic.h"
+#include "tablo/zip_arsivi_ic.h"
 #include "temel/hata.h"
 
 namespace tablo {

@@ -59,8 +59,8 @@ class Classifier {
   matching::Pool refs_;                           // RefConflict over the whole book
   std::vector<const domain::Transaction*> rows_;  // the book in pool order, expected rows first
   std::unordered_map<std::int64_t, std::size_t> position_;
-  std::unordered_map<matching::refKey, Bucket, matching::refKeyHash> byRef_;
-  std::unordered_map<matching::amountKey, Bucket, matching::amountKeyHash> byAmount_;
+  std::unordered_map<matching::RefKey, Bucket, matching::RefKeyHash> byRef_;
+  std::unordered_map<matching::AmountKey, Bucket, matching::AmountKeyHash> byAmount_;
   std::unordered_set<std::int64_t> remaining_;
   std::unordered_set<std::int64_t> ambiguous_;
   std::unordered_map<std::int64_t, std::vector<std::int64_t>> partners_;

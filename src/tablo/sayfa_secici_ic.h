@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "tablo/okuyucu.h"
+#include "tablo/okuyucu_ic.h"
 
 namespace tablo {
 

@@ -10,7 +10,7 @@
 
 #include "domain/domain.h"
 #include "matching/amount_key.h"
-#include "matching/hash.h"
+#include "matching/hash_ic.h"
 
 // The keys of the indexes that one tolerant call builds over its rows.
 namespace matching {

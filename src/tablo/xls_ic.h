@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "tablo/okuyucu.h"
-#include "tablo/sayfa_secici.h"
+#include "tablo/okuyucu_ic.h"
+#include "tablo/sayfa_secici_ic.h"
 #include "temel/hata.h"
 
 namespace tablo {

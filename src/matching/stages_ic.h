@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "domain/domain.h"
+#include "matching/contest.h"
+#include "temel/zaman.h"
+
+// What the matching stages share among themselves and no other package needs.
+namespace matching {
+
+// Records a and b as rivals of each other. A list stops growing at 64 IDs, so a row
+// that meets thousands of rivals cannot blow up the result; it may hold an ID twice.
+void add(Contest& contest, std::int64_t a, std::int64_t b);
+
+// Whole days from `from` to `to`, truncated toward zero, negative when `to` is the
+// earlier: the same count as DayDiff with its sign kept.
+std::int64_t dayOffset(const temel::Zaman& from, const temel::Zaman& to);
+
+void sortTxs(std::span<domain::Transaction> rows);
+
+// The rows whose positions are not listed, in their order. The positions are
+// ascending without repeats. Stages move their own lists in, so the kept rows are
+// moved rather than copied; a caller's list passed by copy is left as it is.
+std::vector<domain::Transaction> remove(std::vector<domain::Transaction> rows,
+                                        std::span<const std::size_t> positions);
+
+// The payout x carries a reference and the bank row b carries the same one. A payout's
+// bank credit may be booked under any counterparty, so only the references count.
+bool payoutRefsAgree(const domain::Transaction& x, const domain::Transaction& b);
+
+}  // namespace matching
