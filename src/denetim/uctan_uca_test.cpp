@@ -61,5 +61,20 @@ TEST(UctanUca, TrendyolAnlasilanOranlar) {
   EXPECT_EQ(s.Son, gun(10, 25));
 }
 
+TEST(UctanUca, HepsiburadaKargoVeIade) {
+  const Sonuc s = Denetle(cevir("hepsiburada_ekim.csv", "hepsiburada"), {}, {});
+  EXPECT_EQ(s.Bulgular,
+            (std::vector<Bulgu>{
+                {std::string(KontrolIkinciKargo), "hepsiburada", "H1", "", gun(10, 9), 11, 2999,
+                 "P1 paketinin 02.10.2026 tarihli kargo bedeli (hepsiburada_ekim.csv satır 6)",
+                 "hepsiburada_ekim.csv", "satır 7", ""},
+                {std::string(KontrolIadeKomisyonu), "hepsiburada", "H1", "BA", gun(10, 12), 8, 3600,
+                 "iade edilen ürünün (BA) komisyon satırları 36,00 TL, komisyon iadesi satırı yok",
+                 "hepsiburada_ekim.csv", "satır 8", ""},
+            }));
+  EXPECT_TRUE(s.Ayri.empty());
+  EXPECT_TRUE(s.Notlar.empty());
+}
+
 }  // namespace
 }  // namespace denetim
