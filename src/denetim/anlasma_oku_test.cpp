@@ -6,6 +6,7 @@
 
 #include "denetim/anlasma.h"
 #include "denetim/anlasma_ic.h"
+#include "denetim/satirlar_test.h"
 #include "tablo/deneme_dosyasi_test.h"
 #include "tablo/tablo.h"
 #include "temel/zaman.h"
@@ -13,19 +14,8 @@
 namespace denetim {
 namespace {
 
-temel::Zaman gun(int yil, int ay, int g) {
-  return temel::Zaman::Tarih(yil, ay, g, 0, 0, 0, 0, temel::UTC);
-}
-
-AnlasmaOrani kayit(std::string kanal, std::string barkod, std::int64_t oran,
-                   temel::Zaman baslangic) {
-  AnlasmaOrani a;
-  a.Kanal = std::move(kanal);
-  a.Barkod = std::move(barkod);
-  a.Oran = oran;
-  a.Baslangic = baslangic;
-  return a;
-}
+using deneme::gun;
+constexpr auto kayit = deneme::anlasma;
 
 // Lines joined into the text of a CSV file.
 std::string csv(std::initializer_list<std::string_view> satirlar) {

@@ -1,0 +1,80 @@
+// From the bytes of a statement and of an agreed-rate list to the findings of the audit,
+// as a run reads them.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "denetim/denetim.h"
+#include "donustur/donustur.h"
+#include "tablo/deneme_dosyasi_test.h"
+#include "tablo/tablo.h"
+#include "temel/zaman.h"
+
+namespace denetim {
+namespace {
+
+std::vector<donustur::Satir> cevir(std::string_view ad, std::string_view kanal) {
+  auto tablo = tablo::Oku(ad, tablo::deneme::DosyaOku(ad));
+  EXPECT_TRUE(tablo.has_value()) << tablo.error().Metin();
+  std::vector<donustur::Dosya> dosyalar(1);
+  dosyalar[0].Tablo = std::move(*tablo);
+  dosyalar[0].Esleme.Alanlar = donustur::Tahmin(donustur::PazaryeriAlanlari, dosyalar[0].Tablo);
+  donustur::Sonuc sonuc;
+  donustur::Pazaryeri(sonuc, dosyalar, kanal);
+  EXPECT_TRUE(sonuc.EslemeHatalari.empty());
+  EXPECT_TRUE(sonuc.Hatalar.empty());
+  return sonuc.Satirlar;
+}
+
+temel::Zaman gun(int ay, int g) { return temel::Zaman::Tarih(2026, ay, g, 0, 0, 0, 0, temel::UTC); }
+
+TEST(UctanUca, TrendyolAnlasilanOranlar) {
+  const auto anlasmalar = AnlasmaOku("oranlar.csv", tablo::deneme::DosyaOku("oranlar.csv"));
+  ASSERT_TRUE(anlasmalar.has_value()) << anlasmalar.error().Metin();
+  const Sonuc s = Denetle(cevir("trendyol_ekim.csv", "trendyol"), {}, *anlasmalar);
+
+  // T100 is sold at 15 % under the raised 14 %, raised before its 45 days of notice ran
+  // out; T101's written commission was taken on 214,28 TL.
+  const std::string bildirim =
+      "eski oran %12,50, yeni oran %14,00; bildirim 01.10.2026, 45 günlük bildirim süresi "
+      "15.11.2026 tarihinde doluyor, yeni oran bu tarihten önce uygulanmış";
+  EXPECT_EQ(
+      s.Bulgular,
+      (std::vector<Bulgu>{
+          {std::string(KontrolAnlasilanOran), "trendyol", "T100", "8690000000011", gun(10, 20), 5,
+           100, "anlaşılan oran %14,00 (15.10.2026 tarihinden), satırda %15,00",
+           "trendyol_ekim.csv", "satır 2", ""},
+          {std::string(KontrolBildirimSuresi), "trendyol", "T100", "8690000000011", gun(10, 20), 5,
+           150, bildirim, "trendyol_ekim.csv", "satır 2", ""},
+      }));
+  EXPECT_EQ(s.Ayri, (std::vector<Bulgu>{
+                        {std::string(KontrolBildirimSuresi), "trendyol", "T101", "8690000000011",
+                         gun(10, 20), 5, 321, bildirim, "trendyol_ekim.csv", "satır 3",
+                         "komisyon 214,28 TL üzerinden alınmış, satış tutarı 200,00 TL"},
+                    }));
+  EXPECT_EQ(s.Notlar, std::vector<std::string>{
+                          "Anlaşılan oran listesindeki 1 kategori satırı kullanılmadı: ekstre "
+                          "satırları ürünün kategorisini taşımıyor. Bu ürünler için oranı "
+                          "barkodla yazın."});
+  EXPECT_EQ(s.Son, gun(10, 25));
+}
+
+TEST(UctanUca, HepsiburadaKargoVeIade) {
+  const Sonuc s = Denetle(cevir("hepsiburada_ekim.csv", "hepsiburada"), {}, {});
+  EXPECT_EQ(s.Bulgular,
+            (std::vector<Bulgu>{
+                {std::string(KontrolIkinciKargo), "hepsiburada", "H1", "", gun(10, 9), 11, 2999,
+                 "P1 paketinin 02.10.2026 tarihli kargo bedeli (hepsiburada_ekim.csv satır 6)",
+                 "hepsiburada_ekim.csv", "satır 7", ""},
+                {std::string(KontrolIadeKomisyonu), "hepsiburada", "H1", "BA", gun(10, 12), 8, 3600,
+                 "iade edilen ürünün (BA) komisyon satırları 36,00 TL, komisyon iadesi satırı yok",
+                 "hepsiburada_ekim.csv", "satır 8", ""},
+            }));
+  EXPECT_TRUE(s.Ayri.empty());
+  EXPECT_TRUE(s.Notlar.empty());
+}
+
+}  // namespace
+}  // namespace denetim
