@@ -37,11 +37,9 @@ std::int64_t SarmalCarp(std::int64_t a, std::int64_t b) {
   return static_cast<std::int64_t>(static_cast<std::uint64_t>(a) * static_cast<std::uint64_t>(b));
 }
 
-namespace {
-
-// Both operands come from 64-bit values, so neither the quotient's adjustment nor twice
-// the remainder can leave 128 bits.
-std::optional<std::int64_t> bol128(Int128 pay, Int128 payda, Yuvarlama yuvarlama) {
+// Both operands lie within the range of a 64-bit product, so neither the quotient's
+// adjustment nor twice the remainder can leave 128 bits.
+std::optional<std::int64_t> Bol128(Int128 pay, Int128 payda, Yuvarlama yuvarlama) {
   if (payda == 0) return std::nullopt;
   Int128 bolum = pay / payda;
   const Int128 kalan = pay % payda;
@@ -67,15 +65,13 @@ std::optional<std::int64_t> bol128(Int128 pay, Int128 payda, Yuvarlama yuvarlama
   return static_cast<std::int64_t>(bolum);
 }
 
-}  // namespace
-
 std::optional<std::int64_t> Bol(std::int64_t a, std::int64_t b, Yuvarlama yuvarlama) {
-  return bol128(a, b, yuvarlama);
+  return Bol128(a, b, yuvarlama);
 }
 
 std::optional<std::int64_t> CarpBol(std::int64_t a, std::int64_t b, std::int64_t c,
                                     Yuvarlama yuvarlama) {
-  return bol128(static_cast<Int128>(a) * b, c, yuvarlama);
+  return Bol128(static_cast<Int128>(a) * b, c, yuvarlama);
 }
 
 std::optional<std::int64_t> TamSayiOku(std::string_view metin) {

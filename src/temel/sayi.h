@@ -27,6 +27,9 @@ enum class Yuvarlama { SifiraDogru, Asagi, YarimSifirdanUzak };
 
 // a / b rounded as asked; nothing when b is 0 or the quotient does not fit.
 std::optional<std::int64_t> Bol(std::int64_t a, std::int64_t b, Yuvarlama yuvarlama);
+// a / b of 128-bit operands, rounded as asked; nothing when b is 0 or the quotient does
+// not fit in 64 bits. Both lie within the range of a product of two 64-bit values.
+std::optional<std::int64_t> Bol128(Int128 a, Int128 b, Yuvarlama yuvarlama);
 // a × b / c with a 128-bit product, rounded as asked; nothing when c is 0 or the
 // result does not fit in 64 bits.
 std::optional<std::int64_t> CarpBol(std::int64_t a, std::int64_t b, std::int64_t c,

@@ -1,0 +1,123 @@
+#include "stopaj/kdv.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <utility>
+
+#include "stopaj/kdv_ic.h"
+
+namespace stopaj {
+namespace {
+
+constexpr const char* kOranHatasi =
+    "KDV oranı yüzde olarak yazılmalı, 0 ile 100 arasında (ör. 20 ya da 10)";
+
+KDVOranlari kdv(std::optional<std::int64_t> tek,
+                std::map<std::string, std::int64_t, std::less<>> urun = {}) {
+  KDVOranlari k;
+  k.Tek = tek.value_or(0);
+  k.TekVar = tek.has_value();
+  k.Urun = std::move(urun);
+  return k;
+}
+
+std::string testMetni(const std::string& ad) {
+  std::ifstream girdi(std::string(NORVAK_TESTDATA) + "/" + ad, std::ios::binary);
+  std::ostringstream metin;
+  metin << girdi.rdbuf();
+  return metin.str();
+}
+
+TEST(OranOku, PercentTexts) {
+  const struct {
+    const char* metin;
+    std::int64_t oran;
+  } iyiler[] = {
+      {"%20 ", 2000}, {"20%", 2000}, {" %18", 1800}, {"20,5", 2050}, {"1,5", 150},
+      {"0", 0},       {"", 0},       {"100", 10000}, {"%%8%%", 800},
+  };
+  for (const auto& d : iyiler) {
+    const auto oran = oranOku(d.metin);
+    ASSERT_TRUE(oran.has_value()) << d.metin;
+    EXPECT_EQ(*oran, d.oran) << d.metin;
+  }
+  for (const char* kotu : {"101", "-5", "yirmi", "100,01", "20 30"}) {
+    const auto oran = oranOku(kotu);
+    ASSERT_FALSE(oran.has_value()) << kotu;
+    EXPECT_EQ(oran.error().Metin(), kOranHatasi) << kotu;
+  }
+}
+
+TEST(TekOranOku, NothingTypedIsNoRate) {
+  for (const char* bos : {"", " % ", "%", "  "}) {
+    const auto oranlar = TekOranOku(bos);
+    ASSERT_TRUE(oranlar.has_value()) << bos;
+    EXPECT_TRUE(oranlar->Bos()) << bos;
+  }
+  const auto tek = TekOranOku(" %10 ");
+  ASSERT_TRUE(tek.has_value());
+  EXPECT_EQ(*tek, kdv(1000));
+  const auto harf = TekOranOku("abc");
+  ASSERT_FALSE(harf.has_value());
+  EXPECT_EQ(harf.error().Metin(), kOranHatasi);
+}
+
+TEST(KDVOranlari, RateOfAProduct) {
+  const KDVOranlari yalnizUrun = kdv(std::nullopt, {{"A", 1000}, {"", 100}});
+  EXPECT_TRUE(KDVOranlari{}.Bos());
+  EXPECT_FALSE(yalnizUrun.Bos());
+  EXPECT_FALSE(kdv(0).Bos());
+  EXPECT_EQ(yalnizUrun.Oran("A"), 1000);
+  EXPECT_EQ(yalnizUrun.Oran(" A "), 1000);
+  EXPECT_EQ(yalnizUrun.Oran("B"), std::nullopt);
+  EXPECT_EQ(yalnizUrun.Oran(""), std::nullopt);  // the empty key is never a barcode
+  const KDVOranlari ikisi = kdv(0, {{"A", 1000}, {"", 100}});
+  EXPECT_EQ(ikisi.Oran("A"), 1000);
+  EXPECT_EQ(ikisi.Oran("B"), 0);
+  EXPECT_EQ(ikisi.Oran(""), 0);
+}
+
+TEST(KDVOku, ReadsAList) {
+  const auto oranlar = KDVOku("kdv.csv", testMetni("kdv_barkodlu.csv"));
+  ASSERT_TRUE(oranlar.has_value()) << oranlar.error().Metin();
+  // A barcode with an empty rate cell gets 0 %; the same barcode at the same rate twice
+  // is accepted.
+  EXPECT_EQ(*oranlar, kdv(100, {{"8690001", 2000}, {"8690002", 1000}, {"8690003", 0}}));
+}
+
+TEST(KDVOku, Refusals) {
+  const struct {
+    const char* dosya;
+    std::string hata;
+  } durumlar[] = {
+      {"kdv_fiyat.csv", "kdv_fiyat.csv: KDV oranı sütunu bulunamadı (başlığında KDV yazmalı)"},
+      {"kdv_barkodsuz.csv",
+       "kdv_barkodsuz.csv satır 3: barkodsuz ikinci oran; bütün ürünler için tek oran "
+       "yazılabilir"},
+      {"kdv_iki_oran.csv", "kdv_iki_oran.csv satır 3: aynı barkod iki farklı oranla yazılmış"},
+      {"kdv_yuz_bir.csv", std::string("kdv_yuz_bir.csv satır 3: ") + kOranHatasi},
+  };
+  for (const auto& d : durumlar) {
+    const auto oranlar = KDVOku(d.dosya, testMetni(d.dosya));
+    ASSERT_FALSE(oranlar.has_value()) << d.dosya;
+    EXPECT_EQ(oranlar.error().Metin(), d.hata);
+  }
+}
+
+TEST(KDVOku, EmptyListAndUnreadableFile) {
+  const auto bos = KDVOku("kdv.csv", "Barkod;KDV\n");
+  ASSERT_TRUE(bos.has_value()) << bos.error().Metin();
+  EXPECT_TRUE(bos->Bos());
+  // The table reader's error comes back as it is, naming the file.
+  const auto okunamaz = KDVOku("kdv.pdf", "%PDF-1.4");
+  ASSERT_FALSE(okunamaz.has_value());
+  EXPECT_EQ(okunamaz.error().Metin().rfind("kdv.pdf", 0), 0u) << okunamaz.error().Metin();
+}
+
+}  // namespace
+}  // namespace stopaj
