@@ -73,6 +73,10 @@ struct Ayar {
   std::string Taraflar;         // bank counterparties in their text form; empty: the built-in ones
   std::vector<Duzen> Duzenler;  // in the order first saved
 
+  // The profile file's bytes: members in their fixed order, map members in byte order
+  // of their keys, so one profile always gives the same bytes.
+  std::string JSON() const;
+
   // Records one save's selections: decisions that differ from the guess are stored or
   // replaced, decisions the files now leave to the guess are dropped.
   void Kaydet(std::span<const Secim> secimler, const std::vector<donustur::Taraf>& taraflar,
@@ -87,6 +91,9 @@ struct Ayar {
   std::optional<std::size_t> duzen(const uygula::Tur& tur,
                                    std::span<const std::string> basliklar) const;
 };
+
+// A profile file; any fault gives the Turkish message shown to the user.
+temel::HataVeya<Ayar> AyarOku(std::string_view veri);
 
 // The header rows have the same headers in the same places, blanks at their ends aside.
 bool EsitBasliklar(std::span<const std::string> a, std::span<const std::string> b);
