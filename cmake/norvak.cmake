@@ -41,3 +41,31 @@ function(norvak_paket ad)
     gtest_discover_tests(${ad}_test DISCOVERY_TIMEOUT 60)
   endif()
 endfunction()
+
+# norvak_gom(<hedef> ISIM_ALANI <ad alanı> ISLEV <işlev> KOK <klasör> DOSYALAR <yol>...)
+#
+# Embeds files into the target at build time: a generated source defines, in the
+# namespace given,
+#   std::optional<std::string_view> <işlev>(std::string_view yol);
+# which gives a file's bytes by its path under KOK ("varlik/betik.js" style, "/"
+# separated), and nothing for any other path. The caller declares that function in a
+# header of its own. A changed file is embedded again on the next build.
+set(NORVAK_GOM_BETIGI ${CMAKE_CURRENT_LIST_DIR}/gom.cmake)
+function(norvak_gom hedef)
+  cmake_parse_arguments(G "" "ISIM_ALANI;ISLEV;KOK" "DOSYALAR" ${ARGN})
+  set(cikti ${CMAKE_CURRENT_BINARY_DIR}/${G_ISLEV}_gomulu.cpp)
+  set(girdiler)
+  foreach(yol IN LISTS G_DOSYALAR)
+    list(APPEND girdiler ${G_KOK}/${yol})
+  endforeach()
+  # A list cannot cross the command line as one argument; the script splits it again.
+  string(REPLACE ";" "|" dosyalar "${G_DOSYALAR}")
+  add_custom_command(
+    OUTPUT ${cikti}
+    COMMAND ${CMAKE_COMMAND} -DCIKTI=${cikti} -DISIM_ALANI=${G_ISIM_ALANI} -DISLEV=${G_ISLEV}
+            -DKOK=${G_KOK} -DDOSYALAR=${dosyalar} -P ${NORVAK_GOM_BETIGI}
+    DEPENDS ${girdiler} ${NORVAK_GOM_BETIGI}
+    COMMENT "Embedding ${G_ISLEV}"
+    VERBATIM)
+  target_sources(${hedef} PRIVATE ${cikti})
+endfunction()

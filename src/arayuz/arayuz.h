@@ -1,5 +1,8 @@
 #pragma once
 
-// The web interface: the HTTP layer, the server object and its pages.
+// The web interface: the HTTP layer, the server object, the page writer and the
+// embedded page assets.
+#include "arayuz/html.h"
 #include "arayuz/http.h"
 #include "arayuz/sunucu.h"
+#include "arayuz/varlik.h"
