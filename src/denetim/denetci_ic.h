@@ -16,7 +16,7 @@
 
 #include "denetim/anlasma.h"
 #include "denetim/denetle.h"
-#include "donustur/satir.h"
+#include "donustur/donustur.h"
 #include "temel/sayi.h"
 #include "temel/zaman.h"
 

@@ -8,8 +8,7 @@
 #include <vector>
 
 #include "denetim/anlasma.h"
-#include "donustur/satir.h"
-#include "donustur/tur.h"
+#include "donustur/donustur.h"
 #include "temel/zaman.h"
 
 namespace denetim {

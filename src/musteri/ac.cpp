@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "donustur/odeme_turu.h"
+#include "donustur/donustur.h"
 #include "musteri/ayar.h"
 #include "musteri/karar_ic.h"
 #include "temel/bicim.h"

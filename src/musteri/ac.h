@@ -5,8 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "donustur/dosya.h"
-#include "donustur/taraf.h"
+#include "donustur/donustur.h"
 #include "tablo/tablo.h"
 #include "temel/zaman.h"
 #include "uygula/uygula.h"

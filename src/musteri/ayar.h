@@ -10,8 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "donustur/dosya.h"
-#include "donustur/taraf.h"
+#include "donustur/donustur.h"
 #include "musteri/ac.h"
 #include "tablo/tablo.h"
 #include "temel/hata.h"

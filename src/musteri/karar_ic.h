@@ -5,8 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "donustur/dosya.h"
-#include "donustur/taraf.h"
+#include "donustur/donustur.h"
 #include "musteri/ayar.h"
 #include "tablo/tablo.h"
 #include "uygula/uygula.h"

@@ -3,8 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "donustur/satir.h"
-#include "donustur/tur.h"
+#include "donustur/donustur.h"
 #include "temel/zaman.h"
 
 // Marketplace rows for the schedule's tests, built directly.

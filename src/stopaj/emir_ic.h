@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "donustur/satir.h"
+#include "donustur/donustur.h"
 #include "stopaj/cizelge.h"
 #include "stopaj/kdv.h"
 #include "stopaj/oran.h"
