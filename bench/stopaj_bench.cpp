@@ -33,7 +33,7 @@ void hazirla(benchmark::State& durum, const std::vector<donustur::Satir>& satirl
     const stopaj::Cizelge cizelge = stopaj::Hazirla(satirlar, kdv);
     benchmark::DoNotOptimize(cizelge.Emirler.data());
   }
-  durum.SetItemsProcessed(static_cast<std::int64_t>(durum.iterations() * satirlar.size()));
+  durum.SetItemsProcessed(durum.iterations() * static_cast<std::int64_t>(satirlar.size()));
   bench::TepeBellek(durum);
 }
 
