@@ -185,7 +185,10 @@ TEST_F(HttpTest, ABodyPastItsCapIsReadToItsEndThenAnsweredAndClosed) {
     auto cevap = b.Oku(std::chrono::seconds(60));
     ASSERT_TRUE(cevap);
     EXPECT_EQ(cevap->govde, d.cevap);
-    EXPECT_EQ(b.Kapandi(std::chrono::milliseconds(200)), d.kapanir);
+    if (d.kapanir)
+      EXPECT_TRUE(b.Kapandi());
+    else
+      EXPECT_FALSE(b.Kapandi(std::chrono::milliseconds(200)));
   }
   EXPECT_TRUE(tamGeldi);
   EXPECT_EQ(asilan, 1);

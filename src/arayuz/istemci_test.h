@@ -41,8 +41,9 @@ class HamBaglanti {
   // or the time ran out before a whole answer came.
   std::optional<HamCevap> Oku(std::chrono::milliseconds sure = 10s);
   // Whether the server closes the connection within the wait; bytes that come
-  // meanwhile are kept in Artan.
-  bool Kapandi(std::chrono::milliseconds sure = 500ms);
+  // meanwhile are kept in Artan. A close comes back at once, so the wait is generous
+  // for a loaded machine; a test that expects the connection to stay names a short one.
+  bool Kapandi(std::chrono::milliseconds sure = 10s);
   // Bytes received and not yet read as an answer.
   const std::string& Artan() const { return tampon_; }
 
