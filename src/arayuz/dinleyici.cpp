@@ -1,11 +1,3 @@
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdint>
-#include <system_error>
 #include <utility>
 
 #include "arayuz/http.h"
@@ -13,52 +5,16 @@
 
 namespace arayuz {
 
-Dinleyici::Dinleyici(int soket) : soket_(soket) {}
+Dinleyici::Dinleyici(sistem::DinlemeSoketi soket)
+    : soket_(std::move(soket)), adres_(temel::Bicimle("127.0.0.1:%d", soket_.Port())) {}
 
-Dinleyici::Dinleyici(Dinleyici&& o) noexcept
-    : soket_(std::exchange(o.soket_, -1)), port_(o.port_), adres_(std::move(o.adres_)) {}
-
-Dinleyici& Dinleyici::operator=(Dinleyici&& o) noexcept {
-  if (this != &o) {
-    if (soket_ >= 0) close(soket_);
-    soket_ = std::exchange(o.soket_, -1);
-    port_ = o.port_;
-    adres_ = std::move(o.adres_);
-  }
-  return *this;
-}
-
-Dinleyici::~Dinleyici() {
-  if (soket_ >= 0) close(soket_);
-}
+Dinleyici::Dinleyici(Dinleyici&& o) noexcept = default;
+Dinleyici& Dinleyici::operator=(Dinleyici&& o) noexcept = default;
+Dinleyici::~Dinleyici() = default;
 
 temel::HataVeya<Dinleyici> Dinleyici::Ac(int port) {
-  if (port < 0 || port > 65535)
-    return std::unexpected(temel::Hataf("listen tcp: address %d: invalid port", port));
-  auto hata = [port](const char* islem) {
-    return std::unexpected(temel::Hataf("listen tcp 127.0.0.1:%d: %s: %s", port, islem,
-                                        std::generic_category().message(errno)));
-  };
-  const int soket = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  if (soket < 0) return hata("socket");
-  // Dinleyici owns the socket from here, so every failure below closes it.
-  Dinleyici d(soket);
-  // A restart must not wait for the previous run's connections to leave TIME_WAIT.
-  const int evet = 1;
-  if (setsockopt(soket, SOL_SOCKET, SO_REUSEADDR, &evet, sizeof evet) != 0)
-    return hata("setsockopt");
-  sockaddr_in adres{};
-  adres.sin_family = AF_INET;
-  adres.sin_port = htons(static_cast<std::uint16_t>(port));
-  adres.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  if (bind(soket, reinterpret_cast<sockaddr*>(&adres), sizeof adres) != 0) return hata("bind");
-  if (listen(soket, SOMAXCONN) != 0) return hata("listen");
-  socklen_t boy = sizeof adres;
-  if (getsockname(soket, reinterpret_cast<sockaddr*>(&adres), &boy) != 0)
-    return hata("getsockname");
-  d.port_ = ntohs(adres.sin_port);
-  d.adres_ = temel::Bicimle("127.0.0.1:%d", d.port_);
-  return d;
+  TEMEL_ATA(sistem::DinlemeSoketi soket, sistem::DinlemeSoketi::Ac(port));
+  return Dinleyici(std::move(soket));
 }
 
 }  // namespace arayuz

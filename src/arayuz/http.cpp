@@ -6,8 +6,6 @@
 #include "arayuz/http.h"
 
 #include <microhttpd.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <charconv>
@@ -201,7 +199,7 @@ struct HttpSunucusu::Ic {
         if (b->baslikSiniri && *b->baslikSiniri <= simdi) {
           b->baslikSiniri.reset();
           // The connection's own thread sees the end of the stream and closes it.
-          shutdown(b->soket, SHUT_RDWR);
+          sistem::SoketiKes(b->soket);
         }
       bekciUyandir.wait_for(kilit, dur, adim, [] { return false; });
     }
@@ -332,13 +330,13 @@ temel::HataVeya<std::unique_ptr<HttpSunucusu>> HttpSunucusu::Baslat(Dinleyici di
   constexpr std::size_t kBaglantiBellegi = 256 * 1024;
   p->daemon = MHD_start_daemon(
       MHD_USE_THREAD_PER_CONNECTION | MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_POLL | MHD_USE_ITC,
-      0, nullptr, nullptr, +istege, p, MHD_OPTION_LISTEN_SOCKET, dinleyici.soket_,
+      0, nullptr, nullptr, +istege, p, MHD_OPTION_LISTEN_SOCKET, dinleyici.soket_.Tanitici(),
       MHD_OPTION_CONNECTION_MEMORY_LIMIT, kBaglantiBellegi, MHD_OPTION_CONNECTION_TIMEOUT, bosta,
       MHD_OPTION_STRICT_FOR_CLIENT, 1, MHD_OPTION_NOTIFY_CONNECTION, +baglantiBildirimi, p,
       MHD_OPTION_URI_LOG_CALLBACK, +uriKaydi, p, MHD_OPTION_NOTIFY_COMPLETED, +bitti, p,
       MHD_OPTION_END);
   if (p->daemon == nullptr) return std::unexpected(temel::Hata("HTTP sunucusu başlatılamadı"));
-  dinleyici.soket_ = -1;  // the library owns it now
+  dinleyici.soket_.Birak();  // the library owns it now
   p->bekci = std::jthread([p](std::stop_token dur) { p->Bekci(dur); });
   return std::unique_ptr<HttpSunucusu>(new HttpSunucusu(std::move(ic)));
 }
@@ -370,7 +368,7 @@ void HttpSunucusu::Durdur() {
   }
   durdurucu.join();
   ic.bekci = {};
-  if (dinleme != MHD_INVALID_SOCKET) close(dinleme);
+  if (dinleme != MHD_INVALID_SOCKET) sistem::SoketiKapat(dinleme);
 }
 
 }  // namespace arayuz

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "sistem/sistem.h"
 #include "temel/hata.h"
 
 // The HTTP layer of the web interface: a strict front over the HTTP library that hands
@@ -101,13 +102,12 @@ class Dinleyici {
 
   // "127.0.0.1:" and the port as bound.
   const std::string& Adres() const { return adres_; }
-  int Port() const { return port_; }
+  int Port() const { return soket_.Port(); }
 
  private:
   friend class HttpSunucusu;
-  explicit Dinleyici(int soket);
-  int soket_ = -1;
-  int port_ = 0;
+  explicit Dinleyici(sistem::DinlemeSoketi soket);
+  sistem::DinlemeSoketi soket_;
   std::string adres_;
 };
 

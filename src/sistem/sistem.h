@@ -1,6 +1,8 @@
 #pragma once
 
 // The operating system: the confined folder root through which the program reaches its
-// files, and the few paths of the user's it opens from outside one.
+// files, the few paths of the user's it opens from outside one, and the loopback
+// socket the web pages are served on.
 #include "sistem/ev.h"
 #include "sistem/kok.h"
+#include "sistem/soket.h"
