@@ -100,9 +100,7 @@ void pazarDosyasiOku(pazarCagrisi& cagri, Dosya& dosya, std::size_t dosyaNo) {
 
 temel::Durum hakedisUygula(Dosya& dosya, std::size_t no, satirOku& okuma, bool isaretli) {
   if (temel::Kirp(dosya.metin(no, "hakedis")).empty()) return {};
-  const temel::HataVeya<std::int64_t> okunan = dosya.para(no, "hakedis");
-  if (!okunan) return std::unexpected(okunan.error());
-  std::int64_t h = *okunan;
+  TEMEL_ATA(std::int64_t h, dosya.para(no, "hakedis"));
   const std::int64_t n = okuma.alacak - okuma.borc;
   if (isaretli && h != 0 && (h < 0) != (n < 0))
     return std::unexpected(temel::Hataf("hakediş %s satırın yönüyle uyuşmuyor", TL(h)));
