@@ -1,4 +1,5 @@
-# norvak_paket(<ad> [BAGIMLI <hedef>...] [TEST_BAGIMLI <hedef>...])
+# norvak_paket(<ad> [BAGIMLI <hedef>...] [TEST_BAGIMLI <hedef>...] [TEST_DESTEK <kaynak>...]
+#              [YAVAS <süzgeç>])
 #
 # One static library norvak_<ad> from the sources of the folder and its sub-folders,
 # and one GoogleTest executable <ad>_test from their *_test.cpp files. Other packages
@@ -9,12 +10,23 @@
 # use this one; a package whose public header shows a library's type links that
 # library PUBLIC itself, next to this call, saying why. The package's own tests see
 # everything the package links. TEST_BAGIMLI targets are linked into the tests alone,
-# for tests that carry the package's output on into another package.
+# for tests that carry the package's output on into another package. TEST_DESTEK names
+# the sources of test helpers (x_test.cpp beside its x_test.h), compiled once into
+# norvak_<ad>_test_destek for the package's tests, other packages' tests and the
+# benchmarks. YAVAS names the
+# tests (a GoogleTest filter such as "Suite.A*:Suite.B") that take long under the
+# sanitizers: they get the CTest label "yavas", so that an edit loop can leave them out
+# with `ctest -LE yavas`.
 function(norvak_paket ad)
-  cmake_parse_arguments(P "" "" "BAGIMLI;TEST_BAGIMLI" ${ARGN})
+  cmake_parse_arguments(P "" "YAVAS" "BAGIMLI;TEST_BAGIMLI;TEST_DESTEK" ${ARGN})
   file(GLOB_RECURSE kaynaklar CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   file(GLOB_RECURSE testler CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
   list(REMOVE_ITEM kaynaklar ${testler})
+  list(FILTER kaynaklar EXCLUDE REGEX "/testdata/")
+  list(TRANSFORM P_TEST_DESTEK PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
+  if(P_TEST_DESTEK)
+    list(REMOVE_ITEM testler ${P_TEST_DESTEK})
+  endif()
 
   set(paketler ${P_BAGIMLI})
   list(FILTER paketler INCLUDE REGEX "^norvak_")
@@ -32,13 +44,25 @@ function(norvak_paket ad)
     target_link_libraries(norvak_${ad} INTERFACE ${P_BAGIMLI})
   endif()
 
+  if(P_TEST_DESTEK)
+    add_library(norvak_${ad}_test_destek STATIC ${P_TEST_DESTEK})
+    target_link_libraries(norvak_${ad}_test_destek PUBLIC norvak_${ad} PRIVATE ${kutuphaneler})
+    set(destek norvak_${ad}_test_destek)
+  endif()
+
   if(testler)
     add_executable(${ad}_test ${testler})
-    target_link_libraries(${ad}_test PRIVATE norvak_${ad} ${kutuphaneler} ${P_TEST_BAGIMLI}
-                          GTest::gmock GTest::gtest_main)
+    target_link_libraries(${ad}_test PRIVATE norvak_${ad} ${destek} ${kutuphaneler}
+                          ${P_TEST_BAGIMLI} GTest::gmock GTest::gtest_main)
     target_compile_definitions(${ad}_test PRIVATE
       NORVAK_TESTDATA="${CMAKE_CURRENT_SOURCE_DIR}/testdata")
-    gtest_discover_tests(${ad}_test DISCOVERY_TIMEOUT 60)
+    if(P_YAVAS)
+      gtest_discover_tests(${ad}_test DISCOVERY_TIMEOUT 60 TEST_FILTER "-${P_YAVAS}")
+      gtest_discover_tests(${ad}_test DISCOVERY_TIMEOUT 60 TEST_FILTER "${P_YAVAS}"
+                           PROPERTIES LABELS yavas)
+    else()
+      gtest_discover_tests(${ad}_test DISCOVERY_TIMEOUT 60)
+    endif()
   endif()
 endfunction()
 

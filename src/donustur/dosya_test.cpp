@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "donustur/test_dosyasi.h"
+#include "donustur/dosya_test.h"
 
 namespace donustur {
 namespace {

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "domain/domain.h"
+#include "donustur/dosya_test.h"
 #include "donustur/sonuc.h"
-#include "donustur/test_dosyasi.h"
 
 namespace donustur {
 namespace {

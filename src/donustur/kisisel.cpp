@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "donustur/katla.h"
-#include "donustur/kelime_ic.h"
 #include "donustur/tahmin.h"
+#include "temel/kelime.h"
 #include "temel/metin.h"
 
 namespace donustur {
@@ -56,9 +56,9 @@ bool KisiselMi(std::string_view baslik) {
   bool kisisel = false;
   for (std::size_t i = 0; i < sozler.size(); ++i) {
     // A count of buyers or customers is no personal data, wherever the count stands.
-    if (icinde(kSayiSozleri, sozler[i])) return false;
-    if (icinde(kKisiselSozler, sozler[i]) ||
-        (i + 1 < sozler.size() && icinde(kKisiselIkililer, sozler[i] + " " + sozler[i + 1])))
+    if (temel::Icinde(kSayiSozleri, sozler[i])) return false;
+    if (temel::Icinde(kKisiselSozler, sozler[i]) ||
+        (i + 1 < sozler.size() && temel::Icinde(kKisiselIkililer, sozler[i] + " " + sozler[i + 1])))
       kisisel = true;
   }
   return kisisel;

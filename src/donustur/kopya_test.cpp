@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "donustur/dosya_test.h"
 #include "donustur/kopya_ic.h"
 #include "donustur/sonuc.h"
-#include "donustur/test_dosyasi.h"
 
 namespace donustur {
 namespace {

@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "donustur/dosya.h"
+#include "donustur/dosya_test.h"
 #include "donustur/satir_eleme_ic.h"
-#include "donustur/test_dosyasi.h"
 
 namespace donustur {
 namespace {

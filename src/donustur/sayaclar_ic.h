@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +36,40 @@ class saglamaSayaci {
 
  private:
   std::map<std::string, TurSaglama, std::less<>> turler;
+};
+
+// The distinct values given to it, the first five kept in order to name them in a
+// message.
+class degerSayaci {
+ public:
+  void ekle(std::string_view deger);
+  std::size_t farkli() const { return gorulen.size(); }
+  // The first values joined by ", ", quoted as %q quotes when asked, then
+  // " ve N başka <isim>" for the values not named.
+  std::string metin(bool tirnakli, std::string_view isim) const;
+
+ private:
+  static constexpr std::size_t kAdlanan = 5;
+
+  std::set<std::string, std::less<>> gorulen;
+  std::vector<std::string> ilkler;
+};
+
+// The rows of one file left out for being in a foreign currency.
+class dovizSayaci {
+ public:
+  // One more row; the payout reference may be empty.
+  void ekle(std::string_view birim, std::string_view yer, std::string_view hakedis);
+  // The file's note on its foreign-currency rows, when it has any.
+  void bildir(Sonuc& sonuc, std::string_view dosyaAdi) const;
+
+ private:
+  static constexpr std::size_t kAdlananHakedis = 5;
+
+  std::int64_t sayilan = 0;
+  degerSayaci birimler;
+  std::string ilkYer;
+  std::vector<std::string> hakedisler;
 };
 
 }  // namespace donustur

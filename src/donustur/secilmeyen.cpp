@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "donustur/para_birimi_ic.h"
+#include "donustur/hucre/para_birimi_ic.h"
 #include "donustur/secilmeyen_ic.h"
 #include "donustur/tahmin.h"
 #include "temel/bicim.h"

@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "donustur/alan.h"
-#include "donustur/deger_sayaci_ic.h"
 #include "donustur/dosya.h"
+#include "donustur/sayaclar_ic.h"
 #include "donustur/sonuc.h"
 
 namespace donustur {

@@ -6,9 +6,9 @@
 
 #include "donustur/alan.h"
 #include "donustur/dosya.h"
+#include "donustur/dosya_test.h"
 #include "donustur/secilmeyen_ic.h"
 #include "donustur/sonuc.h"
-#include "donustur/test_dosyasi.h"
 
 namespace donustur {
 namespace {

@@ -2,18 +2,112 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "donustur/banka_satiri.h"
-#include "donustur/beklenen.h"
-#include "donustur/komisyon_kopya.h"
-#include "donustur/satir.h"
+#include "donustur/pazar/tur.h"
 #include "temel/bicim.h"
 #include "temel/zaman.h"
 
 namespace donustur {
+
+// The totals of commission rows that repeat a commission already inside sale rows.
+struct KomisyonKopya {
+  std::int64_t Adet = 0;
+  std::int64_t Tutar = 0;     // kuruş
+  std::int64_t Bekleyen = 0;  // kuruş, of rows still waiting for a payment
+  friend bool operator==(const KomisyonKopya&, const KomisyonKopya&) = default;
+};
+
+// One bank movement.
+struct BankaSatiri {
+  std::string Ref;
+  std::string KarsiTaraf;
+  std::string Aciklama;
+  std::int64_t Kurus = 0;  // incoming positive, outgoing negative
+  temel::Zaman Tarih;
+  std::string Yer;
+  std::string Dosya;
+  friend bool operator==(const BankaSatiri&, const BankaSatiri&) = default;
+};
+
+// The totals of one row type of a payment order, or of the rows still waiting for a
+// payment.
+struct TurToplam {
+  std::string Tur;  // "?" for rows without type
+  std::int64_t Adet = 0;
+  std::int64_t Alacak = 0;  // kuruş
+  std::int64_t Borc = 0;    // kuruş
+  friend bool operator==(const TurToplam&, const TurToplam&) = default;
+};
+
+// One expected payout of a payment order or settlement.
+struct Beklenen {
+  std::string Ref;
+  std::string KarsiTaraf;
+  std::int64_t Kurus = 0;
+  temel::Zaman Tarih;
+  bool Satirlardan = false;
+  bool KomisyonSatiriVar = false;
+  std::int64_t KomisyonSatirlari = 0;  // kuruş
+  friend bool operator==(const Beklenen&, const Beklenen&) = default;
+};
+
+// The summary of one payment order or settlement.
+struct Ozet {
+  std::string Ref;
+  temel::Zaman Tarih;
+  std::int64_t Satir = 0;
+  std::int64_t Hesaplanan = 0;           // kuruş
+  std::optional<std::int64_t> Odenen;    // kuruş
+  std::optional<std::int64_t> Komisyon;  // kuruş
+  std::optional<std::int64_t> Ucret;     // kuruş
+  std::vector<TurToplam> Turler;
+  bool Pazaryeri = false;
+  std::int64_t KomisyonKopyasi = 0;  // kuruş
+  friend bool operator==(const Ozet&, const Ozet&) = default;
+};
+
+// Whether the commission column of a payment order's sale and return rows was deducted
+// from the payment on top of the rows.
+enum class SutunOkumasi : std::uint8_t {
+  Belirsiz = 0,  // undetermined
+  Sayilir = 1,   // deducted on top: the column amount counts
+  Sayilmaz = 2,  // the payment equals what the rows leave: it does not count
+};
+
+// One converted marketplace row.
+struct Satir {
+  std::string Kanal;
+  std::string Dosya;
+  std::string Yer;
+  std::string SatirNo;
+  std::string Tur;
+  TurSinifi Sinif;  // empty when the type is not in the row-type table
+  bool Bilinen = false;
+  std::int64_t Alacak = 0;  // kuruş, as read
+  std::int64_t Borc = 0;    // kuruş, as read
+  temel::Zaman Tarih;       // zero when the date did not read
+  std::string OdemeEmri;
+  std::string SiparisNo;
+  std::string Barkod;
+  std::string FaturaNo;
+  std::string KomisyonFaturaNo;
+  std::string PaketNo;
+  std::string CezaTipi;
+  std::int64_t KomisyonOrani = 0;  // hundredths of a percent
+  bool OranVar = false;
+  std::int64_t KomisyonTutari = 0;  // kuruş
+  bool KomisyonTutariVar = false;
+  bool KomisyonKopyasi = false;
+  std::int64_t SatirIci = 0;  // kuruş
+  bool SatirIciVar = false;
+  bool Odeme = false;
+  SutunOkumasi Sutun = SutunOkumasi::Belirsiz;
+  friend bool operator==(const Satir&, const Satir&) = default;
+};
 
 // The date scope of one converted file.
 struct DosyaKapsami {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "donustur/dosya_test.h"
 #include "donustur/sayaclar_ic.h"
-#include "donustur/test_dosyasi.h"
 
 namespace donustur {
 namespace {

@@ -11,7 +11,7 @@
 
 #include "donustur/katla.h"
 #include "donustur/katla_ic.h"
-#include "donustur/kelime_ic.h"
+#include "temel/kelime.h"
 #include "temel/metin.h"
 
 namespace donustur {
@@ -46,7 +46,7 @@ std::vector<katliBaslik> tartilanlar(std::span<const std::string> basliklar) {
 bool haric(std::string_view katli, const Alan& alan) {
   return std::ranges::any_of(alan.Haric, [&](std::string_view kelime) {
     if (kelime != "NO") return katli.find(kelime) != std::string_view::npos;
-    return icinde(kelimeler(katli, kHarfler), kelime);
+    return temel::Icinde(temel::Kelimeler(katli, temel::kHarfler), kelime);
   });
 }
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "donustur/dosya.h"
-#include "donustur/test_dosyasi.h"
+#include "donustur/dosya_test.h"
 
 // The guesses about a column are made once per file and field and kept in the file.
 // Each test reads a column, then rewrites the column so that a fresh guess would

@@ -22,29 +22,26 @@ void appendCurrency(Result& result, matching::Contest& rivals, Reconciled part) 
 
 temel::HataVeya<Result> RunWith(std::span<const domain::Transaction> book, const Options& options) {
   const domain::Policy& policy = options.Policy;
-  if (auto ok = policy.Validate(); !ok) return std::unexpected(ok.error());
-  const temel::HataVeya<RowIndex> rows = checkRows(book, policy);
-  if (!rows) return std::unexpected(rows.error());
-  const temel::HataVeya<matching::IDSet> fixed = checkFixed(options.Confirmed, *rows);
-  if (!fixed) return std::unexpected(fixed.error());
+  TEMEL_DENE(policy.Validate());
+  TEMEL_ATA(const RowIndex rows, checkRows(book, policy));
+  TEMEL_ATA(const matching::IDSet fixed, checkFixed(options.Confirmed, rows));
 
   // Ordered by code, byte for byte.
   std::map<std::string, std::vector<domain::Transaction>> byCurrency;
-  for (domain::Transaction& t : matching::DeriveReferences(book, *fixed))
+  for (domain::Transaction& t : matching::DeriveReferences(book, fixed))
     byCurrency[t.Currency].push_back(std::move(t));
 
   Result result;
   result.Matches = options.Confirmed;
   matching::Contest rivals;
   for (const std::vector<domain::Transaction>& currency : std::views::values(byCurrency))
-    appendCurrency(result, rivals, reconcile(currency, *fixed, policy));
+    appendCurrency(result, rivals, reconcile(currency, fixed, policy));
   for (std::size_t j = 0; j < options.Confirmed.size(); ++j) {
-    for (classification::Discrepancy& d : fixedDifferences(j, options.Confirmed[j], *rows))
+    for (classification::Discrepancy& d : fixedDifferences(j, options.Confirmed[j], rows))
       result.Discrepancies.push_back(std::move(d));
   }
 
-  if (auto ok = invariants::Check(book, result.Matches, result.Discrepancies); !ok)
-    return std::unexpected(ok.error());
+  TEMEL_DENE(invariants::Check(book, result.Matches, result.Discrepancies));
   result.Candidates = candidates(result.Discrepancies, rivals);
   result.TxCount = book.size();
   return result;

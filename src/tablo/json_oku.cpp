@@ -171,24 +171,22 @@ temel::HataVeya<Tablo> tabloKur(const jsonBelge& belge, const kayitListesi& list
 }  // namespace
 
 temel::HataVeya<Tablo> jsonOku(std::string_view icerik) {
-  const auto belge = jsonCoz(icerik);
-  if (!belge) return std::unexpected(belge.error());
-  const auto liste = kayitlariBul(*belge);
-  if (!liste) return std::unexpected(liste.error());
-  for (std::size_t i = 0; i < liste->kayitlar.size(); ++i)
-    if (belge->tur(liste->kayitlar[i]) != Tur::Nesne)
+  TEMEL_ATA(const auto belge, jsonCoz(icerik));
+  TEMEL_ATA(const auto liste, kayitlariBul(belge));
+  for (std::size_t i = 0; i < liste.kayitlar.size(); ++i)
+    if (belge.tur(liste.kayitlar[i]) != Tur::Nesne)
       return std::unexpected(
           temel::Hataf("kayıt %d bir nesne değil (%s); belgelenen dışa aktarımlardan biri değil",
-                       i + 1, kisaDeger(jsonDeger(*belge, liste->kayitlar[i]))));
+                       i + 1, kisaDeger(jsonDeger(belge, liste.kayitlar[i]))));
 
   // Both limits come before any row is built: records that each bring keys of their
   // own would otherwise fill columns × records cells first.
-  const auto kayitSayisi = static_cast<std::int64_t>(liste->kayitlar.size());
+  const auto kayitSayisi = static_cast<std::int64_t>(liste.kayitlar.size());
   if (kayitSayisi > kSatirSiniri) return std::unexpected(satirSiniri(kayitSayisi));
-  const sutunlar s = sutunlariKur(*belge, liste->kayitlar);
+  const sutunlar s = sutunlariKur(belge, liste.kayitlar);
   const auto hucreler = temel::Carp(static_cast<std::int64_t>(s.liste.size()), kayitSayisi);
   if (!hucreler || *hucreler > kHucreSiniri) return std::unexpected(hucreSiniri());
-  return tabloKur(*belge, *liste, s);
+  return tabloKur(belge, liste, s);
 }
 
 }  // namespace tablo

@@ -29,10 +29,9 @@ class fatKurucu {
   explicit fatKurucu(ole2& o) : o_(o), hedef_(o.veri.size() / o.sektor + 1) {}
 
   temel::Durum ekle(std::uint32_t fatSektoru) {
-    auto s = o_.sektorOku(fatSektoru);
-    if (!s) return std::unexpected(s.error());
-    for (std::size_t i = 0; i + 4 <= s->size() && o_.fat.size() < hedef_; i += 4)
-      o_.fat.push_back(le32(*s, i));
+    TEMEL_ATA(auto s, o_.sektorOku(fatSektoru));
+    for (std::size_t i = 0; i + 4 <= s.size() && o_.fat.size() < hedef_; i += 4)
+      o_.fat.push_back(le32(s, i));
     return {};
   }
 
@@ -51,15 +50,14 @@ temel::Durum fatOku(ole2& o) {
   const std::uint32_t adet = std::min(le32(o.veri, 72), kDifatSiniri);
   std::uint32_t difat = le32(o.veri, 68);
   for (std::uint32_t okunan = 0; okunan < adet && !zincirBittiMi(difat); ++okunan) {
-    auto s = o.sektorOku(difat);
-    if (!s) return std::unexpected(s.error());
-    const std::size_t son = s->size() - 4;
+    TEMEL_ATA(auto s, o.sektorOku(difat));
+    const std::size_t son = s.size() - 4;
     for (std::size_t i = 0; i < son; i += 4) {
-      const std::uint32_t fs = le32(*s, i);
+      const std::uint32_t fs = le32(s, i);
       if (fs == kBosSektor) continue;
       if (auto d = kurucu.ekle(fs); !d) return d;
     }
-    difat = le32(*s, son);
+    difat = le32(s, son);
   }
   return {};
 }
@@ -87,9 +85,8 @@ temel::HataVeya<std::string> ole2::zincirOku(std::uint32_t ilk, std::uint32_t bo
   for (std::uint32_t s = ilk; !zincirBittiMi(s); s = fat[s]) {
     if (s >= fat.size() || gezildi[s]) return std::unexpected(okunamaz());
     gezildi[s] = true;
-    auto bytes = sektorOku(s);
-    if (!bytes) return std::unexpected(bytes.error());
-    sonuc.append(*bytes);
+    TEMEL_ATA(auto bytes, sektorOku(s));
+    sonuc.append(bytes);
     if (boyut > 0 && sonuc.size() >= boyut) {
       sonuc.resize(boyut);
       break;
@@ -110,20 +107,18 @@ temel::HataVeya<ole2> ole2Ac(std::string_view veri) {
   o.veri = veri;
   o.sektor = 1u << kaydirma;
   o.miniSinir = le32(veri, 56);
-  if (auto d = fatOku(o); !d) return std::unexpected(d.error());
+  TEMEL_DENE(fatOku(o));
 
   auto dizin = o.zincirOku(le32(veri, 48), 0);
   if (!dizin || dizin->size() < kDizinGirdisi) return std::unexpected(okunamaz());
   o.dizin = std::move(*dizin);
 
-  auto mini = o.zincirOku(le32(o.dizin, 116), le32(o.dizin, 120));
-  if (!mini) return std::unexpected(mini.error());
-  o.miniAkis = std::move(*mini);
+  TEMEL_ATA(auto mini, o.zincirOku(le32(o.dizin, 116), le32(o.dizin, 120)));
+  o.miniAkis = std::move(mini);
 
   if (const std::uint32_t miniFatIlk = le32(veri, 60); !zincirBittiMi(miniFatIlk)) {
-    auto miniFat = o.zincirOku(miniFatIlk, 0);
-    if (!miniFat) return std::unexpected(miniFat.error());
-    o.miniFat = girdiler(*miniFat);
+    TEMEL_ATA(auto miniFat, o.zincirOku(miniFatIlk, 0));
+    o.miniFat = girdiler(miniFat);
   }
   return o;
 }

@@ -22,13 +22,10 @@ temel::HataVeya<std::string> kitapAkisi(const ole2& kap, bool& kitapAdi) {
 }  // namespace
 
 temel::HataVeya<kitapSonucu> xlsOku(std::string_view icerik, std::string_view sayfa) {
-  auto kap = ole2Ac(icerik);
-  if (!kap) return std::unexpected(kap.error());
+  TEMEL_ATA(auto kap, ole2Ac(icerik));
   bool kitapAdi = false;
-  auto akis = kitapAkisi(*kap, kitapAdi);
-  if (!akis) return std::unexpected(akis.error());
-  auto genel = genelOku(*akis, kitapAdi);
-  if (!genel) return std::unexpected(genel.error());
+  TEMEL_ATA(auto akis, kitapAkisi(kap, kitapAdi));
+  TEMEL_ATA(auto genel, genelOku(akis, kitapAdi));
 
   sayfaSecici secici(sayfa);
   std::int64_t hucre = 0;
@@ -37,18 +34,18 @@ temel::HataVeya<kitapSonucu> xlsOku(std::string_view icerik, std::string_view sa
   // chosen, nor listed. Worksheets that overlap otherwise are damage; refusing them
   // keeps every byte of the stream walked at most once.
   std::map<std::size_t, std::size_t> okunanlar;
-  for (biffSayfa& s : genel->sayfalar) {
+  for (biffSayfa& s : genel.sayfalar) {
     if (okunanlar.contains(s.pos)) continue;
     const auto sonraki = okunanlar.upper_bound(s.pos);
     if (sonraki != okunanlar.begin() && std::prev(sonraki)->second > s.pos)
       return std::unexpected(okunamaz());
-    const std::size_t sinir = sonraki == okunanlar.end() ? akis->size() : sonraki->first;
-    auto okunan = biffSayfaOku(std::string_view(*akis).substr(0, sinir), s.pos, *genel, hucre);
-    if (!okunan) return std::unexpected(okunan.error());
-    okunanlar.emplace(s.pos, okunan->son);
-    secici.ekle(std::move(s.ad), std::move(okunan->izgarasi));
+    const std::size_t sinir = sonraki == okunanlar.end() ? akis.size() : sonraki->first;
+    TEMEL_ATA(auto okunan,
+              biffSayfaOku(std::string_view(akis).substr(0, sinir), s.pos, genel, hucre));
+    okunanlar.emplace(s.pos, okunan.son);
+    secici.ekle(std::move(s.ad), std::move(okunan.izgarasi));
   }
-  return std::move(secici).bitir(genel->tarih1904, "dosyada okunacak sayfa yok");
+  return std::move(secici).bitir(genel.tarih1904, "dosyada okunacak sayfa yok");
 }
 
 }  // namespace tablo

@@ -65,27 +65,25 @@ class genelKurucu {
   temel::Durum sstKapat() {
     if (!sstAcik_) return {};
     sstAcik_ = false;
-    auto ortak = sstOku(std::move(sst_));
-    if (!ortak) return std::unexpected(ortak.error());
-    genel_.ortak = std::move(*ortak);
+    TEMEL_ATA(auto ortak, sstOku(std::move(sst_)));
+    genel_.ortak = std::move(ortak);
     return {};
   }
 
   temel::Durum sayfa(std::string_view g) {
     if (g.size() < 8) return std::unexpected(okunamaz());
     if (g[5] != 0) return {};  // chart, macro and module sheets hold no table
-    auto ad = biffParcalar({g.substr(8)})
-                  .karakterler(static_cast<std::uint8_t>(g[6]), static_cast<std::uint8_t>(g[7]));
-    if (!ad) return std::unexpected(ad.error());
-    genel_.sayfalar.push_back({std::move(*ad), le32(g, 0)});
+    TEMEL_ATA(auto ad,
+              biffParcalar({g.substr(8)})
+                  .karakterler(static_cast<std::uint8_t>(g[6]), static_cast<std::uint8_t>(g[7])));
+    genel_.sayfalar.push_back({std::move(ad), le32(g, 0)});
     return {};
   }
 
   temel::Durum bicim(std::string_view g) {
     if (g.size() < 5) return std::unexpected(okunamaz());
-    auto kod = xlDize(g.substr(2));
-    if (!kod) return std::unexpected(kod.error());
-    if (tarihKodu(*kod)) ozelTarih_.insert(le16(g, 0));
+    TEMEL_ATA(auto kod, xlDize(g.substr(2)));
+    if (tarihKodu(kod)) ozelTarih_.insert(le16(g, 0));
     return {};
   }
 
@@ -105,11 +103,10 @@ temel::HataVeya<biffGenel> genelOku(std::string_view akis, bool kitapAdi) {
 
   genelKurucu kurucu;
   for (std::size_t konum = bof->sonraki;;) {
-    auto k = biffOku(akis, konum);
-    if (!k) return std::unexpected(k.error());
-    if (auto d = kurucu.kayit(*k); !d) return std::unexpected(d.error());
-    if (k->tur == biff::kEOF) return std::move(kurucu).bitir();
-    konum = k->sonraki;
+    TEMEL_ATA(auto k, biffOku(akis, konum));
+    TEMEL_DENE(kurucu.kayit(k));
+    if (k.tur == biff::kEOF) return std::move(kurucu).bitir();
+    konum = k.sonraki;
   }
 }
 

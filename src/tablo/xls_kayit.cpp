@@ -32,19 +32,15 @@ temel::HataVeya<std::uint8_t> biffParcalar::bayt() {
 }
 
 temel::HataVeya<std::uint16_t> biffParcalar::u16() {
-  auto a = bayt();
-  if (!a) return std::unexpected(a.error());
-  auto b = bayt();
-  if (!b) return std::unexpected(b.error());
-  return static_cast<std::uint16_t>(*a | *b << 8);
+  TEMEL_ATA(auto a, bayt());
+  TEMEL_ATA(auto b, bayt());
+  return static_cast<std::uint16_t>(a | b << 8);
 }
 
 temel::HataVeya<std::uint32_t> biffParcalar::u32() {
-  auto a = u16();
-  if (!a) return std::unexpected(a.error());
-  auto b = u16();
-  if (!b) return std::unexpected(b.error());
-  return static_cast<std::uint32_t>(*a) | static_cast<std::uint32_t>(*b) << 16;
+  TEMEL_ATA(auto a, u16());
+  TEMEL_ATA(auto b, u16());
+  return static_cast<std::uint32_t>(a) | static_cast<std::uint32_t>(b) << 16;
 }
 
 temel::Durum biffParcalar::atla(std::uint64_t n) {
@@ -75,9 +71,8 @@ temel::HataVeya<std::string> biffParcalar::karakterler(std::uint16_t adet, std::
            parca_ + 1 < parcalar_.size()) {
       ++parca_;
       konum_ = 0;
-      auto s = bayt();
-      if (!s) return std::unexpected(s.error());
-      secenek = *s;
+      TEMEL_ATA(auto s, bayt());
+      secenek = s;
     }
     const std::string_view kalan =
         parca_ < parcalar_.size() ? parcalar_[parca_].substr(konum_) : std::string_view();
@@ -85,10 +80,9 @@ temel::HataVeya<std::string> biffParcalar::karakterler(std::uint16_t adet, std::
       const std::size_t n = std::min<std::size_t>(adet, kalan.size() / 2);
       if (n == 0) {
         // A character cut by the piece boundary, or no bytes left.
-        auto u = u16();
-        if (!u) return std::unexpected(u.error());
-        birimler += static_cast<char>(*u & 0xFF);
-        birimler += static_cast<char>(*u >> 8);
+        TEMEL_ATA(auto u, u16());
+        birimler += static_cast<char>(u & 0xFF);
+        birimler += static_cast<char>(u >> 8);
         --adet;
         continue;
       }

@@ -93,15 +93,14 @@ class kayitlar {
 // follows it, past the records that may stand between.
 temel::HataVeya<std::string> formulMetni(kayitlar& ks, std::uint16_t satir, std::uint16_t sutun) {
   for (;;) {
-    auto k = ks.sonraki();
-    if (!k) return std::unexpected(k.error());
-    switch (k->tur) {
+    TEMEL_ATA(auto k, ks.sonraki());
+    switch (k.tur) {
       case biff::kARRAY:
       case biff::kTABLE:
       case biff::kSHRFMLA:
         continue;
       case biff::kSTRING:
-        return xlDize(k->govde);
+        return xlDize(k.govde);
       default:
         return std::unexpected(temel::Hataf(
             "%s hücresindeki formülün metin sonucu dosyada yok; dosyayı Excel'de açıp .xlsx "
@@ -117,9 +116,8 @@ temel::HataVeya<deger> formulDegeri(std::string_view g, kayitlar& ks, const biff
   const auto sonuc = static_cast<std::uint8_t>(g[8]);
   switch (g[6]) {
     case 0: {
-      auto m = formulMetni(ks, le16(g, 0), le16(g, 2));
-      if (!m) return std::unexpected(m.error());
-      return deger{std::move(*m)};
+      TEMEL_ATA(auto m, formulMetni(ks, le16(g, 0), le16(g, 2)));
+      return deger{std::move(m)};
     }
     case 1:
       return deger{mantiksal(sonuc)};
@@ -183,23 +181,21 @@ temel::HataVeya<biffSayfaSonucu> biffSayfaOku(std::string_view akis, std::uint32
 
   sayfaKurucu sayfa(hucre);
   for (;;) {
-    auto k = ks.sonraki();
-    if (!k) return std::unexpected(k.error());
-    const std::string_view g = k->govde;
-    if (g.size() < enAzGovde(k->tur)) return std::unexpected(okunamaz());
-    if (k->tur == kEOF) return std::move(sayfa).bitir(ks.konum());
-    if (enAzGovde(k->tur) == 0) continue;
+    TEMEL_ATA(auto k, ks.sonraki());
+    const std::string_view g = k.govde;
+    if (g.size() < enAzGovde(k.tur)) return std::unexpected(okunamaz());
+    if (k.tur == kEOF) return std::move(sayfa).bitir(ks.konum());
+    if (enAzGovde(k.tur) == 0) continue;
 
     const std::uint16_t satir = le16(g, 0);
     const std::uint16_t sutun = le16(g, 2);
     const std::uint16_t xf = le16(g, 4);
     temel::Durum d;
-    switch (k->tur) {
+    switch (k.tur) {
       case kLABEL:
       case kRSTRING: {
-        auto m = xlDize(g.substr(6));
-        if (!m) return std::unexpected(m.error());
-        d = sayfa.koy(satir, sutun, {std::move(*m)});
+        TEMEL_ATA(auto m, xlDize(g.substr(6)));
+        d = sayfa.koy(satir, sutun, {std::move(m)});
         break;
       }
       case kLABELSST: {
@@ -229,13 +225,12 @@ temel::HataVeya<biffSayfaSonucu> biffSayfaOku(std::string_view akis, std::uint32
                                  : mantiksal(static_cast<std::uint8_t>(g[6]))});
         break;
       case kFORMULA: {
-        auto v = formulDegeri(g, ks, genel);
-        if (!v) return std::unexpected(v.error());
-        d = sayfa.koy(satir, sutun, std::move(*v));
+        TEMEL_ATA(auto v, formulDegeri(g, ks, genel));
+        d = sayfa.koy(satir, sutun, std::move(v));
         break;
       }
     }
-    if (!d) return std::unexpected(d.error());
+    TEMEL_DENE(d);
   }
 }
 

@@ -5,37 +5,30 @@ namespace tablo {
 
 temel::HataVeya<std::vector<std::string>> sstOku(std::vector<std::string_view> parcalar) {
   biffParcalar p(std::move(parcalar));
-  auto toplam = p.u32();
-  if (!toplam) return std::unexpected(toplam.error());
-  auto adet = p.u32();
-  if (!adet) return std::unexpected(adet.error());
+  TEMEL_DENE(p.u32());  // the workbook's count of string cells; the list holds the distinct ones
+  TEMEL_ATA(auto adet, p.u32());
   // Both checks come before the list is made: a forged count must not reserve memory
   // that the file does not back (a string takes at least 3 bytes).
-  if (*adet > kHucreSiniri) return std::unexpected(hucreSiniri());
-  if (3 * std::uint64_t{*adet} > p.toplam()) return std::unexpected(okunamaz());
+  if (adet > kHucreSiniri) return std::unexpected(hucreSiniri());
+  if (3 * std::uint64_t{adet} > p.toplam()) return std::unexpected(okunamaz());
 
   std::vector<std::string> dizeler;
-  dizeler.reserve(*adet);
-  for (std::uint32_t i = 0; i < *adet; ++i) {
-    auto harf = p.u16();
-    if (!harf) return std::unexpected(harf.error());
-    auto secenek = p.bayt();
-    if (!secenek) return std::unexpected(secenek.error());
+  dizeler.reserve(adet);
+  for (std::uint32_t i = 0; i < adet; ++i) {
+    TEMEL_ATA(auto harf, p.u16());
+    TEMEL_ATA(auto secenek, p.bayt());
     std::uint64_t atlanacak = 0;
-    if (*secenek & 0x08) {
-      auto bicimler = p.u16();
-      if (!bicimler) return std::unexpected(bicimler.error());
-      atlanacak += 4 * std::uint64_t{*bicimler};
+    if (secenek & 0x08) {
+      TEMEL_ATA(auto bicimler, p.u16());
+      atlanacak += 4 * std::uint64_t{bicimler};
     }
-    if (*secenek & 0x04) {
-      auto ek = p.u32();
-      if (!ek) return std::unexpected(ek.error());
-      atlanacak += *ek;
+    if (secenek & 0x04) {
+      TEMEL_ATA(auto ek, p.u32());
+      atlanacak += ek;
     }
-    auto dize = p.karakterler(*harf, *secenek);
-    if (!dize) return std::unexpected(dize.error());
-    if (auto d = p.atla(atlanacak); !d) return std::unexpected(d.error());
-    dizeler.push_back(std::move(*dize));
+    TEMEL_ATA(auto dize, p.karakterler(harf, secenek));
+    TEMEL_DENE(p.atla(atlanacak));
+    dizeler.push_back(std::move(dize));
   }
   return dizeler;
 }

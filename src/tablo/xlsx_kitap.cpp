@@ -89,8 +89,7 @@ temel::HataVeya<kitapKaydi> kitapOku(xlsxParcalari& parcalar) {
     --derinlik;
     return {};
   };
-  if (auto durum = kayitOku(parcalar, kKitapParcasi, {.basla = basla, .bitir = bitir}); !durum)
-    return std::unexpected(std::move(durum).error());
+  TEMEL_DENE(kayitOku(parcalar, kKitapParcasi, {.basla = basla, .bitir = bitir}));
   return kitap;
 }
 
@@ -110,24 +109,21 @@ temel::HataVeya<std::map<std::string, std::string, std::less<>>> iliskileriOku(
     --derinlik;
     return {};
   };
-  if (auto durum = kayitOku(parcalar, kIliskiParcasi, {.basla = basla, .bitir = bitir}); !durum)
-    return std::unexpected(std::move(durum).error());
+  TEMEL_DENE(kayitOku(parcalar, kIliskiParcasi, {.basla = basla, .bitir = bitir}));
   return yollar;
 }
 
 }  // namespace
 
 temel::HataVeya<sayfaListesi> sayfaYollari(xlsxParcalari& parcalar) {
-  auto kitap = kitapOku(parcalar);
-  if (!kitap) return std::unexpected(std::move(kitap).error());
-  const auto yollar = iliskileriOku(parcalar);
-  if (!yollar) return std::unexpected(yollar.error());
+  TEMEL_ATA(auto kitap, kitapOku(parcalar));
+  TEMEL_ATA(const auto yollar, iliskileriOku(parcalar));
 
   sayfaListesi liste;
-  liste.tarih1904 = kitap->tarih1904 == "1" || temel::Kucult(kitap->tarih1904) == "true";
-  for (auto& sayfa : kitap->sayfalar) {
-    const auto yol = yollar->find(sayfa.iliski);
-    if (yol != yollar->end()) liste.sayfalar.push_back({std::move(sayfa.ad), yol->second});
+  liste.tarih1904 = kitap.tarih1904 == "1" || temel::Kucult(kitap.tarih1904) == "true";
+  for (auto& sayfa : kitap.sayfalar) {
+    const auto yol = yollar.find(sayfa.iliski);
+    if (yol != yollar.end()) liste.sayfalar.push_back({std::move(sayfa.ad), yol->second});
   }
   return liste;
 }

@@ -15,26 +15,23 @@ temel::HataVeya<kitapSonucu> xlsxOku(std::string_view icerik, std::string_view i
         "dosya bir .xlsx çalışma kitabı değil ya da bozuk; eski bir .xls ya da web sayfası .xlsx "
         "adıyla kaydedilmiş olabilir. Dosyayı Excel'de açıp .xlsx olarak yeniden kaydedin"));
 
-  const auto ortak = ortakMetinler(*parcalar);
-  if (!ortak) return std::unexpected(ortak.error());
+  TEMEL_ATA(const auto ortak, ortakMetinler(*parcalar));
   // Without readable styles the workbook still reads; its dates stay serial numbers.
   const std::vector<bool> stiller = tarihStilleri(*parcalar).value_or(std::vector<bool>());
-  auto liste = sayfaYollari(*parcalar);
-  if (!liste) return std::unexpected(std::move(liste).error());
-  const hucreBaglami baglam{*ortak, stiller, liste->tarih1904};
+  TEMEL_ATA(auto liste, sayfaYollari(*parcalar));
+  const hucreBaglami baglam{ortak, stiller, liste.tarih1904};
 
   sayfaSecici secici(istenen);
   std::set<std::string, std::less<>> okunanlar;
   // Every sheet is read, also when one is asked for, so that the list of other sheets
   // holding a table is complete and a broken sheet anywhere is reported.
-  for (sayfaYolu& sayfa : liste->sayfalar) {
+  for (sayfaYolu& sayfa : liste.sayfalar) {
     const auto parca = parcalar->Bul(sayfa.yol);
     if (!parca || !okunanlar.insert(sayfa.yol).second) continue;
-    auto izgarasi = sayfaOku(*parcalar, *parca, baglam);
-    if (!izgarasi) return std::unexpected(std::move(izgarasi).error());
-    secici.ekle(std::move(sayfa.ad), std::move(*izgarasi));
+    TEMEL_ATA(auto izgarasi, sayfaOku(*parcalar, *parca, baglam));
+    secici.ekle(std::move(sayfa.ad), std::move(izgarasi));
   }
-  return std::move(secici).bitir(liste->tarih1904, "XLSX içinde sayfa yok");
+  return std::move(secici).bitir(liste.tarih1904, "XLSX içinde sayfa yok");
 }
 
 }  // namespace tablo

@@ -152,11 +152,10 @@ class sayfaOkuyucu {
       return std::unexpected(
           sagdaDoluHucre(kayit_.referans.empty() ? hucreAdi(satir_, sutun) : kayit_.referans));
     }
-    auto deger = hucreDegeri(kayit_.tur, kayit_.stil, kayit_.deger, baglam_);
-    if (!deger) return std::unexpected(std::move(deger).error());
-    if (kayit_.tur == "inlineStr") deger->v = kayit_.satirIciMetin + kayit_.kosuMetni;
-    if (auto sayildi = metinSay(metinSayaci_, deger->v); !sayildi) return sayildi;
-    return sakla(sutun, std::move(*deger));
+    TEMEL_ATA(auto deger, hucreDegeri(kayit_.tur, kayit_.stil, kayit_.deger, baglam_));
+    if (kayit_.tur == "inlineStr") deger.v = kayit_.satirIciMetin + kayit_.kosuMetni;
+    if (auto sayildi = metinSay(metinSayaci_, deger.v); !sayildi) return sayildi;
+    return sakla(sutun, std::move(deger));
   }
 
   temel::Durum sakla(std::int64_t sutun, hucre deger) {

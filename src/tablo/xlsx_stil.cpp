@@ -46,14 +46,12 @@ temel::HataVeya<std::vector<bool>> tarihStilleri(xlsxParcalari& parcalar) {
                : ad == "cellXfs" ? bolum::hucreBicimleri
                                  : bolum::yok;
     } else if (derinlik == 3 && icinde == bolum::bicimler && ad == "numFmt") {
-      const auto id = tamSayiNiteligi(nitelikler, "numFmtId");
-      if (!id) return std::unexpected(id.error());
+      TEMEL_ATA(const auto id, tamSayiNiteligi(nitelikler, "numFmtId"));
       // A later format with the same id replaces an earlier one.
-      ozelBicimler.insert_or_assign(*id, tarihKodu(nitelikler.Bul("formatCode").value_or("")));
+      ozelBicimler.insert_or_assign(id, tarihKodu(nitelikler.Bul("formatCode").value_or("")));
     } else if (derinlik == 3 && icinde == bolum::hucreBicimleri && ad == "xf") {
-      const auto id = tamSayiNiteligi(nitelikler, "numFmtId");
-      if (!id) return std::unexpected(id.error());
-      hucreBicimleri.push_back(*id);
+      TEMEL_ATA(const auto id, tamSayiNiteligi(nitelikler, "numFmtId"));
+      hucreBicimleri.push_back(id);
     }
     return {};
   };

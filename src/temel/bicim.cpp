@@ -4,9 +4,11 @@
 
 #include <charconv>
 #include <cmath>
+#include <iterator>
 #include <optional>
 #include <stdexcept>
 #include <type_traits>
+#include <variant>
 
 #include "temel/metin.h"
 #include "temel/ondalik.h"
@@ -16,61 +18,25 @@ namespace temel {
 
 namespace bicim_ic {
 
-namespace {
-
-// One verb with its flags, width and precision, as in "%-8.3s".
-struct Fiil {
-  bool sola = false;    // -
-  bool arti = false;    // +
-  bool bosluk = false;  // ' '
-  bool sifir = false;   // 0
-  std::optional<int> genislik;
-  std::optional<int> duyarlik;
-  char harf = 0;
-};
-
-[[noreturn]] void Hatali(std::string_view kalip, std::string_view neden) {
+void Hatali(std::string_view kalip, std::string_view neden) {
   throw std::invalid_argument(fmt::format("biçim {}: {}", Tirnakla(kalip), neden));
 }
 
-// Widths beyond this are a mistake in the text, never a wish.
-constexpr int kEnBuyukGenislik = 10000;
-
-std::optional<int> SayiOku(std::string_view kalip, std::size_t& i) {
-  if (i >= kalip.size() || kalip[i] < '0' || kalip[i] > '9') return std::nullopt;
-  int sayi = 0;
-  for (; i < kalip.size() && kalip[i] >= '0' && kalip[i] <= '9'; ++i) {
-    sayi = sayi * 10 + (kalip[i] - '0');
-    if (sayi > kEnBuyukGenislik) Hatali(kalip, "genişlik ya da duyarlık çok büyük");
-  }
-  return sayi;
+void Uymuyor(std::string_view kalip, char harf, Tur tur) {
+  constexpr std::string_view kAdlar[] = {"tamsayı",   "karakter", "ondalık",
+                                         "mantıksal", "metin",    "metin"};
+  Hatali(kalip,
+         fmt::format("%{} bir {} argümanına uymuyor", harf, kAdlar[static_cast<std::size_t>(tur)]));
 }
 
-// Reads the verb that starts after a '%' at i and moves i past it.
-Fiil FiilOku(std::string_view kalip, std::size_t& i) {
-  Fiil f;
-  for (; i < kalip.size(); ++i) {
-    const char c = kalip[i];
-    if (c == '-')
-      f.sola = true;
-    else if (c == '+')
-      f.arti = true;
-    else if (c == ' ')
-      f.bosluk = true;
-    else if (c == '0')
-      f.sifir = true;
-    else
-      break;
-  }
-  f.genislik = SayiOku(kalip, i);
-  if (i < kalip.size() && kalip[i] == '.') {
-    ++i;
-    f.duyarlik = SayiOku(kalip, i).value_or(0);
-  }
-  if (i == kalip.size()) Hatali(kalip, "'%' fiilsiz bitiyor");
-  f.harf = kalip[i++];
-  return f;
+Tur Arguman::tur() const {
+  constexpr Tur kTurler[] = {Tur::Tamsayi,  Tur::Tamsayi, Tur::Ondalik, Tur::Mantiksal,
+                             Tur::Karakter, Tur::Metin,   Tur::Hata};
+  static_assert(std::size(kTurler) == std::variant_size_v<Deger>);
+  return kTurler[deger_.index()];
 }
+
+namespace {
 
 // Pads to the width counted in code points, as the verbs count it.
 std::string Doldur(std::string metin, const Fiil& f) {
@@ -144,49 +110,36 @@ std::string OndalikBicimle(const Fiil& f, double sayi) {
   return Doldur(isaret + govde, bosluklu);
 }
 
-// The text of one verb for one argument; a verb that does not fit the argument throws.
+// The text of one verb for one argument; the verb is known to fit it.
 struct ArgumanBicimi {
-  std::string_view kalip;
   const Fiil& f;
 
-  std::string operator()(std::int64_t x) const { return Tamsayi(x, "tamsayı"); }
-  std::string operator()(std::uint64_t x) const { return Tamsayi(x, "tamsayı"); }
-  // A character is a number to %d and %v, as a rune is.
+  std::string operator()(std::int64_t x) const { return TamsayiBicimle(f, x); }
+  std::string operator()(std::uint64_t x) const { return TamsayiBicimle(f, x); }
   std::string operator()(char32_t x) const {
     if (f.harf == 'q') return Doldur(HarfTirnakla(x), f);
-    return Tamsayi(std::uint64_t{x}, "karakter");
+    return TamsayiBicimle(f, std::uint64_t{x});
   }
-  std::string operator()(double x) const {
-    if (f.harf != 'v' && f.harf != 'f' && f.harf != 'e' && f.harf != 'g') Uymuyor("ondalık");
-    return OndalikBicimle(f, x);
-  }
-  std::string operator()(bool x) const {
-    if (f.harf != 'v' && f.harf != 't') Uymuyor("mantıksal");
-    return Doldur(x ? "true" : "false", f);
-  }
+  std::string operator()(double x) const { return OndalikBicimle(f, x); }
+  std::string operator()(bool x) const { return Doldur(x ? "true" : "false", f); }
   std::string operator()(std::string_view x) const { return Metin(x); }
   std::string operator()(const Hata* x) const { return Metin(x->Metin()); }
 
  private:
-  std::string Tamsayi(auto x, std::string_view tur) const {
-    if (f.harf != 'd' && f.harf != 'v') Uymuyor(tur);
-    return TamsayiBicimle(f, x);
-  }
-
   std::string Metin(std::string_view metin) const {
-    if (f.harf != 's' && f.harf != 'v' && f.harf != 'q') Uymuyor("metin");
-    if (f.arti || f.bosluk) Hatali(kalip, "metin fiilinde '+' ya da ' ' bayrağı");
     if (f.duyarlik) metin = IlkKodNoktalari(metin, static_cast<std::size_t>(*f.duyarlik));
     return Doldur(f.harf == 'q' ? Tirnakla(metin) : std::string(metin), f);
   }
-
-  [[noreturn]] void Uymuyor(std::string_view tur) const {
-    Hatali(kalip, fmt::format("%{} bir {} argümanına uymuyor", f.harf, tur));
-  }
 };
 
-// Formats the text; a %w verb is allowed only when `sarilan` is given and records its error there.
-std::string Yaz(std::string_view kalip, std::span<const Arguman> argumanlar, const Hata** sarilan) {
+// Formats the text; a %w verb records its error in `sarilan`. A text that no compiler
+// checked is checked first, so that a fault throws before anything is written.
+std::string Yaz(std::string_view kalip, std::span<const Arguman> argumanlar, bool denetlendi,
+                const Hata** sarilan) {
+  if (!denetlendi)
+    Denetle(
+        kalip, argumanlar.size(), [&](std::size_t i) { return argumanlar[i].tur(); },
+        sarilan != nullptr);
   std::string sonuc;
   sonuc.reserve(kalip.size() + 16 * argumanlar.size());
   std::size_t sira = 0;
@@ -200,31 +153,25 @@ std::string Yaz(std::string_view kalip, std::span<const Arguman> argumanlar, con
       sonuc.push_back('%');
       continue;
     }
-    if (sira == argumanlar.size()) Hatali(kalip, "argüman eksik");
     const Arguman::Deger& deger = argumanlar[sira++].deger();
     if (f.harf == 'w') {
-      const Hata* const* hata = std::get_if<const Hata*>(&deger);
-      if (sarilan == nullptr) Hatali(kalip, "%w yalnız bir hata yaparken kullanılır");
-      if (hata == nullptr) Hatali(kalip, "%w bir hata argümanı ister");
-      if (*sarilan != nullptr) Hatali(kalip, "birden çok %w");
-      *sarilan = *hata;
+      *sarilan = std::get<const Hata*>(deger);
       f.harf = 'v';
     }
-    sonuc += std::visit(ArgumanBicimi{kalip, f}, deger);
+    sonuc += std::visit(ArgumanBicimi{f}, deger);
   }
-  if (sira != argumanlar.size()) Hatali(kalip, "fazla argüman");
   return sonuc;
 }
 
 }  // namespace
 
-std::string bicimle(std::string_view kalip, std::span<const Arguman> argumanlar) {
-  return Yaz(kalip, argumanlar, nullptr);
+std::string bicimle(std::string_view kalip, std::span<const Arguman> argumanlar, bool denetlendi) {
+  return Yaz(kalip, argumanlar, denetlendi, nullptr);
 }
 
-Hata hataf(std::string_view kalip, std::span<const Arguman> argumanlar) {
+Hata hataf(std::string_view kalip, std::span<const Arguman> argumanlar, bool denetlendi) {
   const Hata* sarilan = nullptr;
-  std::string metin = Yaz(kalip, argumanlar, &sarilan);
+  std::string metin = Yaz(kalip, argumanlar, denetlendi, &sarilan);
   if (sarilan == nullptr) return Hata(std::move(metin));
   return Hata(std::move(metin), *sarilan);
 }

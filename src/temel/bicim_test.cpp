@@ -129,28 +129,30 @@ TEST(Bicimle, BooleansAndErrors) {
 }
 
 TEST(Bicimle, MismatchThrows) {
+  // Texts that are not literals: a literal with such a fault does not compile.
+  using namespace std::literals;
   const Hata hata("h");
   const std::vector<std::function<void()>> hatalilar = {
-      [] { Bicimle("%d", "metin"); },
-      [] { Bicimle("%s", 5); },
-      [] { Bicimle("%q", 5); },
-      [] { Bicimle("%d", 1.5); },
-      [] { Bicimle("%f", 1); },
-      [] { Bicimle("%s", true); },
-      [] { Bicimle("%s", U'a'); },
-      [&] { Bicimle("%d", hata); },
-      [] { Bicimle("%d"); },
-      [] { Bicimle("%d %s", 1); },
-      [] { Bicimle("%d", 1, 2); },
-      [] { Bicimle("metin", 1); },
-      [] { Bicimle("sonda %"); },
-      [] { Bicimle("%z", 1); },
-      [] { Bicimle("%x", 1); },
-      [] { Bicimle("%+s", "a"); },
-      [] { Bicimle("%99999999d", 1); },
-      [&] { Bicimle("%w", hata); },  // only an error can wrap
-      [] { Hataf("%w", "metin"); },
-      [&] { Hataf("%w %w", hata, hata); },
+      [] { Bicimle("%d"sv, "metin"); },
+      [] { Bicimle("%s"sv, 5); },
+      [] { Bicimle("%q"sv, 5); },
+      [] { Bicimle("%d"sv, 1.5); },
+      [] { Bicimle("%f"sv, 1); },
+      [] { Bicimle("%s"sv, true); },
+      [] { Bicimle("%s"sv, U'a'); },
+      [&] { Bicimle("%d"sv, hata); },
+      [] { Bicimle("%d"sv); },
+      [] { Bicimle("%d %s"sv, 1); },
+      [] { Bicimle("%d"sv, 1, 2); },
+      [] { Bicimle("metin"sv, 1); },
+      [] { Bicimle("sonda %"sv); },
+      [] { Bicimle("%z"sv, 1); },
+      [] { Bicimle("%x"sv, 1); },
+      [] { Bicimle("%+s"sv, "a"); },
+      [] { Bicimle("%99999999d"sv, 1); },
+      [&] { Bicimle("%w"sv, hata); },  // only an error can wrap
+      [] { Hataf("%w"sv, "metin"); },
+      [&] { Hataf("%w %w"sv, hata, hata); },
   };
   for (std::size_t i = 0; i < hatalilar.size(); ++i)
     EXPECT_THROW(hatalilar[i](), std::invalid_argument) << "satır " << i;

@@ -6,6 +6,7 @@
 #include "temel/duzen.h"
 #include "temel/hata.h"
 #include "temel/json.h"
+#include "temel/kelime.h"
 #include "temel/metin.h"
 #include "temel/ondalik.h"
 #include "temel/ozet.h"

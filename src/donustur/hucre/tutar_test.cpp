@@ -1,0 +1,185 @@
+#include "donustur/hucre/tutar.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "donustur/hucre/tutar_ic.h"
+
+namespace donustur {
+namespace {
+
+// The kuruş as text, or the error's text: one table then holds both outcomes.
+std::string sonuc(const temel::HataVeya<std::int64_t>& kurus) {
+  return kurus ? std::to_string(*kurus) : kurus.error().Metin();
+}
+
+struct KurusDurumu {
+  std::string_view metin;
+  std::string_view ondalik;
+  std::string beklenen;
+};
+
+TEST(Kurus, ReadsStatementAmounts) {
+  const std::vector<KurusDurumu> durumlar{
+      // The decimal mark decided by the text.
+      {"1.234,56", "", "123456"},
+      {"1,234.56", "", "123456"},
+      {"12,5", "", "1250"},
+      {"12.5", "", "1250"},
+      {"1.234", "", "123400"},
+      {"1.23", "", "123"},
+      {"1.234.567,891", "", "123456789"},
+      {"1234,5678", "", "123457"},
+      {",5", "", "50"},
+      // Half away from zero, on both sides.
+      {"0,005", "", "1"},
+      {"-0,005", "", "-1"},
+      {"0,00499", "", "0"},
+      // Signs and debit/credit letters; none undoes another.
+      {"100 B", "", "-10000"},
+      {"100b", "", "-10000"},
+      {"(100)", "", "-10000"},
+      {"100-", "", "-10000"},
+      {"-100", "", "-10000"},
+      {"-100 B", "", "-10000"},
+      {"(100-)", "", "-10000"},
+      {"100A", "", "10000"},
+      {"100 a", "", "10000"},
+      {"+100", "", "10000"},
+      // Spaces and currency signs inside the cell.
+      {"₺ 1.234,56", "", "123456"},
+      {"1 234,56", "", "123456"},
+      {"1\u00A0234,56", "", "123456"},
+      {"1\u2009234,56", "", "123456"},
+      {"1\u202F234,56", "", "123456"},
+      {"1.234,56 TL", "", "123456"},
+      {"1.234,56TRY", "", "123456"},
+      {"\t12,50\n", "", "1250"},
+      // Nothing written.
+      {"", "", "0"},
+      {"   ", "", "0"},
+      {"-", "", "0"},
+      {" TL ", "", "0"},
+      // The mark given by the user wins over the text's look.
+      {"1,234", ",", "123"},
+      {"1,234", ".", "123400"},
+      {"1.234", ".", "123"},
+      {"1.234.567", ",", "123456700"},
+      // The largest amount one cell may hold, and one kuruş more.
+      {"1.000.000.000.000,00", "", "100000000000000"},
+      {"-1.000.000.000.000,00", "", "-100000000000000"},
+      {"1.000.000.000.000,01", "",
+       R"(tutar çok büyük: "1000000000000.01" (bir satırda en çok 1.000.000.000.000,00 TL okunur))"},
+      // Refusals.
+      {"1,234", "",
+       R"(tutar belirsiz: "1,234" (binlik mi, kuruş mu belli değil); sayfadaki ondalık işaretini seçin)"},
+      {" 12,345,678 ", "",
+       R"(tutar belirsiz: " 12,345,678 " (binlik mi, kuruş mu belli değil); sayfadaki ondalık işaretini seçin)"},
+      {"12.345.6", "", R"(tutar okunamadı: "12.345.6" (ondalık işareti nokta (1,234.56) sayıldı))"},
+      {"1.23.456,5", "",
+       R"(tutar okunamadı: "1.23.456,5" (ondalık işareti virgül (1.234,56) sayıldı))"},
+      {"01.234,5", "",
+       R"(tutar okunamadı: "01.234,5" (ondalık işareti virgül (1.234,56) sayıldı))"},
+      {"1,2,3", ",", R"(tutar okunamadı: "1,2,3" (ondalık işareti virgül (1.234,56) sayıldı))"},
+      {"1.234,5", ".", R"(tutar okunamadı: "1.234,5" (ondalık işareti nokta (1,234.56) sayıldı))"},
+      {"()", "", R"x(tutar okunamadı: "()" (ondalık işareti nokta (1,234.56) sayıldı))x"},
+      {"12 EUR", "", R"(tutar okunamadı: "12 EUR" (ondalık işareti nokta (1,234.56) sayıldı))"},
+      {"12\xff,50", "",
+       R"(tutar okunamadı: "12\xff,50" (ondalık işareti virgül (1.234,56) sayıldı))"},
+      // Rounding sees the plain decimal text, not the cell.
+      {"1.000.000.000.000.000.000.000.000.000.000,5", "",
+       R"(tutar çok uzun: "1000000000000000000000000000000.…")"},
+  };
+  for (const auto& d : durumlar)
+    EXPECT_EQ(sonuc(Kurus(d.metin, d.ondalik)), d.beklenen)
+        << "metin " << d.metin << ", ondalık '" << d.ondalik << "'";
+}
+
+TEST(SayiKurus, ReadsNumberCellsExactly) {
+  const std::vector<std::pair<std::string_view, std::string>> durumlar{
+      {"1234.5", "123450"},
+      {" 1234.5 ", "123450"},
+      {"1234.565", "123457"},
+      {"-1234.565", "-123457"},
+      {"0.125", "13"},
+      {"0.0049999", "0"},
+      {"1.5E-3", "0"},
+      {"5E-3", "1"},
+      {"12e+01", "12000"},
+      {"1e-2", "1"},
+      {"5.", "500"},
+      {".5", "50"},
+      {"1e12", "100000000000000"},
+      {"1e99", R"(tutar çok büyük: "1e99" (bir satırda en çok 1.000.000.000.000,00 TL okunur))"},
+      {"1e100", R"(tutar çok büyük ya da okunamadı: "1e100")"},
+      {"1e", R"(tutar çok büyük ya da okunamadı: "1e")"},
+      {"1e--5", R"(tutar okunamadı: "1e--5")"},
+      {"1,5", R"(tutar okunamadı: "1,5")"},
+      {".", R"(tutar okunamadı: ".")"},
+      {"", R"(tutar okunamadı: "")"},
+      {"123456789012345678901234567890123",
+       R"(tutar çok uzun: "12345678901234567890123456789012…")"},
+  };
+  for (const auto& [metin, beklenen] : durumlar)
+    EXPECT_EQ(sonuc(SayiKurus(metin)), beklenen) << metin;
+}
+
+TEST(OndalikTahmini, VotesOfTheColumn) {
+  const std::vector<std::pair<std::vector<std::string>, std::string>> durumlar{
+      {{"1.234,56", "12,50"}, ","},
+      {{"1,234.56", "12.50"}, "."},
+      {{"1.234", "5.678"}, ","},
+      {{"1,234"}, "."},
+      {{"1,5", "1.5"}, ""},
+      {{"100", "200"}, ""},
+      {{}, ""},
+      // Signs, letters and currency are looked through.
+      {{"(1.234,56)", "12,50 B", "-3,5-"}, ","},
+      {{"₺ 12.50", "(3.5)"}, "."},
+      // A value that shows its cents outweighs any number of groupings.
+      {{"1.234", "5.678", "12.50"}, "."},
+      // Two points are no cents.
+      {{"1.2.50"}, ""},
+  };
+  for (const auto& [degerler, beklenen] : durumlar)
+    EXPECT_EQ(OndalikTahmini(degerler), beklenen) << ::testing::PrintToString(degerler);
+}
+
+TEST(BinlikGibi, GroupingUnderTheMark) {
+  struct Durum {
+    std::string_view metin, ondalik;
+    bool beklenen;
+  };
+  const std::vector<Durum> durumlar{
+      {"1,234", ",", true}, {"12,345,678", ",", true}, {"1,234", ".", false},
+      {"1.234", ".", true}, {"(1.234 TL)", ".", true}, {"1,23", ",", false},
+      {"1,234", "", false}, {"1,234.5", ",", false},
+  };
+  for (const auto& d : durumlar)
+    EXPECT_EQ(binlikGibi(d.metin, d.ondalik), d.beklenen) << d.metin << " " << d.ondalik;
+}
+
+TEST(Gruplu, ThousandsGroups) {
+  const std::vector<std::pair<std::string_view, bool>> durumlar{
+      {"1.234", true},     {"123.456.789", true}, {"1234", false},   {"0.234", false},
+      {"1234.567", false}, {"1.23", false},       {"1..234", false}, {"1.234.", false},
+      {"", false},         {".234", false},       {"1.2a4", false},
+  };
+  for (const auto& [metin, beklenen] : durumlar) EXPECT_EQ(gruplu(metin, '.'), beklenen) << metin;
+  EXPECT_TRUE(gruplu("1,234", ','));
+  EXPECT_FALSE(gruplu("1,234", '.'));
+}
+
+TEST(RakamMi, AsciiDigitsOnly) {
+  EXPECT_TRUE(rakamMi(""));
+  EXPECT_TRUE(rakamMi("0123456789"));
+  EXPECT_FALSE(rakamMi("12a"));
+  EXPECT_FALSE(rakamMi("١٢"));  // Arabic-Indic digits are digits, but not ASCII ones
+}
+
+}  // namespace
+}  // namespace donustur

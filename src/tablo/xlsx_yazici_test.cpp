@@ -1,0 +1,273 @@
+#include "tablo/xlsx_yazici_test.h"
+
+#include <zip.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace tablo::deneme {
+
+namespace ic {
+
+// Produces one entry's content for libzip as it asks for it.
+struct uretec {
+  const ZipGirdisi* girdi;
+  std::uint64_t konum = 0;
+  zip_error_t hata{};
+
+  std::uint64_t boyut() const {
+    return girdi->bas.size() + girdi->govde.size() * girdi->tekrar + girdi->son.size();
+  }
+
+  std::uint64_t oku(char* hedef, std::uint64_t istenen) {
+    const std::uint64_t bas = girdi->bas.size();
+    const std::uint64_t govde = girdi->govde.size() * girdi->tekrar;
+    std::uint64_t n = 0;
+    while (n < istenen && konum < boyut()) {
+      std::string_view kaynak;
+      if (konum < bas)
+        kaynak = std::string_view(girdi->bas).substr(konum);
+      else if (konum < bas + govde)
+        kaynak = std::string_view(girdi->govde).substr((konum - bas) % girdi->govde.size());
+      else
+        kaynak = std::string_view(girdi->son).substr(konum - bas - govde);
+      const std::uint64_t parca = std::min<std::uint64_t>(kaynak.size(), istenen - n);
+      std::memcpy(hedef + n, kaynak.data(), parca);
+      n += parca;
+      konum += parca;
+    }
+    return n;
+  }
+};
+
+inline zip_int64_t uret(void* veri, void* hedef, zip_uint64_t boyut, zip_source_cmd_t komut) {
+  uretec& u = *static_cast<uretec*>(veri);
+  switch (komut) {
+    case ZIP_SOURCE_OPEN:
+      u.konum = 0;
+      return 0;
+    case ZIP_SOURCE_READ:
+      return static_cast<zip_int64_t>(u.oku(static_cast<char*>(hedef), boyut));
+    case ZIP_SOURCE_CLOSE:
+    case ZIP_SOURCE_FREE:
+      return 0;
+    case ZIP_SOURCE_STAT: {
+      auto* bilgi = static_cast<zip_stat_t*>(hedef);
+      zip_stat_init(bilgi);
+      bilgi->size = u.boyut();
+      bilgi->valid |= ZIP_STAT_SIZE;
+      return sizeof(zip_stat_t);
+    }
+    case ZIP_SOURCE_ERROR:
+      return zip_error_to_data(&u.hata, hedef, boyut);
+    case ZIP_SOURCE_SUPPORTS:
+      return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE,
+                                            ZIP_SOURCE_STAT, ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, -1);
+    default:
+      zip_error_set(&u.hata, ZIP_ER_OPNOTSUPP, 0);
+      return -1;
+  }
+}
+
+inline void gerekli(bool kosul, const char* ne) {
+  if (!kosul) throw std::runtime_error(std::string("deneme ZIP yazılamadı: ") + ne);
+}
+
+inline std::uint32_t oku16(const std::string& b, std::size_t i) {
+  return static_cast<std::uint8_t>(b[i]) |
+         static_cast<std::uint32_t>(static_cast<std::uint8_t>(b[i + 1])) << 8;
+}
+
+inline std::uint32_t oku32(const std::string& b, std::size_t i) {
+  return oku16(b, i) | oku16(b, i + 2) << 16;
+}
+
+inline void yaz(std::string& b, std::size_t i, std::uint32_t deger, int bayt) {
+  for (int k = 0; k < bayt; ++k)
+    b[i + static_cast<std::size_t>(k)] = static_cast<char>(deger >> (8 * k));
+}
+
+// Calls the visitor with the offsets of the entry's central and local headers.
+template <class F>
+void basliklar(std::string& zip, std::string_view ad, F ziyaret) {
+  bool bulundu = false;
+  for (std::size_t i = zip.find("PK\x01\x02"); i != std::string::npos;
+       i = zip.find("PK\x01\x02", i + 4)) {
+    const std::size_t adBoyu = oku16(zip, i + 28);
+    if (std::string_view(zip).substr(i + 46, adBoyu) != ad) continue;
+    ziyaret(i, static_cast<std::size_t>(oku32(zip, i + 42)));
+    bulundu = true;
+  }
+  gerekli(bulundu, "girdi yok");
+}
+
+inline std::string kacir(std::string_view metin) {
+  std::string sonuc;
+  for (const char c : metin) {
+    if (c == '<')
+      sonuc += "&lt;";
+    else if (c == '>')
+      sonuc += "&gt;";
+    else if (c == '&')
+      sonuc += "&amp;";
+    else if (c == '"')
+      sonuc += "&quot;";
+    else
+      sonuc += c;
+  }
+  return sonuc;
+}
+
+}  // namespace ic
+
+std::string ZipYaz(const std::vector<ZipGirdisi>& girdiler) {
+  zip_source_t* cikti = zip_source_buffer_create(nullptr, 0, 0, nullptr);
+  ic::gerekli(cikti != nullptr, "kaynak");
+  zip_source_keep(cikti);
+  zip_t* arsiv = zip_open_from_source(cikti, ZIP_TRUNCATE, nullptr);
+  ic::gerekli(arsiv != nullptr, "açma");
+  std::vector<std::unique_ptr<ic::uretec>> uretecler;
+  for (const ZipGirdisi& girdi : girdiler) {
+    uretecler.push_back(std::make_unique<ic::uretec>(ic::uretec{&girdi}));
+    zip_source_t* kaynak = zip_source_function(arsiv, ic::uret, uretecler.back().get());
+    ic::gerekli(kaynak != nullptr, "girdi kaynağı");
+    const zip_int64_t i = zip_file_add(arsiv, girdi.ad.c_str(), kaynak, ZIP_FL_ENC_RAW);
+    ic::gerekli(i >= 0, "girdi ekleme");
+    ic::gerekli(zip_set_file_compression(arsiv, static_cast<zip_uint64_t>(i),
+                                         girdi.sakla ? ZIP_CM_STORE : ZIP_CM_DEFLATE, 1) == 0,
+                "sıkıştırma");
+  }
+  ic::gerekli(zip_close(arsiv) == 0, "kapatma");
+
+  ic::gerekli(zip_source_open(cikti) == 0, "okuma");
+  zip_source_seek(cikti, 0, SEEK_END);
+  const zip_int64_t boyut = zip_source_tell(cikti);
+  zip_source_seek(cikti, 0, SEEK_SET);
+  std::string zip(static_cast<std::size_t>(boyut), '\0');
+  ic::gerekli(zip_source_read(cikti, zip.data(), zip.size()) == boyut, "okuma");
+  zip_source_close(cikti);
+  zip_source_free(cikti);
+  return zip;
+}
+
+void ZipYamala(std::string& zip, std::string_view ad, ZipAlani alan, std::uint32_t deger) {
+  ic::basliklar(zip, ad, [&](std::size_t merkez, std::size_t yerel) {
+    if (alan == ZipAlani::Yontem) {
+      ic::yaz(zip, merkez + 10, deger, 2);
+      ic::yaz(zip, yerel + 8, deger, 2);
+    } else {
+      ic::yaz(zip, merkez + 24, deger, 4);
+      ic::yaz(zip, yerel + 22, deger, 4);
+    }
+  });
+}
+
+void ZipAdDegistir(std::string& zip, std::string_view eski, std::string_view yeni) {
+  ic::gerekli(eski.size() == yeni.size(), "ad boyu");
+  ic::basliklar(zip, eski, [&](std::size_t merkez, std::size_t yerel) {
+    zip.replace(merkez + 46, yeni.size(), yeni);
+    zip.replace(yerel + 30, yeni.size(), yeni);
+  });
+}
+
+std::string KitapXml(const Kitap& kitap) {
+  std::string xml =
+      R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
+      R"(<workbook xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" )"
+      R"(xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships">)"
+      "<workbookPr " +
+      kitap.kitapNitelikleri + "/><sheets>";
+  for (std::size_t i = 0; i < kitap.sayfalar.size(); ++i) {
+    const std::string no = std::to_string(i + 1);
+    xml += "<sheet name=\"" + ic::kacir(kitap.sayfalar[i].ad) + "\" sheetId=\"" + no +
+           "\" r:id=\"rId" + no + "\"/>";
+  }
+  return xml + "</sheets></workbook>";
+}
+
+std::string IliskiXml(std::size_t sayfaSayisi) {
+  std::string xml =
+      R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
+      R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)";
+  for (std::size_t i = 1; i <= sayfaSayisi; ++i) {
+    const std::string no = std::to_string(i);
+    xml += "<Relationship Id=\"rId" + no +
+           "\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/"
+           "worksheet\" Target=\"worksheets/sheet" +
+           no + ".xml\"/>";
+  }
+  return xml + "</Relationships>";
+}
+
+std::string StilXml(const std::vector<std::pair<int, std::string>>& bicimler,
+                    const std::vector<int>& hucreBicimleri) {
+  std::string xml =
+      R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
+      R"(<styleSheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><numFmts>)";
+  for (const auto& [id, kod] : bicimler)
+    xml +=
+        "<numFmt numFmtId=\"" + std::to_string(id) + "\" formatCode=\"" + ic::kacir(kod) + "\"/>";
+  xml += "</numFmts><cellXfs>";
+  for (const int id : hucreBicimleri) xml += "<xf numFmtId=\"" + std::to_string(id) + "\"/>";
+  return xml + "</cellXfs></styleSheet>";
+}
+
+std::vector<ZipGirdisi> Parcalar(const Kitap& kitap) {
+  std::vector<ZipGirdisi> parcalar{
+      {.ad = "xl/workbook.xml", .bas = KitapXml(kitap)},
+      {.ad = "xl/_rels/workbook.xml.rels", .bas = IliskiXml(kitap.sayfalar.size())},
+  };
+  if (kitap.ortakMetinler)
+    parcalar.push_back(
+        {.ad = "xl/sharedStrings.xml",
+         .bas = std::string(kOrtakBasi) + *kitap.ortakMetinler + std::string(kOrtakSonu)});
+  if (kitap.stiller) parcalar.push_back({.ad = "xl/styles.xml", .bas = *kitap.stiller});
+  for (std::size_t i = 0; i < kitap.sayfalar.size(); ++i)
+    parcalar.push_back(
+        {.ad = "xl/worksheets/sheet" + std::to_string(i + 1) + ".xml",
+         .bas = std::string(kSayfaBasi) + kitap.sayfalar[i].veri + std::string(kSayfaSonu)});
+  return parcalar;
+}
+
+std::string KitapYaz(const Kitap& kitap) { return ZipYaz(Parcalar(kitap)); }
+
+ZipGirdisi& Parca(std::vector<ZipGirdisi>& parcalar, std::string_view ad) {
+  for (ZipGirdisi& p : parcalar)
+    if (p.ad == ad) return p;
+  throw std::invalid_argument("parça yok");
+}
+
+std::string Satir(std::int64_t no, std::string_view hucreler) {
+  return "<row r=\"" + std::to_string(no) + "\">" + std::string(hucreler) + "</row>";
+}
+
+std::string MetinHucresi(std::string_view referans, std::string_view metin) {
+  return "<c r=\"" + std::string(referans) + "\" t=\"inlineStr\"><is><t>" + ic::kacir(metin) +
+         "</t></is></c>";
+}
+
+std::string DegerHucresi(std::string_view referans, std::string_view deger,
+                         std::string_view nitelikler) {
+  return "<c r=\"" + std::string(referans) + "\" " + std::string(nitelikler) + "><v>" +
+         ic::kacir(deger) + "</v></c>";
+}
+
+std::string VarlikPatlamasi(std::string_view kok) {
+  std::string bildirim = "<!DOCTYPE " + std::string(kok) + " [<!ENTITY l0 \"ha\">";
+  for (int i = 1; i < 10; ++i) {
+    std::string govde;
+    for (int k = 0; k < 10; ++k) govde += "&l" + std::to_string(i - 1) + ";";
+    bildirim += "<!ENTITY l" + std::to_string(i) + " \"" + govde + "\">";
+  }
+  return bildirim + "]>";
+}
+
+}  // namespace tablo::deneme
