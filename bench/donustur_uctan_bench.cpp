@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdint>
+#include <map>
 #include <random>
 #include <string>
 #include <utility>
@@ -13,13 +14,12 @@
 namespace {
 
 // A busy Trendyol seller's October: 2,500 payment orders of 20 statement rows each (17
-// sales, 2 cargo invoices, the payment row), and a bank statement of 5,000 movements in
-// which most payouts arrive on time and the rest short, a week late or never, among the
-// account's other traffic.
+// sales, 2 cargo invoices, the payment row), and a bank statement of twice as many
+// movements in which most payouts arrive on time and the rest short, a week late or
+// never, among the account's other traffic.
 constexpr int kEmir = 2'500;
 constexpr int kSatis = 17;
 constexpr int kKargo = 2;
-constexpr std::size_t kBankaSatiri = 5'000;
 
 struct Ay {
   std::vector<donustur::Dosya> pazar;
@@ -28,16 +28,16 @@ struct Ay {
 
 std::string gun(int g) { return temel::Bicimle("%02d.10.2026", g); }
 
-Ay ayUret() {
+Ay ayUret(int emirSayisi) {
   std::mt19937_64 rastgele(20261031);
   const auto arada = [&rastgele](std::int64_t alt, std::int64_t ust) {
     return std::uniform_int_distribution<std::int64_t>(alt, ust)(rastgele);
   };
   std::vector<std::vector<std::string>> pazar;
   std::vector<std::pair<int, std::vector<std::string>>> hareketler;
-  for (int i = 0; i < kEmir; ++i) {
+  for (int i = 0; i < emirSayisi; ++i) {
     const std::string emir = std::to_string(30'000'000 + i);
-    const int odemeGunu = 7 + i * 18 / kEmir;
+    const int odemeGunu = 7 + i * 18 / emirSayisi;
     std::int64_t odenen = 0;
     for (int s = 0; s < kSatis; ++s) {
       const std::int64_t satis = arada(4'990, 899'990);
@@ -74,7 +74,7 @@ Ay ayUret() {
                           {gun(gelisGunu), "FAST GELEN DSM GRUP DANISMANLIK ODEME EMRI NO:" + emir,
                            "", donustur::TL(gelen)}});
   }
-  while (hareketler.size() < kBankaSatiri) {
+  while (hareketler.size() < 2 * static_cast<std::size_t>(emirSayisi)) {
     const int g = static_cast<int>(arada(1, 31));
     const std::string tutar = donustur::TL(arada(1'000, 5'000'000));
     if (arada(0, 2) == 0) {
@@ -102,9 +102,12 @@ Ay ayUret() {
   return ay;
 }
 
-const Ay& ay() {
-  static const Ay uretilen = ayUret();
-  return uretilen;
+// Each size is made once and kept for every benchmark that reads it.
+const Ay& ay(int emirSayisi = kEmir) {
+  static std::map<int, Ay> uretilenler;
+  auto it = uretilenler.find(emirSayisi);
+  if (it == uretilenler.end()) it = uretilenler.emplace(emirSayisi, ayUret(emirSayisi)).first;
+  return it->second;
 }
 
 // The whole month converted, as the engine's rows are made from it.
@@ -157,8 +160,11 @@ void BM_Islemler(benchmark::State& durum) {
 }
 BENCHMARK(BM_Islemler)->Unit(benchmark::kMillisecond);
 
+// The converted month at 250, 2,500 and 25,000 payment orders: matching must grow no
+// faster than the rows.
 void BM_Eslestirme(benchmark::State& durum) {
-  const std::vector<domain::Transaction> defter = donustur::Islemler(cevrilmis(ay()));
+  const std::vector<domain::Transaction> defter =
+      donustur::Islemler(cevrilmis(ay(static_cast<int>(durum.range(0)))));
   bench::TepeyiSifirla();
   for (auto _ : durum) {
     auto sonuc = engine::Run(defter);
@@ -167,7 +173,7 @@ void BM_Eslestirme(benchmark::State& durum) {
   }
   bench::TepeBellek(durum);
 }
-BENCHMARK(BM_Eslestirme)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Eslestirme)->Arg(250)->Arg(kEmir)->Arg(25'000)->Unit(benchmark::kMillisecond);
 
 // Every stage in turn, from the read tables to the engine's verdicts.
 void BM_UctanUca(benchmark::State& durum) {

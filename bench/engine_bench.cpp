@@ -1,6 +1,7 @@
 #include <array>
 #include <cstdint>
 #include <random>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -62,8 +63,9 @@ std::vector<domain::Transaction> monthBook(std::int64_t payouts) {
   return book;
 }
 
-void BM_RunMonth(benchmark::State& state) {
-  const std::vector<domain::Transaction> book = monthBook(state.range(0));
+// Runs the book and reports its discrepancies, rows per second and peak memory.
+void runBook(benchmark::State& state, const std::vector<domain::Transaction>& book) {
+  bench::TepeyiSifirla();
   std::size_t discrepancies = 0;
   for (auto _ : state) {
     temel::HataVeya<engine::Result> result = engine::Run(book);
@@ -79,6 +81,52 @@ void BM_RunMonth(benchmark::State& state) {
                           static_cast<std::int64_t>(book.size()));
   bench::TepeBellek(state);
 }
-BENCHMARK(BM_RunMonth)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+// Three sizes 10x apart show how the run grows; 10,000 payouts is the typical month of
+// the size of the adversarial ones below.
+void BM_RunMonth(benchmark::State& state) { runBook(state, monthBook(state.range(0))); }
+BENCHMARK(BM_RunMonth)
+    ->Arg(2'000)
+    ->Arg(10'000)
+    ->Arg(20'000)
+    ->Arg(200'000)
+    ->Unit(benchmark::kMillisecond);
+
+// The largest month a statement pair may give, 10,000 expected payouts and 10,000 bank
+// rows of one counterparty on one day without references, the amounts drawn from
+// `values`: every row competes with every row of its amount, and with 0.1% apart values
+// also with the rows within the tolerance.
+std::vector<domain::Transaction> crowdedBook(std::span<const std::int64_t> values) {
+  constexpr std::int64_t kRows = 10'000;
+  std::mt19937_64 random(20261101);
+  std::uniform_int_distribution<std::size_t> pick(0, values.size() - 1);
+  std::vector<domain::Transaction> book;
+  book.reserve(2 * kRows);
+  for (std::int64_t i = 0; i < 2 * kRows; ++i) {
+    domain::Transaction t;
+    t.ID = i + 1;
+    t.Source = i < kRows ? domain::Psp : domain::Bank;
+    t.CounterpartyRef = "trendyol";
+    t.AmountKurus = values[pick(random)];
+    t.Currency = "TRY";
+    t.OccurredAt = temel::Zaman::Tarih(2026, 10, 15, 12, 0, 0, 0, temel::TRT);
+    t.Direction = domain::Credit;
+    t.Status = domain::Unmatched;
+    book.push_back(std::move(t));
+  }
+  return book;
+}
+
+void BM_RunOneAmount(benchmark::State& state) {
+  const std::array<std::int64_t, 1> values = {125'000};
+  runBook(state, crowdedBook(values));
+}
+BENCHMARK(BM_RunOneAmount)->Unit(benchmark::kMillisecond);
+
+void BM_RunFewAmounts(benchmark::State& state) {
+  const std::array<std::int64_t, 5> values = {50'000, 99'900, 100'000, 125'000, 250'000};
+  runBook(state, crowdedBook(values));
+}
+BENCHMARK(BM_RunFewAmounts)->Unit(benchmark::kMillisecond);
 
 }  // namespace

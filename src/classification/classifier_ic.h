@@ -29,24 +29,32 @@ class Classifier {
 
   const domain::Transaction* row(std::int64_t id) const;
 
-  // Records every late pair of a remaining expected row and a remaining other row.
-  void pairLate(std::span<const domain::Transaction> expected);
+  // Records the late partners of every remaining row, at most two each: a row's
+  // decision only asks whether it has none, one or more.
+  void pairLate(std::span<const domain::Transaction> expected,
+                std::span<const domain::Transaction> others);
 
   // The one entry of a row still in the pool.
   Discrepancy decide(const domain::Transaction& t) const;
 
  private:
-  using Bucket = std::vector<std::size_t>;  // positions in pool order
+  using Bucket = std::vector<std::size_t>;  // positions in pool order, so in time order
+  // The remaining rows of one counterparty, direction and amount, by side.
+  struct Sides {
+    Bucket expected;
+    Bucket others;
+  };
 
   const Bucket& byRef(const domain::Transaction& t) const;
-  const Bucket& byAmount(const domain::Transaction& t) const;
+  // The remaining rows of t's counterparty, direction and amount on the other side.
+  const Bucket& opposite(const domain::Transaction& t) const;
+  // The rows of the bucket from the first one not earlier than `at` on.
+  std::span<const std::size_t> since(const Bucket& bucket, const temel::Zaman& at) const;
   bool remaining(const domain::Transaction& t) const { return remaining_.contains(t.ID); }
   bool ambiguous(std::int64_t id) const { return ambiguous_.contains(id); }
 
-  // Each of these takes an expected row e and another row o.
-  bool couldPair(const domain::Transaction& e, const domain::Transaction& o) const;
-  bool tooEarly(const domain::Transaction& e, const domain::Transaction& o) const;
-  bool latePair(const domain::Transaction& e, const domain::Transaction& o) const;
+  // Up to two rows on the other side that form a late pair with t, in no set order.
+  std::vector<std::int64_t> latePartners(const domain::Transaction& t) const;
 
   bool inLateSplit(const domain::Transaction& t) const;
   bool repeats(const domain::Transaction& t) const;
@@ -56,11 +64,12 @@ class Classifier {
   bool hasRival(const domain::Transaction& r, std::int64_t excluded) const;
   bool plausible(const domain::Transaction& t) const;
 
-  matching::Pool refs_;                           // RefConflict over the whole book
+  const matching::Pool& refs_;                    // RefConflict over the whole book
   std::vector<const domain::Transaction*> rows_;  // the book in pool order, expected rows first
   std::unordered_map<std::int64_t, std::size_t> position_;
   std::unordered_map<matching::RefKey, Bucket, matching::RefKeyHash> byRef_;
-  std::unordered_map<matching::AmountKey, Bucket, matching::AmountKeyHash> byAmount_;
+  // Remaining rows only: every look-up by amount wants rows still unmatched.
+  std::unordered_map<matching::AmountKey, Sides, matching::AmountKeyHash> byAmount_;
   std::unordered_set<std::int64_t> remaining_;
   std::unordered_set<std::int64_t> ambiguous_;
   std::unordered_map<std::int64_t, std::vector<std::int64_t>> partners_;

@@ -29,7 +29,7 @@ std::vector<Discrepancy> Classify(std::span<const matching::Match> matches,
                        .DeltaKurus = x != nullptr ? x->AmountKurus : 0});
   }
 
-  classifier.pairLate(pool.expected);
+  classifier.pairLate(pool.expected, pool.others);
   for (const domain::Transaction& t : pool.expected) entries.push_back(classifier.decide(t));
   for (const domain::Transaction& t : pool.others) entries.push_back(classifier.decide(t));
   return entries;

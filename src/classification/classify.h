@@ -13,7 +13,8 @@ namespace classification {
 // One entry for every row still in the pool after all matching passes, saying why it
 // stayed unmatched, preceded by the commission of each group match (read from the
 // matches) and an "unknown" entry for each payout the group search left unsettled.
-// Ambiguous rows are those a rival map names; the book is every row of the currency.
+// Ambiguous rows are those a rival map names; the book is every row of the currency,
+// the one the pool was made from.
 std::vector<Discrepancy> Classify(std::span<const matching::Match> matches,
                                   std::span<const std::int64_t> unsettled,
                                   std::span<const std::int64_t> ambiguous,

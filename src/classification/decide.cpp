@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include "classification/classifier_ic.h"
 
 namespace classification {
@@ -57,9 +59,18 @@ bool Classifier::plausible(const domain::Transaction& t) const {
     const domain::Transaction& x = *rows_[i];
     if (remaining(x) && !x.Source.IsExpected() && x.Direction == t.Direction) return true;
   }
-  for (std::size_t i : byAmount(t)) {
+  // Rows whose references agree have been found above; any other may lie up to the
+  // window before t or up to the horizon after it.
+  const std::int64_t window = refs_.policy().MatchWindowDays;
+  const std::int64_t horizon = refs_.policy().AmountHorizonDays;
+  const temel::Zaman from = t.OccurredAt.Ekle(-std::chrono::hours(24 * (window + 1)));
+  for (std::size_t i : since(opposite(t), from)) {
     const domain::Transaction& x = *rows_[i];
-    if (remaining(x) && !x.Source.IsExpected() && couldPair(t, x) && !tooEarly(t, x)) return true;
+    const std::int64_t days = matching::DayDiff(x.OccurredAt, t.OccurredAt);
+    const bool earlier = x.OccurredAt < t.OccurredAt;
+    if (!earlier && days > horizon) break;
+    if (days > (earlier ? window : horizon)) continue;
+    if (!refs_.RefConflict(t, x)) return true;
   }
   return false;
 }

@@ -4,38 +4,29 @@
 
 namespace classification {
 
-namespace {
-
-matching::IDSet idsOf(std::span<const domain::Transaction> book) {
-  matching::IDSet ids;
-  ids.reserve(book.size());
-  for (const domain::Transaction& t : book) ids.insert(t.ID);
-  return ids;
-}
-
-}  // namespace
-
-// Of a pool over the whole book only the reference sets are needed, and those a pool
-// builds from excluded rows too; so every row is excluded and none is copied. The rows
-// are ordered as that pool's lists would hold them: expected rows, then the others.
+// Of a pool over the whole book only the reference sets are needed, and the pool the
+// run made from the book has the very same ones: a pool builds them from every row,
+// matched or fixed. The rows are ordered as a pool's lists would hold them: expected
+// rows, then the others.
 Classifier::Classifier(const matching::Pool& pool, std::span<const std::int64_t> ambiguous,
                        std::span<const domain::Transaction> book)
-    : refs_(matching::NewPool(book, idsOf(book), pool.policy())),
-      ambiguous_(ambiguous.begin(), ambiguous.end()) {
+    : refs_(pool), ambiguous_(ambiguous.begin(), ambiguous.end()) {
   rows_.reserve(book.size());
   for (const domain::Transaction& t : book) rows_.push_back(&t);
   std::ranges::sort(rows_, [](const domain::Transaction* a, const domain::Transaction* b) {
     if (a->Source.IsExpected() != b->Source.IsExpected()) return a->Source.IsExpected();
     return matching::PoolLess(*a, *b);
   });
+  for (const domain::Transaction& t : pool.expected) remaining_.insert(t.ID);
+  for (const domain::Transaction& t : pool.others) remaining_.insert(t.ID);
   for (std::size_t i = 0; i < rows_.size(); ++i) {
     const domain::Transaction& t = *rows_[i];
     position_.emplace(t.ID, i);
     if (!t.ExternalRef.empty()) byRef_[matching::RefKeyOf(t)].push_back(i);
-    byAmount_[{t.CounterpartyRef, t.Direction, t.AmountKurus}].push_back(i);
+    if (!remaining(t)) continue;
+    Sides& sides = byAmount_[{t.CounterpartyRef, t.Direction, t.AmountKurus}];
+    (t.Source.IsExpected() ? sides.expected : sides.others).push_back(i);
   }
-  for (const domain::Transaction& t : pool.expected) remaining_.insert(t.ID);
-  for (const domain::Transaction& t : pool.others) remaining_.insert(t.ID);
 }
 
 const domain::Transaction* Classifier::row(std::int64_t id) const {
@@ -50,10 +41,17 @@ const Classifier::Bucket& Classifier::byRef(const domain::Transaction& t) const 
   return it == byRef_.end() ? none : it->second;
 }
 
-const Classifier::Bucket& Classifier::byAmount(const domain::Transaction& t) const {
+const Classifier::Bucket& Classifier::opposite(const domain::Transaction& t) const {
   static const Bucket none;
   const auto it = byAmount_.find({t.CounterpartyRef, t.Direction, t.AmountKurus});
-  return it == byAmount_.end() ? none : it->second;
+  if (it == byAmount_.end()) return none;
+  return t.Source.IsExpected() ? it->second.others : it->second.expected;
+}
+
+std::span<const std::size_t> Classifier::since(const Bucket& bucket, const temel::Zaman& at) const {
+  return {std::ranges::partition_point(bucket,
+                                       [&](std::size_t i) { return rows_[i]->OccurredAt < at; }),
+          bucket.end()};
 }
 
 }  // namespace classification

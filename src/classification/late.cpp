@@ -1,34 +1,74 @@
+#include <algorithm>
+#include <chrono>
+
 #include "classification/classifier_ic.h"
 #include "temel/sayi.h"
 
 namespace classification {
 
-bool Classifier::couldPair(const domain::Transaction& e, const domain::Transaction& o) const {
-  return !refs_.RefConflict(e, o) &&
-         (matching::RefsAgree(e, o) ||
-          matching::DayDiff(o.OccurredAt, e.OccurredAt) <= refs_.policy().AmountHorizonDays);
+namespace {
+
+// The instant `days` whole days before `at`.
+temel::Zaman daysBefore(const temel::Zaman& at, std::int64_t days) {
+  return at.Ekle(-std::chrono::hours(24 * days));
 }
 
-// A row cannot settle a payout well before it was due, unless both name the same
-// reference.
-bool Classifier::tooEarly(const domain::Transaction& e, const domain::Transaction& o) const {
-  return o.OccurredAt < e.OccurredAt &&
-         matching::DayDiff(o.OccurredAt, e.OccurredAt) > refs_.policy().MatchWindowDays &&
-         !matching::RefsAgree(e, o);
+}  // namespace
+
+std::vector<std::int64_t> Classifier::latePartners(const domain::Transaction& t) const {
+  constexpr std::size_t kEnough = 2;
+  const std::int64_t window = refs_.policy().MatchWindowDays;
+  const std::int64_t horizon = refs_.policy().AmountHorizonDays;
+  const bool expected = t.Source.IsExpected();
+  std::vector<std::int64_t> found;
+  // Rows whose references agree pair at any distance beyond the window, either way.
+  for (std::size_t i : byRef(t)) {
+    const domain::Transaction& x = *rows_[i];
+    if (x.Source.IsExpected() == expected || !remaining(x) || x.Direction != t.Direction ||
+        x.AmountKurus != t.AmountKurus || matching::DayDiff(x.OccurredAt, t.OccurredAt) <= window)
+      continue;
+    found.push_back(x.ID);
+    if (found.size() == kEnough) return found;
+  }
+  // Any other pair lies beyond the window and within the horizon, the non-expected row
+  // not the earlier one; only that stretch of the other side is read.
+  const auto other = [&](const domain::Transaction& x) {
+    const domain::Transaction& e = expected ? t : x;
+    const domain::Transaction& o = expected ? x : t;
+    return !matching::RefsAgree(e, o) && !refs_.RefConflict(e, o);
+  };
+  const Bucket& rows = opposite(t);
+  if (expected) {
+    const auto after = since(rows, t.OccurredAt);
+    const auto beyond = std::ranges::partition_point(after, [&](std::size_t i) {
+      return matching::DayDiff(rows_[i]->OccurredAt, t.OccurredAt) <= window;
+    });
+    for (auto it = beyond; it != after.end(); ++it) {
+      const domain::Transaction& o = *rows_[*it];
+      if (matching::DayDiff(o.OccurredAt, t.OccurredAt) > horizon) break;
+      if (!other(o)) continue;
+      found.push_back(o.ID);
+      if (found.size() == kEnough) break;
+    }
+    return found;
+  }
+  for (std::size_t i : since(rows, daysBefore(t.OccurredAt, horizon + 1))) {
+    const domain::Transaction& e = *rows_[i];
+    const std::int64_t days = matching::DayDiff(e.OccurredAt, t.OccurredAt);
+    if (t.OccurredAt < e.OccurredAt || days <= window) break;
+    if (days > horizon || !other(e)) continue;
+    found.push_back(e.ID);
+    if (found.size() == kEnough) break;
+  }
+  return found;
 }
 
-bool Classifier::latePair(const domain::Transaction& e, const domain::Transaction& o) const {
-  return couldPair(e, o) && !tooEarly(e, o) &&
-         matching::DayDiff(o.OccurredAt, e.OccurredAt) > refs_.policy().MatchWindowDays;
-}
-
-void Classifier::pairLate(std::span<const domain::Transaction> expected) {
-  for (const domain::Transaction& e : expected) {
-    for (std::size_t i : byAmount(e)) {
-      const domain::Transaction& o = *rows_[i];
-      if (o.Source.IsExpected() || !remaining(o) || !latePair(e, o)) continue;
-      partners_[e.ID].push_back(o.ID);
-      partners_[o.ID].push_back(e.ID);
+void Classifier::pairLate(std::span<const domain::Transaction> expected,
+                          std::span<const domain::Transaction> others) {
+  for (const auto side : {expected, others}) {
+    for (const domain::Transaction& t : side) {
+      if (std::vector<std::int64_t> found = latePartners(t); !found.empty())
+        partners_[t.ID] = std::move(found);
     }
   }
 }
@@ -80,14 +120,22 @@ std::optional<Discrepancy> Classifier::partnerDecision(const domain::Transaction
 }
 
 // A rival is any other remaining row on the opposite side that could be the same money,
-// at any distance within the horizon.
+// at any distance when the references agree, else within the horizon.
 bool Classifier::hasRival(const domain::Transaction& r, std::int64_t excluded) const {
-  for (std::size_t i : byAmount(r)) {
+  const bool expected = r.Source.IsExpected();
+  for (std::size_t i : byRef(r)) {
     const domain::Transaction& x = *rows_[i];
-    if (x.ID == excluded || !remaining(x) || x.Source.IsExpected() == r.Source.IsExpected())
-      continue;
-    const bool expected = r.Source.IsExpected();
-    if (couldPair(expected ? r : x, expected ? x : r)) return true;
+    if (x.ID != excluded && x.Source.IsExpected() != expected && remaining(x) &&
+        x.Direction == r.Direction && x.AmountKurus == r.AmountKurus)
+      return true;
+  }
+  const std::int64_t horizon = refs_.policy().AmountHorizonDays;
+  for (std::size_t i : since(opposite(r), daysBefore(r.OccurredAt, horizon + 1))) {
+    const domain::Transaction& x = *rows_[i];
+    const std::int64_t days = matching::DayDiff(x.OccurredAt, r.OccurredAt);
+    if (r.OccurredAt <= x.OccurredAt && days > horizon) break;
+    if (x.ID == excluded || days > horizon) continue;
+    if (!refs_.RefConflict(expected ? r : x, expected ? x : r)) return true;
   }
   return false;
 }

@@ -12,8 +12,11 @@
 // What the matching stages share among themselves and no other package needs.
 namespace matching {
 
-// Records a and b as rivals of each other. A list stops growing at 64 IDs, so a row
-// that meets thousands of rivals cannot blow up the result; it may hold an ID twice.
+// A list of rivals stops growing at this many IDs, so a row that meets thousands of
+// rivals cannot blow up the result.
+inline constexpr std::size_t kMaxRivals = 64;
+
+// Records a and b as rivals of each other; a list may hold an ID twice.
 void add(Contest& contest, std::int64_t a, std::int64_t b);
 
 // Whole days from `from` to `to`, truncated toward zero, negative when `to` is the

@@ -24,41 +24,19 @@ bool pairs(const tolerantCall& call, std::size_t i, const candidate& c,
 // exactly one admitted candidate is paired. The counters are fixed for the pass, so a
 // row whose only candidate was taken earlier in it stays unmatched in that pass.
 void matchPass(tolerantCall& call, int pass, std::vector<Match>& matches) {
-  const auto admitted = [pass](const candidate& c) { return c.kind <= pass; };
   std::vector<int> degL(call.leftCount());
   std::vector<int> degR(call.rightCount());
-  for (std::size_t i = 0; i < call.leftCount(); ++i) {
-    call.walk(i, [&](const candidate& c) {
-      if (admitted(c)) {
-        ++degL[i];
-        ++(c.left ? degL : degR)[c.j];
-      }
-      return true;
-    });
-  }
+  call.countAdmitted(pass, degL, degR);
 
   for (std::size_t i = 0; i < call.leftCount(); ++i) {
     if (degL[i] != 1) continue;
     std::optional<candidate> chosen;
-    call.walk(i, [&](const candidate& c) {
-      if (!admitted(c)) return true;
+    call.walkAdmitted(i, pass, [&](const candidate& c) {
       if (pairs(call, i, c, degL, degR)) chosen = c;
       return false;
     });
     if (chosen) matches.push_back(chosen->left ? call.reverse(i, *chosen) : call.pair(i, *chosen));
   }
-}
-
-// Every row left unmatched with every row that could still have been its partner.
-Contest contestOf(const tolerantCall& call) {
-  Contest contest;
-  for (std::size_t i = 0; i < call.leftCount(); ++i) {
-    call.walk(i, [&](const candidate& c) {
-      add(contest, call.leftID(i), call.partnerID(c));
-      return true;
-    });
-  }
-  return contest;
 }
 
 }  // namespace
@@ -67,7 +45,7 @@ TolerantResult MatchTolerant(Pool& pool) {
   tolerantCall call(pool);
   TolerantResult out;
   for (int pass = 0; pass <= 1; ++pass) matchPass(call, pass, out.matches);
-  out.contest = contestOf(call);
+  out.contest = call.contest();
   call.takeOut();
   return out;
 }

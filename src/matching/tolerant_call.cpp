@@ -1,13 +1,16 @@
 #include <algorithm>
+#include <limits>
 #include <span>
 #include <utility>
 
 #include "matching/order.h"
-#include "matching/stages_ic.h"
 #include "matching/tolerant_call_ic.h"
+#include "temel/sayi.h"
 
 namespace matching {
 namespace {
+
+constexpr std::int64_t kMaxAmount = std::numeric_limits<std::int64_t>::max();
 
 std::int64_t score(std::int64_t days, std::int64_t deltaBP = 0) {
   return std::max<std::int64_t>(0, 10000 - 100 * days - deltaBP);
@@ -19,6 +22,7 @@ tolerantCall::tolerantCall(Pool& pool)
     : pool_(pool),
       window_(pool.policy().MatchWindowDays),
       horizon_(pool.policy().AmountHorizonDays),
+      reach_(pool.policy().MatchWindowDays + 2),
       n_(pool.expected.size()) {
   const std::span<const payoutSlot> slots = pool.payouts();
   for (std::size_t k = 0; k < slots.size(); ++k) {
@@ -32,17 +36,227 @@ tolerantCall::tolerantCall(Pool& pool)
     if (t.Direction == domain::Debit && t.AmountKurus > 0)
       expectedDebits_[{t.CounterpartyRef, t.AmountKurus}].push_back(i);
     expectedByAmount_[{t.CounterpartyRef, t.Direction, t.AmountKurus}].push_back(i);
+    expectedSpread_[{t.CounterpartyRef, t.Direction}].add(t.OccurredAt, t.AmountKurus, i);
+    if (!t.ExternalRef.empty())
+      expectedByRef_[{t.CounterpartyRef, t.Direction, t.ExternalRef}].push_back(i);
   }
   for (std::size_t j = 0; j < pool.others.size(); ++j) {
     const domain::Transaction& o = pool.others[j];
     if (o.Source == domain::Marketplace) marketplaceRows_[o.ID] = j;
     if (o.Source != domain::Bank) continue;
-    bankByParty_[{o.CounterpartyRef, o.Direction}].push_back(j);
+    bankSpread_[{o.CounterpartyRef, o.Direction}].add(o.OccurredAt, o.AmountKurus, j);
+    if (!o.ExternalRef.empty())
+      bankByRef_[{o.CounterpartyRef, o.Direction, o.ExternalRef}].push_back(j);
     bankByAmount_[{o.CounterpartyRef, o.Direction, o.AmountKurus}].push_back(j);
     if (o.Direction == domain::Credit) bankCreditsByAmount_[o.AmountKurus].push_back(j);
   }
+  for (auto& [key, spread] : expectedSpread_) spread.seal();
+  for (auto& [key, spread] : bankSpread_) spread.seal();
   usedLeft_.assign(leftCount(), false);
   usedRight_.assign(rightCount(), false);
+}
+
+std::optional<candidate> tolerantCall::bankCandidate(const domain::Transaction& t,
+                                                     std::int64_t limit, std::size_t j) const {
+  const domain::Transaction& o = pool_.others[j];
+  // Both amounts are non-negative, so the difference cannot overflow.
+  const std::int64_t delta = std::abs(o.AmountKurus - t.AmountKurus);
+  if (usedRight_[j] || delta > limit) return std::nullopt;
+  const std::int64_t days = DayDiff(o.OccurredAt, t.OccurredAt);
+  if (days > window_ || pool_.RefConflict(t, o)) return std::nullopt;
+  const bool agree = RefsAgree(t, o);
+  const int kind = agree ? 0 : delta == 0 ? 1 : 2;
+  return candidate{j, false, kind, agree || delta == 0, delta, days};
+}
+
+std::optional<candidate> tolerantCall::debitCandidate(std::size_t i, std::size_t j) const {
+  const domain::Transaction& t = pool_.expected[i];
+  const domain::Transaction& u = pool_.expected[j];
+  const std::int64_t days = DayDiff(u.OccurredAt, t.OccurredAt);
+  if (usedLeft_[j] || days > window_) return std::nullopt;
+  // Unreferenced pairs compete but never reverse each other: only a shared reference
+  // says that the debit takes back this very credit.
+  const bool agree = RefsAgree(t, u);
+  if (!agree && !(t.ExternalRef.empty() && u.ExternalRef.empty())) return std::nullopt;
+  return candidate{j, true, agree ? 0 : 1, agree, 0, days};
+}
+
+void tolerantCall::banksOf(std::size_t i, std::size_t cap, std::vector<std::size_t>& out) const {
+  const domain::Transaction& t = pool_.expected[i];
+  const auto spread = bankSpread_.find({t.CounterpartyRef, t.Direction});
+  if (spread == bankSpread_.end()) return;
+  const std::int64_t limit = pool_.policy().TolerantLimit(t.AmountKurus);
+  const std::int64_t hi = temel::Topla(t.AmountKurus, limit).value_or(kMaxAmount);
+  const std::int64_t day = dayNumber(t.OccurredAt);
+  spread->second.collect(
+      day - reach_, day + reach_, t.AmountKurus - limit, hi, cap,
+      [&](std::size_t j) { return bankCandidate(t, limit, j).has_value(); }, out);
+}
+
+void tolerantCall::leftRowsNaming(std::size_t j, std::size_t cap,
+                                  std::vector<std::size_t>& out) const {
+  const domain::Transaction& o = pool_.others[j];
+  if (const auto spread = expectedSpread_.find({o.CounterpartyRef, o.Direction});
+      spread != expectedSpread_.end()) {
+    // An expected amount x has o within its limit only between these bounds: below o,
+    // x's limit is at most o's; above it, x less its limit may not pass o's amount.
+    const std::int64_t bp = pool_.policy().AmountToleranceBP;
+    const std::int64_t lo = o.AmountKurus - pool_.policy().TolerantLimit(o.AmountKurus);
+    const std::int64_t hi =
+        temel::CarpBol(o.AmountKurus, 10000, 10000 - bp, temel::Yuvarlama::Asagi)
+            .value_or(kMaxAmount);
+    const std::int64_t day = dayNumber(o.OccurredAt);
+    spread->second.collect(
+        day - reach_, day + reach_, lo, hi, cap,
+        [&](std::size_t q) {
+          const domain::Transaction& t = pool_.expected[q];
+          return !usedLeft_[q] &&
+                 bankCandidate(t, pool_.policy().TolerantLimit(t.AmountKurus), j).has_value();
+        },
+        out);
+  }
+  if (o.Direction != domain::Credit) return;
+  const auto payouts = positionsAt(openPayoutsByAmount_, o.AmountKurus);
+  for (std::size_t k : near(openPayouts_, payouts, o.OccurredAt, window_)) {
+    if (out.size() >= cap) return;
+    const domain::Transaction& x = openPayouts_[k];
+    if (!usedLeft_[n_ + k] && DayDiff(o.OccurredAt, x.OccurredAt) <= window_ &&
+        !pool_.payoutConflict(x, o))
+      out.push_back(n_ + k);
+  }
+}
+
+void tolerantCall::creditsNaming(std::size_t q, std::size_t cap,
+                                 std::vector<std::size_t>& out) const {
+  const domain::Transaction& u = pool_.expected[q];
+  const auto credits =
+      positionsAt(expectedByAmount_, {u.CounterpartyRef, domain::Credit, u.AmountKurus});
+  for (std::size_t i : near(pool_.expected, credits, u.OccurredAt, window_)) {
+    if (out.size() >= cap) return;
+    if (!usedLeft_[i] && debitCandidate(i, q)) out.push_back(i);
+  }
+}
+
+int tolerantCall::admittedNaming(std::size_t j, int pass, int cap) const {
+  const domain::Transaction& o = pool_.others[j];
+  int count = 0;
+  const auto admits = [&](std::size_t q, int kind) {
+    if (usedLeft_[q]) return;
+    const domain::Transaction& t = pool_.expected[q];
+    const auto c = bankCandidate(t, pool_.policy().TolerantLimit(t.AmountKurus), j);
+    if (c && c->kind == kind) ++count;
+  };
+  // Agreeing references give kind 0 and equal amounts without them kind 1, so the two
+  // lists count no row twice.
+  if (!o.ExternalRef.empty()) {
+    const auto refs = positionsAt(expectedByRef_, {o.CounterpartyRef, o.Direction, o.ExternalRef});
+    for (std::size_t q : near(pool_.expected, refs, o.OccurredAt, window_)) {
+      if (count >= cap) return count;
+      admits(q, 0);
+    }
+  }
+  if (pass >= 1) {
+    const auto same =
+        positionsAt(expectedByAmount_, {o.CounterpartyRef, o.Direction, o.AmountKurus});
+    for (std::size_t q : near(pool_.expected, same, o.OccurredAt, window_)) {
+      if (count >= cap) return count;
+      admits(q, 1);
+    }
+  }
+  if (o.Direction != domain::Credit) return count;
+  const auto payouts = positionsAt(openPayoutsByAmount_, o.AmountKurus);
+  for (std::size_t k : near(openPayouts_, payouts, o.OccurredAt, window_)) {
+    if (count >= cap) return count;
+    const domain::Transaction& x = openPayouts_[k];
+    if (usedLeft_[n_ + k] || DayDiff(o.OccurredAt, x.OccurredAt) > window_ ||
+        pool_.payoutConflict(x, o))
+      continue;
+    if ((payoutRefsAgree(x, o) ? 0 : 1) <= pass) ++count;
+  }
+  return count;
+}
+
+int tolerantCall::admittedCreditsNaming(std::size_t q, int pass, int cap) const {
+  const domain::Transaction& u = pool_.expected[q];
+  const auto credits =
+      positionsAt(expectedByAmount_, {u.CounterpartyRef, domain::Credit, u.AmountKurus});
+  int count = 0;
+  for (std::size_t i : near(pool_.expected, credits, u.OccurredAt, window_)) {
+    if (count >= cap) break;
+    if (usedLeft_[i]) continue;
+    if (const auto c = debitCandidate(i, q); c && c->kind <= pass) ++count;
+  }
+  return count;
+}
+
+void tolerantCall::countAdmitted(int pass, std::vector<int>& degL, std::vector<int>& degR) const {
+  constexpr int kEnough = 2;
+  for (std::size_t i = 0; i < leftCount(); ++i) {
+    int own = 0;
+    walkAdmitted(i, pass, [&](const candidate&) { return ++own < kEnough; });
+    degL[i] = own;
+  }
+  for (std::size_t q = 0; q < n_; ++q) {
+    const domain::Transaction& u = pool_.expected[q];
+    if (usedLeft_[q] || u.Direction != domain::Debit || u.AmountKurus <= 0 || degL[q] >= kEnough)
+      continue;
+    degL[q] += admittedCreditsNaming(q, pass, kEnough - degL[q]);
+  }
+  for (std::size_t j = 0; j < rightCount(); ++j) {
+    if (!usedRight_[j] && pool_.others[j].Source == domain::Bank)
+      degR[j] = admittedNaming(j, pass, kEnough);
+  }
+}
+
+Contest tolerantCall::contest() const {
+  Contest out;
+  std::vector<std::size_t> positions;
+  const auto record = [&](std::int64_t id, std::vector<std::int64_t> rivals) {
+    if (rivals.size() > kMaxRivals) rivals.resize(kMaxRivals);
+    if (!rivals.empty()) out[id] = std::move(rivals);
+  };
+  for (std::size_t i = 0; i < leftCount(); ++i) {
+    if (usedLeft_[i]) continue;
+    std::vector<std::int64_t> own;
+    const auto partner = [&](const candidate& c) {
+      own.push_back(partnerID(c));
+      return own.size() < kMaxRivals;
+    };
+    if (i >= n_) {
+      walkPayoutBanks(i, partner);
+      record(leftID(i), std::move(own));
+      continue;
+    }
+    const domain::Transaction& t = pool_.expected[i];
+    positions.clear();
+    banksOf(i, kMaxRivals, positions);
+    for (std::size_t j : positions) own.push_back(pool_.others[j].ID);
+    if (own.size() < kMaxRivals && t.Direction == domain::Credit && t.AmountKurus != 0)
+      walkDebits(i, partner);
+    if (t.Direction != domain::Debit || t.AmountKurus <= 0) {
+      record(t.ID, std::move(own));
+      continue;
+    }
+    // A debit also hears from the credits it may reverse, each when that credit's own
+    // walk reaches it: the earlier credits before its own candidates, the later after.
+    positions.clear();
+    creditsNaming(i, kMaxRivals, positions);
+    const auto later = std::ranges::upper_bound(positions, i);
+    std::vector<std::int64_t> rivals;
+    for (auto p = positions.begin(); p != later; ++p) rivals.push_back(pool_.expected[*p].ID);
+    rivals.insert(rivals.end(), own.begin(), own.end());
+    for (auto p = later; p != positions.end(); ++p) rivals.push_back(pool_.expected[*p].ID);
+    record(t.ID, std::move(rivals));
+  }
+  for (std::size_t j = 0; j < rightCount(); ++j) {
+    if (usedRight_[j] || pool_.others[j].Source != domain::Bank) continue;
+    positions.clear();
+    leftRowsNaming(j, kMaxRivals, positions);
+    std::vector<std::int64_t> rivals;
+    for (std::size_t p : positions) rivals.push_back(leftID(p));
+    record(pool_.others[j].ID, std::move(rivals));
+  }
+  return out;
 }
 
 Match tolerantCall::pair(std::size_t i, const candidate& c) {

@@ -3,14 +3,19 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
+#include <span>
+#include <unordered_map>
 #include <vector>
 
 #include "domain/domain.h"
+#include "matching/contest.h"
 #include "matching/days.h"
 #include "matching/match.h"
 #include "matching/near_ic.h"
 #include "matching/pool.h"
 #include "matching/refs.h"
+#include "matching/spread_ic.h"
 #include "matching/stages_ic.h"
 #include "matching/tolerant_keys_ic.h"
 
@@ -40,10 +45,21 @@ class tolerantCall {
     return c.left ? pool_.expected[c.j].ID : pool_.others[c.j].ID;
   }
 
-  // Hands the candidates of left row i to `visit` in order until it answers false.
-  // Used rows are never candidates.
+  // Hands the candidates of left row i that a pass admits (kind 0 in pass 0, kinds 0
+  // and 1 in pass 1) to `visit` in walk order until it answers false. Used rows are
+  // never candidates.
   template <class Visit>
-  void walk(std::size_t i, Visit&& visit) const;
+  void walkAdmitted(std::size_t i, int pass, Visit&& visit) const;
+
+  // The number of candidates that a pass admits for each left and each right row,
+  // counted only up to 2: the passes only ask whether a count is exactly 1, and a row
+  // that the whole crowd of a month competes for would otherwise cost the crowd.
+  void countAdmitted(int pass, std::vector<int>& degL, std::vector<int>& degR) const;
+
+  // Every row with every row that could still be its partner, each list in walk order
+  // and cut at the rivals cap, as recording the pairs of a full walk over the left rows
+  // would leave them.
+  Contest contest() const;
 
   // Whether an unused row of the same amount within the horizon competes with left row
   // i or with the candidate's row for the pair.
@@ -61,12 +77,27 @@ class tolerantCall {
   const domain::Transaction& leftRow(std::size_t i) const {
     return i < n_ ? pool_.expected[i] : openPayouts_[i - n_];
   }
-  template <class Visit>
-  bool walkBanks(std::size_t i, Visit& visit) const;
+  // The bank row j as a candidate of the expected row t, or nothing.
+  std::optional<candidate> bankCandidate(const domain::Transaction& t, std::int64_t limit,
+                                         std::size_t j) const;
+  // The expected debit j as a reversal candidate of the expected credit i, or nothing.
+  std::optional<candidate> debitCandidate(std::size_t i, std::size_t j) const;
   template <class Visit>
   void walkDebits(std::size_t i, Visit& visit) const;
   template <class Visit>
   void walkPayoutBanks(std::size_t i, Visit& visit) const;
+
+  // Up to `cap` of what one row's list can take: the bank candidates of expected row i
+  // in walk order, the expected rows and then the open payouts that have bank row j as
+  // a candidate, and the expected credits that have the debit q as a reversal
+  // candidate, each in left order (positions, payouts as n + offset).
+  void banksOf(std::size_t i, std::size_t cap, std::vector<std::size_t>& out) const;
+  void leftRowsNaming(std::size_t j, std::size_t cap, std::vector<std::size_t>& out) const;
+  void creditsNaming(std::size_t q, std::size_t cap, std::vector<std::size_t>& out) const;
+
+  // How many left rows a pass admits bank row j, or debit q, for; counted up to `cap`.
+  int admittedNaming(std::size_t j, int pass, int cap) const;
+  int admittedCreditsNaming(std::size_t q, int pass, int cap) const;
 
   bool bankRivalOfExpected(std::size_t i, std::size_t j) const;
   bool bankRivalOfPayout(std::size_t i, std::size_t j) const;
@@ -76,12 +107,18 @@ class tolerantCall {
   Pool& pool_;
   std::int64_t window_;
   std::int64_t horizon_;
+  // Days on either side of a row's own day that hold every row within the window, with
+  // a day to spare for the hours that the window's whole days leave over.
+  std::int64_t reach_;
   std::size_t n_;
   // Copies of the open payouts' rows and the slots they came from, in slot order.
   std::vector<domain::Transaction> openPayouts_;
   std::vector<std::size_t> openSlots_;
 
-  positionIndex<bankKey, bankKeyHash> bankByParty_;
+  std::unordered_map<bankKey, spreadIndex, bankKeyHash> bankSpread_;
+  std::unordered_map<bankKey, spreadIndex, bankKeyHash> expectedSpread_;
+  positionIndex<partyRefKey, partyRefKeyHash> bankByRef_;
+  positionIndex<partyRefKey, partyRefKeyHash> expectedByRef_;
   positionIndex<std::int64_t> bankCreditsByAmount_;
   positionIndex<debitKey, debitKeyHash> expectedDebits_;
   positionIndex<AmountKey, AmountKeyHash> bankByAmount_;
@@ -96,35 +133,41 @@ class tolerantCall {
 };
 
 template <class Visit>
-void tolerantCall::walk(std::size_t i, Visit&& visit) const {
+void tolerantCall::walkAdmitted(std::size_t i, int pass, Visit&& visit) const {
   if (usedLeft_[i]) return;
+  const auto admitted = [&](const candidate& c) { return c.kind > pass || visit(c); };
   if (i >= n_) {
-    walkPayoutBanks(i, visit);
+    walkPayoutBanks(i, admitted);
     return;
   }
-  const domain::Transaction& t = pool_.expected[i];
-  if (!walkBanks(i, visit)) return;
-  if (t.Direction == domain::Credit && t.AmountKurus != 0) walkDebits(i, visit);
-}
-
-template <class Visit>
-bool tolerantCall::walkBanks(std::size_t i, Visit& visit) const {
+  // Pass 0 admits agreeing references only, pass 1 also equal amounts: the rows of
+  // the reference and those of the amount, merged in position order, are all that can
+  // be admitted, however many other rows of the party the window holds.
   const domain::Transaction& t = pool_.expected[i];
   const std::int64_t limit = pool_.policy().TolerantLimit(t.AmountKurus);
-  const auto banks = positionsAt(bankByParty_, {t.CounterpartyRef, t.Direction});
-  for (std::size_t j : near(pool_.others, banks, t.OccurredAt, window_)) {
-    const domain::Transaction& o = pool_.others[j];
-    // Both amounts are non-negative, so the difference cannot overflow. Most rows of a
-    // party differ by more than the limit, so the amount is tested before the date.
-    const std::int64_t delta = std::abs(o.AmountKurus - t.AmountKurus);
-    if (usedRight_[j] || delta > limit) continue;
-    const std::int64_t days = DayDiff(o.OccurredAt, t.OccurredAt);
-    if (days > window_ || pool_.RefConflict(t, o)) continue;
-    const bool agree = RefsAgree(t, o);
-    const int kind = agree ? 0 : delta == 0 ? 1 : 2;
-    if (!visit(candidate{j, false, kind, agree || delta == 0, delta, days})) return false;
+  const auto window = [&](std::span<const std::size_t> positions) {
+    return near(pool_.others, positions, t.OccurredAt, window_);
+  };
+  std::span<const std::size_t> byRef;
+  if (!t.ExternalRef.empty())
+    byRef = window(positionsAt(bankByRef_, {t.CounterpartyRef, t.Direction, t.ExternalRef}));
+  std::span<const std::size_t> byAmount;
+  if (pass >= 1)
+    byAmount = window(positionsAt(bankByAmount_, {t.CounterpartyRef, t.Direction, t.AmountKurus}));
+  auto r = byRef.begin();
+  auto a = byAmount.begin();
+  while (r != byRef.end() || a != byAmount.end()) {
+    std::size_t j = 0;
+    if (a == byAmount.end() || (r != byRef.end() && *r < *a)) {
+      j = *r++;
+    } else {
+      if (r != byRef.end() && *r == *a) ++r;
+      j = *a++;
+    }
+    const std::optional<candidate> c = bankCandidate(t, limit, j);
+    if (c && !admitted(*c)) return;
   }
-  return true;
+  if (t.Direction == domain::Credit && t.AmountKurus != 0) walkDebits(i, admitted);
 }
 
 template <class Visit>
@@ -132,14 +175,8 @@ void tolerantCall::walkDebits(std::size_t i, Visit& visit) const {
   const domain::Transaction& t = pool_.expected[i];
   const auto debits = positionsAt(expectedDebits_, {t.CounterpartyRef, t.AmountKurus});
   for (std::size_t j : near(pool_.expected, debits, t.OccurredAt, window_)) {
-    const domain::Transaction& u = pool_.expected[j];
-    const std::int64_t days = DayDiff(u.OccurredAt, t.OccurredAt);
-    if (usedLeft_[j] || days > window_) continue;
-    // Unreferenced pairs compete but never reverse each other: only a shared reference
-    // says that the debit takes back this very credit.
-    const bool agree = RefsAgree(t, u);
-    if (!agree && !(t.ExternalRef.empty() && u.ExternalRef.empty())) continue;
-    if (!visit(candidate{j, true, agree ? 0 : 1, agree, 0, days})) return;
+    const std::optional<candidate> c = debitCandidate(i, j);
+    if (c && !visit(*c)) return;
   }
 }
 

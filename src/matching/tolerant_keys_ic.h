@@ -31,6 +31,16 @@ struct debitKey {
   friend bool operator==(const debitKey&, const debitKey&) = default;
 };
 
+// Rows of a party and direction that name one reference: the only rows whose
+// references can agree with a row of that key.
+struct partyRefKey {
+  std::string cp;
+  domain::Direction dir;
+  std::string ref;
+
+  friend bool operator==(const partyRefKey&, const partyRefKey&) = default;
+};
+
 struct bankKeyHash {
   std::size_t operator()(const bankKey& k) const {
     const std::hash<std::string> hash;
@@ -41,6 +51,13 @@ struct bankKeyHash {
 struct debitKeyHash {
   std::size_t operator()(const debitKey& k) const {
     return hashMix(std::hash<std::string>{}(k.cp), std::hash<std::int64_t>{}(k.amount));
+  }
+};
+
+struct partyRefKeyHash {
+  std::size_t operator()(const partyRefKey& k) const {
+    const std::hash<std::string> hash;
+    return hashMix(hashMix(hash(k.cp), hash(k.dir.value)), hash(k.ref));
   }
 };
 

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <algorithm>
+#include <compare>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+#include "temel/zaman.h"
+
+namespace matching {
+
+// The whole UTC day of an instant, counted from 1970. A later instant never has a
+// smaller day, so rows of later days come later in pool order.
+inline std::int64_t dayNumber(const temel::Zaman& at) {
+  constexpr std::int64_t kDay = 86'400;
+  const std::int64_t seconds = at.UnixSaniye();
+  return seconds / kDay - (seconds % kDay < 0 ? 1 : 0);
+}
+
+// The rows of one key by day and amount, for the look-ups that want every row within a
+// few days of an instant and within an amount range, in pool order. Walking all rows of
+// the key in time order instead would meet every row of a busy month within the window,
+// whatever its amount.
+class spreadIndex {
+ public:
+  // Rows are added in ascending position.
+  void add(const temel::Zaman& at, std::int64_t amount, std::size_t position) {
+    entries_.push_back({dayNumber(at), amount, position});
+  }
+  // Orders the entries for look-ups; called once after the last add.
+  void seal() { std::ranges::sort(entries_); }
+
+  // Appends to `out`, ascending, the first `limit` positions that `accept` takes among
+  // the rows dated from day `from` to day `to` with an amount from `lo` to `hi`. A
+  // crowded amount costs at most `limit` accepted rows per day, since each amount's
+  // rows of a day are already in position order.
+  template <class Accept>
+  void collect(std::int64_t from, std::int64_t to, std::int64_t lo, std::int64_t hi,
+               std::size_t limit, Accept&& accept, std::vector<std::size_t>& out) const;
+
+ private:
+  struct entry {
+    std::int64_t day = 0;
+    std::int64_t amount = 0;
+    std::size_t position = 0;
+
+    friend auto operator<=>(const entry&, const entry&) = default;
+  };
+
+  std::vector<entry> entries_;  // by day, then amount, then position
+};
+
+template <class Accept>
+void spreadIndex::collect(std::int64_t from, std::int64_t to, std::int64_t lo, std::int64_t hi,
+                          std::size_t limit, Accept&& accept, std::vector<std::size_t>& out) const {
+  const std::size_t start = out.size();
+  const auto end = entries_.end();
+  auto it = std::ranges::lower_bound(entries_, entry{from, lo, 0});
+  while (it != end && it->day <= to && out.size() - start < limit) {
+    const std::int64_t day = it->day;
+    if (it->amount < lo) it = std::lower_bound(it, end, entry{day, lo, 0});
+    const auto dayEnd = std::partition_point(
+        it, end, [&](const entry& e) { return e.day == day && e.amount <= hi; });
+    const std::size_t dayStart = out.size();
+    const std::size_t wanted = limit - (dayStart - start);
+    while (it != dayEnd) {
+      const std::int64_t amount = it->amount;
+      const auto runEnd =
+          std::partition_point(it, dayEnd, [&](const entry& e) { return e.amount == amount; });
+      std::size_t taken = 0;
+      for (; it != runEnd && taken < wanted; ++it) {
+        if (!accept(it->position)) continue;
+        out.push_back(it->position);
+        ++taken;
+      }
+      it = runEnd;
+    }
+    std::sort(out.begin() + static_cast<std::ptrdiff_t>(dayStart), out.end());
+    if (out.size() - start > limit) out.resize(start + limit);
+    it = std::lower_bound(dayEnd, end, entry{day + 1, std::numeric_limits<std::int64_t>::min(), 0});
+  }
+}
+
+}  // namespace matching
