@@ -35,6 +35,7 @@ bool KucukHarfMi(char32_t kod) { return Kategoride(kod, U_GC_LL_MASK); }
 bool RakamMi(char32_t kod) { return Kategoride(kod, U_GC_ND_MASK); }
 bool SayiMi(char32_t kod) { return Kategoride(kod, U_GC_N_MASK); }
 bool IsaretMi(char32_t kod) { return Kategoride(kod, U_GC_M_MASK); }
+bool YerKaplamayanIsaretMi(char32_t kod) { return Kategoride(kod, U_GC_MN_MASK); }
 bool BicimMi(char32_t kod) { return Kategoride(kod, U_GC_CF_MASK); }
 bool NoktalamaMi(char32_t kod) { return Kategoride(kod, U_GC_P_MASK); }
 bool SembolMu(char32_t kod) { return Kategoride(kod, U_GC_S_MASK); }

@@ -43,9 +43,11 @@ bool KucukHarfMi(char32_t kod);  // Ll
 bool RakamMi(char32_t kod);      // Nd
 bool SayiMi(char32_t kod);       // N
 bool IsaretMi(char32_t kod);     // M
-bool BicimMi(char32_t kod);      // Cf
-bool NoktalamaMi(char32_t kod);  // P
-bool SembolMu(char32_t kod);     // S
+// A mark drawn onto the letter before it, such as a separate cedilla.
+bool YerKaplamayanIsaretMi(char32_t kod);  // Mn
+bool BicimMi(char32_t kod);                // Cf
+bool NoktalamaMi(char32_t kod);            // P
+bool SembolMu(char32_t kod);               // S
 // Letters, marks, numbers, punctuation, symbols and the ASCII space.
 bool YazdirilabilirMi(char32_t kod);
 

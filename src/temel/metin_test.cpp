@@ -124,6 +124,22 @@ TEST(Metin, GeneralCategoriesAndWhiteSpace) {
   }
 }
 
+// Only non-spacing marks: a spacing or an enclosing mark takes its own place.
+TEST(Metin, NonSpacingMarks) {
+  const struct {
+    char32_t kod;
+    bool beklenen;
+  } tablo[] = {
+      {U'\u0327', true},   // combining cedilla
+      {U'\u0903', false},  // Devanagari visarga, a spacing mark
+      {U'\u20dd', false},  // enclosing circle
+      {U'c', false},
+  };
+  for (const auto& s : tablo)
+    EXPECT_EQ(YerKaplamayanIsaretMi(s.kod), s.beklenen)
+        << std::hex << static_cast<std::uint32_t>(s.kod);
+}
+
 // Title-case letters such as ǅ are neither; ß is lower case without an upper-case form.
 TEST(Metin, UpperAndLowerCaseLetterCategories) {
   const struct {

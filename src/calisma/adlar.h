@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "temel/hata.h"
+
+namespace calisma {
+
+// The customer and candidate name check: the name cleaned of surrounding white space and
+// of trailing dots and spaces, or the Turkish reason why no folder may carry it. A
+// caller looking at an existing folder compares the result with the folder's name: a
+// name that needed cleaning is not usable as it stands.
+temel::HataVeya<std::string> KlasorAdi(std::string_view ad);
+
+// Whether Windows reserves the name for a device (CON, NUL, COM1, LPT², ...), whatever
+// follows its first dot.
+bool aygitAdi(std::string_view ad);
+
+// Whether the name is a month folder's name: a year 0001-9999, "-" and a month 01-12.
+bool ayAdi(std::string_view ad);
+
+// Whether the name is one that office programs and file managers leave behind, or a
+// hidden one; such entries are passed over without a word.
+bool cop(std::string_view ad);
+
+}  // namespace calisma

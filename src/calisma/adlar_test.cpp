@@ -1,0 +1,87 @@
+#include "calisma/adlar.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace calisma {
+namespace {
+
+std::string tekrar(std::string_view parca, int kez) {
+  std::string s;
+  for (int i = 0; i < kez; ++i) s += parca;
+  return s;
+}
+
+// Each case gives either the cleaned name or the message of the first failing test.
+TEST(KlasorAdi, CleansOrRefusesAName) {
+  const std::string harfYok = "müşteri adında harf ya da rakam yok";
+  const std::string aygit = " Windows'ta bir aygıtın adı ve klasör adı olamaz; adı uzatın";
+  const struct {
+    std::string ad;
+    std::string temiz;
+    std::string hata;
+  } durumlar[] = {
+      {"  Ali Veli.  ", "Ali Veli", ""},
+      {"\u00a0Işık Ltd. Şti.", "Işık Ltd. Şti", ""},
+      {". . .  ", "", harfYok},
+      {"---", "", harfYok},
+      {tekrar("ş", 80), tekrar("ş", 80), ""},
+      {tekrar("ş", 81), "", "müşteri adı çok uzun (en çok 80 harf)"},
+      {".gizli", "", "müşteri adı nokta ile başlayamaz"},
+      {"con", "", "\"con\"" + aygit},
+      {"  Con.Ltd ", "", "\"Con.Ltd\"" + aygit},
+      {"LPT9", "", "\"LPT9\"" + aygit},
+      {"com³", "", "\"com³\"" + aygit},
+      {"COM10", "COM10", ""},
+      {"a\tb", "", "müşteri adında görünmeyen bir işaret var"},
+      {"a\u0085b", "", "müşteri adında görünmeyen bir işaret var"},
+      {"a\u200bb", "",
+       "müşteri adında ekranda görünmeyen bir işaret var (ad başka bir yerden kopyalanırken "
+       "karışmış olabilir). Adı silip klavyeden yeniden yazın"},
+      {"Kac\u0327ar", "",
+       "müşteri adındaki harflerden biri iki parçalı yazılmış (ör. c ile ayrı bir çengel); adı "
+       "klavyeden yeniden yazın"},
+      {"A/B", "", "müşteri adında < > : \" / \\ | ? * işaretleri olamaz"},
+      {"A:B", "", "müşteri adında < > : \" / \\ | ? * işaretleri olamaz"},
+      {"Ali\xff", "", "müşteri adı okunamadı"},
+  };
+  for (const auto& d : durumlar) {
+    const auto sonuc = KlasorAdi(d.ad);
+    if (d.hata.empty()) {
+      ASSERT_TRUE(sonuc) << d.ad << ": " << sonuc.error().Metin();
+      EXPECT_EQ(*sonuc, d.temiz) << d.ad;
+    } else {
+      ASSERT_FALSE(sonuc) << d.ad;
+      EXPECT_EQ(sonuc.error().Metin(), d.hata) << d.ad;
+    }
+  }
+}
+
+TEST(Adlar, DeviceMonthAndJunkNames) {
+  const struct {
+    std::string ad;
+    bool aygit, ay, cop;
+  } durumlar[] = {
+      {"com1.txt", true, false, false},    {"Lpt²", true, false, false},
+      {"nul .x", true, false, false},      {"CONOUT$", true, false, false},
+      {"COM10", false, false, false},      {"CONSOLE", false, false, false},
+      {"LPT", false, false, false},        {"2026-10", false, true, false},
+      {"0001-01", false, true, false},     {"9999-12", false, true, false},
+      {"0000-01", false, false, false},    {"2026-1", false, false, false},
+      {"2026-00", false, false, false},    {"2026-13", false, false, false},
+      {"2026/10", false, false, false},    {"26-10", false, false, false},
+      {"2026-10 ", false, false, false},   {"Thumbs.DB", false, false, true},
+      {"DESKTOP.INI", false, false, true}, {"~$rapor.xlsx", false, false, true},
+      {".x", false, false, true},          {"desktop.ini.bak", false, false, false},
+      {"x~$", false, false, false},        {"", false, false, false},
+  };
+  for (const auto& d : durumlar) {
+    EXPECT_EQ(aygitAdi(d.ad), d.aygit) << d.ad;
+    EXPECT_EQ(ayAdi(d.ad), d.ay) << d.ad;
+    EXPECT_EQ(cop(d.ad), d.cop) << d.ad;
+  }
+}
+
+}  // namespace
+}  // namespace calisma

@@ -1,0 +1,89 @@
+#include "calisma/klasor.h"
+
+#include <utility>
+
+#include "calisma/adlar.h"
+#include "musteri/musteri.h"
+#include "temel/bicim.h"
+
+namespace calisma {
+
+namespace {
+
+constexpr std::string_view kMusteriler = "musteriler";
+
+// The error of a folder that cannot be used: its text is the message alone, and its
+// cause carries the kind so that the kind is found through any further wrapping.
+temel::Hata klasorHatasi(const temel::HataTuru& neden, std::string mesaj) {
+  return temel::Hata(std::move(mesaj), temel::Hata(std::string(neden.ad), neden));
+}
+
+bool gercekKlasor(const sistem::Kok& kok, std::string_view yol) {
+  auto bilgi = kok.Bilgi(yol);
+  return bilgi && bilgi->Tur == sistem::Tur::Klasor;
+}
+
+}  // namespace
+
+temel::HataVeya<std::unique_ptr<Klasor>> Ac(const std::string& yol) {
+  if (auto yap = sistem::KlasorleriYap(yol, kKlasorIzni); !yap)
+    return std::unexpected(temel::Hataf("çalışma klasörü açılamadı: %w", yap.error()));
+  auto kok = sistem::Kok::Ac(yol);
+  if (!kok) return std::unexpected(temel::Hataf("çalışma klasörü açılamadı: %w", kok.error()));
+  if (auto yap = kok->KlasorYap(kMusteriler, kKlasorIzni);
+      !yap && !yap.error().Mi(sistem::ZatenVar))
+    return std::unexpected(temel::Hataf("çalışma klasörü açılamadı: %w", yap.error()));
+  if (!gercekKlasor(*kok, kMusteriler))
+    return std::unexpected(
+        temel::Hataf("çalışma klasöründeki %s bir klasör değil ya da bir bağlantı", kMusteriler));
+  return std::unique_ptr<Klasor>(new Klasor(std::move(*kok), yol));
+}
+
+temel::HataVeya<std::unique_ptr<Klasor>> AcMevcut(const std::string& yol) {
+  // The working folder itself may be reached through a link; nothing inside it may.
+  if (auto bilgi = sistem::YolBilgisi(yol); !bilgi || bilgi->Tur != sistem::Tur::Klasor)
+    return std::unexpected(klasorHatasi(ErrKlasorYok, "klasör bulunamadı: " + yol));
+  auto kok = sistem::Kok::Ac(yol);
+  if (!kok) return std::unexpected(temel::Hataf("çalışma klasörü açılamadı: %w", kok.error()));
+  if (!gercekKlasor(*kok, kMusteriler))
+    return std::unexpected(klasorHatasi(
+        ErrCalismaKlasoruDegil,
+        temel::Bicimle("%s bir çalışma klasörü değil: içinde %s klasörü yok. Yeni bir çalışma "
+                       "klasörü için önce içinde %s adında bir klasör açın",
+                       yol, kMusteriler, kMusteriler)));
+  return std::unique_ptr<Klasor>(new Klasor(std::move(*kok), yol));
+}
+
+temel::Durum Klasor::Kapat() { return kok_.Kapat(); }
+
+sistem::Kismi<std::vector<sistem::Girdi>> dizin(const sistem::Kok& kok, std::string_view yol) {
+  return yol.empty() ? kok.Listele() : kok.Listele(yol);
+}
+
+temel::HataVeya<std::string> Klasor::MusteriEkle(std::string_view ad) const {
+  TEMEL_ATA(std::string temiz, KlasorAdi(ad));
+  auto girdiler = dizin(kok_, kMusteriler);
+  if (!girdiler.Durum)
+    return std::unexpected(
+        temel::Hataf("müşteri klasörleri okunamadı: %w", girdiler.Durum.error()));
+  // Every entry counts, junk or not: two folders with one ASCII name would be taken for
+  // one customer on a system that folds letter case.
+  const std::string anahtar = musteri::DosyaAdi(temiz);
+  for (const sistem::Girdi& g : girdiler.Deger)
+    if (musteri::DosyaAdi(g.Ad) == anahtar)
+      return std::unexpected(temel::Hataf(
+          "%q adı %q müşterisinin klasörüyle karışır; o müşteriyi kullanın ya da adı ayırt "
+          "edilecek biçimde yazın",
+          temiz, g.Ad));
+  if (auto yap = kok_.KlasorYap(std::string(kMusteriler) + "/" + temiz, kKlasorIzni); !yap)
+    return std::unexpected(temel::Hataf("müşteri klasörü oluşturulamadı: %w", yap.error()));
+  return temiz;
+}
+
+bool Klasor::MusteriVar(std::string_view ad) const {
+  // A name holding "/" would reach a folder deeper down, such as a customer's month.
+  if (ad.find('/') != std::string_view::npos) return false;
+  return gercekKlasor(kok_, std::string(kMusteriler) + "/" + std::string(ad));
+}
+
+}  // namespace calisma

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calisma/tarama.h"
+#include "sistem/sistem.h"
+#include "temel/hata.h"
+
+namespace calisma {
+
+// The two causes that tell why an existing folder cannot be used; the web pages give
+// their advice by them. No other failure of the working folder carries either.
+inline constexpr temel::HataTuru ErrKlasorYok{"klasör yok"};
+inline constexpr temel::HataTuru ErrCalismaKlasoruDegil{"çalışma klasörü değil"};
+
+// Permissions of what the program makes inside a working folder.
+inline constexpr unsigned kKlasorIzni = 0700;
+inline constexpr unsigned kDosyaIzni = 0600;
+
+// An open working folder. Every access inside it goes through its confined root, so no
+// link is followed at any level. It keeps no state that changes after opening: several
+// tasks may use one at once, and only Kapat must wait for them.
+class Klasor {
+ public:
+  // The folder's path as the caller gave it.
+  std::string Yol;
+
+  temel::Durum Kapat();
+
+  // Makes the folder of a new customer under "musteriler" and gives the name used.
+  temel::HataVeya<std::string> MusteriEkle(std::string_view ad) const;
+
+  // The customers; fails only when "musteriler" cannot be listed.
+  temel::HataVeya<Tarama> Tara() const;
+  // The candidates; empty when the folder has none yet.
+  temel::HataVeya<Tarama> Adaylar() const;
+  // Whether "musteriler" holds a real folder of that name.
+  bool MusteriVar(std::string_view ad) const;
+  // The scan of an existing customer whose name is usable as it stands.
+  std::optional<Musteri> MusteriOku(std::string_view ad) const;
+
+  // For the working folder's own operations.
+  const sistem::Kok& kok() const { return kok_; }
+  // The scan of "musteriler" or "adaylar".
+  temel::HataVeya<Tarama> tara(std::string_view ust) const;
+  // The scan of one customer or candidate folder; a failure is a note in it.
+  Musteri musteriTara(std::string_view ust, std::string_view ad) const;
+
+ private:
+  friend temel::HataVeya<std::unique_ptr<Klasor>> Ac(const std::string& yol);
+  friend temel::HataVeya<std::unique_ptr<Klasor>> AcMevcut(const std::string& yol);
+  Klasor(sistem::Kok kok, std::string yol) : Yol(std::move(yol)), kok_(std::move(kok)) {}
+
+  sistem::Kok kok_;
+};
+
+// Makes the folder with its missing parents and "musteriler" when needed, and opens it.
+temel::HataVeya<std::unique_ptr<Klasor>> Ac(const std::string& yol);
+
+// Opens an existing working folder only. A missing path or one that is no folder fails
+// with ErrKlasorYok, a folder without a real "musteriler" with ErrCalismaKlasoruDegil;
+// both stay reachable through further wrapping.
+temel::HataVeya<std::unique_ptr<Klasor>> AcMevcut(const std::string& yol);
+
+// The entries of a folder under the root (of the root itself for an empty path), sorted
+// by name in byte order, each with its type taken without following links.
+sistem::Kismi<std::vector<sistem::Girdi>> dizin(const sistem::Kok& kok, std::string_view yol);
+
+}  // namespace calisma

@@ -1,0 +1,142 @@
+#include "calisma/klasor.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "sistem/gecici_test.h"
+#include "temel/bicim.h"
+
+namespace calisma {
+namespace {
+
+namespace fs = std::filesystem;
+using sistem::deneme::dosyaYaz;
+using sistem::deneme::GeciciKlasor;
+using sistem::deneme::resim;
+
+unsigned izin(const fs::path& yol) {
+  struct stat st {};
+  if (::lstat(yol.c_str(), &st) != 0) return 0;
+  return st.st_mode & 07777u;
+}
+
+TEST(Ac, MakesTheFolderItsParentsAndMusteriler) {
+  GeciciKlasor g;
+  const std::string yol = (g / "a/b/calisma").string();
+  auto klasor = Ac(yol);
+  ASSERT_TRUE(klasor) << klasor.error().Metin();
+  EXPECT_EQ((*klasor)->Yol, yol);
+  for (const char* ic : {"a", "a/b", "a/b/calisma", "a/b/calisma/musteriler"})
+    EXPECT_EQ(izin(g / ic), 0700u) << ic;
+  EXPECT_TRUE((*klasor)->Kapat());
+  // Opening it again finds "musteriler" in place.
+  auto yeniden = Ac(yol);
+  ASSERT_TRUE(yeniden) << yeniden.error().Metin();
+  EXPECT_TRUE(AcMevcut(yol));
+}
+
+TEST(Ac, RefusesAMusterilerThatIsNoFolder) {
+  GeciciKlasor g;
+  dosyaYaz(g / "musteriler", "");
+  auto klasor = Ac(g.yol().string());
+  ASSERT_FALSE(klasor);
+  EXPECT_EQ(klasor.error().Metin(),
+            "çalışma klasöründeki musteriler bir klasör değil ya da bir bağlantı");
+}
+
+TEST(AcMevcut, TellsAMissingFolderFromOneThatIsNoWorkingFolder) {
+  GeciciKlasor dis;
+  fs::create_directory(dis / "hedef");
+  const struct {
+    const char* ad;
+    std::function<void(const fs::path&)> kur;
+    const temel::HataTuru* tur;
+  } durumlar[] = {
+      {"missing", [](const fs::path&) {}, &ErrKlasorYok},
+      {"a file", [](const fs::path& y) { dosyaYaz(y, "x"); }, &ErrKlasorYok},
+      {"empty folder", [](const fs::path& y) { fs::create_directory(y); }, &ErrCalismaKlasoruDegil},
+      {"musteriler a file",
+       [](const fs::path& y) {
+         fs::create_directory(y);
+         dosyaYaz(y / "musteriler", "");
+       },
+       &ErrCalismaKlasoruDegil},
+      {"musteriler a link",
+       [&](const fs::path& y) {
+         fs::create_directory(y);
+         fs::create_directory_symlink(dis / "hedef", y / "musteriler");
+       },
+       &ErrCalismaKlasoruDegil},
+  };
+  for (const auto& d : durumlar) {
+    GeciciKlasor g;
+    const std::string yol = (g / "calisma").string();
+    d.kur(yol);
+    const auto once = resim(g.yol());
+    auto klasor = AcMevcut(yol);
+    ASSERT_FALSE(klasor) << d.ad;
+    const temel::Hata& hata = klasor.error();
+    const std::string beklenen =
+        d.tur == &ErrKlasorYok
+            ? "klasör bulunamadı: " + yol
+            : yol +
+                  " bir çalışma klasörü değil: içinde musteriler klasörü yok. Yeni bir "
+                  "çalışma klasörü için önce içinde musteriler adında bir klasör açın";
+    EXPECT_EQ(hata.Metin(), beklenen) << d.ad;
+    const temel::Hata sarili = temel::Hataf("%s: %w", "klasör", hata);
+    EXPECT_TRUE(sarili.Mi(*d.tur)) << d.ad;
+    const temel::HataTuru& diger = d.tur == &ErrKlasorYok ? ErrCalismaKlasoruDegil : ErrKlasorYok;
+    EXPECT_FALSE(sarili.Mi(diger)) << d.ad;
+    EXPECT_EQ(resim(g.yol()), once) << d.ad << ": nothing may be made";
+  }
+}
+
+TEST(AcMevcut, OpensAWorkingFolderReachedThroughALink) {
+  GeciciKlasor g;
+  fs::create_directories(g / "gercek/musteriler");
+  fs::create_directory_symlink(g / "gercek", g / "bag");
+  auto klasor = AcMevcut((g / "bag").string());
+  ASSERT_TRUE(klasor) << klasor.error().Metin();
+  EXPECT_TRUE((*klasor)->MusteriEkle("Ayşe"));
+  EXPECT_TRUE(fs::is_directory(g / "gercek/musteriler/Ayşe"));
+}
+
+TEST(MusteriEkle, MakesTheCleanedNameOrRefusesAClash) {
+  GeciciKlasor g;
+  auto klasor = Ac(g.yol().string());
+  ASSERT_TRUE(klasor) << klasor.error().Metin();
+  const Klasor& k = **klasor;
+
+  auto ad = k.MusteriEkle("  Mavi Çanta A.Ş. ");
+  ASSERT_TRUE(ad) << ad.error().Metin();
+  EXPECT_EQ(*ad, "Mavi Çanta A.Ş");
+  EXPECT_EQ(izin(g / "musteriler/Mavi Çanta A.Ş"), 0700u);
+
+  fs::create_directory(g / "musteriler/cigdem");
+  dosyaYaz(g / "musteriler/.ahmet", "");  // a junk name clashes all the same
+  const auto once = resim(g.yol());
+  const struct {
+    const char* ad;
+    std::string hata;
+  } durumlar[] = {
+      {"Çiğdem",
+       "\"Çiğdem\" adı \"cigdem\" müşterisinin klasörüyle karışır; o müşteriyi kullanın ya da "
+       "adı ayırt edilecek biçimde yazın"},
+      {"AHMET",
+       "\"AHMET\" adı \".ahmet\" müşterisinin klasörüyle karışır; o müşteriyi kullanın ya da adı "
+       "ayırt edilecek biçimde yazın"},
+      {"con", "\"con\" Windows'ta bir aygıtın adı ve klasör adı olamaz; adı uzatın"},
+  };
+  for (const auto& d : durumlar) {
+    auto sonuc = k.MusteriEkle(d.ad);
+    ASSERT_FALSE(sonuc) << d.ad;
+    EXPECT_EQ(sonuc.error().Metin(), d.hata);
+  }
+  EXPECT_EQ(resim(g.yol()), once);
+}
+
+}  // namespace
+}  // namespace calisma
