@@ -46,7 +46,7 @@ void BM_Listele(benchmark::State& durum) {
     const fatura::Dokum dokum = fatura::Listele(satirlar, zaman);
     benchmark::DoNotOptimize(dokum.Yillar.data());
   }
-  durum.SetItemsProcessed(static_cast<std::int64_t>(durum.iterations() * satirlar.size()));
+  durum.SetItemsProcessed(durum.iterations() * static_cast<std::int64_t>(satirlar.size()));
   bench::TepeBellek(durum);
 }
 BENCHMARK(BM_Listele)->Unit(benchmark::kMillisecond);

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "donustur/satir.h"
+#include "donustur/donustur.h"
 #include "temel/zaman.h"
 
 // The deduction-invoice list: the invoices that the marketplace issued for its

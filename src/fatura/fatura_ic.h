@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "donustur/tur.h"
+#include "donustur/donustur.h"
 
 namespace fatura {
 
