@@ -5,26 +5,12 @@
 
 #include "destek.h"
 #include "donustur/donustur.h"
+#include "stopaj/cizelge_test.h"
 #include "stopaj/stopaj.h"
 
 namespace {
 
-donustur::Satir satir(donustur::TurSinifi sinif, std::string emir, int yil, int ay,
-                      std::int64_t alacak, std::int64_t borc, std::string barkod = {}) {
-  donustur::Satir s;
-  s.Kanal = "trendyol";
-  s.Dosya = "ekstre.csv";
-  s.Yer = "satır 2";
-  s.Tur = std::string(sinif.ad);
-  s.Sinif = sinif;
-  s.Bilinen = true;
-  s.Alacak = alacak;
-  s.Borc = borc;
-  s.Tarih = temel::Zaman::Tarih(yil, ay, 10, 0, 0, 0, 0, temel::UTC);
-  s.OdemeEmri = std::move(emir);
-  s.Barkod = std::move(barkod);
-  return s;
-}
+using namespace stopaj::test;
 
 void hazirla(benchmark::State& durum, const std::vector<donustur::Satir>& satirlar,
              const stopaj::KDVOranlari& kdv) {
@@ -47,10 +33,10 @@ void BM_Hazirla(benchmark::State& durum) {
   for (int e = 0; e < 20'000; ++e) {
     const std::string emir = std::to_string(700'000 + e);
     for (int i = 0; i < 23; ++i)
-      satirlar.push_back(satir(donustur::SinifSatis, emir, 2025, 1 + (e + i) % 3, 10'000 + i, 0,
-                               "B" + std::to_string((e + i) % 50)));
-    satirlar.push_back(satir(donustur::SinifIade, emir, 2025, 1 + e % 3, 0, 5'000, "B1"));
-    satirlar.push_back(satir(donustur::SinifStopaj, emir, 2025, 3, 0, 2'300));
+      satirlar.push_back(
+          satis(emir, gun(2025, 1 + (e + i) % 3), 10'000 + i, "B" + std::to_string((e + i) % 50)));
+    satirlar.push_back(iade(emir, gun(2025, 1 + e % 3), 5'000, "B1"));
+    satirlar.push_back(kesinti(emir, gun(2025, 3), 2'300));
   }
   hazirla(durum, satirlar, kdv);
 }
@@ -61,8 +47,8 @@ BENCHMARK(BM_Hazirla)->Unit(benchmark::kMillisecond);
 void BM_CokAyliEmir(benchmark::State& durum) {
   std::vector<donustur::Satir> satirlar;
   for (int i = 0; i < 20'000; ++i) {
-    satirlar.push_back(satir(donustur::SinifSatis, "1", 1 + i / 12, 1 + i % 12, 1'000, 0));
-    satirlar.push_back(satir(donustur::SinifStopaj, "1", 5000 + i / 12, 1 + i % 12, 0, 10));
+    satirlar.push_back(satis("1", gun(1 + i / 12, 1 + i % 12), 1'000));
+    satirlar.push_back(kesinti("1", gun(5000 + i / 12, 1 + i % 12), 10));
   }
   hazirla(durum, satirlar, {});
 }

@@ -46,7 +46,15 @@ std::string_view ayIsmi(int ay) { return kAylar.at(static_cast<std::size_t>(ay -
 std::string TarihAyi(const temel::Zaman& tarih) {
   if (tarih.SifirMi()) return {};
   const temel::Zaman utc = tarih.Utc();
-  return temel::Bicimle("%04d-%02d", utc.Yil(), utc.Ay());
+  // Written by hand: the schedule and the invoice list key every row by it.
+  const int yil = utc.Yil();
+  const int ay = utc.Ay();
+  std::string anahtar(7, '-');
+  for (int i = 3, kalan = yil; i >= 0; --i, kalan /= 10)
+    anahtar[static_cast<std::size_t>(i)] = static_cast<char>('0' + kalan % 10);
+  anahtar[5] = static_cast<char>('0' + ay / 10);
+  anahtar[6] = static_cast<char>('0' + ay % 10);
+  return anahtar;
 }
 
 std::string AyAdi(std::string_view ay) {

@@ -13,9 +13,9 @@
 #include "donustur/donustur.h"
 #include "stopaj/ay.h"
 #include "stopaj/emir_ic.h"
-#include "stopaj/hesap_ic.h"
 #include "stopaj/oran_ic.h"
 #include "stopaj/topla_ic.h"
+#include "temel/sayi.h"
 
 namespace stopaj {
 
@@ -80,7 +80,7 @@ class kurucu {
     }
     c_.Kanallar.assign(kanallar_.begin(), kanallar_.end());
     for (auto& [anahtar, ay] : kesinti_) {
-      ay.Net = fark(ay.Kesilen, ay.Iptal);
+      ay.Net = temel::SarmalCikar(ay.Kesilen, ay.Iptal);
       c_.Kesinti.push_back(std::move(ay));
     }
     std::ranges::stable_sort(c_.Dagitilamayan, {}, [](const Dagitilamayan& d) {
@@ -96,7 +96,7 @@ class kurucu {
     kanallar_.insert(s.Kanal);
     std::string ay = TarihAyi(s.Tarih);
     const Oran* oran = oranAra(oranlar_, s.Tarih);
-    const std::int64_t net = fark(s.Borc, s.Alacak);
+    const std::int64_t net = temel::SarmalCikar(s.Borc, s.Alacak);
 
     auto kesinti = kesinti_.find(gorunum(s.Kanal, ay));
     if (kesinti == kesinti_.end()) {

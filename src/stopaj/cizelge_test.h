@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "donustur/donustur.h"
 #include "temel/zaman.h"

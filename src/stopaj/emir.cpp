@@ -88,8 +88,8 @@ void emirVeri::satisEkle(const donustur::Satir& satir, bool iadeMi, const KDVOra
   const std::string ay = TarihAyi(satir.Tarih);
   const auto oran = kdv.Oran(satir.Barkod);
   if (!oran) haricTam = false;
-  const std::int64_t tutar =
-      iadeMi ? fark(satir.Borc, satir.Alacak) : fark(satir.Alacak, satir.Borc);
+  const std::int64_t tutar = iadeMi ? temel::SarmalCikar(satir.Borc, satir.Alacak)
+                                    : temel::SarmalCikar(satir.Alacak, satir.Borc);
   ekle(iadeMi ? e.IadeDahil : e.SatisDahil, tutar, tasma);
   ekle((iadeMi ? iade : satis)[ay], tutar, tasma);
   if (oran) ekle((iadeMi ? iadeHaric : satisHaric)[ay], Haric(tutar, *oran), tasma);
@@ -105,7 +105,8 @@ Emir emirVeri::emir(std::span<const Oran> oranlar, Cizelge& cizelge, bool& tasma
     if (!satis.contains(ay)) aylar.push_back(ay);
   std::ranges::sort(aylar);
   for (const std::string& ay : aylar)
-    e.AyNet.push_back({.Ay = ay, .Tutar = fark(agirlik(satis, ay), agirlik(iade, ay))});
+    e.AyNet.push_back(
+        {.Ay = ay, .Tutar = temel::SarmalCikar(agirlik(satis, ay), agirlik(iade, ay))});
 
   e.KDVHaric = !kdv.Bos() && haricTam && var_ && !tarihsiz;
   const AyHaritasi& satisAgirligi = e.KDVHaric ? satisHaric : satis;
@@ -118,13 +119,14 @@ Emir emirVeri::emir(std::span<const Oran> oranlar, Cizelge& cizelge, bool& tasma
     const Oran* oran = oranAra(oranlar, g.tarih);
     grupOrani.push_back(oran);
     if (oran) {
-      ekle(e.Matrah, matrahi(*oran, fark(g.kesilen, g.iptal), tasma), tasma);
+      ekle(e.Matrah, matrahi(*oran, temel::SarmalCikar(g.kesilen, g.iptal), tasma), tasma);
     } else {
       hepsiOranli = false;
     }
   }
   if (hepsiOranli && var_ && !tarihsiz) {
-    if (const auto oran = tekOran(fark(e.SatisDahil, e.IadeDahil), e.Matrah, e.StopajSatiri)) {
+    if (const auto oran =
+            tekOran(temel::SarmalCikar(e.SatisDahil, e.IadeDahil), e.Matrah, e.StopajSatiri)) {
       e.TekOran = *oran;
       e.TekOranVar = true;
     }
@@ -145,14 +147,14 @@ Emir emirVeri::emir(std::span<const Oran> oranlar, Cizelge& cizelge, bool& tasma
     for (const std::string& ay : aylar) {
       satisAgirliklari.push_back(agirlik(satisAgirligi, ay));
       iadeAgirliklari.push_back(agirlik(iadeAgirligi, ay));
-      netAgirliklar.push_back(fark(satisAgirliklari.back(), iadeAgirliklari.back()));
+      netAgirliklar.push_back(temel::SarmalCikar(satisAgirliklari.back(), iadeAgirliklari.back()));
     }
   }
 
   for (std::size_t i = 0; i < gruplar.size(); ++i) {
     const grup& g = gruplar[i];
     const Oran* oran = grupOrani[i];
-    const std::int64_t net = fark(g.kesilen, g.iptal);
+    const std::int64_t net = temel::SarmalCikar(g.kesilen, g.iptal);
     if (g.ay.empty()) {
       dagitilamayan(cizelge, g, oran, net, kNedenTarihsizStopaj, tasma);
     } else if (!var_) {
@@ -166,7 +168,8 @@ Emir emirVeri::emir(std::span<const Oran> oranlar, Cizelge& cizelge, bool& tasma
     } else {
       payla(cizelge, g, oran, g.kesilen, aylar, satisAgirliklari, kNedenSatissiz, tasma);
       // Negating in unsigned arithmetic keeps the most negative total from overflowing.
-      payla(cizelge, g, oran, fark(0, g.iptal), aylar, iadeAgirliklari, kNedenIadesiz, tasma);
+      payla(cizelge, g, oran, temel::SarmalCikar(0, g.iptal), aylar, iadeAgirliklari, kNedenIadesiz,
+            tasma);
     }
   }
   payKalan -= std::min(payKalan, e.Paylar.size());
@@ -210,8 +213,8 @@ void emirVeri::oranFarki(std::span<const Oran> oranlar, Cizelge& cizelge, bool& 
   if (gruplar.empty()) return;
   const Oran* oran = oranAra(oranlar, gruplar.front().tarih);
   if (oran == nullptr) return;
-  const std::int64_t haricNet = fark(toplami(satisHaric), toplami(iadeHaric));
-  const std::int64_t net = fark(e.Kesilen, e.Iptal);
+  const std::int64_t haricNet = temel::SarmalCikar(toplami(satisHaric), toplami(iadeHaric));
+  const std::int64_t net = temel::SarmalCikar(e.Kesilen, e.Iptal);
   // Each product is below 2^126 in magnitude, so their difference fits in 128 bits; the
   // row count is bounded by the rows held in memory, far below 2^48.
   const Int128 sapma = mutlak(carp(net, oran->Payda) - carp(haricNet, oran->Pay));

@@ -9,8 +9,4 @@ std::optional<std::int64_t> bol(temel::Int128 bolunen, temel::Int128 bolen) {
   return temel::Bol128(bolunen, bolen, temel::Yuvarlama::YarimSifirdanUzak);
 }
 
-std::int64_t fark(std::int64_t a, std::int64_t b) {
-  return static_cast<std::int64_t>(static_cast<std::uint64_t>(a) - static_cast<std::uint64_t>(b));
-}
-
 }  // namespace stopaj

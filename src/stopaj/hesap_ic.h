@@ -18,7 +18,4 @@ temel::Int128 carp(std::int64_t a, std::int64_t b);
 // as an overflow instead of keeping a truncated figure.
 std::optional<std::int64_t> bol(temel::Int128 bolunen, temel::Int128 bolen);
 
-// a − b as a plain 64-bit difference that wraps around.
-std::int64_t fark(std::int64_t a, std::int64_t b);
-
 }  // namespace stopaj

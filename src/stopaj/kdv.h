@@ -3,11 +3,13 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "temel/hata.h"
+#include "temel/json.h"
 
 // A customer's VAT rates: one rate for all products, one rate per barcode, or both.
 namespace stopaj {
@@ -35,5 +37,12 @@ temel::HataVeya<KDVOranlari> TekOranOku(std::string_view metin);
 // column (BARKOD, BARCODE or SKU). A row without barcode sets the single rate. The first
 // problem ends the reading with a message naming the file or the row.
 temel::HataVeya<KDVOranlari> KDVOku(std::string_view ad, std::string_view icerik);
+
+// The rates as the customer settings file "kdv.json" holds them: "tek" and "tekVar"
+// always, "urun" only when it has rates, its barcodes in ascending byte order.
+nlohmann::ordered_json KDVJsonu(const KDVOranlari& oranlar);
+// The same form read back, members named in any letter case and others ignored; a member
+// of another shape is an error.
+temel::HataVeya<KDVOranlari> KDVJsonOku(const temel::JsonDeger& deger);
 
 }  // namespace stopaj

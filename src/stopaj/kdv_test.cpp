@@ -4,12 +4,14 @@
 
 #include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <utility>
 
 #include "stopaj/kdv_ic.h"
+#include "temel/json.h"
 
 namespace stopaj {
 namespace {
@@ -117,6 +119,49 @@ TEST(KDVOku, EmptyListAndUnreadableFile) {
   const auto okunamaz = KDVOku("kdv.pdf", "%PDF-1.4");
   ASSERT_FALSE(okunamaz.has_value());
   EXPECT_EQ(okunamaz.error().Metin().rfind("kdv.pdf", 0), 0u) << okunamaz.error().Metin();
+}
+
+temel::HataVeya<KDVOranlari> jsondan(std::string_view metin) {
+  TEMEL_ATA(const temel::JsonDeger deger, temel::JsonOku(metin));
+  return KDVJsonOku(deger);
+}
+
+TEST(KDVJson, RoundTrip) {
+  const struct {
+    KDVOranlari oranlar;
+    std::string metin;
+  } durumlar[] = {
+      {kdv(std::nullopt), R"({
+  "tek": 0,
+  "tekVar": false
+})"},
+      {kdv(0, {{"b", 1000}, {"B", 2000}, {"Ş1", 0}, {"10", 100}}), R"({
+  "tek": 0,
+  "tekVar": true,
+  "urun": {
+    "10": 100,
+    "B": 2000,
+    "b": 1000,
+    "Ş1": 0
+  }
+})"},
+  };
+  for (const auto& d : durumlar) {
+    const std::string yazilan = temel::JsonYaz(KDVJsonu(d.oranlar));
+    EXPECT_EQ(yazilan, d.metin);
+    const auto okunan = jsondan(yazilan);
+    ASSERT_TRUE(okunan.has_value()) << okunan.error().Metin();
+    EXPECT_EQ(*okunan, d.oranlar);
+  }
+}
+
+TEST(KDVJson, ReadsMembersInAnyCase) {
+  const auto okunan = jsondan(R"({"TEK": 1800, "tekvar": true, "x": 1})");
+  ASSERT_TRUE(okunan.has_value()) << okunan.error().Metin();
+  EXPECT_EQ(*okunan, kdv(1800));
+  EXPECT_FALSE(jsondan(R"({"tek": 18.5, "tekVar": true})").has_value());
+  EXPECT_FALSE(jsondan(R"({"tek": 18, "urun": {"A": "20"}})").has_value());
+  EXPECT_FALSE(jsondan(R"([1800])").has_value());
 }
 
 }  // namespace
