@@ -6,30 +6,14 @@
 #include <vector>
 
 #include "donustur/donustur.h"
+#include "urun/satirlar_test.h"
 #include "urun/urun.h"
 
 namespace urun {
 namespace {
 
-// A Hepsiburada row of the type, as the conversion makes it.
-donustur::Satir satir(std::string tur, std::string barkod, std::int64_t alacak, std::int64_t borc) {
-  donustur::Satir s;
-  s.Kanal = "hepsiburada";
-  s.Dosya = "ekstre.csv";
-  s.Tur = std::move(tur);
-  if (const auto bilgi = donustur::TurBul(s.Kanal, s.Tur)) {
-    s.Sinif = bilgi->Sinif;
-    s.Bilinen = true;
-  }
-  s.Barkod = std::move(barkod);
-  s.Alacak = alacak;
-  s.Borc = borc;
-  return s;
-}
-
-donustur::Satir satis(std::string barkod, std::int64_t alacak) {
-  return satir("Sipariş tutarı", std::move(barkod), alacak, 0);
-}
+using test::satir;
+using test::satis;
 
 // Rows numbered in file order, so that traces can be told apart.
 std::vector<donustur::Satir> numarala(std::vector<donustur::Satir> satirlar) {
