@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "calisma/okuma.h"
 #include "calisma/tarama.h"
 #include "sistem/sistem.h"
 #include "temel/hata.h"
@@ -42,6 +43,15 @@ class Klasor {
   bool MusteriVar(std::string_view ad) const;
   // The scan of an existing customer whose name is usable as it stands.
   std::optional<Musteri> MusteriOku(std::string_view ad) const;
+
+  // The scanned month of a customer; the error lists what exists instead.
+  temel::HataVeya<Ay> AyBul(std::string_view musteri, std::string_view ay) const;
+  // Every file of the month read, in the month's order; any failure fails the month.
+  temel::HataVeya<std::vector<Okunan>> AyOku(const Ay& ay) const;
+
+  // Writes a file so that the target holds either its old or its whole new content,
+  // also after a crash. Writers of one target in this process take turns.
+  temel::Durum yaz(std::string_view yol, std::string_view baytlar) const;
 
   // For the working folder's own operations.
   const sistem::Kok& kok() const { return kok_; }
