@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "calisma/okuma.h"
+#include "calisma/ozet.h"
 #include "calisma/tarama.h"
 #include "sistem/sistem.h"
 #include "temel/hata.h"
@@ -17,6 +19,9 @@ namespace calisma {
 // their advice by them. No other failure of the working folder carries either.
 inline constexpr temel::HataTuru ErrKlasorYok{"klasör yok"};
 inline constexpr temel::HataTuru ErrCalismaKlasoruDegil{"çalışma klasörü değil"};
+
+// The folder of the customers.
+inline constexpr std::string_view kMusteriler = "musteriler";
 
 // Permissions of what the program makes inside a working folder.
 inline constexpr unsigned kKlasorIzni = 0700;
@@ -48,6 +53,21 @@ class Klasor {
   temel::HataVeya<Ay> AyBul(std::string_view musteri, std::string_view ay) const;
   // Every file of the month read, in the month's order; any failure fails the month.
   temel::HataVeya<std::vector<Okunan>> AyOku(const Ay& ay) const;
+
+  // Writes the summary as its month folder's "ozet.json".
+  temel::Durum ozetYaz(const Ozet& ozet) const;
+  temel::HataVeya<Ozet> OzetOku(std::string_view musteri, std::string_view ay) const;
+  // The summaries of the scanned months, by month text; a month the scan found without
+  // a summary gets sistem::Yok without a look at the disk.
+  std::map<std::string, OzetSonucu> OzetlerOku(std::string_view musteri,
+                                               const std::vector<Ay>& aylar) const;
+  // The trace of a month's summary file: the SHA-256 of its bytes in hexadecimal, "yok"
+  // when there is no readable file, empty when it cannot be told.
+  std::string OzetIzi(std::string_view musteri, std::string_view ay) const;
+  // Whether a summary other than the one traced as `kalan` now stands in the month.
+  bool OzetYazildi(std::string_view musteri, std::string_view ay, std::string_view kalan) const;
+  // The product barcodes of all readable summaries of the customer, ascending, once each.
+  std::vector<std::string> Barkodlar(std::string_view musteri) const;
 
   // Writes a file so that the target holds either its old or its whole new content,
   // also after a crash. Writers of one target in this process take turns.

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <atomic>
+#include <csignal>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -84,6 +86,25 @@ TEST_F(YazTest, RefusesWhatIsNotAPlainFileInARealFolder) {
     EXPECT_TRUE(sonuc.error().Metin().starts_with(d.hata)) << d.ad << ": " << sonuc.error().Metin();
     EXPECT_EQ(resim(kendi.yol()), once) << d.ad << ": the old state stays";
   }
+}
+
+// The file size limit of the process makes the write of the temporary file fail after
+// it was created, as a full disk would.
+TEST_F(YazTest, AFailedWriteLeavesTheOldTargetWhole) {
+  dosyaYaz(g / hedef, "eski");
+  const auto once = resim(g.yol());
+  rlimit eski{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &eski), 0);
+  const auto sinyal = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit dar = eski;
+  dar.rlim_cur = 1000;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &dar), 0);
+  auto sonuc = k->yaz(hedef, std::string(4000, 'x'));
+  ::setrlimit(RLIMIT_FSIZE, &eski);
+  std::signal(SIGXFSZ, sinyal);
+  ASSERT_FALSE(sonuc);
+  EXPECT_TRUE(sonuc.error().Metin().starts_with(hedef + " yazılamadı: ")) << sonuc.error().Metin();
+  EXPECT_EQ(resim(g.yol()), once);
 }
 
 // Two Klasor values on one folder, as a web request and a batch hold them: neither
