@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -7,11 +8,14 @@
 #include <string_view>
 #include <vector>
 
+#include "calisma/girdi.h"
 #include "calisma/okuma.h"
 #include "calisma/ozet.h"
 #include "calisma/tarama.h"
 #include "sistem/sistem.h"
+#include "stopaj/stopaj.h"
 #include "temel/hata.h"
+#include "temel/json.h"
 
 namespace calisma {
 
@@ -53,6 +57,23 @@ class Klasor {
   temel::HataVeya<Ay> AyBul(std::string_view musteri, std::string_view ay) const;
   // Every file of the month read, in the month's order; any failure fails the month.
   temel::HataVeya<std::vector<Okunan>> AyOku(const Ay& ay) const;
+
+  // The settings files of a customer. A missing file reads as the empty content.
+  temel::HataVeya<std::vector<Oran>> OranlarOku(std::string_view musteri) const;
+  temel::HataVeya<DenetimAyari> DenetimAyariOku(std::string_view musteri) const;
+  temel::HataVeya<stopaj::KDVOranlari> KDVOranlariOku(std::string_view musteri) const;
+  // The writers check nothing: their callers validate what the user gave.
+  temel::Durum OranlarYaz(std::string_view musteri, const std::vector<Oran>& oranlar) const;
+  temel::Durum DenetimAyariYaz(std::string_view musteri, const DenetimAyari& ayar) const;
+  temel::Durum KDVOranlariYaz(std::string_view musteri, const stopaj::KDVOranlari& oranlar) const;
+
+  // Reads the settings file of a customer into the target through `oku`, which gets
+  // the content (null for an empty one); false when there is no such file.
+  temel::HataVeya<bool> girdiOku(
+      std::string_view musteri, std::string_view dosya,
+      const std::function<temel::Durum(const temel::JsonDeger&)>& oku) const;
+  temel::Durum girdiYaz(std::string_view musteri, std::string_view dosya,
+                        nlohmann::ordered_json veri) const;
 
   // Writes the summary as its month folder's "ozet.json".
   temel::Durum ozetYaz(const Ozet& ozet) const;
