@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "calisma/deneme_test.h"
 #include "calisma/klasor.h"
 #include "sistem/gecici_test.h"
 
@@ -18,16 +19,9 @@ using sistem::deneme::dosyaYaz;
 using sistem::deneme::GeciciKlasor;
 using sistem::deneme::resim;
 
-class GirdiTest : public ::testing::Test {
+class GirdiTest : public deneme::KlasorTesti {
  protected:
-  void SetUp() override {
-    fs::create_directories(g / "musteriler/A");
-    auto ac = AcMevcut(g.yol().string());
-    ASSERT_TRUE(ac) << ac.error().Metin();
-    k = std::move(*ac);
-  }
-  GeciciKlasor g;
-  std::unique_ptr<Klasor> k;
+  void SetUp() override { ac({"musteriler/A"}); }
 };
 
 TEST_F(GirdiTest, MissingFilesAreTheEmptyContent) {

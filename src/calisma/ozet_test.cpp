@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "calisma/deneme_test.h"
 #include "calisma/klasor.h"
 #include "sistem/gecici_test.h"
 #include "temel/ozet.h"
@@ -64,17 +65,9 @@ Ozet dolu() {
   return o;
 }
 
-class OzetTest : public ::testing::Test {
+class OzetTest : public deneme::KlasorTesti {
  protected:
-  void SetUp() override {
-    fs::create_directories(g / "musteriler/A/2026-10");
-    fs::create_directories(g / "musteriler/A/2026-11");
-    auto ac = AcMevcut(g.yol().string());
-    ASSERT_TRUE(ac) << ac.error().Metin();
-    k = std::move(*ac);
-  }
-  GeciciKlasor g;
-  std::unique_ptr<Klasor> k;
+  void SetUp() override { ac({"musteriler/A/2026-10", "musteriler/A/2026-11"}); }
   const std::string yol = "musteriler/A/2026-10/ozet.json";
 };
 

@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "calisma/deneme_test.h"
 #include "calisma/klasor.h"
 #include "sistem/gecici_test.h"
 
@@ -21,16 +22,9 @@ using sistem::deneme::dosyaYaz;
 using sistem::deneme::GeciciKlasor;
 using sistem::deneme::resim;
 
-class YazTest : public ::testing::Test {
+class YazTest : public deneme::KlasorTesti {
  protected:
-  void SetUp() override {
-    fs::create_directories(g / "musteriler/A/2026-10");
-    auto ac = AcMevcut(g.yol().string());
-    ASSERT_TRUE(ac) << ac.error().Metin();
-    k = std::move(*ac);
-  }
-  GeciciKlasor g;
-  std::unique_ptr<Klasor> k;
+  void SetUp() override { ac({"musteriler/A/2026-10"}); }
   const std::string hedef = "musteriler/A/2026-10/ozet.json";
 };
 
