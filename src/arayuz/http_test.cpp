@@ -149,6 +149,10 @@ TEST_F(HttpTest, ABodyPastItsCapIsReadToItsEndThenAnsweredAndClosed) {
   std::atomic<int> asilan = 0;
   std::atomic<bool> tamGeldi = false;
   HttpAyarlari ayarlar = Kisa();
+  // Deadlines this test does not examine are long: a loaded machine under the sanitizers
+  // can stall the server's thread for seconds in the middle of 70 MiB.
+  ayarlar.baslikSuresi = std::chrono::seconds(10);
+  ayarlar.bostaSuresi = std::chrono::seconds(60);
   ayarlar.govdeSiniri = [](std::string_view yontem, std::string_view yol) {
     return yontem == "POST" && yol == "/yukle" ? 64 * kMiB : 64 * 1024;
   };
