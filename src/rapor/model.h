@@ -11,6 +11,7 @@
 #include "fatura/fatura.h"
 #include "stopaj/stopaj.h"
 #include "temel/zaman.h"
+#include "urun/urun.h"
 
 namespace rapor {
 
@@ -174,6 +175,7 @@ struct Rapor {
   std::vector<donustur::Satir> Satirlar;
   stopaj::KDVOranlari KDV;
   stopaj::Cizelge Cizelge;
+  urun::Tablo Urunler;
 
   // The short payments of which some part did not reach the bank, in item order.
   std::vector<Kalem> EksikYatanlar() const;
