@@ -85,6 +85,16 @@ inline void PrintTo(const Kalem& k, std::ostream* os) {
       << "}";
 }
 
+inline void PrintTo(const KanalToplami& t, std::ostream* os) {
+  *os << "{" << t.Taraf << " | " << t.Siniflar[0] << " " << t.Siniflar[1] << " " << t.Siniflar[2]
+      << " " << t.Siniflar[3] << " | grup " << t.BankaGrubu << " | fazla " << t.Fazla << "}";
+}
+
+inline void PrintTo(const HesapToplami& h, std::ostream* os) {
+  *os << "{" << h.Dosya << " | eşleşen " << h.Eslesen << " | geç " << h.Gec << " | eksik "
+      << h.EksikGelen << " | aday " << h.Aday << " | grup " << h.Grubu << "}";
+}
+
 inline classification::Discrepancy uyusmazlik(std::string tur, std::int64_t id, std::int64_t delta,
                                               std::optional<std::int64_t> es = std::nullopt) {
   return {.TxID = id, .Type = std::move(tur), .DeltaKurus = delta, .PartnerID = es};

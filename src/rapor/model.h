@@ -11,6 +11,7 @@
 #include "fatura/fatura.h"
 #include "stopaj/stopaj.h"
 #include "temel/zaman.h"
+#include "urun/urun.h"
 
 namespace rapor {
 
@@ -120,6 +121,9 @@ struct KomisyonSutunuOzeti {
   std::int64_t Kesildi = 0;
   std::int64_t Yazili = 0;
   bool Beklenen = false;
+
+  // The first five orders joined with ", ", and how many more there are.
+  std::string EmirMetni() const;
   friend bool operator==(const KomisyonSutunuOzeti&, const KomisyonSutunuOzeti&) = default;
 };
 
@@ -171,6 +175,18 @@ struct Rapor {
   std::vector<donustur::Satir> Satirlar;
   stopaj::KDVOranlari KDV;
   stopaj::Cizelge Cizelge;
+  urun::Tablo Urunler;
+
+  // The short payments of which some part did not reach the bank, in item order.
+  std::vector<Kalem> EksikYatanlar() const;
+  // The payouts without a counterpart, less those the bank file may end too early for.
+  std::vector<Kalem> KarsiligiSorulanlar() const;
+  // There is something to ask the platform about: a finding of the audit, a short
+  // payment or a payout without a counterpart.
+  bool ItirazVar() const;
+  // The amount to ask the platform about: the audit's findings, the short and the
+  // missing payments, less those the bank file may not reach. A plain sum that wraps.
+  std::int64_t Sorulacak() const;
 
   friend bool operator==(const Rapor&, const Rapor&) = default;
 };

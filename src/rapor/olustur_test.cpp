@@ -253,10 +253,14 @@ TEST(Tasma, FlagsOnceAndThePlainTotalsWrap) {
   EXPECT_EQ(r.ToplamAcik, r.ToplamBeklenen);
   EXPECT_EQ(r.BekleyenNet, kEnBuyuk);
   EXPECT_EQ(r.StopajKesilen, kEnBuyuk);
-  EXPECT_EQ(r.Dikkat, (std::vector<std::string>{
-                          "dosyadan gelen not",
-                          "Toplamlar sayı sınırını aştı: dosyada gerçek olmayan büyüklükte "
-                          "tutarlar var; toplam satırlarına güvenmeyin."}));
+  // The result's lines, then the classes' line (the payouts have no items here), then the
+  // overflow line, once.
+  ASSERT_EQ(r.Dikkat.size(), 3u);
+  EXPECT_EQ(r.Dikkat[0], "dosyadan gelen not");
+  EXPECT_TRUE(r.Dikkat[1].starts_with("Başlıktaki sınıfların toplamı")) << r.Dikkat[1];
+  EXPECT_EQ(r.Dikkat[2],
+            "Toplamlar sayı sınırını aştı: dosyada gerçek olmayan büyüklükte tutarlar var; toplam "
+            "satırlarına güvenmeyin.");
 
   Kurgu sakin;
   sakin.sonuc.Bekleyen = {{"Satış", 2, 5'000, 1'200}, {"Komisyon", 1, 0, 700}};

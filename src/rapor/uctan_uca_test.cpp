@@ -109,6 +109,23 @@ TEST(UctanUca, TrendyolOctoberAgainstTheBankStatement) {
                                                {std::string(TurBelirsiz), 3},
                                                {std::string(TurZamanlama), 2}}));
 
+  // The classes account for the whole open amount.
+  EXPECT_EQ(r->SinifFarki, 0);
+  EXPECT_EQ(r->Siniflar[0].Tutar, 500'280);
+  EXPECT_EQ(r->Siniflar[1].Tutar, 50'000);
+  EXPECT_EQ(r->Siniflar[1].Yatan, 1'097'175);
+  EXPECT_EQ(r->Siniflar[3].Tutar, 225'040);
+  EXPECT_EQ(r->Fazla.Tutar, 0);
+  EXPECT_EQ(r->Siniflar[0].Tutar + r->Siniflar[1].Tutar + r->Siniflar[1].Yatan +
+                r->Siniflar[2].Tutar + r->Siniflar[3].Tutar + r->Fazla.Tutar,
+            r->ToplamAcik);
+  EXPECT_EQ(r->BankaGrubu.Tutar, 201'786 + 285'092 + 110'156);
+  EXPECT_EQ(r->HesapAra, (std::vector<HesapToplami>{{bankaDosyasi, 373'103 + 172'812, 500'280,
+                                                     1'097'175, 0, 201'786 + 285'092 + 110'156}}));
+  EXPECT_EQ(r->Sorulacak(), 50'000 + 225'040);
+  EXPECT_EQ(r->KarsiligiSorulanlar().size(), 1u);
+  EXPECT_TRUE(r->KapsamUyarisi.empty());
+
   std::vector<std::string> ozetler;
   for (const donustur::Ozet& o : r->Ozetler) ozetler.push_back(o.Ref);
   EXPECT_EQ(ozetler,
