@@ -12,8 +12,8 @@
 
 #include "beyan/hesap_ic.h"
 #include "donustur/donustur.h"
+#include "donustur/pazar/pazar_test.h"
 #include "stopaj/cizelge_test.h"
-#include "tablo/tablo.h"
 
 namespace beyan {
 namespace {
@@ -45,8 +45,8 @@ Satir satiri(const Tablo& t, const Donem& d) {
   return *s;
 }
 
-donustur::DosyaKapsami pazarDosyasi(std::string kanal, temel::Zaman ilk, temel::Zaman son,
-                                    std::int64_t satir = 10) {
+donustur::DosyaKapsami kapsami(std::string kanal, temel::Zaman ilk, temel::Zaman son,
+                               std::int64_t satir = 10) {
   return {.Dosya = kanal + ".csv",
           .Kaynak = "pazaryeri",
           .Taraf = std::move(kanal),
@@ -125,7 +125,7 @@ TEST(Hazirla, CoverageOfAMonth) {
     std::vector<Kenar> kenarlar;
   };
   const auto mart = [](int ilk, int son, std::int64_t satir = 10) {
-    return pazarDosyasi("trendyol", gun(2025, 3, ilk), gun(2025, 3, son), satir);
+    return kapsami("trendyol", gun(2025, 3, ilk), gun(2025, 3, son), satir);
   };
   donustur::DosyaKapsami banka = mart(1, 31);
   banka.Kaynak = "banka";
@@ -144,12 +144,12 @@ TEST(Hazirla, CoverageOfAMonth) {
       {"overlapping files", 3, {mart(1, 20), mart(10, 31), mart(12, 14)}, false, {}},
       {"no slack, from the 2nd", 0, {mart(2, 31)}, true, {}},
       {"no slack, whole month", 0, {mart(1, 31)}, false, {}},
-      {"a wider file", 0, {pazarDosyasi("trendyol", gun(2025, 2, 20), gun(2025, 4, 2))}, false, {}},
+      {"a wider file", 0, {kapsami("trendyol", gun(2025, 2, 20), gun(2025, 4, 2))}, false, {}},
       {"bank and payment files", 3, {banka, odeme}, true, {}},
       {"a marketplace file without rows", 3, {mart(1, 31, 0)}, true, {}},
       {"another channel's file",
        3,
-       {pazarDosyasi("hepsiburada", gun(2025, 3, 1), gun(2025, 3, 31))},
+       {kapsami("hepsiburada", gun(2025, 3, 1), gun(2025, 3, 31))},
        true,
        {}},
   };
@@ -175,8 +175,8 @@ TEST(Hazirla, CoveredDaysOfAnIncompleteMonthPerChannel) {
   const std::vector<donustur::Satir> satirlar{satis("", gun(2025, 3), 100, "", "trendyol"),
                                               satis("", gun(2025, 3), 100, "", "hepsiburada")};
   const std::vector<donustur::DosyaKapsami> kapsam{
-      pazarDosyasi("trendyol", gun(2025, 2, 20), gun(2025, 3, 10)),
-      pazarDosyasi("trendyol", gun(2025, 3, 20), gun(2025, 4, 5)),
+      kapsami("trendyol", gun(2025, 2, 20), gun(2025, 3, 10)),
+      kapsami("trendyol", gun(2025, 3, 20), gun(2025, 4, 5)),
   };
   const Satir& s = satiri(hazirla(satirlar, {}, kapsam), kMart);
   EXPECT_EQ(s.EksikAylar, (std::vector<std::string>{"2025-03"}));
@@ -361,13 +361,7 @@ TEST(Hazirla, TrendyolStatementEndToEnd) {
       "20.03.2025;İade;30,00;0;;\n"
       "20.03.2025;Stopaj;1,50;0;701;\n"
       "31.03.2025;Ödeme;178,50;0;701;31.03.2025\n";
-  auto tablo = tablo::Oku("trendyol.csv", icerik);
-  ASSERT_TRUE(tablo.has_value()) << tablo.error().Metin();
-  std::vector<donustur::Dosya> dosyalar(1);
-  dosyalar[0].Tablo = std::move(*tablo);
-  dosyalar[0].Esleme.Alanlar = donustur::Tahmin(donustur::PazaryeriAlanlari, dosyalar[0].Tablo);
-  dosyalar[0].Esleme.OdemeTuru = "Ödeme";
-  dosyalar[0].Taraf = "trendyol";
+  std::vector<donustur::Dosya> dosyalar{donustur::pazarDosyasi("trendyol.csv", icerik, "Ödeme")};
   donustur::Sonuc sonuc;
   donustur::Pazaryeri(sonuc, dosyalar, "trendyol");
   ASSERT_TRUE(sonuc.Hatalar.empty()) << sonuc.Hatalar.front();
