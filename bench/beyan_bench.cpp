@@ -38,7 +38,13 @@ void BM_Hazirla(benchmark::State& durum) {
                       .Ilk = gun(2020, 1, 1),
                       .Son = gun(2020 + aylar / 12, 1 + aylar % 12, 1),
                       .Satir = 1});
-  const beyan::Kayit kayit;
+  // Twelve declared figures, the months of 2021, each compared, and both screen totals.
+  beyan::Kayit kayit;
+  for (int ay = 1; ay <= 12; ++ay)
+    kayit.Rakamlar.push_back(
+        {.Donem = {.Yil = 2021, .Ay = ay}, .Tutar = 50'000'000, .PazarDisi = 0});
+  kayit.Kesintiler = beyan::EkranToplami{.Donem = {.Yil = 2021, .Ceyrek = 1}, .Tutar = 1'000'000};
+  kayit.Mahsup = beyan::EkranToplami{.Donem = {.Yil = 2021, .Ceyrek = 4}, .Tutar = 4'000'000};
   bench::TepeyiSifirla();
   for (auto _ : durum) {
     const beyan::Tablo tablo = beyan::Hazirla(satirlar, kapsam, {}, std::nullopt, kayit);

@@ -23,12 +23,6 @@ donemTuru turu(const Donem& d) {
   return d.CeyrekMi() ? kCeyrek : kYil;
 }
 
-bool icinde(std::span<const std::string> kume, std::string_view kanal) {
-  return std::ranges::binary_search(kume, kanal);
-}
-
-void ekle(std::int64_t& toplam, std::int64_t tutar) { toplam = temel::SarmalTopla(toplam, tutar); }
-
 // Whether every month from ilk to son (month keys, ilk ≤ son) lies in the month,
 // quarter or year of the month key ay.
 bool icindeMi(donemTuru tur, std::string_view ay, std::string_view ilk, std::string_view son) {
@@ -46,8 +40,12 @@ bool icindeMi(donemTuru tur, std::string_view ay, std::string_view ilk, std::str
 }  // namespace
 
 void hesap::hazirla(std::span<const donustur::DosyaKapsami> kapsam) {
-  for (const stopaj::Emir& e : tablo.Cizelge.Emirler)
-    emirler.emplace(emirAnahtari{e.Kanal, e.No}, &e);
+  for (const stopaj::Emir& e : tablo.Cizelge.Emirler) {
+    emirBilgisi& b = emirler[{e.Kanal, e.No}];
+    b.emir = &e;
+    for (const stopaj::Pay& p : e.Paylar)
+      b.sonKesinti = std::max<std::string_view>(b.sonKesinti, p.KesintiAy);
+  }
   gecIadeleri();
   kapsamKur(kapsam);
   ayToplamlari();
@@ -86,11 +84,14 @@ void hesap::ayToplamlari() {
       }
     }
   }
-  for (const donustur::Satir& s : satirlar) {
+  for (std::size_t i = 0; i < satirlar.size(); ++i) {
+    const donustur::Satir& s = satirlar[i];
     if (!s.Bilinen || s.Tarih.SifirMi()) continue;
+    const std::string ay = stopaj::TarihAyi(s.Tarih);
+    ayinSatirlari[ay].push_back(i);
     const bool satis = s.Sinif == donustur::SinifSatis, iade = s.Sinif == donustur::SinifIade;
     if (!satis && !iade) continue;
-    ayToplami& t = toplamlar[s.Kanal][stopaj::TarihAyi(s.Tarih)];
+    ayToplami& t = toplamlar[s.Kanal][ay];
     if (satis) ekle(t.satisDahil, temel::SarmalCikar(s.Alacak, s.Borc));
     if (iade) ekle(t.iadeDahil, temel::SarmalCikar(s.Borc, s.Alacak));
   }
@@ -150,6 +151,15 @@ Satir hesap::satir(const Donem& donem, std::span<const std::string> kanalKumesi)
     if (!s.EksikAylar.empty()) s.Kapsanan = kapsanan(aylar.front(), kanalKumesi);
   }
   return s;
+}
+
+std::vector<std::size_t> hesap::satirSiralari(std::span<const std::string> aylar) const {
+  std::vector<std::size_t> siralar;
+  for (const std::string& ay : aylar)
+    if (const auto s = ayinSatirlari.find(ay); s != ayinSatirlari.end())
+      siralar.insert(siralar.end(), s->second.begin(), s->second.end());
+  std::ranges::sort(siralar);
+  return siralar;
 }
 
 std::string payMetni(std::int64_t a, std::int64_t b) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <compare>
 #include <cstddef>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "beyan/tablo.h"
+#include "temel/sayi.h"
 
 namespace beyan {
 
@@ -21,6 +23,13 @@ namespace beyan {
 struct emirAnahtari {
   std::string_view kanal, no;
   friend auto operator<=>(const emirAnahtari&, const emirAnahtari&) = default;
+};
+
+// A payment order of the schedule with its deduction month, the latest deduction month
+// of its shares (empty when it has none).
+struct emirBilgisi {
+  const stopaj::Emir* emir = nullptr;
+  std::string_view sonKesinti;
 };
 
 // Days covered by one channel's statement files, both ends included, at 00:00 UTC.
@@ -64,11 +73,13 @@ struct hesap {
   const Kayit& kayit;
   Tablo tablo;
   std::vector<std::string> kanallar;  // every channel found, sorted
-  std::map<emirAnahtari, const stopaj::Emir*> emirler;
+  std::map<emirAnahtari, emirBilgisi> emirler;
   std::vector<bool> gec;  // by statement row: a return that came after the declaration
   std::map<std::string, std::vector<gunAraligi>, std::less<>> araliklar;  // by channel
   std::map<std::string, std::map<std::string, ayToplami, std::less<>>, std::less<>>
       toplamlar;  // by channel, then month
+  // Known, dated statement rows by month, in row order.
+  std::map<std::string, std::vector<std::size_t>, std::less<>> ayinSatirlari;
 
   void hazirla(std::span<const donustur::DosyaKapsami> kapsam);
   void gecIadeleri();
@@ -85,7 +96,26 @@ struct hesap {
  private:
   void kapsamKur(std::span<const donustur::DosyaKapsami> kapsam);
   void ayToplamlari();
+  // The indexes of the known, dated rows of the months, in row order.
+  std::vector<std::size_t> satirSiralari(std::span<const std::string> aylar) const;
+  // A row's amount in the terms of the declared figures; nothing without a VAT rate.
+  std::optional<std::int64_t> cevir(std::int64_t tutar, std::string_view barkod) const;
+  void netNotu(Satir& satir, std::int64_t odenen) const;
+  Kontrol kontrol(const EkranToplami& ekran, const std::vector<std::string>& aylar) const;
 };
+
+// Whether a sorted list of channel or month keys holds the key.
+inline bool icinde(std::span<const std::string> sirali, std::string_view anahtar) {
+  return std::ranges::binary_search(sirali, anahtar);
+}
+
+// The table's sums are plain 64-bit sums: they wrap rather than overflow.
+inline void ekle(std::int64_t& toplam, std::int64_t tutar) {
+  toplam = temel::SarmalTopla(toplam, tutar);
+}
+
+// The calendar date as recorded, at 00:00 UTC.
+temel::Zaman gunu(const temel::Zaman& t);
 
 // Whole days from a to b, rounded; 0 unless b is later than a.
 int gunSayisi(const temel::Zaman& a, const temel::Zaman& b);

@@ -9,11 +9,6 @@ namespace beyan {
 
 namespace {
 
-// The calendar date as recorded, at 00:00 UTC.
-temel::Zaman gunu(const temel::Zaman& t) {
-  return temel::Zaman::Tarih(t.Yil(), t.Ay(), t.Gun(), 0, 0, 0, 0, temel::UTC);
-}
-
 struct ayGunleri {
   temel::Zaman ilk, son;
 };
@@ -91,6 +86,10 @@ std::vector<Aralik> hesap::kapsanan(const std::string& ay,
     if (sonuc.size() == once) sonuc.push_back({kanal, ay, {}, {}});
   }
   return sonuc;
+}
+
+temel::Zaman gunu(const temel::Zaman& t) {
+  return temel::Zaman::Tarih(t.Yil(), t.Ay(), t.Gun(), 0, 0, 0, 0, temel::UTC);
 }
 
 int gunSayisi(const temel::Zaman& a, const temel::Zaman& b) {
