@@ -4,3 +4,4 @@
 // the marketplace statements of a run show, period by period.
 #include "beyan/donem.h"
 #include "beyan/kayit.h"
+#include "beyan/tablo.h"
