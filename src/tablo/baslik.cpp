@@ -106,45 +106,85 @@ bool yalnizMetin(const izgaraSatiri& satir) {
   return true;
 }
 
-temel::HataVeya<izgaraSonucu> izgaradan(izgara satirlar, const std::vector<std::int64_t>& kaynak) {
+namespace {
+
+// The header row and its names, found among the top rows.
+struct baslikSatiri {
+  std::size_t satir = 0;
+  basliklar b;
+  std::int64_t gen = 0;
+};
+
+temel::HataVeya<baslikSatiri> baslikAra(const izgara& satirlar) {
   const std::size_t aranan = std::min(satirlar.size(), kAranan);
   std::size_t enGenis = 0;
   for (std::size_t i = 0; i < aranan; ++i) enGenis = std::max(enGenis, doluSay(satirlar[i]));
   if (enGenis < 2) return std::unexpected(temel::Hata("dosyada tablo bulunamadı"));
   const auto baslik = baslikBul(satirlar, aranan, enGenis);
   if (!baslik) return std::unexpected(temel::Hata("başlık satırı bulunamadı"));
+  basliklar b = adlandir(satirlar[*baslik]);
+  const auto gen = static_cast<std::int64_t>(b.sutunlar.back() + 1);
+  return baslikSatiri{.satir = *baslik, .b = std::move(b), .gen = gen};
+}
 
-  const basliklar b = adlandir(satirlar[*baslik]);
-  const auto baslikGen = static_cast<std::int64_t>(b.sutunlar.back() + 1);
-  izgaraSonucu sonuc{.baslikSatiri = *baslik, .baslikGen = baslikGen, .tablo = {}};
+std::int64_t kaynakNo(const std::vector<std::int64_t>& kaynak, std::size_t i) {
+  return i < kaynak.size() ? kaynak[i] : static_cast<std::int64_t>(i + 1);
+}
+
+// Whether a row below the header holds a value; a value in a column without a header
+// is refused.
+temel::HataVeya<bool> veriSatiri(const izgaraSatiri& satir, const baslikSatiri& baslik,
+                                 std::int64_t no) {
+  bool dolu = false;
+  for (std::size_t sutun = 0; sutun < satir.size(); ++sutun) {
+    if (bos(satir[sutun])) continue;
+    dolu = true;
+    if (sutun >= baslik.b.adli.size() || !baslik.b.adli[sutun])
+      return std::unexpected(
+          genisSatirHatasi({.satir = no,
+                            .sutun = static_cast<std::int64_t>(sutun),
+                            .deger = satir[sutun].v,
+                            .baslikGen = baslik.gen,
+                            .satirGen = static_cast<std::int64_t>(satir.size())}));
+  }
+  return dolu;
+}
+
+}  // namespace
+
+bool tabloVar(const izgara& satirlar, const std::vector<std::int64_t>& kaynak) {
+  const auto baslik = baslikAra(satirlar);
+  if (!baslik) return false;
+  bool veri = false;
+  for (std::size_t i = baslik->satir + 1; i < satirlar.size(); ++i) {
+    const auto dolu = veriSatiri(satirlar[i], *baslik, kaynakNo(kaynak, i));
+    if (!dolu) return false;
+    veri = veri || *dolu;
+  }
+  return veri;
+}
+
+temel::HataVeya<izgaraSonucu> izgaradan(izgara satirlar, const std::vector<std::int64_t>& kaynak) {
+  TEMEL_ATA(const auto baslik, baslikAra(satirlar));
+  izgaraSonucu sonuc{.baslikSatiri = baslik.satir, .baslikGen = baslik.gen, .tablo = {}};
   Tablo& t = sonuc.tablo;
-  t.Basliklar = b.adlar;
+  const std::vector<std::size_t>& sutunlar = baslik.b.sutunlar;
+  t.Basliklar = baslik.b.adlar;
   t.Sayi.emplace();
   t.Tarih.emplace();
-  for (std::size_t i = *baslik + 1; i < satirlar.size(); ++i) {
+  for (std::size_t i = baslik.satir + 1; i < satirlar.size(); ++i) {
     izgaraSatiri& satir = satirlar[i];
-    const std::int64_t no = i < kaynak.size() ? kaynak[i] : static_cast<std::int64_t>(i + 1);
-    bool dolu = false;
-    for (std::size_t sutun = 0; sutun < satir.size(); ++sutun) {
-      if (bos(satir[sutun])) continue;
-      dolu = true;
-      if (sutun >= b.adli.size() || !b.adli[sutun])
-        return std::unexpected(
-            genisSatirHatasi({.satir = no,
-                              .sutun = static_cast<std::int64_t>(sutun),
-                              .deger = satir[sutun].v,
-                              .baslikGen = baslikGen,
-                              .satirGen = static_cast<std::int64_t>(satir.size())}));
-    }
+    const std::int64_t no = kaynakNo(kaynak, i);
+    TEMEL_ATA(const bool dolu, veriSatiri(satir, baslik, no));
     if (!dolu) continue;
     t.Kaynak.push_back(no);
     auto& metinler = t.Satirlar.emplace_back();
     auto& sayilar = t.Sayi->emplace_back();
     auto& tarihler = t.Tarih->emplace_back();
-    metinler.reserve(b.sutunlar.size());
-    sayilar.reserve(b.sutunlar.size());
-    tarihler.reserve(b.sutunlar.size());
-    for (const std::size_t sutun : b.sutunlar) {
+    metinler.reserve(sutunlar.size());
+    sayilar.reserve(sutunlar.size());
+    tarihler.reserve(sutunlar.size());
+    for (const std::size_t sutun : sutunlar) {
       // A row shorter than the header has empty cells at its end.
       hucre h = sutun < satir.size() ? std::move(satir[sutun]) : hucre{};
       metinler.push_back(kirpilmis(std::move(h.v)));

@@ -45,6 +45,9 @@ struct izgaraSonucu {
   Tablo tablo;
 };
 temel::HataVeya<izgaraSonucu> izgaradan(izgara satirlar, const std::vector<std::int64_t>& kaynak);
+// Whether header detection finds a table with data rows in the grid, as `izgaradan`
+// would, without building it.
+bool tabloVar(const izgara& satirlar, const std::vector<std::int64_t>& kaynak);
 std::size_t doluSay(const izgaraSatiri& satir);
 bool yalnizMetin(const izgaraSatiri& satir);
 
