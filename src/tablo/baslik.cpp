@@ -164,19 +164,48 @@ bool tabloVar(const izgara& satirlar, const std::vector<std::int64_t>& kaynak) {
   return veri;
 }
 
-temel::HataVeya<izgaraSonucu> izgaradan(izgara satirlar, const std::vector<std::int64_t>& kaynak) {
-  TEMEL_ATA(const auto baslik, baslikAra(satirlar));
-  izgaraSonucu sonuc{.baslikSatiri = baslik.satir, .baslikGen = baslik.gen, .tablo = {}};
-  Tablo& t = sonuc.tablo;
-  const std::vector<std::size_t>& sutunlar = baslik.b.sutunlar;
-  t.Basliklar = baslik.b.adlar;
-  t.Sayi.emplace();
-  t.Tarih.emplace();
-  for (std::size_t i = baslik.satir + 1; i < satirlar.size(); ++i) {
-    izgaraSatiri& satir = satirlar[i];
-    const std::int64_t no = kaynakNo(kaynak, i);
-    TEMEL_ATA(const bool dolu, veriSatiri(satir, baslik, no));
-    if (!dolu) continue;
+struct tabloKurucu::durum {
+  // The top rows while the header is still to be found among them.
+  izgara ust;
+  std::vector<std::int64_t> ustNo;
+  std::optional<baslikSatiri> baslik;
+  izgaraSonucu sonuc;
+  std::optional<temel::Hata> hata;
+
+  std::size_t enCok = 0;
+
+  void ustSatirlardan() {
+    auto bulunan = baslikAra(ust);
+    if (!bulunan) {
+      hata = std::move(bulunan.error());
+      return;
+    }
+    baslik = std::move(*bulunan);
+    sonuc.baslikSatiri = baslik->satir;
+    sonuc.baslikGen = baslik->gen;
+    Tablo& t = sonuc.tablo;
+    t.Basliklar = baslik->b.adlar;
+    // Room for every row below the header, so that the row lists never move while they
+    // grow to millions.
+    const std::size_t yer = enCok > baslik->satir ? enCok - baslik->satir - 1 : 0;
+    t.Satirlar.reserve(yer);
+    t.Sayi.emplace().reserve(yer);
+    t.Tarih.emplace().reserve(yer);
+    t.Kaynak.reserve(yer);
+    for (std::size_t i = baslik->satir + 1; i < ust.size() && !hata; ++i)
+      satirEkle(ust[i], ustNo[i]);
+    izgara().swap(ust);
+  }
+
+  void satirEkle(izgaraSatiri& satir, std::int64_t no) {
+    auto dolu = veriSatiri(satir, *baslik, no);
+    if (!dolu) {
+      hata = std::move(dolu.error());
+      return;
+    }
+    if (!*dolu) return;
+    Tablo& t = sonuc.tablo;
+    const std::vector<std::size_t>& sutunlar = baslik->b.sutunlar;
     t.Kaynak.push_back(no);
     auto& metinler = t.Satirlar.emplace_back();
     auto& sayilar = t.Sayi->emplace_back();
@@ -194,7 +223,37 @@ temel::HataVeya<izgaraSonucu> izgaradan(izgara satirlar, const std::vector<std::
     // The table now holds the row's texts; its cells go at once to keep the peak low.
     izgaraSatiri().swap(satir);
   }
-  return sonuc;
+};
+
+tabloKurucu::tabloKurucu() : d_(std::make_unique<durum>()) {}
+tabloKurucu::tabloKurucu(tabloKurucu&&) noexcept = default;
+tabloKurucu::~tabloKurucu() = default;
+
+void tabloKurucu::yerAc(std::size_t satirSayisi) { d_->enCok = satirSayisi; }
+
+void tabloKurucu::ekle(izgaraSatiri satir, std::int64_t no) {
+  if (d_->hata) return;
+  if (d_->baslik) {
+    d_->satirEkle(satir, no);
+    return;
+  }
+  d_->ust.push_back(std::move(satir));
+  d_->ustNo.push_back(no);
+  if (d_->ust.size() == kAranan) d_->ustSatirlardan();
+}
+
+temel::HataVeya<izgaraSonucu> tabloKurucu::bitir() && {
+  if (!d_->baslik && !d_->hata) d_->ustSatirlardan();
+  if (d_->hata) return std::unexpected(std::move(*d_->hata));
+  return std::move(d_->sonuc);
+}
+
+temel::HataVeya<izgaraSonucu> izgaradan(izgara satirlar, const std::vector<std::int64_t>& kaynak) {
+  tabloKurucu kurucu;
+  kurucu.yerAc(satirlar.size());
+  for (std::size_t i = 0; i < satirlar.size(); ++i)
+    kurucu.ekle(std::move(satirlar[i]), kaynakNo(kaynak, i));
+  return std::move(kurucu).bitir();
 }
 
 }  // namespace tablo
