@@ -1,3 +1,6 @@
+#include <expat.h>
+#include <zip.h>
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -144,6 +147,64 @@ void BM_XlsxOku(benchmark::State& durum) {
 }
 // 499,999 rows under the header make 4,000,000 cells, the most one sheet may hold.
 BENCHMARK(BM_XlsxOku)->Arg(499'999)->Unit(benchmark::kMillisecond);
+
+// 500,000 rows under the header are 4,000,008 cells: the sheet is refused at the cell
+// that passes the limit, and no table is built.
+void BM_XlsxHucreSiniri(benchmark::State& durum) {
+  const std::string icerik = xlsxEkstre(500'000);
+  bench::TepeyiSifirla();
+  for (auto _ : durum) {
+    auto tablo = tablo::OkuSayfa("ekstre.xlsx", icerik, "");
+    if (tablo) durum.SkipWithError("hücre sınırı aşılmadı");
+    benchmark::DoNotOptimize(tablo);
+  }
+  bench::TepeBellek(durum);
+}
+BENCHMARK(BM_XlsxHucreSiniri)->Unit(benchmark::kMillisecond);
+
+// The floor under the XLSX reader: the same workbook's shared strings and sheet inflated
+// and tokenised by the XML parser with handlers that do nothing.
+void XMLCALL bosBaslangic(void*, const XML_Char*, const XML_Char**) {}
+void XMLCALL bosBitis(void*, const XML_Char*) {}
+void XMLCALL bosMetin(void*, const XML_Char*, int) {}
+
+bool parcaTara(zip_t* arsiv, const char* ad) {
+  zip_file_t* dosya = zip_fopen(arsiv, ad, 0);
+  if (dosya == nullptr) return false;
+  XML_Parser xml = XML_ParserCreateNS("UTF-8", '\x01');
+  XML_SetElementHandler(xml, bosBaslangic, bosBitis);
+  XML_SetCharacterDataHandler(xml, bosMetin);
+  bool tamam = true;
+  for (bool son = false; tamam && !son;) {
+    void* tampon = XML_GetBuffer(xml, 64 * 1024);
+    const zip_int64_t n = zip_fread(dosya, tampon, 64 * 1024);
+    son = n <= 0;
+    tamam = n >= 0 && XML_ParseBuffer(xml, static_cast<int>(n), son) == XML_STATUS_OK;
+  }
+  XML_ParserFree(xml);
+  zip_fclose(dosya);
+  return tamam;
+}
+
+void BM_XlsxTaban(benchmark::State& durum) {
+  const std::string icerik = xlsxEkstre(durum.range(0));
+  bench::TepeyiSifirla();
+  for (auto _ : durum) {
+    zip_error_t hata;
+    zip_error_init(&hata);
+    zip_source_t* kaynak = zip_source_buffer_create(icerik.data(), icerik.size(), 0, &hata);
+    zip_t* arsiv = zip_open_from_source(kaynak, ZIP_RDONLY, &hata);
+    zip_error_fini(&hata);
+    if (arsiv == nullptr || !parcaTara(arsiv, "xl/sharedStrings.xml") ||
+        !parcaTara(arsiv, "xl/worksheets/sheet1.xml"))
+      durum.SkipWithError("çalışma kitabı taranamadı");
+    if (arsiv != nullptr) zip_discard(arsiv);
+  }
+  durum.SetBytesProcessed(static_cast<std::int64_t>(durum.iterations()) *
+                          static_cast<std::int64_t>(icerik.size()));
+  bench::TepeBellek(durum);
+}
+BENCHMARK(BM_XlsxTaban)->Arg(499'999)->Unit(benchmark::kMillisecond);
 
 // A workbook whose sheet entry claims 1,000 bytes and inflates to 1 GiB of white space:
 // the read stops at the 512 MiB budget, its memory bounded by the buffers of the stream.

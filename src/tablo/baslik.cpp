@@ -106,45 +106,114 @@ bool yalnizMetin(const izgaraSatiri& satir) {
   return true;
 }
 
-temel::HataVeya<izgaraSonucu> izgaradan(izgara satirlar, const std::vector<std::int64_t>& kaynak) {
+namespace {
+
+// The header row and its names, found among the top rows.
+struct baslikSatiri {
+  std::size_t satir = 0;
+  basliklar b;
+  std::int64_t gen = 0;
+};
+
+temel::HataVeya<baslikSatiri> baslikAra(const izgara& satirlar) {
   const std::size_t aranan = std::min(satirlar.size(), kAranan);
   std::size_t enGenis = 0;
   for (std::size_t i = 0; i < aranan; ++i) enGenis = std::max(enGenis, doluSay(satirlar[i]));
   if (enGenis < 2) return std::unexpected(temel::Hata("dosyada tablo bulunamadı"));
   const auto baslik = baslikBul(satirlar, aranan, enGenis);
   if (!baslik) return std::unexpected(temel::Hata("başlık satırı bulunamadı"));
+  basliklar b = adlandir(satirlar[*baslik]);
+  const auto gen = static_cast<std::int64_t>(b.sutunlar.back() + 1);
+  return baslikSatiri{.satir = *baslik, .b = std::move(b), .gen = gen};
+}
 
-  const basliklar b = adlandir(satirlar[*baslik]);
-  const auto baslikGen = static_cast<std::int64_t>(b.sutunlar.back() + 1);
-  izgaraSonucu sonuc{.baslikSatiri = *baslik, .baslikGen = baslikGen, .tablo = {}};
-  Tablo& t = sonuc.tablo;
-  t.Basliklar = b.adlar;
-  t.Sayi.emplace();
-  t.Tarih.emplace();
-  for (std::size_t i = *baslik + 1; i < satirlar.size(); ++i) {
-    izgaraSatiri& satir = satirlar[i];
-    const std::int64_t no = i < kaynak.size() ? kaynak[i] : static_cast<std::int64_t>(i + 1);
-    bool dolu = false;
-    for (std::size_t sutun = 0; sutun < satir.size(); ++sutun) {
-      if (bos(satir[sutun])) continue;
-      dolu = true;
-      if (sutun >= b.adli.size() || !b.adli[sutun])
-        return std::unexpected(
-            genisSatirHatasi({.satir = no,
-                              .sutun = static_cast<std::int64_t>(sutun),
-                              .deger = satir[sutun].v,
-                              .baslikGen = baslikGen,
-                              .satirGen = static_cast<std::int64_t>(satir.size())}));
+std::int64_t kaynakNo(const std::vector<std::int64_t>& kaynak, std::size_t i) {
+  return i < kaynak.size() ? kaynak[i] : static_cast<std::int64_t>(i + 1);
+}
+
+// Whether a row below the header holds a value; a value in a column without a header
+// is refused.
+temel::HataVeya<bool> veriSatiri(const izgaraSatiri& satir, const baslikSatiri& baslik,
+                                 std::int64_t no) {
+  bool dolu = false;
+  for (std::size_t sutun = 0; sutun < satir.size(); ++sutun) {
+    if (bos(satir[sutun])) continue;
+    dolu = true;
+    if (sutun >= baslik.b.adli.size() || !baslik.b.adli[sutun])
+      return std::unexpected(
+          genisSatirHatasi({.satir = no,
+                            .sutun = static_cast<std::int64_t>(sutun),
+                            .deger = satir[sutun].v,
+                            .baslikGen = baslik.gen,
+                            .satirGen = static_cast<std::int64_t>(satir.size())}));
+  }
+  return dolu;
+}
+
+}  // namespace
+
+bool tabloVar(const izgara& satirlar, const std::vector<std::int64_t>& kaynak) {
+  const auto baslik = baslikAra(satirlar);
+  if (!baslik) return false;
+  bool veri = false;
+  for (std::size_t i = baslik->satir + 1; i < satirlar.size(); ++i) {
+    const auto dolu = veriSatiri(satirlar[i], *baslik, kaynakNo(kaynak, i));
+    if (!dolu) return false;
+    veri = veri || *dolu;
+  }
+  return veri;
+}
+
+struct tabloKurucu::durum {
+  // The top rows while the header is still to be found among them.
+  izgara ust;
+  std::vector<std::int64_t> ustNo;
+  std::optional<baslikSatiri> baslik;
+  izgaraSonucu sonuc;
+  std::optional<temel::Hata> hata;
+
+  std::size_t enCok = 0;
+
+  void ustSatirlardan() {
+    auto bulunan = baslikAra(ust);
+    if (!bulunan) {
+      hata = std::move(bulunan.error());
+      return;
     }
-    if (!dolu) continue;
+    baslik = std::move(*bulunan);
+    sonuc.baslikSatiri = baslik->satir;
+    sonuc.baslikGen = baslik->gen;
+    Tablo& t = sonuc.tablo;
+    t.Basliklar = baslik->b.adlar;
+    // Room for every row below the header, so that the row lists never move while they
+    // grow to millions.
+    const std::size_t yer = enCok > baslik->satir ? enCok - baslik->satir - 1 : 0;
+    t.Satirlar.reserve(yer);
+    t.Sayi.emplace().reserve(yer);
+    t.Tarih.emplace().reserve(yer);
+    t.Kaynak.reserve(yer);
+    for (std::size_t i = baslik->satir + 1; i < ust.size() && !hata; ++i)
+      satirEkle(ust[i], ustNo[i]);
+    izgara().swap(ust);
+  }
+
+  void satirEkle(izgaraSatiri& satir, std::int64_t no) {
+    auto dolu = veriSatiri(satir, *baslik, no);
+    if (!dolu) {
+      hata = std::move(dolu.error());
+      return;
+    }
+    if (!*dolu) return;
+    Tablo& t = sonuc.tablo;
+    const std::vector<std::size_t>& sutunlar = baslik->b.sutunlar;
     t.Kaynak.push_back(no);
     auto& metinler = t.Satirlar.emplace_back();
     auto& sayilar = t.Sayi->emplace_back();
     auto& tarihler = t.Tarih->emplace_back();
-    metinler.reserve(b.sutunlar.size());
-    sayilar.reserve(b.sutunlar.size());
-    tarihler.reserve(b.sutunlar.size());
-    for (const std::size_t sutun : b.sutunlar) {
+    metinler.reserve(sutunlar.size());
+    sayilar.reserve(sutunlar.size());
+    tarihler.reserve(sutunlar.size());
+    for (const std::size_t sutun : sutunlar) {
       // A row shorter than the header has empty cells at its end.
       hucre h = sutun < satir.size() ? std::move(satir[sutun]) : hucre{};
       metinler.push_back(kirpilmis(std::move(h.v)));
@@ -154,7 +223,37 @@ temel::HataVeya<izgaraSonucu> izgaradan(izgara satirlar, const std::vector<std::
     // The table now holds the row's texts; its cells go at once to keep the peak low.
     izgaraSatiri().swap(satir);
   }
-  return sonuc;
+};
+
+tabloKurucu::tabloKurucu() : d_(std::make_unique<durum>()) {}
+tabloKurucu::tabloKurucu(tabloKurucu&&) noexcept = default;
+tabloKurucu::~tabloKurucu() = default;
+
+void tabloKurucu::yerAc(std::size_t satirSayisi) { d_->enCok = satirSayisi; }
+
+void tabloKurucu::ekle(izgaraSatiri satir, std::int64_t no) {
+  if (d_->hata) return;
+  if (d_->baslik) {
+    d_->satirEkle(satir, no);
+    return;
+  }
+  d_->ust.push_back(std::move(satir));
+  d_->ustNo.push_back(no);
+  if (d_->ust.size() == kAranan) d_->ustSatirlardan();
+}
+
+temel::HataVeya<izgaraSonucu> tabloKurucu::bitir() && {
+  if (!d_->baslik && !d_->hata) d_->ustSatirlardan();
+  if (d_->hata) return std::unexpected(std::move(*d_->hata));
+  return std::move(d_->sonuc);
+}
+
+temel::HataVeya<izgaraSonucu> izgaradan(izgara satirlar, const std::vector<std::int64_t>& kaynak) {
+  tabloKurucu kurucu;
+  kurucu.yerAc(satirlar.size());
+  for (std::size_t i = 0; i < satirlar.size(); ++i)
+    kurucu.ekle(std::move(satirlar[i]), kaynakNo(kaynak, i));
+  return std::move(kurucu).bitir();
 }
 
 }  // namespace tablo

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -14,14 +15,19 @@ namespace {
 
 // The quote, the delimiters and the line breaks are ASCII, and in UTF-8 an ASCII byte
 // is never part of a longer character, so walking bytes is walking characters here.
+// Each complete record goes to the receiver with the line it starts on; a receiver
+// that takes no texts (`kMetinler` false) has the records counted only.
+template <class Alici>
 class bolucu {
  public:
-  bolucu(std::string_view metin, char ayrac) : metin_(metin), ayrac_(ayrac) {}
+  bolucu(std::string_view metin, char ayrac, Alici& alici)
+      : metin_(metin), ayrac_(ayrac), alici_(alici) {}
 
-  csvBolumu bol() {
+  // 0; the line of the opening quote when the text ends inside a quoted field; or
+  // kHucreSiniriAsildi, as soon as the text has too many fields.
+  std::int64_t bol() {
     while (i_ < metin_.size()) {
-      if (tamamlanan_ > kHucreSiniri)
-        return {.kayitlar = {}, .satirlar = {}, .durum = kHucreSiniriAsildi};
+      if (tamamlanan_ > kHucreSiniri) return kHucreSiniriAsildi;
       switch (hal_) {
         case hal::alanBasi:
           if (metin_[i_] == '"') {
@@ -40,7 +46,7 @@ class bolucu {
           break;
         case hal::tirnakSonrasi:
           if (metin_[i_] == '"') {
-            alan_ += '"';
+            if constexpr (Alici::kMetinler) alan_ += '"';
             hal_ = hal::tirnakli;
             ++i_;
             break;
@@ -51,9 +57,8 @@ class bolucu {
     }
     // A last line without a line break is a record; an empty line after the last
     // break is not.
-    if (hal_ != hal::alanBasi || !alan_.empty() || !kayit_.empty()) kayitBitir();
-    if (hal_ == hal::tirnakli) sonuc_.durum = tirnakSatiri_;
-    return std::move(sonuc_);
+    if (hal_ != hal::alanBasi || kayitAlani_ > 0) kayitBitir();
+    return hal_ == hal::tirnakli ? tirnakSatiri_ : 0;
   }
 
  private:
@@ -73,7 +78,7 @@ class bolucu {
            metin_[son] != '\n')
       ++son;
     if (son > i_) {
-      alan_.append(metin_.substr(i_, son - i_));
+      if constexpr (Alici::kMetinler) alan_.append(metin_.substr(i_, son - i_));
       hal_ = hal::tirnaksiz;
     }
     i_ = son;
@@ -94,7 +99,7 @@ class bolucu {
     const std::size_t son = std::min(metin_.find('"', i_), metin_.size());
     for (std::size_t i = i_; i < son; ++i)
       if (satirSonuMu(i)) ++satir_;
-    alan_.append(metin_.substr(i_, son - i_));
+    if constexpr (Alici::kMetinler) alan_.append(metin_.substr(i_, son - i_));
     i_ = son;
     if (i_ == metin_.size()) return;
     hal_ = hal::tirnakSonrasi;
@@ -102,37 +107,81 @@ class bolucu {
   }
 
   void alanBitir() {
-    kayit_.push_back({.v = std::move(alan_)});
-    alan_.clear();
+    if constexpr (Alici::kMetinler) {
+      kayit_.push_back({.v = std::move(alan_)});
+      alan_.clear();
+    }
+    ++kayitAlani_;
     ++tamamlanan_;
   }
 
   void kayitBitir() {
     alanBitir();
-    const std::size_t genislik = kayit_.size();
-    sonuc_.kayitlar.push_back(std::move(kayit_));
-    sonuc_.satirlar.push_back(kayitSatiri_);
-    // Records of a table are mostly as wide as the one before.
-    kayit_ = {};
-    kayit_.reserve(genislik);
+    if constexpr (Alici::kMetinler) {
+      const std::size_t genislik = kayit_.size();
+      alici_.kayit(std::move(kayit_), kayitSatiri_);
+      // Records of a table are mostly as wide as the one before.
+      kayit_ = {};
+      kayit_.reserve(genislik);
+    }
+    kayitAlani_ = 0;
     kayitSatiri_ = satir_ + 1;
   }
 
   std::string_view metin_;
   char ayrac_;
+  Alici& alici_;
   std::size_t i_ = 0;
   hal hal_ = hal::alanBasi;
   std::string alan_;
   izgaraSatiri kayit_;
+  std::int64_t kayitAlani_ = 0;
   std::int64_t satir_ = 1;
   std::int64_t kayitSatiri_ = 1;
   std::int64_t tirnakSatiri_ = 0;
   std::int64_t tamamlanan_ = 0;
-  csvBolumu sonuc_;
+};
+
+struct izgaraAlicisi {
+  static constexpr bool kMetinler = true;
+  csvBolumu& bolum;
+  void kayit(izgaraSatiri kayit, std::int64_t satir) {
+    bolum.kayitlar.push_back(std::move(kayit));
+    bolum.satirlar.push_back(satir);
+  }
+};
+
+struct sayac {
+  static constexpr bool kMetinler = false;
+};
+
+// The receiver of `csvKayitlari`, behind the function it is handed as.
+struct aktarici {
+  static constexpr bool kMetinler = true;
+  const std::function<void(izgaraSatiri, std::int64_t)>& alici;
+  void kayit(izgaraSatiri kayit, std::int64_t satir) { alici(std::move(kayit), satir); }
 };
 
 }  // namespace
 
-csvBolumu csvBol(std::string_view metin, char ayrac) { return bolucu(metin, ayrac).bol(); }
+csvBolumu csvBol(std::string_view metin, char ayrac) {
+  csvBolumu bolum;
+  izgaraAlicisi alici{bolum};
+  bolum.durum = bolucu(metin, ayrac, alici).bol();
+  if (bolum.durum == kHucreSiniriAsildi)
+    return {.kayitlar = {}, .satirlar = {}, .durum = kHucreSiniriAsildi};
+  return bolum;
+}
+
+std::int64_t csvKayitlari(std::string_view metin, char ayrac,
+                          const std::function<void(izgaraSatiri, std::int64_t)>& alici) {
+  aktarici a{alici};
+  return bolucu(metin, ayrac, a).bol();
+}
+
+bool csvHucreSiniriAsilir(std::string_view metin, char ayrac) {
+  sayac s;
+  return bolucu(metin, ayrac, s).bol() == kHucreSiniriAsildi;
+}
 
 }  // namespace tablo

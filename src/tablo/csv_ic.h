@@ -3,6 +3,7 @@
 // The delimited-text reader's steps, private to the package.
 
 #include <cstdint>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -24,6 +25,13 @@ struct csvBolumu {
 inline constexpr std::int64_t kHucreSiniriAsildi = -1;
 
 csvBolumu csvBol(std::string_view metin, char ayrac);
+// The same records handed over one by one as they complete, with the line each starts
+// on, so that no grid of the whole text is built. Gives csvBolumu's `durum`; once the
+// text has too many fields, no further record is handed over.
+std::int64_t csvKayitlari(std::string_view metin, char ayrac,
+                          const std::function<void(izgaraSatiri, std::int64_t)>& alici);
+// Whether the text has more fields than a sheet may hold, found by counting alone.
+bool csvHucreSiniriAsilir(std::string_view metin, char ayrac);
 char ayracBul(std::string_view metin);
 // Whether a field holds line breaks and enough delimiters to be records swallowed by a
 // misplaced quote.

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -16,20 +17,13 @@ namespace {
 constexpr std::string_view kTirnakOgudu =
     "tırnağı dosyada düzeltin ya da dosyayı .xlsx olarak yeniden indirin";
 
-// A field that holds a line break, kept aside before header detection takes the grid:
-// such fields are few, and only they can be records swallowed by a misplaced quote.
+// A field that holds a line break, kept aside as the records pass: such fields are few,
+// and only they can be records swallowed by a misplaced quote.
 struct satirliAlan {
   std::size_t kayit;
+  std::int64_t satir;  // the line its record starts on
   std::string metin;
 };
-
-std::vector<satirliAlan> satirliAlanlar(const izgara& kayitlar) {
-  std::vector<satirliAlan> alanlar;
-  for (std::size_t i = 0; i < kayitlar.size(); ++i)
-    for (const hucre& h : kayitlar[i])
-      if (h.v.find_first_of("\r\n") != std::string::npos) alanlar.push_back({i, h.v});
-  return alanlar;
-}
 
 // A row wider than its header most often means the delimiter also stands inside an
 // amount or a description, which deserves its own advice.
@@ -53,23 +47,39 @@ bool kayitGibi(std::string_view alan, char ayrac, std::int64_t baslikGen) {
 
 temel::HataVeya<Tablo> csvOku(std::string_view metin) {
   const char ayrac = ayracBul(metin);
-  csvBolumu b = csvBol(metin, ayrac);
-  if (b.durum == kHucreSiniriAsildi) return std::unexpected(hucreSiniri());
-  if (b.durum > 0)
+  // A text of this many bytes may hold more fields than a sheet may; counting them
+  // first refuses it before any record is built.
+  if (static_cast<std::int64_t>(metin.size()) >= kHucreSiniri && csvHucreSiniriAsilir(metin, ayrac))
+    return std::unexpected(hucreSiniri());
+
+  // The records become table rows as they complete; the faults of the whole text come
+  // first, so the table's own wait until the text is split.
+  tabloKurucu kurucu;
+  std::int64_t kayitSayisi = 0;
+  std::optional<std::pair<std::int64_t, std::size_t>> cokSutunlu;  // line, fields
+  std::vector<satirliAlan> alanlar;
+  const std::int64_t durum =
+      csvKayitlari(metin, ayrac, [&](izgaraSatiri kayit, std::int64_t satir) {
+        const auto no = static_cast<std::size_t>(kayitSayisi++);
+        if (!cokSutunlu && static_cast<std::int64_t>(kayit.size()) > kSutunSiniri)
+          cokSutunlu.emplace(satir, kayit.size());
+        for (const hucre& h : kayit)
+          if (h.v.find_first_of("\r\n") != std::string::npos) alanlar.push_back({no, satir, h.v});
+        kurucu.ekle(std::move(kayit), satir);
+      });
+  if (durum == kHucreSiniriAsildi) return std::unexpected(hucreSiniri());
+  if (durum > 0)
     return std::unexpected(temel::Hataf(
         "satır %d: açılan tırnak (\") dosyanın sonuna kadar kapanmıyor, altındaki satırlar tek "
         "bir alana karışıyor; %s",
-        b.durum, kTirnakOgudu));
-  if (const auto kayit = static_cast<std::int64_t>(b.kayitlar.size()); kayit > kSatirSiniri)
-    return std::unexpected(satirSiniri(kayit));
-  for (std::size_t i = 0; i < b.kayitlar.size(); ++i)
-    if (static_cast<std::int64_t>(b.kayitlar[i].size()) > kSutunSiniri)
-      return std::unexpected(
-          temel::Hataf("satır %d: %d sütun var; bu araç bir satırda en çok %d sütun okur",
-                       b.satirlar[i], b.kayitlar[i].size(), kSutunSiniri));
+        durum, kTirnakOgudu));
+  if (kayitSayisi > kSatirSiniri) return std::unexpected(satirSiniri(kayitSayisi));
+  if (cokSutunlu)
+    return std::unexpected(
+        temel::Hataf("satır %d: %d sütun var; bu araç bir satırda en çok %d sütun okur",
+                     cokSutunlu->first, cokSutunlu->second, kSutunSiniri));
 
-  const std::vector<satirliAlan> alanlar = satirliAlanlar(b.kayitlar);
-  auto sonuc = izgaradan(std::move(b.kayitlar), b.satirlar);
+  auto sonuc = std::move(kurucu).bitir();
   if (!sonuc) return std::unexpected(genisHatasi(sonuc.error(), ayrac));
   Tablo& t = sonuc->tablo;
   t.Sayi.reset();
@@ -80,7 +90,7 @@ temel::HataVeya<Tablo> csvOku(std::string_view metin) {
       return std::unexpected(temel::Hataf(
           "satır %d: tırnak içindeki bir alanda kendi başına satır gibi duran satırlar var, bir "
           "tırnak yanlış yerde olabilir; %s",
-          b.satirlar[alan.kayit], kTirnakOgudu));
+          alan.satir, kTirnakOgudu));
   return std::move(t);
 }
 

@@ -18,19 +18,45 @@ constexpr double kGunSiniri = 1e7;
 }  // namespace
 
 std::string ExcelTarihi(bool tarih1904, double seri) {
+  // A workbook may hold millions of dates: the calendar's bounds are worked out once.
+  static const std::int64_t kTaban1900 =
+      temel::Zaman::Tarih(1899, 12, 30, 0, 0, 0, 0, temel::UTC).UnixSaniye();
+  static const std::int64_t kTaban1904 =
+      temel::Zaman::Tarih(1904, 1, 1, 0, 0, 0, 0, temel::UTC).UnixSaniye();
+  static const std::int64_t kIlk =
+      temel::Zaman::Tarih(1, 1, 1, 0, 0, 0, 0, temel::UTC).UnixSaniye();
+  static const std::int64_t kSon =
+      temel::Zaman::Tarih(9999, 12, 31, 23, 59, 59, 0, temel::UTC).UnixSaniye();
+
   const double gun = std::floor(seri);
   if (!std::isfinite(seri) || std::fabs(gun) > kGunSiniri) return temel::KisaMetin(seri);
   // The 0.001 absorbs the representation error of the fraction (45000.1 is a hair below
   // 02:24:00); the seconds may reach a whole day and roll over.
   const auto saniye = static_cast<std::int64_t>(std::floor((seri - gun) * kGunSaniye + 0.001));
-  const temel::Zaman taban = tarih1904 ? temel::Zaman::Tarih(1904, 1, 1, 0, 0, 0, 0, temel::UTC)
-                                       : temel::Zaman::Tarih(1899, 12, 30, 0, 0, 0, 0, temel::UTC);
-  const std::int64_t an = taban.UnixSaniye() + static_cast<std::int64_t>(gun) * kGunSaniye + saniye;
-  const std::int64_t ilk = temel::Zaman::Tarih(1, 1, 1, 0, 0, 0, 0, temel::UTC).UnixSaniye();
-  const std::int64_t son =
-      temel::Zaman::Tarih(9999, 12, 31, 23, 59, 59, 0, temel::UTC).UnixSaniye();
-  if (an < ilk || an > son) return temel::KisaMetin(seri);
-  return temel::Zaman::Unix(an).Bicimle(saniye == 0 ? "2006-01-02" : "2006-01-02 15:04:05");
+  const std::int64_t an =
+      (tarih1904 ? kTaban1904 : kTaban1900) + static_cast<std::int64_t>(gun) * kGunSaniye + saniye;
+  if (an < kIlk || an > kSon) return temel::KisaMetin(seri);
+
+  // YYYY-MM-DD[ HH:MM:SS], written digit by digit: the years stay within 1 to 9999.
+  const temel::Zaman z = temel::Zaman::Unix(an);
+  std::string metin;
+  const auto yaz = [&metin](int deger, int hane) {
+    for (int bolen = hane == 4 ? 1000 : 10; bolen > 0; bolen /= 10)
+      metin += static_cast<char>('0' + deger / bolen % 10);
+  };
+  yaz(z.Yil(), 4);
+  metin += '-';
+  yaz(z.Ay(), 2);
+  metin += '-';
+  yaz(z.Gun(), 2);
+  if (saniye == 0) return metin;
+  metin += ' ';
+  yaz(z.Saat(), 2);
+  metin += ':';
+  yaz(z.Dakika(), 2);
+  metin += ':';
+  yaz(z.Saniye(), 2);
+  return metin;
 }
 
 }  // namespace tablo

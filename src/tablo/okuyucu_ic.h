@@ -5,6 +5,7 @@
 // to the package.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,6 +46,29 @@ struct izgaraSonucu {
   Tablo tablo;
 };
 temel::HataVeya<izgaraSonucu> izgaradan(izgara satirlar, const std::vector<std::int64_t>& kaynak);
+
+// The same detection over rows handed in one by one, so that a reader need not hold
+// its whole grid: the top rows wait until the header is found among them, every later
+// row becomes a table row at once. After the first fault rows are dropped.
+class tabloKurucu {
+ public:
+  tabloKurucu();
+  tabloKurucu(tabloKurucu&&) noexcept;
+  ~tabloKurucu();
+
+  // The number of rows to come, when the reader knows it, so that room is made once.
+  void yerAc(std::size_t satirSayisi);
+  // The next grid row with its 1-based source row number.
+  void ekle(izgaraSatiri satir, std::int64_t no);
+  temel::HataVeya<izgaraSonucu> bitir() &&;
+
+ private:
+  struct durum;
+  std::unique_ptr<durum> d_;
+};
+// Whether header detection finds a table with data rows in the grid, as `izgaradan`
+// would, without building it.
+bool tabloVar(const izgara& satirlar, const std::vector<std::int64_t>& kaynak);
 std::size_t doluSay(const izgaraSatiri& satir);
 bool yalnizMetin(const izgaraSatiri& satir);
 

@@ -8,8 +8,7 @@ namespace tablo {
 void sayfaSecici::ekle(std::string ad, sayfaIzgarasi izgarasi) {
   const auto dolu = static_cast<std::int64_t>(std::ranges::count_if(
       izgarasi.satirlar, [](const izgaraSatiri& s) { return doluSay(s) > 0; }));
-  if (auto t = izgaradan(izgarasi.satirlar, izgarasi.kaynak); t && !t->tablo.Satirlar.empty())
-    tabloSayfalari_.push_back(ad);
+  if (tabloVar(izgarasi.satirlar, izgarasi.kaynak)) tabloSayfalari_.push_back(ad);
 
   const bool sec = istenen_.empty() ? dolu > seciliDolu_ : ad == istenen_;
   if (!sec) return;

@@ -11,9 +11,9 @@ namespace {
 constexpr std::string_view kOrtakMetinParcasi = "xl/sharedStrings.xml";
 
 // The state of one pass over the shared-string part.
-class ortakMetinOkuyucu {
+class ortakMetinOkuyucu final : public xmlDinleyici {
  public:
-  temel::Durum basla(std::string_view ad) {
+  temel::Durum basla(std::string_view ad, const xmlNitelikleri&) override {
     if (atlanan_ > 0) {
       ++atlanan_;
     } else if (ad == "si") {
@@ -30,7 +30,7 @@ class ortakMetinOkuyucu {
     return {};
   }
 
-  temel::Durum bitir(std::string_view ad) {
+  temel::Durum bitir(std::string_view ad) override {
     if (atlanan_ > 0) {
       --atlanan_;
     } else if (ad == "t") {
@@ -43,7 +43,7 @@ class ortakMetinOkuyucu {
     return {};
   }
 
-  temel::Durum metin(std::string_view parca) {
+  temel::Durum metin(std::string_view parca) override {
     if (!topla_ || atlanan_ > 0) return {};
     return sinirli(simdiki_, parca);
   }
@@ -65,11 +65,7 @@ temel::HataVeya<metinListesi> ortakMetinler(xlsxParcalari& parcalar) {
   const auto parca = parcalar.Bul(kOrtakMetinParcasi);
   if (!parca) return metinListesi();
   ortakMetinOkuyucu okuyucu;
-  auto durum = parcalar.Akit(
-      *parca,
-      {.basla = [&](std::string_view ad, const xmlNitelikleri&) { return okuyucu.basla(ad); },
-       .bitir = [&](std::string_view ad) { return okuyucu.bitir(ad); },
-       .metin = [&](std::string_view metin) { return okuyucu.metin(metin); }});
+  auto durum = parcalar.Akit(*parca, okuyucu);
   if (!durum) {
     auto& [hata, okuma] = durum.error();
     if (okuma && !okuyucu.atliyor())

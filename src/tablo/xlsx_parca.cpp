@@ -46,11 +46,16 @@ xmlDurumu xlsxParcalari::Akit(std::uint64_t parca, const xmlOlaylari& olaylar) {
   return oku(parca, olaylar, false);
 }
 
+xmlDurumu xlsxParcalari::Akit(std::uint64_t parca, xmlDinleyici& dinleyici) {
+  return oku(parca, dinleyici, false);
+}
+
 xmlDurumu xlsxParcalari::Coz(std::uint64_t parca, const xmlOlaylari& olaylar) {
   return oku(parca, olaylar, true);
 }
 
-xmlDurumu xlsxParcalari::oku(std::uint64_t parca, const xmlOlaylari& olaylar, bool yalnizKok) {
+template <class O>
+xmlDurumu xlsxParcalari::oku(std::uint64_t parca, O& olaylar, bool yalnizKok) {
   auto girdi = arsiv_.GirdiAc(parca);
   if (!girdi) return std::unexpected(xmlHatasi{std::move(girdi).error(), false});
   butceliOkuyucu okuyucu{std::move(*girdi), kalan_};

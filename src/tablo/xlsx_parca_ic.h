@@ -39,11 +39,13 @@ class xlsxParcalari {
   // Reads the part token by token (`xmlAkit`) or as one root element (`xmlCoz`). An
   // entry that cannot be opened gives the ZIP reader's error with `okuma` clear.
   xmlDurumu Akit(std::uint64_t parca, const xmlOlaylari& olaylar);
+  xmlDurumu Akit(std::uint64_t parca, xmlDinleyici& dinleyici);
   xmlDurumu Coz(std::uint64_t parca, const xmlOlaylari& olaylar);
 
  private:
   explicit xlsxParcalari(zipArsivi arsiv);
-  xmlDurumu oku(std::uint64_t parca, const xmlOlaylari& olaylar, bool yalnizKok);
+  template <class O>
+  xmlDurumu oku(std::uint64_t parca, O& olaylar, bool yalnizKok);
 
   zipArsivi arsiv_;
   std::map<std::string, std::uint64_t, std::less<>> dizin_;

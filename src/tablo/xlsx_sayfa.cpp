@@ -1,4 +1,5 @@
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,11 +33,11 @@ struct hucreKaydi {
 
 // One pass over a sheet part. Rows may come in any order; the grid is built in row
 // order at the end.
-class sayfaOkuyucu {
+class sayfaOkuyucu final : public xmlDinleyici {
  public:
   explicit sayfaOkuyucu(const hucreBaglami& baglam) : baglam_(baglam) {}
 
-  temel::Durum basla(std::string_view ad, const xmlNitelikleri& nitelikler) {
+  temel::Durum basla(std::string_view ad, const xmlNitelikleri& nitelikler) override {
     if (hucreIcinde_) {
       icBasla(ad);
       return {};
@@ -47,7 +48,7 @@ class sayfaOkuyucu {
     return {};
   }
 
-  temel::Durum bitir() {
+  temel::Durum bitir(std::string_view) override {
     if (!hucreIcinde_) return {};
     if (!yigin_.empty()) {
       yigin_.pop_back();
@@ -57,7 +58,7 @@ class sayfaOkuyucu {
     return hucreBitir();
   }
 
-  temel::Durum metin(std::string_view parca) {
+  temel::Durum metin(std::string_view parca) override {
     if (!hucreIcinde_ || yigin_.empty()) return {};
     switch (yigin_.back()) {
       case hucreYeri::deger:
@@ -79,13 +80,22 @@ class sayfaOkuyucu {
 
   sayfaIzgarasi bitti() && {
     sayfaIzgarasi izgarasi;
-    izgarasi.satirlar.reserve(satirlar_.size());
     izgarasi.kaynak.reserve(satirlar_.size());
+    // Rows are placed in the order first met, so they are in sheet order exactly when
+    // their places rise one by one down the sheet; then the stored rows are the grid.
+    bool sirali = true;
     for (std::size_t satir = 0; satir < satirYeri_.size(); ++satir) {
       if (satirYeri_[satir] == 0) continue;
-      izgarasi.satirlar.push_back(std::move(satirlar_[satirYeri_[satir] - 1]));
+      sirali = sirali && satirYeri_[satir] == izgarasi.kaynak.size() + 1;
       izgarasi.kaynak.push_back(static_cast<std::int64_t>(satir) + 1);
     }
+    if (sirali) {
+      izgarasi.satirlar = std::move(satirlar_);
+      return izgarasi;
+    }
+    izgarasi.satirlar.reserve(satirlar_.size());
+    for (const std::uint32_t yer : satirYeri_)
+      if (yer != 0) izgarasi.satirlar.push_back(std::move(satirlar_[yer - 1]));
     return izgarasi;
   }
 
@@ -105,9 +115,16 @@ class sayfaOkuyucu {
   }
 
   void hucreBasla(const xmlNitelikleri& nitelikler) {
-    kayit_.referans = nitelikler.Bul("r").value_or("");
-    kayit_.tur = nitelikler.Bul("t").value_or("");
-    kayit_.stil = nitelikler.Bul("s").value_or("");
+    // The three attributes in one pass; the first of a name counts.
+    std::optional<std::string_view> r, t, s;
+    nitelikler.Gez([&](std::string_view ad, std::string_view deger) {
+      if (ad == "r" && !r) r = deger;
+      if (ad == "t" && !t) t = deger;
+      if (ad == "s" && !s) s = deger;
+    });
+    kayit_.referans = r.value_or("");
+    kayit_.tur = t.value_or("");
+    kayit_.stil = s.value_or("");
     kayit_.deger.clear();
     kayit_.satirIciMetin.clear();
     kayit_.kosuMetni.clear();
@@ -198,12 +215,7 @@ class sayfaOkuyucu {
 temel::HataVeya<sayfaIzgarasi> sayfaOku(xlsxParcalari& parcalar, std::uint64_t parca,
                                         const hucreBaglami& baglam) {
   sayfaOkuyucu okuyucu(baglam);
-  auto durum = parcalar.Akit(
-      parca,
-      {.basla = [&](std::string_view ad,
-                    const xmlNitelikleri& nitelikler) { return okuyucu.basla(ad, nitelikler); },
-       .bitir = [&](std::string_view) { return okuyucu.bitir(); },
-       .metin = [&](std::string_view metin) { return okuyucu.metin(metin); }});
+  auto durum = parcalar.Akit(parca, okuyucu);
   if (!durum) {
     auto& [hata, okuma] = durum.error();
     // A fault inside one cell element is the cell's own and comes without the prefix.

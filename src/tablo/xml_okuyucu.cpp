@@ -15,19 +15,31 @@ namespace {
 constexpr char kAyrac = '\x01';
 constexpr std::size_t kParcaBoyutu = 64 * 1024;
 
-std::string_view yerelAd(std::string_view ad) {
-  const std::size_t i = ad.rfind(kAyrac);
-  return i == std::string_view::npos ? ad : ad.substr(i + 1);
-}
-
 std::string_view uzayAdi(std::string_view ad) {
   const std::size_t i = ad.rfind(kAyrac);
   return i == std::string_view::npos ? std::string_view() : ad.substr(0, i);
 }
 
+// The handlers of a reader given as function objects; an absent one takes nothing.
+class olayDinleyicisi final : public xmlDinleyici {
+ public:
+  explicit olayDinleyicisi(const xmlOlaylari& olaylar) : olaylar_(olaylar) {}
+  temel::Durum basla(std::string_view ad, const xmlNitelikleri& nitelikler) override {
+    return olaylar_.basla ? olaylar_.basla(ad, nitelikler) : temel::Durum();
+  }
+  temel::Durum bitir(std::string_view ad) override {
+    return olaylar_.bitir ? olaylar_.bitir(ad) : temel::Durum();
+  }
+  temel::Durum metin(std::string_view parca) override { return olaylar_.metin(parca); }
+  bool metinIster() const override { return static_cast<bool>(olaylar_.metin); }
+
+ private:
+  const xmlOlaylari& olaylar_;
+};
+
 struct ayristirici {
   XML_Parser xml;
-  const xmlOlaylari& olaylar;
+  xmlDinleyici& olaylar;
   bool yalnizKok;
   int derinlik = 0;
   bool ogeVar = false;
@@ -52,14 +64,14 @@ void XMLCALL baslangic(void* veri, const XML_Char* ad, const XML_Char** nitelikl
   if (a.durdu()) return;
   ++a.derinlik;
   a.ogeVar = true;
-  if (a.olaylar.basla) a.sonuc(a.olaylar.basla(yerelAd(ad), xmlNitelikleri(nitelikler)));
+  a.sonuc(a.olaylar.basla(xmlNitelikleri::yerelAd(ad), xmlNitelikleri(nitelikler)));
 }
 
 void XMLCALL bitis(void* veri, const XML_Char* ad) {
   ayristirici& a = ayristiricisi(veri);
   if (a.durdu()) return;
   --a.derinlik;
-  if (a.olaylar.bitir) a.sonuc(a.olaylar.bitir(yerelAd(ad)));
+  a.sonuc(a.olaylar.bitir(xmlNitelikleri::yerelAd(ad)));
   if (a.yalnizKok && a.derinlik == 0 && !a.durdu()) {
     a.kokBitti = true;
     XML_StopParser(a.xml, XML_FALSE);
@@ -96,7 +108,7 @@ struct xmlSilici {
   void operator()(XML_Parser xml) const { XML_ParserFree(xml); }
 };
 
-xmlDurumu oku(const xmlKaynagi& kaynak, const xmlOlaylari& olaylar, bool yalnizKok) {
+xmlDurumu oku(const xmlKaynagi& kaynak, xmlDinleyici& olaylar, bool yalnizKok) {
   // The encoding is fixed, so a declaration of another one cannot switch the decoder;
   // the declaration handler refuses it instead.
   const std::unique_ptr<XML_ParserStruct, xmlSilici> xml(XML_ParserCreateNS("UTF-8", kAyrac));
@@ -104,7 +116,7 @@ xmlDurumu oku(const xmlKaynagi& kaynak, const xmlOlaylari& olaylar, bool yalnizK
   ayristirici a{xml.get(), olaylar, yalnizKok};
   XML_SetUserData(xml.get(), &a);
   XML_SetElementHandler(xml.get(), baslangic, bitis);
-  if (olaylar.metin) XML_SetCharacterDataHandler(xml.get(), karakterler);
+  if (olaylar.metinIster()) XML_SetCharacterDataHandler(xml.get(), karakterler);
   XML_SetXmlDeclHandler(xml.get(), xmlBildirimi);
   XML_SetStartDoctypeDeclHandler(xml.get(), belgeTuru);
   XML_SetEntityDeclHandler(xml.get(), varlik);
@@ -134,6 +146,11 @@ xmlDurumu oku(const xmlKaynagi& kaynak, const xmlOlaylari& olaylar, bool yalnizK
 
 }  // namespace
 
+std::string_view xmlNitelikleri::yerelAd(std::string_view ad) {
+  const std::size_t i = ad.rfind(kAyrac);
+  return i == std::string_view::npos ? ad : ad.substr(i + 1);
+}
+
 std::optional<std::string_view> xmlNitelikleri::Bul(std::string_view ad) const {
   for (const char* const* n = ham_; *n != nullptr; n += 2)
     if (yerelAd(n[0]) == ad) return n[1];
@@ -148,11 +165,21 @@ std::optional<std::string_view> xmlNitelikleri::Bul(std::string_view uzay,
 }
 
 xmlDurumu xmlAkit(const xmlKaynagi& kaynak, const xmlOlaylari& olaylar) {
-  return oku(kaynak, olaylar, false);
+  olayDinleyicisi dinleyici(olaylar);
+  return oku(kaynak, dinleyici, false);
+}
+
+xmlDurumu xmlAkit(const xmlKaynagi& kaynak, xmlDinleyici& dinleyici) {
+  return oku(kaynak, dinleyici, false);
 }
 
 xmlDurumu xmlCoz(const xmlKaynagi& kaynak, const xmlOlaylari& olaylar) {
-  return oku(kaynak, olaylar, true);
+  olayDinleyicisi dinleyici(olaylar);
+  return oku(kaynak, dinleyici, true);
+}
+
+xmlDurumu xmlCoz(const xmlKaynagi& kaynak, xmlDinleyici& dinleyici) {
+  return oku(kaynak, dinleyici, true);
 }
 
 }  // namespace tablo

@@ -19,6 +19,16 @@ class xmlNitelikleri {
   std::optional<std::string_view> Bul(std::string_view ad) const;
   // The value of the first attribute with that local name in that namespace.
   std::optional<std::string_view> Bul(std::string_view uzay, std::string_view ad) const;
+  // Calls f(local name, value) for every attribute in the order written, for a reader
+  // that takes several attributes of an element in one pass.
+  template <class F>
+  void Gez(F&& f) const {
+    for (const char* const* n = ham_; *n != nullptr; n += 2)
+      f(yerelAd(n[0]), std::string_view(n[1]));
+  }
+
+  // The name after the namespace, as elements and attributes are named here.
+  static std::string_view yerelAd(std::string_view ad);
 
  private:
   const char* const* ham_;
@@ -30,6 +40,21 @@ struct xmlOlaylari {
   std::function<temel::Durum(std::string_view ad, const xmlNitelikleri& nitelikler)> basla = {};
   std::function<temel::Durum(std::string_view ad)> bitir = {};
   std::function<temel::Durum(std::string_view parca)> metin = {};
+};
+
+// The same for a reader that takes the tokens itself, called straight from the parser
+// with no function object between: the readers of sheets and shared strings see
+// millions of tokens.
+class xmlDinleyici {
+ public:
+  virtual temel::Durum basla(std::string_view ad, const xmlNitelikleri& nitelikler) = 0;
+  virtual temel::Durum bitir(std::string_view ad) = 0;
+  virtual temel::Durum metin(std::string_view parca) = 0;
+  // Whether character data is wanted at all.
+  virtual bool metinIster() const { return true; }
+
+ protected:
+  ~xmlDinleyici() = default;
 };
 
 // A read that went wrong. `okuma` is set when the bytes or their XML were at fault, and
@@ -48,8 +73,10 @@ using xmlKaynagi = std::function<temel::HataVeya<std::size_t>(char* tampon, std:
 // stream. Document type declarations are refused, and with them every entity
 // declaration, so no reference can expand beyond the five predefined ones.
 xmlDurumu xmlAkit(const xmlKaynagi& kaynak, const xmlOlaylari& olaylar);
+xmlDurumu xmlAkit(const xmlKaynagi& kaynak, xmlDinleyici& dinleyici);
 // The root element with its content; a document without one fails, and whatever follows
 // the root is not read.
 xmlDurumu xmlCoz(const xmlKaynagi& kaynak, const xmlOlaylari& olaylar);
+xmlDurumu xmlCoz(const xmlKaynagi& kaynak, xmlDinleyici& dinleyici);
 
 }  // namespace tablo

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -206,6 +207,53 @@ TEST(Metin, TrimsAndSplitsByWhiteSpace) {
     EXPECT_EQ(Parcala(s.metin), s.parcalar) << Tirnakla(s.metin);
   }
   EXPECT_EQ(BoslukDaralt("  Ödeme \t\n Tutarı\u00a0(TL)  "), "Ödeme Tutarı (TL)");
+}
+
+// Trimming as a walk over every code point asking ICU, which the trimming at the ends
+// must match byte for byte.
+std::string_view KodNoktasiylaKirp(std::string_view metin) {
+  std::size_t bas = 0;
+  for (std::size_t i = 0; i < metin.size(); bas = i)
+    if (!BoslukMu(KodNoktasiOku(metin, i))) break;
+  std::size_t son = bas;
+  for (std::size_t i = bas; i < metin.size();)
+    if (!BoslukMu(KodNoktasiOku(metin, i))) son = i;
+  return metin.substr(bas, son - bas);
+}
+
+TEST(Metin, TrimmingAtTheEndsMatchesTheWalkOverCodePoints) {
+  const std::string_view zor[] = {
+      "",
+      " \t\r\n\v\f",
+      "\u00a0Tutar\u00a0",
+      "\u3000\u3000açıklama\u3000",
+      "\u200bx\u200b",      // a zero-width space is no white space
+      "\u180ex\u180e",      // nor is the Mongolian vowel separator
+      "\x1c\x1dx\x1e\x1f",  // nor are the information separators
+      "\xff \xff",
+      " \x80\x80 ",
+      "\xe2\x80 x \xe2\x80",  // a space's form cut short
+      "x\xe2\xe2\x80\x80",    // an invalid byte before a whole space
+      "\xf0\xe2\x80\x80x",    // a lead byte a space's form cannot continue
+      "\xe3\x80\x80\xe3\x80",
+      "\xc2\x85\xc2\xa0x\xc2",
+      "ı\u2028\u2029\u202f\u205f\u1680",
+      "  \u2000\u2001\u2002\u2003\u2004\u2005\u2006\u2007\u2008\u2009\u200a ",
+      "ğüşiöç",
+      "a\u00a0\u00a0b",
+      "\xed\xa0\x80 ",      // an encoded surrogate
+      " \xf4\x90\x80\x80",  // beyond U+10FFFF
+  };
+  for (const std::string_view metin : zor)
+    EXPECT_EQ(Kirp(metin), KodNoktasiylaKirp(metin)) << Tirnakla(metin);
+
+  // Every code point alone: exactly the white space is trimmed away.
+  for (char32_t kod = 0; kod <= 0x10FFFF; ++kod) {
+    if (!KodNoktasiMi(kod)) continue;
+    std::string tek;
+    Utf8Ekle(tek, kod);
+    ASSERT_EQ(Kirp(tek).empty(), BoslukMu(kod)) << static_cast<std::uint32_t>(kod);
+  }
 }
 
 }  // namespace
