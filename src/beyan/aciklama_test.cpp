@@ -9,34 +9,19 @@
 #include <vector>
 
 #include "beyan/tablo.h"
+#include "beyan/tablo_test.h"
 #include "donustur/donustur.h"
-#include "stopaj/cizelge_test.h"
 
 namespace beyan {
 namespace {
 
-using stopaj::test::gun;
-using stopaj::test::iade;
-using stopaj::test::kesinti;
-using stopaj::test::satis;
-
-constexpr Donem kMart{.Yil = 2025, .Ay = 3};
+using namespace test;
 constexpr Donem kNisan{.Yil = 2025, .Ay = 4};
 
 // Statement files of both channels covering all of 2025.
 const std::vector<donustur::DosyaKapsami> kButunYil{
-    {.Dosya = "t.csv",
-     .Kaynak = "pazaryeri",
-     .Taraf = "trendyol",
-     .Ilk = gun(2025, 1, 1),
-     .Son = gun(2025, 12, 31),
-     .Satir = 1},
-    {.Dosya = "h.csv",
-     .Kaynak = "pazaryeri",
-     .Taraf = "hepsiburada",
-     .Ilk = gun(2025, 1, 1),
-     .Son = gun(2025, 12, 31),
-     .Satir = 1},
+    kapsami("trendyol", gun(2025, 1, 1), gun(2025, 12, 31)),
+    kapsami("hepsiburada", gun(2025, 1, 1), gun(2025, 12, 31)),
 };
 
 stopaj::KDVOranlari tekOran(std::int64_t oran) {
@@ -50,13 +35,6 @@ Kayit rakamli(const Donem& d, std::int64_t tutar) {
   Kayit k;
   k.Rakamlar = {{.Donem = d, .Tutar = tutar}};
   return k;
-}
-
-// A copy, so that it may be taken of a table that is gone after the statement.
-Satir satiri(const Tablo& t, const Donem& d) {
-  const auto s = std::ranges::find(t.Satirlar, d, &Satir::Donem);
-  if (s == t.Satirlar.end()) throw std::out_of_range("no row for " + d.Anahtar());
-  return *s;
 }
 
 using KalemOzeti = std::tuple<std::string, std::int64_t, std::int64_t, std::int64_t>;

@@ -11,19 +11,14 @@
 #include <vector>
 
 #include "beyan/hesap_ic.h"
+#include "beyan/tablo_test.h"
 #include "donustur/donustur.h"
 #include "donustur/pazar/pazar_test.h"
-#include "stopaj/cizelge_test.h"
 
 namespace beyan {
 namespace {
 
-using stopaj::test::gun;
-using stopaj::test::iade;
-using stopaj::test::kesinti;
-using stopaj::test::satis;
-
-constexpr Donem kMart{.Yil = 2025, .Ay = 3};
+using namespace test;
 
 Tablo hazirla(const std::vector<donustur::Satir>& satirlar, const Kayit& kayit = {},
               const std::vector<donustur::DosyaKapsami>& kapsam = {},
@@ -36,23 +31,6 @@ std::vector<std::string> anahtarlar(const std::vector<Satir>& satirlar) {
   for (const Satir& s : satirlar)
     liste.push_back(s.Kanal + (s.Kanal.empty() ? "" : " ") + s.Donem.Anahtar());
   return liste;
-}
-
-// A copy, so that it may be taken of a table that is gone after the statement.
-Satir satiri(const Tablo& t, const Donem& d) {
-  const auto s = std::ranges::find(t.Satirlar, d, &Satir::Donem);
-  if (s == t.Satirlar.end()) throw std::out_of_range("no row for " + d.Anahtar());
-  return *s;
-}
-
-donustur::DosyaKapsami kapsami(std::string kanal, temel::Zaman ilk, temel::Zaman son,
-                               std::int64_t satir = 10) {
-  return {.Dosya = kanal + ".csv",
-          .Kaynak = "pazaryeri",
-          .Taraf = std::move(kanal),
-          .Ilk = ilk,
-          .Son = son,
-          .Satir = satir};
 }
 
 TEST(Hazirla, NothingGivenGivesAnEmptyTableWithTheDefaultSettings) {
