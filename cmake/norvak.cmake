@@ -3,7 +3,11 @@
 #
 # One static library norvak_<ad> from the sources of the folder and its sub-folders,
 # and one GoogleTest executable <ad>_test from their *_test.cpp files. Other packages
-# reach the library only as "<ad>/<ad>.h" from src/.
+# reach the library only as "<ad>/<ad>.h" from src/. Sources under posix/ or windows/
+# join only when building for that system.
+#
+# Every test program starts in temel's test main (temel/ana_test.cpp), which runs it in
+# its own folder; NORVAK_TESTDATA names the package's testdata/ relative to there.
 #
 # BAGIMLI packages (norvak_*) are linked PUBLIC: a public header names their types.
 # Third-party libraries are linked PRIVATE, so they do not leak to the packages that
@@ -23,6 +27,14 @@ function(norvak_paket ad)
   file(GLOB_RECURSE testler CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
   list(REMOVE_ITEM kaynaklar ${testler})
   list(FILTER kaynaklar EXCLUDE REGEX "/testdata/")
+  # Each system's calls sit in a folder of their own; only the building system's join.
+  list(FILTER kaynaklar EXCLUDE REGEX "/(posix|windows)/")
+  if(WIN32)
+    file(GLOB_RECURSE sistemin CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/windows/*.cpp)
+  else()
+    file(GLOB_RECURSE sistemin CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/posix/*.cpp)
+  endif()
+  list(APPEND kaynaklar ${sistemin})
   list(TRANSFORM P_TEST_DESTEK PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
   if(P_TEST_DESTEK)
     list(REMOVE_ITEM testler ${P_TEST_DESTEK})
@@ -53,9 +65,11 @@ function(norvak_paket ad)
   if(testler)
     add_executable(${ad}_test ${testler})
     target_link_libraries(${ad}_test PRIVATE norvak_${ad} ${destek} ${kutuphaneler}
-                          ${P_TEST_BAGIMLI} GTest::gmock GTest::gtest_main)
-    target_compile_definitions(${ad}_test PRIVATE
-      NORVAK_TESTDATA="${CMAKE_CURRENT_SOURCE_DIR}/testdata")
+                          ${P_TEST_BAGIMLI} norvak_temel_test_destek)
+    # Relative to the test program, which runs in its own folder (see temel/ana_test.cpp),
+    # so that the path holds on any system and wherever the build tree is.
+    file(RELATIVE_PATH veri ${CMAKE_CURRENT_BINARY_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/testdata)
+    target_compile_definitions(${ad}_test PRIVATE NORVAK_TESTDATA="${veri}")
     if(P_YAVAS)
       gtest_discover_tests(${ad}_test DISCOVERY_TIMEOUT 60 TEST_FILTER "-${P_YAVAS}")
       gtest_discover_tests(${ad}_test DISCOVERY_TIMEOUT 60 TEST_FILTER "${P_YAVAS}"

@@ -2,7 +2,6 @@
 // the read's own peak memory well below what the file claims.
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include <cstdint>
 #include <functional>
@@ -15,17 +14,12 @@
 #include "tablo/tablo.h"
 #include "tablo/xls_yazici_test.h"
 #include "tablo/xlsx_yazici_test.h"
+#include "temel/platform_test.h"
 
 namespace tablo {
 namespace {
 
 constexpr std::int64_t kBellekSiniri = 1LL << 30;
-
-std::int64_t tepeBellek() {
-  rusage r{};
-  getrusage(RUSAGE_SELF, &r);
-  return std::int64_t{r.ru_maxrss} * 1024;
-}
 
 struct dusmanca {
   const char* ad;
@@ -40,9 +34,9 @@ struct dusmanca {
 void dene(const dusmanca& d) {
   SCOPED_TRACE(d.ad);
   const std::string icerik = d.uret();
-  const std::int64_t once = tepeBellek();
+  const std::int64_t once = temel::platform::TepeBellek();
   const auto sonuc = OkuSayfa(d.dosya, icerik, "");
-  EXPECT_LT(tepeBellek() - once, kBellekSiniri);
+  EXPECT_LT(temel::platform::TepeBellek() - once, kBellekSiniri);
   if (d.hata.empty()) {
     EXPECT_TRUE(sonuc) << sonuc.error().Metin();
   } else {

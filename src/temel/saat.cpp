@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <ctime>
 
+#include "temel/platform_ic.h"
+
 namespace temel {
 namespace {
 
@@ -21,10 +23,8 @@ Zaman Zaman::Simdi() {
   if (const ZamanKaynagi* k = kaynak_.load(std::memory_order_acquire)) return k->Simdi();
   const auto simdi = std::chrono::system_clock::now();
   const std::time_t saniye = std::chrono::system_clock::to_time_t(simdi);
-  std::tm yerel{};
-  const long ofset = localtime_r(&saniye, &yerel) != nullptr ? yerel.tm_gmtoff : 0;
   const auto nano = std::chrono::duration_cast<Sure>(simdi.time_since_epoch()).count();
-  return Unix(0, nano).Bolgede(OfsetBolgesi(static_cast<std::int32_t>(ofset)));
+  return Unix(0, nano).Bolgede(OfsetBolgesi(platform::YerelOfset(saniye)));
 }
 
 }  // namespace temel

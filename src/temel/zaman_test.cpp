@@ -8,6 +8,8 @@
 #include <limits>
 #include <tuple>
 
+#include "temel/platform_test.h"
+
 namespace temel {
 namespace {
 
@@ -189,11 +191,9 @@ TEST(Zaman, HoursOfADuration) {
 }
 
 TEST(Zaman, NowIsShownInTheMachinesOffset) {
-  const char* eski = std::getenv("TZ");
-  const std::string eskiTz = eski != nullptr ? eski : "";
-  // POSIX writes zones west-positive: this is UTC+03:30.
-  ASSERT_EQ(setenv("TZ", "XYZ-3:30", 1), 0);
-  tzset();
+  // POSIX and Windows both write zones west-positive: this is UTC+03:30.
+  DenemeBolgesi bolge("XYZ-3:30");
+  ASSERT_TRUE(bolge.kuruldu());
   // time() reads a coarser clock that can still show the previous second.
   const auto saniye = [] {
     return std::chrono::duration_cast<std::chrono::seconds>(
@@ -203,12 +203,6 @@ TEST(Zaman, NowIsShownInTheMachinesOffset) {
   const std::int64_t once = saniye();
   const Zaman simdi = Zaman::Simdi();
   const std::int64_t sonra = saniye();
-  if (eski != nullptr) {
-    setenv("TZ", eskiTz.c_str(), 1);
-  } else {
-    unsetenv("TZ");
-  }
-  tzset();
   EXPECT_EQ(simdi.bolge().ofset, 3 * 3600 + 30 * 60);
   EXPECT_GE(simdi.UnixSaniye(), once);
   EXPECT_LE(simdi.UnixSaniye(), sonra);

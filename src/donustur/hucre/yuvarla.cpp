@@ -82,6 +82,16 @@ mpz_class onunKuvveti(int us) {
   return kuvvet;
 }
 
+// The value when it is at most `sinir`. GMP's own conversions and comparisons go through
+// `long`, which is 32 bits on Windows, so the magnitude is taken out as 64-bit words.
+std::optional<std::uint64_t> enCok(const mpz_class& z, std::uint64_t sinir) {
+  if (sgn(z) < 0 || mpz_sizeinbase(z.get_mpz_t(), 2) > 64) return std::nullopt;
+  std::uint64_t deger = 0;
+  mpz_export(&deger, nullptr, -1, sizeof deger, 0, 0, z.get_mpz_t());
+  if (deger > sinir) return std::nullopt;
+  return deger;
+}
+
 }  // namespace
 
 temel::HataVeya<std::int64_t> yuvarla(std::string_view metin) {
@@ -106,12 +116,14 @@ temel::HataVeya<std::int64_t> yuvarla(std::string_view metin) {
     mpz_tdiv_qr(bolum.get_mpz_t(), kalan.get_mpz_t(), pay.get_mpz_t(), payda.get_mpz_t());
     if (2 * kalan >= payda) ++bolum;
   }
-  if (bolum > kEnBuyukKurus)
+  const std::optional<std::uint64_t> buyukluk =
+      enCok(bolum, static_cast<std::uint64_t>(kEnBuyukKurus));
+  if (!buyukluk)
     return std::unexpected(
         temel::Hata(temel::Bicimle("tutar çok büyük: %q (bir satırda en çok %s TL okunur)", metin,
                                    TL(kEnBuyukKurus)),
                     TutarCokBuyuk));
-  const auto kurus = static_cast<std::int64_t>(bolum.get_si());
+  const auto kurus = static_cast<std::int64_t>(*buyukluk);
   return o->eksi ? -kurus : kurus;
 }
 
