@@ -166,6 +166,9 @@ void BM_Eslestirme(benchmark::State& durum) {
   const std::vector<domain::Transaction> defter =
       donustur::Islemler(cevrilmis(ay(static_cast<int>(durum.range(0)))));
   bench::TepeyiSifirla();
+  // One untimed run first: a large month would otherwise be timed once, on memory fresh
+  // from the system, while a small one is timed over many runs on reused memory.
+  benchmark::DoNotOptimize(engine::Run(defter));
   for (auto _ : durum) {
     auto sonuc = engine::Run(defter);
     if (!sonuc) durum.SkipWithError(sonuc.error().Metin().c_str());

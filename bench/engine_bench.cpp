@@ -66,6 +66,9 @@ std::vector<domain::Transaction> monthBook(std::int64_t payouts) {
 // Runs the book and reports its discrepancies, rows per second and peak memory.
 void runBook(benchmark::State& state, const std::vector<domain::Transaction>& book) {
   bench::TepeyiSifirla();
+  // One untimed run first: a large month would otherwise be timed once, on memory fresh
+  // from the system, while a small one is timed over many runs on reused memory.
+  benchmark::DoNotOptimize(engine::Run(book));
   std::size_t discrepancies = 0;
   for (auto _ : state) {
     temel::HataVeya<engine::Result> result = engine::Run(book);

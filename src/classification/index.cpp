@@ -13,10 +13,9 @@ Classifier::Classifier(const matching::Pool& pool, std::span<const std::int64_t>
     : refs_(pool), ambiguous_(ambiguous.begin(), ambiguous.end()) {
   rows_.reserve(book.size());
   for (const domain::Transaction& t : book) rows_.push_back(&t);
-  std::ranges::sort(rows_, [](const domain::Transaction* a, const domain::Transaction* b) {
-    if (a->Source.IsExpected() != b->Source.IsExpected()) return a->Source.IsExpected();
-    return matching::PoolLess(*a, *b);
-  });
+  matching::SortInPoolOrder(rows_);
+  std::ranges::stable_partition(
+      rows_, [](const domain::Transaction* t) { return t->Source.IsExpected(); });
   for (const domain::Transaction& t : pool.expected) remaining_.insert(t.ID);
   for (const domain::Transaction& t : pool.others) remaining_.insert(t.ID);
   for (std::size_t i = 0; i < rows_.size(); ++i) {

@@ -1,7 +1,9 @@
+#include <cstddef>
 #include <iterator>
 #include <map>
 #include <ranges>
 #include <string>
+#include <vector>
 
 #include "engine/steps_ic.h"
 #include "invariants/invariants.h"
@@ -26,16 +28,25 @@ temel::HataVeya<Result> RunWith(std::span<const domain::Transaction> book, const
   TEMEL_ATA(const RowIndex rows, checkRows(book, policy));
   TEMEL_ATA(const matching::IDSet fixed, checkFixed(options.Confirmed, rows));
 
+  std::vector<domain::Transaction> derived = matching::DeriveReferences(book, fixed);
   // Ordered by code, byte for byte.
-  std::map<std::string, std::vector<domain::Transaction>> byCurrency;
-  for (domain::Transaction& t : matching::DeriveReferences(book, fixed))
-    byCurrency[t.Currency].push_back(std::move(t));
+  std::map<std::string, std::vector<std::size_t>> byCurrency;
+  for (std::size_t i = 0; i < derived.size(); ++i) byCurrency[derived[i].Currency].push_back(i);
 
   Result result;
   result.Matches = options.Confirmed;
   matching::Contest rivals;
-  for (const std::vector<domain::Transaction>& currency : std::views::values(byCurrency))
+  for (const std::vector<std::size_t>& positions : std::views::values(byCurrency)) {
+    // Rows are large: a book of one currency, the usual case, is not moved at all.
+    if (positions.size() == derived.size()) {
+      appendCurrency(result, rivals, reconcile(derived, fixed, policy));
+      continue;
+    }
+    std::vector<domain::Transaction> currency;
+    currency.reserve(positions.size());
+    for (std::size_t i : positions) currency.push_back(std::move(derived[i]));
     appendCurrency(result, rivals, reconcile(currency, fixed, policy));
+  }
   for (std::size_t j = 0; j < options.Confirmed.size(); ++j) {
     for (classification::Discrepancy& d : fixedDifferences(j, options.Confirmed[j], rows))
       result.Discrepancies.push_back(std::move(d));

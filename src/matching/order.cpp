@@ -1,6 +1,7 @@
 #include "matching/order.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <tuple>
 #include <utility>
 
@@ -20,7 +21,30 @@ bool PoolLess(const domain::Transaction& a, const domain::Transaction& b) {
   return orderKey(a) < orderKey(b);
 }
 
-void sortTxs(std::span<domain::Transaction> rows) { std::ranges::sort(rows, PoolLess); }
+void SortInPoolOrder(std::span<const domain::Transaction*> rows) {
+  // The time decides almost every comparison, so it is sorted beside the pointer: a sort
+  // that reads the large rows through their pointers misses the cache on every step.
+  struct entry {
+    temel::Zaman at;
+    const domain::Transaction* row;
+  };
+  std::vector<entry> entries;
+  entries.reserve(rows.size());
+  for (const domain::Transaction* row : rows) entries.push_back({row->OccurredAt, row});
+  std::ranges::sort(entries, [](const entry& a, const entry& b) {
+    if (a.at != b.at) return a.at < b.at;
+    return PoolLess(*a.row, *b.row);
+  });
+  for (std::size_t i = 0; i < rows.size(); ++i) rows[i] = entries[i].row;
+}
+
+std::vector<domain::Transaction> inPoolOrder(std::vector<const domain::Transaction*> rows) {
+  SortInPoolOrder(rows);
+  std::vector<domain::Transaction> out;
+  out.reserve(rows.size());
+  for (const domain::Transaction* row : rows) out.push_back(*row);
+  return out;
+}
 
 std::vector<domain::Transaction> remove(std::vector<domain::Transaction> rows,
                                         std::span<const std::size_t> positions) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "domain/domain.h"
 
 namespace matching {
@@ -8,5 +10,8 @@ namespace matching {
 // gross amount and ID. IDs are unique within a book, so the order is total and every
 // stage that walks rows in it sees the same sequence whatever sort produced it.
 bool PoolLess(const domain::Transaction& a, const domain::Transaction& b);
+
+// Sorts the rows in pool order.
+void SortInPoolOrder(std::span<const domain::Transaction*> rows);
 
 }  // namespace matching

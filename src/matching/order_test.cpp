@@ -52,8 +52,7 @@ TEST(PoolOrder, EachKeyDecidesWhenTheEarlierOnesTie) {
       kKeys[later].higher(first);
       kKeys[later].lower(second);
     }
-    std::vector<Transaction> rows{second, first};
-    sortTxs(rows);
+    const std::vector<Transaction> rows = inPoolOrder({&second, &first});
     EXPECT_EQ(rows[0], first) << kKeys[k].name;
     EXPECT_TRUE(PoolLess(first, second)) << kKeys[k].name;
     EXPECT_FALSE(PoolLess(second, first)) << kKeys[k].name;
@@ -82,8 +81,7 @@ TEST(PoolOrder, TheSameInstantInTwoZonesTies) {
   const Transaction trt =
       row(1, domain::Bank, "R2", 100, temel::Zaman::Tarih(2026, 10, 1, 10, 0, 0, 0, temel::TRT));
   const Transaction utc = row(2, domain::Bank, "R1", 100, at(0, 7));
-  std::vector<Transaction> rows{trt, utc};
-  sortTxs(rows);
+  const std::vector<Transaction> rows = inPoolOrder({&trt, &utc});
   EXPECT_EQ(ids(rows), (std::vector<std::int64_t>{2, 1}));
 }
 

@@ -23,7 +23,9 @@ void add(Contest& contest, std::int64_t a, std::int64_t b);
 // earlier: the same count as DayDiff with its sign kept.
 std::int64_t dayOffset(const temel::Zaman& from, const temel::Zaman& to);
 
-void sortTxs(std::span<domain::Transaction> rows);
+// Copies of the rows in pool order. Rows are large, so they are ordered by address and
+// copied once.
+std::vector<domain::Transaction> inPoolOrder(std::vector<const domain::Transaction*> rows);
 
 // The rows whose positions are not listed, in their order. The positions are
 // ascending without repeats. Stages move their own lists in, so the kept rows are

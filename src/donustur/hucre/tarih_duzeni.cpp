@@ -23,13 +23,23 @@ struct Alanlar {
 
 bool rakam(std::string_view metin) { return !metin.empty() && metin[0] >= '0' && metin[0] <= '9'; }
 
-// From enAz to enCok ASCII digits, as many as there are.
-std::optional<int> sayiAl(std::string_view& metin, std::size_t enAz, std::size_t enCok) {
+// Skips from enAz to enCok ASCII digits, as many as there are; false when fewer.
+bool rakamlariAt(std::string_view& metin, std::size_t enAz, std::size_t enCok) {
   std::size_t n = 0;
-  int deger = 0;
-  for (; n < enCok && rakam(metin.substr(n)); ++n) deger = deger * 10 + (metin[n] - '0');
-  if (n < enAz) return std::nullopt;
+  while (n < enCok && rakam(metin.substr(n))) ++n;
+  if (n < enAz) return false;
   metin.remove_prefix(n);
+  return true;
+}
+
+// From enAz to enCok ASCII digits, as many as there are. Fields have four digits at
+// most, so the value fits; fractions, which a text may write at any length, are only
+// skipped.
+std::optional<int> sayiAl(std::string_view& metin, std::size_t enAz, std::size_t enCok) {
+  const std::string_view bas = metin;
+  if (!rakamlariAt(metin, enAz, enCok)) return std::nullopt;
+  int deger = 0;
+  for (const char c : bas.substr(0, bas.size() - metin.size())) deger = deger * 10 + (c - '0');
   return deger;
 }
 
@@ -87,7 +97,7 @@ std::optional<std::int32_t> ofsetAl(std::string_view& metin, const temel::DuzenP
 void kesirAt(std::string_view& metin) {
   if (metin.size() < 2 || (metin[0] != '.' && metin[0] != ',') || !rakam(metin.substr(1))) return;
   metin.remove_prefix(1);
-  sayiAl(metin, 1, metin.size());
+  rakamlariAt(metin, 1, metin.size());
 }
 
 // Reads one piece of the layout into the fields; false when the text does not fit it.
@@ -126,8 +136,8 @@ bool parcaAl(std::string_view& metin, const temel::DuzenParcasi& p, bool kesirGe
       return true;
     case Kesir:
       return onekAl(metin, p.metin.substr(0, 1)) &&
-             sayiAl(metin, static_cast<std::size_t>(p.kesirHanesi),
-                    static_cast<std::size_t>(p.kesirHanesi));
+             rakamlariAt(metin, static_cast<std::size_t>(p.kesirHanesi),
+                         static_cast<std::size_t>(p.kesirHanesi));
     case OgledenSonra:
       if (onekAl(metin, "AM"))
         a.ogledenSonra = false;
