@@ -10,8 +10,6 @@ namespace calisma {
 
 namespace {
 
-constexpr std::string_view kMusteriler = "musteriler";
-
 // The error of a folder that cannot be used: its text is the message alone, and its
 // cause carries the kind so that the kind is found through any further wrapping.
 temel::Hata klasorHatasi(const temel::HataTuru& neden, std::string mesaj) {

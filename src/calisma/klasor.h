@@ -1,14 +1,21 @@
 #pragma once
 
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "calisma/girdi.h"
+#include "calisma/okuma.h"
+#include "calisma/ozet.h"
 #include "calisma/tarama.h"
 #include "sistem/sistem.h"
+#include "stopaj/stopaj.h"
 #include "temel/hata.h"
+#include "temel/json.h"
 
 namespace calisma {
 
@@ -16,6 +23,9 @@ namespace calisma {
 // their advice by them. No other failure of the working folder carries either.
 inline constexpr temel::HataTuru ErrKlasorYok{"klasör yok"};
 inline constexpr temel::HataTuru ErrCalismaKlasoruDegil{"çalışma klasörü değil"};
+
+// The folder of the customers.
+inline constexpr std::string_view kMusteriler = "musteriler";
 
 // Permissions of what the program makes inside a working folder.
 inline constexpr unsigned kKlasorIzni = 0700;
@@ -42,6 +52,47 @@ class Klasor {
   bool MusteriVar(std::string_view ad) const;
   // The scan of an existing customer whose name is usable as it stands.
   std::optional<Musteri> MusteriOku(std::string_view ad) const;
+
+  // The scanned month of a customer; the error lists what exists instead.
+  temel::HataVeya<Ay> AyBul(std::string_view musteri, std::string_view ay) const;
+  // Every file of the month read, in the month's order; any failure fails the month.
+  temel::HataVeya<std::vector<Okunan>> AyOku(const Ay& ay) const;
+
+  // The settings files of a customer. A missing file reads as the empty content.
+  temel::HataVeya<std::vector<Oran>> OranlarOku(std::string_view musteri) const;
+  temel::HataVeya<DenetimAyari> DenetimAyariOku(std::string_view musteri) const;
+  temel::HataVeya<stopaj::KDVOranlari> KDVOranlariOku(std::string_view musteri) const;
+  // The writers check nothing: their callers validate what the user gave.
+  temel::Durum OranlarYaz(std::string_view musteri, const std::vector<Oran>& oranlar) const;
+  temel::Durum DenetimAyariYaz(std::string_view musteri, const DenetimAyari& ayar) const;
+  temel::Durum KDVOranlariYaz(std::string_view musteri, const stopaj::KDVOranlari& oranlar) const;
+
+  // Reads the settings file of a customer into the target through `oku`, which gets
+  // the content (null for an empty one); false when there is no such file.
+  temel::HataVeya<bool> girdiOku(
+      std::string_view musteri, std::string_view dosya,
+      const std::function<temel::Durum(const temel::JsonDeger&)>& oku) const;
+  temel::Durum girdiYaz(std::string_view musteri, std::string_view dosya,
+                        nlohmann::ordered_json veri) const;
+
+  // Writes the summary as its month folder's "ozet.json".
+  temel::Durum ozetYaz(const Ozet& ozet) const;
+  temel::HataVeya<Ozet> OzetOku(std::string_view musteri, std::string_view ay) const;
+  // The summaries of the scanned months, by month text; a month the scan found without
+  // a summary gets sistem::Yok without a look at the disk.
+  std::map<std::string, OzetSonucu> OzetlerOku(std::string_view musteri,
+                                               const std::vector<Ay>& aylar) const;
+  // The trace of a month's summary file: the SHA-256 of its bytes in hexadecimal, "yok"
+  // when there is no readable file, empty when it cannot be told.
+  std::string OzetIzi(std::string_view musteri, std::string_view ay) const;
+  // Whether a summary other than the one traced as `kalan` now stands in the month.
+  bool OzetYazildi(std::string_view musteri, std::string_view ay, std::string_view kalan) const;
+  // The product barcodes of all readable summaries of the customer, ascending, once each.
+  std::vector<std::string> Barkodlar(std::string_view musteri) const;
+
+  // Writes a file so that the target holds either its old or its whole new content,
+  // also after a crash. Writers of one target in this process take turns.
+  temel::Durum yaz(std::string_view yol, std::string_view baytlar) const;
 
   // For the working folder's own operations.
   const sistem::Kok& kok() const { return kok_; }

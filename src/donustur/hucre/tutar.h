@@ -9,6 +9,10 @@
 
 namespace donustur {
 
+// The kind of the refusal of an amount beyond the most that one amount text may hold,
+// for callers that answer that case in words of their own.
+inline constexpr temel::HataTuru TutarCokBuyuk{"tutar çok büyük"};
+
 // An amount text of a statement read into kuruş, rounded half away from zero. The
 // decimal mark is "," or ".", or empty to decide it from this one text. The text may
 // carry spaces, "TL", "TRY" or "₺", a trailing B (debit) or A (credit), parentheses

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "donustur/hucre/tutar_ic.h"
@@ -97,6 +98,22 @@ TEST(Kurus, ReadsStatementAmounts) {
   for (const auto& d : durumlar)
     EXPECT_EQ(sonuc(Kurus(d.metin, d.ondalik)), d.beklenen)
         << "metin " << d.metin << ", ondalık '" << d.ondalik << "'";
+}
+
+// Callers tell the too-large refusal from the others by its kind, never by its text.
+TEST(Kurus, TooLargeRefusalCarriesItsKind) {
+  for (const auto& [metin, cokBuyuk] : std::vector<std::pair<std::string_view, bool>>{
+           {"1.000.000.000.000,01", true},
+           {"-1.000.000.000.000,01", true},
+           {"12.345.6", false},
+           {"12 EUR", false},
+           {"1.000.000.000.000.000.000.000.000.000.000,5", false},  // too long to look at
+       }) {
+    const auto kurus = Kurus(metin, ",");
+    ASSERT_FALSE(kurus) << metin;
+    EXPECT_EQ(kurus.error().Mi(TutarCokBuyuk), cokBuyuk) << metin;
+  }
+  EXPECT_TRUE(SayiKurus("1e99").error().Mi(TutarCokBuyuk));
 }
 
 TEST(SayiKurus, ReadsNumberCellsExactly) {

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "donustur/hucre/tl.h"
+#include "donustur/hucre/tutar.h"
 #include "donustur/hucre/tutar_ic.h"
 #include "temel/bicim.h"
 
@@ -106,8 +107,10 @@ temel::HataVeya<std::int64_t> yuvarla(std::string_view metin) {
     if (2 * kalan >= payda) ++bolum;
   }
   if (bolum > kEnBuyukKurus)
-    return std::unexpected(temel::Hataf("tutar çok büyük: %q (bir satırda en çok %s TL okunur)",
-                                        metin, TL(kEnBuyukKurus)));
+    return std::unexpected(
+        temel::Hata(temel::Bicimle("tutar çok büyük: %q (bir satırda en çok %s TL okunur)", metin,
+                                   TL(kEnBuyukKurus)),
+                    TutarCokBuyuk));
   const auto kurus = static_cast<std::int64_t>(bolum.get_si());
   return o->eksi ? -kurus : kurus;
 }

@@ -1,0 +1,175 @@
+#include "calisma/okuma.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "calisma/klasor.h"
+#include "sistem/gecici_test.h"
+#include "tablo/xlsx_yazici_test.h"
+
+namespace calisma {
+namespace {
+
+namespace fs = std::filesystem;
+namespace x = tablo::deneme;
+using sistem::deneme::GeciciKlasor;
+
+const std::string kBanka = "Tarih;Açıklama;Tutar\n01.10.2026;HAVALE;10,00\n";
+
+class AyOkumaTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    auto ac = Ac(g.yol().string());
+    ASSERT_TRUE(ac) << ac.error().Metin();
+    k = std::move(*ac);
+  }
+  // A file of the month 2026-10 of customer "Ayşe".
+  fs::path dosya(const std::string& yol, const std::string& icerik) {
+    const fs::path p = g / "musteriler/Ayşe/2026-10" / yol;
+    fs::create_directories(p.parent_path());
+    sistem::deneme::dosyaYaz(p, icerik);
+    return p;
+  }
+  Ay ay() {
+    auto a = k->AyBul("Ayşe", "2026-10");
+    EXPECT_TRUE(a) << a.error().Metin();
+    return a.value_or(Ay{});
+  }
+  std::string hata(const Ay& a) {
+    auto o = k->AyOku(a);
+    return o ? "" : o.error().Metin();
+  }
+
+  GeciciKlasor g;
+  std::unique_ptr<Klasor> k;
+};
+
+TEST_F(AyOkumaTest, RefusesFilesThatClashByNameOrContent) {
+  dosya("banka/Ekstre.csv", kBanka);
+  dosya("pazaryeri/trendyol/ekstre.csv", "Sipariş No;Tutar\n1;5\n");
+  EXPECT_EQ(hata(ay()),
+            "musteriler/Ayşe/2026-10/banka/Ekstre.csv ile "
+            "musteriler/Ayşe/2026-10/pazaryeri/trendyol/ekstre.csv aynı adı taşıyor; rapor ikisini "
+            "ayıramaz, birini yeniden adlandırın");
+
+  fs::remove(g / "musteriler/Ayşe/2026-10/pazaryeri/trendyol/ekstre.csv");
+  dosya("banka/hesap.csv", kBanka);
+  EXPECT_EQ(hata(ay()),
+            "Ekstre.csv ile hesap.csv aynı dosya; birini çıkarın, yoksa her satır iki kez sayılır");
+}
+
+TEST_F(AyOkumaTest, TheMonthLimitIsTestedBeforeAFileIsRead) {
+  dosya("banka/a.csv", kBanka);
+  const fs::path b = dosya("banka/b.csv", "");
+  const std::string sinir =
+      "ayın dosyaları birlikte 64 MB sınırını aşıyor; her dosyada yalnız mutabakat dönemini "
+      "bırakın";
+  // Exactly the limit passes the size test and the file is read; it holds no table.
+  fs::resize_file(b, kAySiniri - kBanka.size());
+  const std::string tam = hata(ay());
+  EXPECT_NE(tam, sinir);
+  EXPECT_TRUE(tam.starts_with("b.csv")) << tam;
+  fs::resize_file(b, kAySiniri - kBanka.size() + 1);
+  EXPECT_EQ(hata(ay()), sinir);
+}
+
+TEST_F(AyOkumaTest, ReadsAMonthAndDecidesTheSides) {
+  EXPECT_EQ(hata(Ay{.Ay = "2026-10", .Dosyalar = {}, .OzetVar = false, .Sorunlar = {"a", "b"}}),
+            "a; b");
+  auto bos = k->AyOku(Ay{});
+  ASSERT_TRUE(bos) << bos.error().Metin();
+  EXPECT_TRUE(bos->empty());
+
+  dosya("banka/hesap.csv", kBanka);
+  dosya("pazaryeri/ekstre.csv", "Sipariş;Tutar\n1;5\n");
+  dosya("odeme/paytr/rapor.csv", "Ödeme;Tutar\n1;5\n");
+  const std::string hareketler =
+      x::Satir(1, x::MetinHucresi("A1", "Tarih") + x::MetinHucresi("B1", "Açıklama") +
+                      x::MetinHucresi("C1", "Tutar")) +
+      x::Satir(2, x::MetinHucresi("A2", "01.10.2026") + x::MetinHucresi("B2", "HAVALE") +
+                      x::MetinHucresi("C2", "10,00"));
+  x::Kitap tek;
+  tek.sayfalar = {{"Hareketler", hareketler}};
+  x::Kitap iki = tek;
+  iki.sayfalar.push_back({"Diğer", iki.sayfalar[0].veri});
+  dosya("banka/tek.xlsx", x::KitapYaz(tek));
+  const std::string ikiBayt = x::KitapYaz(iki);
+  dosya("banka/iki.xlsx", ikiBayt);
+
+  auto okunan = k->AyOku(ay());
+  ASSERT_TRUE(okunan) << okunan.error().Metin();
+  ASSERT_EQ(okunan->size(), 5u);
+  const struct {
+    std::string ad, taraf;
+    bool veri;
+  } beklenen[] = {
+      {"hesap.csv", "", false},          {"iki.xlsx", "", true},
+      {"tek.xlsx", "", false},           {"rapor.csv", "paytr", false},
+      {"ekstre.csv", "trendyol", false},
+  };
+  for (std::size_t i = 0; i < okunan->size(); ++i) {
+    const Okunan& o = (*okunan)[i];
+    EXPECT_EQ(o.Dosya.Ad, beklenen[i].ad);
+    EXPECT_EQ(o.Taraf("trendyol", "iyzico"), beklenen[i].taraf) << o.Dosya.Ad;
+    EXPECT_EQ(!o.Veri.empty(), beklenen[i].veri) << o.Dosya.Ad;
+    EXPECT_EQ(o.SHA256.size(), 32u);
+  }
+  EXPECT_EQ((*okunan)[1].Veri, ikiBayt);
+  EXPECT_EQ((*okunan)[4].Taraf("hepsiburada", "iyzico"), "hepsiburada");
+}
+
+TEST_F(AyOkumaTest, AyBulListsWhatExists) {
+  EXPECT_EQ(k->AyBul("a/b", "2026-10").error().Metin(),
+            "\"a/b\" bir müşteri klasörünün adı olamaz");
+  EXPECT_EQ(k->AyBul("Ayşe", "2026-10").error().Metin(),
+            "\"Ayşe\" adlı müşteri klasörü yok; bu çalışma klasöründe hiç müşteri yok");
+  fs::create_directories(g / "musteriler/Ayşe");
+  EXPECT_EQ(k->AyBul("Ayşe", "2026-10").error().Metin(), "Ayşe klasöründe ay klasörü yok");
+  fs::create_directories(g / "musteriler/Ayşe/2026-09");
+  fs::create_directories(g / "musteriler/Ayşe/2026-11");
+  fs::create_directories(g / "musteriler/Ali");
+  EXPECT_EQ(k->AyBul("Ayşe", "2026-10").error().Metin(),
+            "Ayşe klasöründe 2026-10 ayı yok; olanlar: 2026-09, 2026-11");
+  EXPECT_EQ(k->AyBul("Veli", "2026-10").error().Metin(),
+            "\"Veli\" adlı müşteri klasörü yok; olanlar: Ali, Ayşe");
+  auto ay = k->AyBul("Ayşe", "2026-11");
+  ASSERT_TRUE(ay) << ay.error().Metin();
+  EXPECT_EQ(ay->Ay, "2026-11");
+}
+
+TEST(DosyaOku, RefusesAFileSwappedOrGrownSinceItsStatus) {
+  GeciciKlasor g;
+  sistem::deneme::dosyaYaz(g / "a.csv", "12345");
+  auto kok = sistem::Kok::Ac(g.yol().string());
+  ASSERT_TRUE(kok);
+  auto bilgi = kok->Bilgi("a.csv");
+  ASSERT_TRUE(bilgi);
+  EXPECT_EQ(dosyaOku(*kok, "a.csv", *bilgi, 5).value_or("?"), "12345");
+  EXPECT_EQ(dosyaOku(*kok, "a.csv", *bilgi, 4).error().Metin(),
+            "dosya okunurken büyüdü; yeniden çalıştırın");
+  // The old file is kept under another name so that the new one cannot reuse its inode.
+  fs::rename(g / "a.csv", g / "eski.csv");
+  sistem::deneme::dosyaYaz(g / "a.csv", "12345");
+  EXPECT_EQ(dosyaOku(*kok, "a.csv", *bilgi, 5).error().Metin(),
+            "dosya okunurken değişti; yeniden çalıştırın");
+}
+
+TEST(Varsayilanlar, TakeTheProfileOrTheBuiltInDefaults) {
+  auto bos = Varsayilanlar(musteri::Ayar{});
+  ASSERT_TRUE(bos);
+  EXPECT_EQ(bos->Pazaryeri, "trendyol");
+  EXPECT_EQ(bos->Odeme, "iyzico");
+  EXPECT_EQ(bos->Taraflar.size(), donustur::VarsayilanTaraflar().size());
+  musteri::Ayar ayar;
+  ayar.PazaryeriTaraf = "hepsiburada";
+  ayar.OdemeTaraf = "paytr";
+  ayar.Taraflar = "bozuk satır";
+  auto bozuk = Varsayilanlar(ayar);
+  ASSERT_FALSE(bozuk);
+  EXPECT_TRUE(bozuk.error().Metin().starts_with("profildeki banka kelimeleri okunamadı: "));
+}
+
+}  // namespace
+}  // namespace calisma
