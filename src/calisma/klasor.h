@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "calisma/girdi.h"
+#include "calisma/marka.h"
 #include "calisma/okuma.h"
 #include "calisma/ozet.h"
 #include "calisma/tarama.h"
+#include "musteri/musteri.h"
 #include "sistem/sistem.h"
 #include "stopaj/stopaj.h"
 #include "temel/hata.h"
@@ -74,6 +76,21 @@ class Klasor {
       const std::function<temel::Durum(const temel::JsonDeger&)>& oku) const;
   temel::Durum girdiYaz(std::string_view musteri, std::string_view dosya,
                         nlohmann::ordered_json veri) const;
+
+  // The customer's profile; an absent one is the empty profile. ProfilAc is the same
+  // read for a run.
+  temel::HataVeya<musteri::Ayar> AyarOku(std::string_view musteriAdi) const;
+  temel::HataVeya<musteri::Ayar> ProfilAc(std::string_view musteriAdi) const;
+  temel::Durum AyarYaz(std::string_view musteriAdi, const musteri::Ayar& ayar) const;
+
+  // The agency brand with its logo; an absent "marka.json" is the empty brand.
+  temel::HataVeya<Marka> MarkaOku() const;
+
+  PanoOkunan panoOku() const;
+  // Whether the dashboard processes months on its own.
+  bool OtomatikIsleme() const;
+  // Switches it; a "pano.json" this program did not write blocks both ways.
+  temel::Durum OtomatikIslemeYaz(bool acik) const;
 
   // Writes the summary as its month folder's "ozet.json".
   temel::Durum ozetYaz(const Ozet& ozet) const;
