@@ -161,6 +161,16 @@ temel::HataVeya<DenetimAyari> Klasor::DenetimAyariOku(std::string_view musteri) 
   return ayar;
 }
 
+temel::HataVeya<std::vector<urun::Maliyet>> Klasor::MaliyetlerOku(std::string_view musteri) const {
+  std::vector<urun::Maliyet> maliyetler;
+  TEMEL_DENE(
+      girdiOku(musteri, kMaliyetlerDosyasi, [&](const temel::JsonDeger& veri) -> temel::Durum {
+        TEMEL_ATA(maliyetler, urun::MaliyetlerJsonOku(veri));
+        return {};
+      }));
+  return maliyetler;
+}
+
 temel::HataVeya<stopaj::KDVOranlari> Klasor::KDVOranlariOku(std::string_view musteri) const {
   stopaj::KDVOranlari oranlar;
   TEMEL_DENE(girdiOku(musteri, kKDVDosyasi, [&](const temel::JsonDeger& veri) -> temel::Durum {
@@ -185,6 +195,11 @@ temel::Durum Klasor::OranlarYaz(std::string_view musteri,
 
 temel::Durum Klasor::DenetimAyariYaz(std::string_view musteri, const DenetimAyari& ayar) const {
   return girdiYaz(musteri, kDenetimDosyasi, denetimJson(ayar));
+}
+
+temel::Durum Klasor::MaliyetlerYaz(std::string_view musteri,
+                                   const std::vector<urun::Maliyet>& maliyetler) const {
+  return girdiYaz(musteri, kMaliyetlerDosyasi, urun::MaliyetlerJsonu(maliyetler));
 }
 
 temel::Durum Klasor::KDVOranlariYaz(std::string_view musteri,

@@ -15,6 +15,7 @@ namespace calisma {
 
 inline constexpr std::string_view kOranlarDosyasi = "oranlar.json";
 inline constexpr std::string_view kDenetimDosyasi = "denetim.json";
+inline constexpr std::string_view kMaliyetlerDosyasi = "maliyetler.json";
 inline constexpr std::string_view kKDVDosyasi = "kdv.json";
 
 // An agreed commission rate as "oranlar.json" keeps it.

@@ -34,6 +34,22 @@ TEST_F(GirdiTest, MissingFilesAreTheEmptyContent) {
   auto kdv = k->KDVOranlariOku("A");
   ASSERT_TRUE(kdv);
   EXPECT_TRUE(kdv->Bos());
+  auto maliyetler = k->MaliyetlerOku("A");
+  ASSERT_TRUE(maliyetler);
+  EXPECT_TRUE(maliyetler->empty());
+}
+
+TEST_F(GirdiTest, CostsWrittenAndReadBack) {
+  const std::vector<urun::Maliyet> maliyetler{{"869", 1500, 0, true}, {"870", 990, 0, false}};
+  ASSERT_TRUE(k->MaliyetlerYaz("A", maliyetler));
+  auto okunan = k->MaliyetlerOku("A");
+  ASSERT_TRUE(okunan) << okunan.error().Metin();
+  EXPECT_EQ(*okunan, maliyetler);
+  dosyaYaz(g / "musteriler/A/maliyetler.json", R"({"surum": 1, "veri": [{"barkod": 5}]})");
+  okunan = k->MaliyetlerOku("A");
+  ASSERT_FALSE(okunan);
+  EXPECT_EQ(okunan.error().Metin(),
+            "maliyetler.json okunamadı: dosya bozuk ya da başka bir sürümün");
 }
 
 TEST_F(GirdiTest, RatesWrittenAndReadBack) {

@@ -18,6 +18,7 @@
 #include "stopaj/stopaj.h"
 #include "temel/hata.h"
 #include "temel/json.h"
+#include "urun/urun.h"
 
 namespace calisma {
 
@@ -63,10 +64,13 @@ class Klasor {
   // The settings files of a customer. A missing file reads as the empty content.
   temel::HataVeya<std::vector<Oran>> OranlarOku(std::string_view musteri) const;
   temel::HataVeya<DenetimAyari> DenetimAyariOku(std::string_view musteri) const;
+  temel::HataVeya<std::vector<urun::Maliyet>> MaliyetlerOku(std::string_view musteri) const;
   temel::HataVeya<stopaj::KDVOranlari> KDVOranlariOku(std::string_view musteri) const;
   // The writers check nothing: their callers validate what the user gave.
   temel::Durum OranlarYaz(std::string_view musteri, const std::vector<Oran>& oranlar) const;
   temel::Durum DenetimAyariYaz(std::string_view musteri, const DenetimAyari& ayar) const;
+  temel::Durum MaliyetlerYaz(std::string_view musteri,
+                             const std::vector<urun::Maliyet>& maliyetler) const;
   temel::Durum KDVOranlariYaz(std::string_view musteri, const stopaj::KDVOranlari& oranlar) const;
 
   // Reads the settings file of a customer into the target through `oku`, which gets
