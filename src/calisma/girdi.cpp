@@ -83,6 +83,13 @@ temel::Hata bozuk(std::string_view dosya) {
 
 }  // namespace
 
+std::vector<denetim::AnlasmaOrani> Girdiler::Anlasmalar() const {
+  std::vector<denetim::AnlasmaOrani> sonuc;
+  sonuc.reserve(Oranlar.size());
+  for (const struct Oran& o : Oranlar) sonuc.push_back(o.Anlasma());
+  return sonuc;
+}
+
 denetim::AnlasmaOrani Oran::Anlasma() const {
   return {Kanal, Barkod, Kategori, Oran, Baslangic, BildirimGunu, Degisim, Sure};
 }
@@ -184,6 +191,32 @@ temel::HataVeya<stopaj::KDVOranlari> Klasor::KDVOranlariOku(std::string_view mus
     return std::unexpected(
         temel::Hataf("%s okunamadı: bir KDV oranı 0 ile 100 arasında değil", kKDVDosyasi));
   return oranlar;
+}
+
+temel::HataVeya<beyan::Kayit> Klasor::BeyanKaydiOku(std::string_view musteri) const {
+  beyan::Kayit kayit;
+  TEMEL_DENE(girdiOku(musteri, kBeyanDosyasi, [&](const temel::JsonDeger& veri) -> temel::Durum {
+    TEMEL_ATA(kayit, beyan::KayitJsonOku(veri));
+    return {};
+  }));
+  if (auto denetle = kayit.Denetle(); !denetle)
+    return std::unexpected(temel::Hataf("%s okunamadı: %w", kBeyanDosyasi, denetle.error()));
+  return kayit;
+}
+
+temel::Durum Klasor::BeyanKaydiYaz(std::string_view musteri, const beyan::Kayit& kayit) const {
+  TEMEL_DENE(kayit.Denetle());
+  return girdiYaz(musteri, kBeyanDosyasi, beyan::KayitJsonu(kayit));
+}
+
+temel::HataVeya<Girdiler> Klasor::GirdileriOku(std::string_view musteri) const {
+  Girdiler g;
+  TEMEL_ATA(g.Oranlar, OranlarOku(musteri));
+  TEMEL_ATA(g.Denetim, DenetimAyariOku(musteri));
+  TEMEL_ATA(g.Maliyetler, MaliyetlerOku(musteri));
+  TEMEL_ATA(g.KDV, KDVOranlariOku(musteri));
+  TEMEL_ATA(g.Beyan, BeyanKaydiOku(musteri));
+  return g;
 }
 
 temel::Durum Klasor::OranlarYaz(std::string_view musteri,

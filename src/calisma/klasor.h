@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "calisma/ozet.h"
 #include "calisma/tarama.h"
 #include "musteri/musteri.h"
+#include "paket/paket.h"
 #include "sistem/sistem.h"
 #include "stopaj/stopaj.h"
 #include "temel/hata.h"
@@ -29,6 +31,18 @@ inline constexpr temel::HataTuru ErrCalismaKlasoruDegil{"çalışma klasörü de
 
 // The folder of the customers.
 inline constexpr std::string_view kMusteriler = "musteriler";
+
+// The folders the program keeps inside a customer's and a month's folder.
+inline constexpr std::string_view kPanelKlasoru = "panel";
+inline constexpr std::string_view kPaketKlasoru = "musavir-paketi";
+
+// What writing an accountant package into its month folder did.
+struct PaketSonucu {
+  std::string Yol;                   // the package folder, in the platform's form
+  std::vector<std::string> Silinen;  // files of the earlier package removed
+  std::vector<std::string> Yabanci;  // other plain files found there and kept
+  bool Onceki = false;               // a record of an earlier package was found
+};
 
 // Permissions of what the program makes inside a working folder.
 inline constexpr unsigned kKlasorIzni = 0700;
@@ -66,6 +80,11 @@ class Klasor {
   temel::HataVeya<DenetimAyari> DenetimAyariOku(std::string_view musteri) const;
   temel::HataVeya<std::vector<urun::Maliyet>> MaliyetlerOku(std::string_view musteri) const;
   temel::HataVeya<stopaj::KDVOranlari> KDVOranlariOku(std::string_view musteri) const;
+  // The declaration record, valid or refused; an invalid one is never written.
+  temel::HataVeya<beyan::Kayit> BeyanKaydiOku(std::string_view musteri) const;
+  temel::Durum BeyanKaydiYaz(std::string_view musteri, const beyan::Kayit& kayit) const;
+  // The five files in a fixed order; the first failure ends the reading.
+  temel::HataVeya<Girdiler> GirdileriOku(std::string_view musteri) const;
   // The writers check nothing: their callers validate what the user gave.
   temel::Durum OranlarYaz(std::string_view musteri, const std::vector<Oran>& oranlar) const;
   temel::Durum DenetimAyariYaz(std::string_view musteri, const DenetimAyari& ayar) const;
@@ -111,6 +130,18 @@ class Klasor {
   // The product barcodes of all readable summaries of the customer, ascending, once each.
   std::vector<std::string> Barkodlar(std::string_view musteri) const;
 
+  // Writes the package of a customer month into its "musavir-paketi" folder, removing
+  // what the earlier package wrote and this one lacks; others' files stay.
+  temel::HataVeya<PaketSonucu> PaketYaz(std::string_view musteri, std::string_view ay,
+                                        std::span<const paket::Dosya> dosyalar) const;
+  // The names of the last package written, when this folder is a package folder; empty
+  // when there is no readable record.
+  std::vector<std::string> paketListesi() const;
+
+  // Writes one file into the customer's "panel" folder and gives its full path.
+  temel::HataVeya<std::string> PanelYaz(std::string_view musteri, std::string_view ad,
+                                        std::string_view veri) const;
+
   // Writes a file so that the target holds either its old or its whole new content,
   // also after a crash. Writers of one target in this process take turns.
   temel::Durum yaz(std::string_view yol, std::string_view baytlar) const;
@@ -126,6 +157,10 @@ class Klasor {
   friend temel::HataVeya<std::unique_ptr<Klasor>> Ac(const std::string& yol);
   friend temel::HataVeya<std::unique_ptr<Klasor>> AcMevcut(const std::string& yol);
   Klasor(sistem::Kok kok, std::string yol) : Yol(std::move(yol)), kok_(std::move(kok)) {}
+  // A folder the program keeps, made when missing and opened as a working folder of its
+  // own, so that its writes take the same turns as any other; `gorunen` names it in
+  // messages.
+  temel::HataVeya<Klasor> altKlasor(std::string_view yol, std::string_view gorunen) const;
 
   sistem::Kok kok_;
 };
