@@ -1,9 +1,12 @@
 #pragma once
 
 // The working folder: its layout and names, opening it, and scanning its customers,
-// months and statement files, reading a month, and the month summary.
+// months and statement files, reading a month, the month summary, and the
+// customer's and the agency's settings files.
 #include "calisma/adlar.h"
+#include "calisma/girdi.h"
 #include "calisma/klasor.h"
+#include "calisma/marka.h"
 #include "calisma/okuma.h"
 #include "calisma/ozet.h"
 #include "calisma/tarama.h"

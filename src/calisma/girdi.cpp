@@ -83,6 +83,13 @@ temel::Hata bozuk(std::string_view dosya) {
 
 }  // namespace
 
+std::vector<denetim::AnlasmaOrani> Girdiler::Anlasmalar() const {
+  std::vector<denetim::AnlasmaOrani> sonuc;
+  sonuc.reserve(Oranlar.size());
+  for (const struct Oran& o : Oranlar) sonuc.push_back(o.Anlasma());
+  return sonuc;
+}
+
 denetim::AnlasmaOrani Oran::Anlasma() const {
   return {Kanal, Barkod, Kategori, Oran, Baslangic, BildirimGunu, Degisim, Sure};
 }
@@ -161,6 +168,16 @@ temel::HataVeya<DenetimAyari> Klasor::DenetimAyariOku(std::string_view musteri) 
   return ayar;
 }
 
+temel::HataVeya<std::vector<urun::Maliyet>> Klasor::MaliyetlerOku(std::string_view musteri) const {
+  std::vector<urun::Maliyet> maliyetler;
+  TEMEL_DENE(
+      girdiOku(musteri, kMaliyetlerDosyasi, [&](const temel::JsonDeger& veri) -> temel::Durum {
+        TEMEL_ATA(maliyetler, urun::MaliyetlerJsonOku(veri));
+        return {};
+      }));
+  return maliyetler;
+}
+
 temel::HataVeya<stopaj::KDVOranlari> Klasor::KDVOranlariOku(std::string_view musteri) const {
   stopaj::KDVOranlari oranlar;
   TEMEL_DENE(girdiOku(musteri, kKDVDosyasi, [&](const temel::JsonDeger& veri) -> temel::Durum {
@@ -176,6 +193,32 @@ temel::HataVeya<stopaj::KDVOranlari> Klasor::KDVOranlariOku(std::string_view mus
   return oranlar;
 }
 
+temel::HataVeya<beyan::Kayit> Klasor::BeyanKaydiOku(std::string_view musteri) const {
+  beyan::Kayit kayit;
+  TEMEL_DENE(girdiOku(musteri, kBeyanDosyasi, [&](const temel::JsonDeger& veri) -> temel::Durum {
+    TEMEL_ATA(kayit, beyan::KayitJsonOku(veri));
+    return {};
+  }));
+  if (auto denetle = kayit.Denetle(); !denetle)
+    return std::unexpected(temel::Hataf("%s okunamadı: %w", kBeyanDosyasi, denetle.error()));
+  return kayit;
+}
+
+temel::Durum Klasor::BeyanKaydiYaz(std::string_view musteri, const beyan::Kayit& kayit) const {
+  TEMEL_DENE(kayit.Denetle());
+  return girdiYaz(musteri, kBeyanDosyasi, beyan::KayitJsonu(kayit));
+}
+
+temel::HataVeya<Girdiler> Klasor::GirdileriOku(std::string_view musteri) const {
+  Girdiler g;
+  TEMEL_ATA(g.Oranlar, OranlarOku(musteri));
+  TEMEL_ATA(g.Denetim, DenetimAyariOku(musteri));
+  TEMEL_ATA(g.Maliyetler, MaliyetlerOku(musteri));
+  TEMEL_ATA(g.KDV, KDVOranlariOku(musteri));
+  TEMEL_ATA(g.Beyan, BeyanKaydiOku(musteri));
+  return g;
+}
+
 temel::Durum Klasor::OranlarYaz(std::string_view musteri,
                                 const std::vector<struct Oran>& oranlar) const {
   nlohmann::ordered_json veri;  // null for no rates
@@ -185,6 +228,11 @@ temel::Durum Klasor::OranlarYaz(std::string_view musteri,
 
 temel::Durum Klasor::DenetimAyariYaz(std::string_view musteri, const DenetimAyari& ayar) const {
   return girdiYaz(musteri, kDenetimDosyasi, denetimJson(ayar));
+}
+
+temel::Durum Klasor::MaliyetlerYaz(std::string_view musteri,
+                                   const std::vector<urun::Maliyet>& maliyetler) const {
+  return girdiYaz(musteri, kMaliyetlerDosyasi, urun::MaliyetlerJsonu(maliyetler));
 }
 
 temel::Durum Klasor::KDVOranlariYaz(std::string_view musteri,

@@ -6,16 +6,21 @@
 #include <string_view>
 #include <vector>
 
+#include "beyan/beyan.h"
 #include "denetim/denetim.h"
+#include "stopaj/stopaj.h"
 #include "temel/hata.h"
 #include "temel/zaman.h"
+#include "urun/urun.h"
 
 // The settings files of a customer, each in the envelope {"surum": 1, "veri": ...}.
 namespace calisma {
 
 inline constexpr std::string_view kOranlarDosyasi = "oranlar.json";
 inline constexpr std::string_view kDenetimDosyasi = "denetim.json";
+inline constexpr std::string_view kMaliyetlerDosyasi = "maliyetler.json";
 inline constexpr std::string_view kKDVDosyasi = "kdv.json";
+inline constexpr std::string_view kBeyanDosyasi = "beyan.json";
 
 // An agreed commission rate as "oranlar.json" keeps it.
 struct Oran {
@@ -39,6 +44,18 @@ struct DenetimAyari {
   denetim::Esikler Esikler;  // a zero threshold means its default
   std::map<std::string, std::int64_t> ItirazSuresi;
   friend bool operator==(const DenetimAyari&, const DenetimAyari&) = default;
+};
+
+// All settings of a customer; a missing file leaves its field empty.
+struct Girdiler {
+  std::vector<struct Oran> Oranlar;
+  DenetimAyari Denetim;
+  std::vector<urun::Maliyet> Maliyetler;
+  stopaj::KDVOranlari KDV;
+  beyan::Kayit Beyan;
+
+  // The stored rates in the audit's form, in order.
+  std::vector<denetim::AnlasmaOrani> Anlasmalar() const;
 };
 
 // A customer name is used in a path only when it is a folder name as it stands.

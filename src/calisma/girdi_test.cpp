@@ -34,6 +34,65 @@ TEST_F(GirdiTest, MissingFilesAreTheEmptyContent) {
   auto kdv = k->KDVOranlariOku("A");
   ASSERT_TRUE(kdv);
   EXPECT_TRUE(kdv->Bos());
+  auto maliyetler = k->MaliyetlerOku("A");
+  ASSERT_TRUE(maliyetler);
+  EXPECT_TRUE(maliyetler->empty());
+}
+
+TEST_F(GirdiTest, AllSettingsTogether) {
+  auto bos = k->GirdileriOku("A");
+  ASSERT_TRUE(bos) << bos.error().Metin();
+  EXPECT_TRUE(bos->Oranlar.empty() && bos->Maliyetler.empty() && bos->KDV.Bos());
+  EXPECT_EQ(bos->Beyan, beyan::Kayit{});
+  EXPECT_TRUE(bos->Anlasmalar().empty());
+
+  struct Oran oran;
+  oran.Kanal = "trendyol";
+  oran.Oran = 1500;
+  ASSERT_TRUE(k->OranlarYaz("A", {oran, oran}));
+  beyan::Kayit kayit;
+  kayit.BeyanGunu = 20;
+  ASSERT_TRUE(k->BeyanKaydiYaz("A", kayit));
+  auto girdiler = k->GirdileriOku("A");
+  ASSERT_TRUE(girdiler) << girdiler.error().Metin();
+  EXPECT_EQ(girdiler->Beyan, kayit);
+  EXPECT_EQ(girdiler->Anlasmalar(),
+            (std::vector<denetim::AnlasmaOrani>{oran.Anlasma(), oran.Anlasma()}));
+
+  // The first file that fails ends the reading.
+  dosyaYaz(g / "musteriler/A/kdv.json", R"({"surum": 1, "veri": {"tek": 10001}})");
+  dosyaYaz(g / "musteriler/A/beyan.json", "bozuk");
+  girdiler = k->GirdileriOku("A");
+  ASSERT_FALSE(girdiler);
+  EXPECT_EQ(girdiler.error().Metin(), "kdv.json okunamadı: bir KDV oranı 0 ile 100 arasında değil");
+}
+
+TEST_F(GirdiTest, AnInvalidDeclarationRecordIsNeitherWrittenNorRead) {
+  beyan::Kayit kayit;
+  kayit.BeyanGunu = 29;
+  const std::string hata = kayit.Denetle().error().Metin();
+  auto yaz = k->BeyanKaydiYaz("A", kayit);
+  ASSERT_FALSE(yaz);
+  EXPECT_EQ(yaz.error().Metin(), hata);
+  EXPECT_FALSE(fs::exists(g / "musteriler/A/beyan.json"));
+
+  dosyaYaz(g / "musteriler/A/beyan.json", R"({"surum": 1, "veri": {"beyanGunu": 29}})");
+  auto oku = k->BeyanKaydiOku("A");
+  ASSERT_FALSE(oku);
+  EXPECT_EQ(oku.error().Metin(), "beyan.json okunamadı: " + hata);
+}
+
+TEST_F(GirdiTest, CostsWrittenAndReadBack) {
+  const std::vector<urun::Maliyet> maliyetler{{"869", 1500, 0, true}, {"870", 990, 0, false}};
+  ASSERT_TRUE(k->MaliyetlerYaz("A", maliyetler));
+  auto okunan = k->MaliyetlerOku("A");
+  ASSERT_TRUE(okunan) << okunan.error().Metin();
+  EXPECT_EQ(*okunan, maliyetler);
+  dosyaYaz(g / "musteriler/A/maliyetler.json", R"({"surum": 1, "veri": [{"barkod": 5}]})");
+  okunan = k->MaliyetlerOku("A");
+  ASSERT_FALSE(okunan);
+  EXPECT_EQ(okunan.error().Metin(),
+            "maliyetler.json okunamadı: dosya bozuk ya da başka bir sürümün");
 }
 
 TEST_F(GirdiTest, RatesWrittenAndReadBack) {

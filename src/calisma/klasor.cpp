@@ -84,4 +84,14 @@ bool Klasor::MusteriVar(std::string_view ad) const {
   return gercekKlasor(kok_, std::string(kMusteriler) + "/" + std::string(ad));
 }
 
+temel::HataVeya<Klasor> Klasor::altKlasor(std::string_view yol, std::string_view gorunen) const {
+  if (auto yap = kok_.KlasorYap(yol, kKlasorIzni); !yap && !yap.error().Mi(sistem::ZatenVar))
+    return std::unexpected(std::move(yap).error());
+  if (auto b = kok_.Bilgi(yol); !b || b->Tur != sistem::Tur::Klasor)
+    return std::unexpected(temel::Hataf("%s bir klasör değil ya da bir bağlantı", gorunen));
+  auto alt = kok_.AltKok(yol);
+  if (!alt) return std::unexpected(temel::Hataf("%s açılamadı: %w", gorunen, alt.error()));
+  return Klasor(std::move(*alt), std::string(yol));
+}
+
 }  // namespace calisma

@@ -4,18 +4,23 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "calisma/girdi.h"
+#include "calisma/marka.h"
 #include "calisma/okuma.h"
 #include "calisma/ozet.h"
 #include "calisma/tarama.h"
+#include "musteri/musteri.h"
+#include "paket/paket.h"
 #include "sistem/sistem.h"
 #include "stopaj/stopaj.h"
 #include "temel/hata.h"
 #include "temel/json.h"
+#include "urun/urun.h"
 
 namespace calisma {
 
@@ -26,6 +31,18 @@ inline constexpr temel::HataTuru ErrCalismaKlasoruDegil{"çalışma klasörü de
 
 // The folder of the customers.
 inline constexpr std::string_view kMusteriler = "musteriler";
+
+// The folders the program keeps inside a customer's and a month's folder.
+inline constexpr std::string_view kPanelKlasoru = "panel";
+inline constexpr std::string_view kPaketKlasoru = "musavir-paketi";
+
+// What writing an accountant package into its month folder did.
+struct PaketSonucu {
+  std::string Yol;                   // the package folder, in the platform's form
+  std::vector<std::string> Silinen;  // files of the earlier package removed
+  std::vector<std::string> Yabanci;  // other plain files found there and kept
+  bool Onceki = false;               // a record of an earlier package was found
+};
 
 // Permissions of what the program makes inside a working folder.
 inline constexpr unsigned kKlasorIzni = 0700;
@@ -61,10 +78,18 @@ class Klasor {
   // The settings files of a customer. A missing file reads as the empty content.
   temel::HataVeya<std::vector<Oran>> OranlarOku(std::string_view musteri) const;
   temel::HataVeya<DenetimAyari> DenetimAyariOku(std::string_view musteri) const;
+  temel::HataVeya<std::vector<urun::Maliyet>> MaliyetlerOku(std::string_view musteri) const;
   temel::HataVeya<stopaj::KDVOranlari> KDVOranlariOku(std::string_view musteri) const;
+  // The declaration record, valid or refused; an invalid one is never written.
+  temel::HataVeya<beyan::Kayit> BeyanKaydiOku(std::string_view musteri) const;
+  temel::Durum BeyanKaydiYaz(std::string_view musteri, const beyan::Kayit& kayit) const;
+  // The five files in a fixed order; the first failure ends the reading.
+  temel::HataVeya<Girdiler> GirdileriOku(std::string_view musteri) const;
   // The writers check nothing: their callers validate what the user gave.
   temel::Durum OranlarYaz(std::string_view musteri, const std::vector<Oran>& oranlar) const;
   temel::Durum DenetimAyariYaz(std::string_view musteri, const DenetimAyari& ayar) const;
+  temel::Durum MaliyetlerYaz(std::string_view musteri,
+                             const std::vector<urun::Maliyet>& maliyetler) const;
   temel::Durum KDVOranlariYaz(std::string_view musteri, const stopaj::KDVOranlari& oranlar) const;
 
   // Reads the settings file of a customer into the target through `oku`, which gets
@@ -74,6 +99,21 @@ class Klasor {
       const std::function<temel::Durum(const temel::JsonDeger&)>& oku) const;
   temel::Durum girdiYaz(std::string_view musteri, std::string_view dosya,
                         nlohmann::ordered_json veri) const;
+
+  // The customer's profile; an absent one is the empty profile. ProfilAc is the same
+  // read for a run.
+  temel::HataVeya<musteri::Ayar> AyarOku(std::string_view musteriAdi) const;
+  temel::HataVeya<musteri::Ayar> ProfilAc(std::string_view musteriAdi) const;
+  temel::Durum AyarYaz(std::string_view musteriAdi, const musteri::Ayar& ayar) const;
+
+  // The agency brand with its logo; an absent "marka.json" is the empty brand.
+  temel::HataVeya<Marka> MarkaOku() const;
+
+  PanoOkunan panoOku() const;
+  // Whether the dashboard processes months on its own.
+  bool OtomatikIsleme() const;
+  // Switches it; a "pano.json" this program did not write blocks both ways.
+  temel::Durum OtomatikIslemeYaz(bool acik) const;
 
   // Writes the summary as its month folder's "ozet.json".
   temel::Durum ozetYaz(const Ozet& ozet) const;
@@ -90,6 +130,18 @@ class Klasor {
   // The product barcodes of all readable summaries of the customer, ascending, once each.
   std::vector<std::string> Barkodlar(std::string_view musteri) const;
 
+  // Writes the package of a customer month into its "musavir-paketi" folder, removing
+  // what the earlier package wrote and this one lacks; others' files stay.
+  temel::HataVeya<PaketSonucu> PaketYaz(std::string_view musteri, std::string_view ay,
+                                        std::span<const paket::Dosya> dosyalar) const;
+  // The names of the last package written, when this folder is a package folder; empty
+  // when there is no readable record.
+  std::vector<std::string> paketListesi() const;
+
+  // Writes one file into the customer's "panel" folder and gives its full path.
+  temel::HataVeya<std::string> PanelYaz(std::string_view musteri, std::string_view ad,
+                                        std::string_view veri) const;
+
   // Writes a file so that the target holds either its old or its whole new content,
   // also after a crash. Writers of one target in this process take turns.
   temel::Durum yaz(std::string_view yol, std::string_view baytlar) const;
@@ -105,6 +157,10 @@ class Klasor {
   friend temel::HataVeya<std::unique_ptr<Klasor>> Ac(const std::string& yol);
   friend temel::HataVeya<std::unique_ptr<Klasor>> AcMevcut(const std::string& yol);
   Klasor(sistem::Kok kok, std::string yol) : Yol(std::move(yol)), kok_(std::move(kok)) {}
+  // A folder the program keeps, made when missing and opened as a working folder of its
+  // own, so that its writes take the same turns as any other; `gorunen` names it in
+  // messages.
+  temel::HataVeya<Klasor> altKlasor(std::string_view yol, std::string_view gorunen) const;
 
   sistem::Kok kok_;
 };

@@ -105,6 +105,20 @@ OzetDosya OzetDosyasiOf(const Dosya& dosya) {
   return d;
 }
 
+OzetKalem ozetKalemi(const rapor::Kalem& kalem) {
+  OzetKalem k;
+  k.Tur = kalem.Tur;
+  k.Kaynak = kalem.Kaynak;
+  k.KarsiTaraf = kalem.KarsiTaraf;
+  k.Ref = kalem.Ref;
+  k.Tarih = kalem.Tarih.Bicimle("2006-01-02");
+  k.TutarKurus = kalem.Tutar;
+  if (kalem.FarkVar) k.FarkKurus = kalem.Fark;
+  k.Not = kalem.Not;
+  k.Yer = kalem.Yer;
+  return k;
+}
+
 bool ayniListe(const std::vector<OzetDosya>& kayitli, const std::vector<Dosya>& taranan) {
   return std::ranges::equal(kayitli, taranan, [](const OzetDosya& k, const Dosya& t) {
     return k.Tur == t.Tur && k.Ad == t.Ad && k.AltKlasor == t.Taraf && k.Boyut == t.Boyut &&

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "calisma/tarama.h"
+#include "rapor/rapor.h"
 #include "sistem/sistem.h"
 #include "temel/hata.h"
 #include "temel/zaman.h"
@@ -164,6 +165,9 @@ std::string degisimMetni(const temel::Zaman& zaman);
 
 // A scanned file as a summary lists it before the run fills what it read.
 OzetDosya OzetDosyasiOf(const Dosya& dosya);
+
+// A report's open item as the summary keeps it.
+OzetKalem ozetKalemi(const rapor::Kalem& kalem);
 
 // Whether a summary's files are still the scanned ones, in the same order.
 bool ayniListe(const std::vector<OzetDosya>& kayitli, const std::vector<Dosya>& taranan);

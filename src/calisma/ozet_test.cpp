@@ -331,6 +331,35 @@ TEST(Ozet, DisputeAndOpenFigures) {
   }
 }
 
+TEST(Ozet, AnOpenItemOfTheReport) {
+  rapor::Kalem kalem;
+  kalem.Tur = "eksik yatan";
+  kalem.Kaynak = "trendyol";
+  kalem.KarsiTaraf = "T";
+  kalem.Ref = "R1";
+  kalem.Tarih = temel::Zaman::Tarih(2026, 10, 5, 0, 0, 0, 0, temel::UTC);
+  kalem.Tutar = -250;
+  kalem.Fark = 0;
+  kalem.FarkVar = true;
+  kalem.Not = "not";
+  kalem.Yer = "satır 3";
+  kalem.Hesap = "banka.csv";
+  kalem.BankaSonrasi = true;
+  OzetKalem k = ozetKalemi(kalem);
+  EXPECT_EQ(k.Tarih, "2026-10-05");
+  EXPECT_EQ(k.TutarKurus, -250);
+  EXPECT_EQ(k.FarkKurus, std::optional<std::int64_t>(0));
+  EXPECT_EQ(k.Tur + k.Kaynak + k.KarsiTaraf + k.Ref + k.Not + k.Yer,
+            "eksik yatantrendyolTR1notsatır 3");
+
+  kalem.Tarih = temel::Zaman();
+  kalem.Fark = 7;
+  kalem.FarkVar = false;
+  k = ozetKalemi(kalem);
+  EXPECT_EQ(k.Tarih, "0001-01-01");
+  EXPECT_FALSE(k.FarkKurus.has_value());
+}
+
 TEST(Ozet, ModificationTimeText) {
   EXPECT_EQ(degisimMetni(temel::Zaman()), "");
   EXPECT_EQ(degisimMetni(temel::Zaman::Tarih(2026, 11, 1, 0, 30, 0, 0, temel::TRT)),
