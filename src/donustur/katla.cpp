@@ -69,4 +69,12 @@ std::string harfVeRakam(std::string_view metin) {
 
 std::string sade(std::string_view metin) { return harfVeRakam(Katla(metin)); }
 
+std::optional<std::size_t> KelimeliBaslik(std::span<const std::string> katliBasliklar,
+                                          std::span<const std::string_view> kelimeler) {
+  for (std::string_view kelime : kelimeler)
+    for (std::size_t i = 0; i < katliBasliklar.size(); ++i)
+      if (katliBasliklar[i].find(kelime) != std::string::npos) return i;
+  return std::nullopt;
+}
+
 }  // namespace donustur

@@ -25,15 +25,12 @@ std::string_view yuzdesiz(std::string_view metin) {
   return temel::Kirp(metin);
 }
 
-// The leftmost column whose folded header holds the first of the words that any
-// header holds; -1 when none does.
+// The column of the first word that a folded header holds; -1 when none does.
 int sutunBul(const tablo::Tablo& tablo, std::span<const std::string_view> kelimeler) {
   std::vector<std::string> katli;
   for (const std::string& baslik : tablo.Basliklar) katli.push_back(donustur::Katla(baslik));
-  for (std::string_view kelime : kelimeler)
-    for (std::size_t i = 0; i < katli.size(); ++i)
-      if (katli[i].find(kelime) != std::string::npos) return static_cast<int>(i);
-  return -1;
+  const auto sutun = donustur::KelimeliBaslik(katli, kelimeler);
+  return sutun ? static_cast<int>(*sutun) : -1;
 }
 
 }  // namespace

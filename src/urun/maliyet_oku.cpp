@@ -26,16 +26,6 @@ struct Sutunlar {
   std::optional<std::size_t> maliyet;
 };
 
-// The first header holding a word, trying the words in turn: an earlier word wins even
-// over an earlier header, so "Barkod No" beats an "SKU" column before it.
-std::optional<std::size_t> kelimeyleBul(const std::vector<std::string>& katli,
-                                        std::span<const std::string_view> kelimeler) {
-  for (std::string_view kelime : kelimeler)
-    for (std::size_t i = 0; i < katli.size(); ++i)
-      if (katli[i].find(kelime) != std::string::npos) return i;
-  return std::nullopt;
-}
-
 Sutunlar sutunlariBul(const std::vector<std::string>& basliklar) {
   std::vector<std::string> katli;
   katli.reserve(basliklar.size());
@@ -44,8 +34,8 @@ Sutunlar sutunlariBul(const std::vector<std::string>& basliklar) {
   constexpr std::array<std::string_view, 3> kBarkod{"BARKOD", "BARCODE", "SKU"};
   constexpr std::array<std::string_view, 3> kKargo{"KARGO", "CARGO", "SHIPPING"};
   Sutunlar s;
-  s.barkod = kelimeyleBul(katli, kBarkod);
-  s.kargo = kelimeyleBul(katli, kKargo);
+  s.barkod = donustur::KelimeliBaslik(katli, kBarkod);
+  s.kargo = donustur::KelimeliBaslik(katli, kKargo);
   // "Kargo Maliyeti" is the cargo share, never the unit cost.
   for (std::size_t i = 0; i < katli.size() && !s.maliyet; ++i) {
     if (i == s.kargo) continue;
