@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -15,11 +14,35 @@ namespace {
 using No = jsonBelge::No;
 using Tur = jsonBelge::Tur;
 
-// A string as the library's writer quotes it, with <, > and & escaped as well so that
-// the text is safe inside a web page.
+// A string quoted as the library's writer quotes valid UTF-8 (the parser gave only
+// valid UTF-8), with <, > and & escaped as well so that the text is safe inside a web
+// page. Written here byte by byte: a cell may hold thousands of strings.
 void metinYaz(std::string& cikti, std::string_view metin) {
-  for (const char c : nlohmann::json(metin).dump()) {
+  constexpr char kOnaltilik[] = "0123456789abcdef";
+  cikti += '"';
+  for (const char c : metin) {
     switch (c) {
+      case '"':
+        cikti += "\\\"";
+        break;
+      case '\\':
+        cikti += "\\\\";
+        break;
+      case '\b':
+        cikti += "\\b";
+        break;
+      case '\t':
+        cikti += "\\t";
+        break;
+      case '\n':
+        cikti += "\\n";
+        break;
+      case '\f':
+        cikti += "\\f";
+        break;
+      case '\r':
+        cikti += "\\r";
+        break;
       case '<':
         cikti += "\\u003c";
         break;
@@ -30,9 +53,17 @@ void metinYaz(std::string& cikti, std::string_view metin) {
         cikti += "\\u0026";
         break;
       default:
-        cikti += c;
+        if (static_cast<unsigned char>(c) < 0x20) {
+          const auto b = static_cast<unsigned char>(c);
+          cikti += "\\u00";
+          cikti += kOnaltilik[b >> 4];
+          cikti += kOnaltilik[b & 0xF];
+        } else {
+          cikti += c;
+        }
     }
   }
+  cikti += '"';
 }
 
 // Compact JSON text with object keys in ascending byte order and numbers as written.

@@ -189,6 +189,12 @@ TEST(JsonOku, HucreMetinleri) {
        false},
       {R"(["\u0001\n\t/é€😀 ", " \ud83d\ude00"])", R"(["\u0001\n\t/é€😀 "," 😀"])", false},
       {R"([{"a": 1, "a": 2}])", R"([{"a":2}])", false},
+      // Every other control character as \u00xx in lowercase, DEL as it is, escaped keys.
+      {R"([{"k\"<": "\b\f\r\u001f\u007f\/"}])",
+       R"([{"k\"\u003c":"\b\f\r\u001f)"
+       "\x7f"
+       R"(/"}])",
+       false},
   };
   for (const auto& o : ornekler) {
     const std::string icerik = R"([{"v": )" + o.deger + "}]";

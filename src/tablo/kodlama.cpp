@@ -46,12 +46,17 @@ std::string cp1254(std::string_view baytlar) {
 
 }  // namespace
 
-std::string metin(std::string_view baytlar) {
-  if (baytlar.starts_with("\xFF\xFE")) return temel::Utf16Coz(baytlar.substr(2), false);
-  if (baytlar.starts_with("\xFE\xFF")) return temel::Utf16Coz(baytlar.substr(2), true);
+std::string_view metin(std::string_view baytlar, std::string& donusen) {
+  if (baytlar.starts_with("\xFF\xFE")) return donusen = temel::Utf16Coz(baytlar.substr(2), false);
+  if (baytlar.starts_with("\xFE\xFF")) return donusen = temel::Utf16Coz(baytlar.substr(2), true);
   if (baytlar.starts_with("\xEF\xBB\xBF")) baytlar.remove_prefix(3);
-  if (temel::GecerliUtf8(baytlar)) return std::string(baytlar);
-  return cp1254(baytlar);
+  if (temel::GecerliUtf8(baytlar)) return baytlar;
+  return donusen = cp1254(baytlar);
+}
+
+std::string metin(std::string_view baytlar) {
+  std::string donusen;
+  return std::string(metin(baytlar, donusen));
 }
 
 }  // namespace tablo

@@ -36,7 +36,11 @@ temel::HataVeya<Tablo> okuyucuyla(std::string_view ad, std::string_view icerik,
   const std::string tur = temel::Kucult(yazilan);
   if (tur == ".json") return jsonOku(icerik);
   if (tur == ".xlsx" || tur == ".xlsm") return kitaptan(xlsxOku(icerik, sayfa));
-  if (tur == ".csv" || tur == ".txt") return csvOku(metin(icerik));
+  if (tur == ".csv" || tur == ".txt") {
+    // A UTF-8 file is read in place: a copy of a large file costs as much as a pass.
+    std::string donusen;
+    return csvOku(metin(icerik, donusen));
+  }
   if (tur == ".xls") return kitaptan(xlsOku(icerik, sayfa));
   return std::unexpected(
       temel::Hataf("%s: desteklenen biçimler .xlsx, .xls, .csv ve .json", yazilan));
