@@ -5,7 +5,8 @@ Excel 97-2003 (.xls) and as .xlsx with LibreOffice:
     python3 kitap_uret.py && soffice --headless --convert-to xls *.fods \
         && soffice --headless --convert-to xlsx *.fods && rm *.fods
 
-Tests only read the saved workbooks; this script is how they were made."""
+Of uzun_formul only the .xls is kept. Tests only read the saved workbooks; this
+script is how they were made."""
 
 from xml.sax.saxutils import escape
 
