@@ -63,5 +63,17 @@ TEST(XlsGercek, DatesFormulasAndLongSharedStrings) {
   EXPECT_EQ(t1904->Satirlar[0][0], "2024-03-10");
 }
 
+// Text results of 9,000 characters: the STRING record goes on in CONTINUE records,
+// 8-bit in the first cell, 16-bit in the second.
+TEST(XlsGercek, LongFormulaTextsAcrossContinueRecords) {
+  auto t = OkuSayfa("uzun_formul.xls", DosyaOku("uzun_formul.xls"), "");
+  ASSERT_TRUE(t) << t.error().Metin();
+  std::string karisik;
+  for (int i = 0; i < 2000; ++i) karisik += "ab";
+  for (int i = 0; i < 5000; ++i) karisik += "ğ";
+  EXPECT_EQ(t->Satirlar,
+            (std::vector<std::vector<std::string>>{{std::string(9000, 'a'), "1"}, {karisik, "2"}}));
+}
+
 }  // namespace
 }  // namespace tablo

@@ -74,7 +74,9 @@ class biffParcalar {
   std::size_t konum_ = 0;
 };
 
-// A string with a 16-bit character count, in one piece.
+// A string with a 16-bit character count, read from the cursor.
+temel::HataVeya<std::string> xlDize(biffParcalar& p);
+// The same string in one piece.
 temel::HataVeya<std::string> xlDize(std::string_view b);
 
 // The shared-string table from the SST body and its CONTINUE bodies.

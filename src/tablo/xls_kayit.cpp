@@ -103,9 +103,15 @@ temel::HataVeya<std::string> biffParcalar::karakterler(std::uint16_t adet, std::
   return temel::Utf16Coz(birimler, false);
 }
 
+temel::HataVeya<std::string> xlDize(biffParcalar& p) {
+  TEMEL_ATA(auto adet, p.u16());
+  TEMEL_ATA(auto secenek, p.bayt());
+  return p.karakterler(adet, secenek);
+}
+
 temel::HataVeya<std::string> xlDize(std::string_view b) {
-  if (b.size() < 3) return std::unexpected(okunamaz());
-  return biffParcalar({b.substr(3)}).karakterler(le16(b, 0), static_cast<std::uint8_t>(b[2]));
+  biffParcalar p({b});
+  return xlDize(p);
 }
 
 }  // namespace tablo

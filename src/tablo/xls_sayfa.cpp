@@ -84,13 +84,24 @@ class kayitlar {
   }
   std::size_t konum() const { return konum_; }
 
+  // Appends the bodies of the CONTINUE records that follow: they carry on the record
+  // just read.
+  void devamlariEkle(std::vector<std::string_view>& govdeler) {
+    for (auto k = biffOku(akis_, konum_); k && k->tur == biff::kCONTINUE;
+         k = biffOku(akis_, konum_)) {
+      govdeler.push_back(k->govde);
+      konum_ = k->sonraki;
+    }
+  }
+
  private:
   std::string_view akis_;
   std::size_t konum_;
 };
 
 // The text of a formula whose cached result is a string: the STRING record that
-// follows it, past the records that may stand between.
+// follows it, past the records that may stand between. A long text goes on in
+// CONTINUE records, each starting with its own option byte as in the shared strings.
 temel::HataVeya<std::string> formulMetni(kayitlar& ks, std::uint16_t satir, std::uint16_t sutun) {
   for (;;) {
     TEMEL_ATA(auto k, ks.sonraki());
@@ -99,8 +110,12 @@ temel::HataVeya<std::string> formulMetni(kayitlar& ks, std::uint16_t satir, std:
       case biff::kTABLE:
       case biff::kSHRFMLA:
         continue;
-      case biff::kSTRING:
-        return xlDize(k.govde);
+      case biff::kSTRING: {
+        std::vector<std::string_view> parcalar{k.govde};
+        ks.devamlariEkle(parcalar);
+        biffParcalar p(std::move(parcalar));
+        return xlDize(p);
+      }
       default:
         return std::unexpected(temel::Hataf(
             "%s hücresindeki formülün metin sonucu dosyada yok; dosyayı Excel'de açıp .xlsx "

@@ -111,6 +111,11 @@ TEST(Xls, RefusalsAndDamage) {
        onekli("B7 hücresindeki formülün metin sonucu dosyada yok; dosyayı Excel'de açıp .xlsx "
               "olarak kaydedin")},
       {"formula text result at the end of the stream", xlsYaz(formulSonu), okunamazMetni},
+      {"formula text longer than its STRING and CONTINUE records",
+       xlsYaz(tekSayfa(tablo(1) + formulSonucu(2, 1, 0) +
+                       kayit(0x0207, std::string("\x09\x00\x00", 3) + "abc") +
+                       kayit(0x003C, std::string("\x00", 1) + "de") + sayi(3, 0, 1))),
+       okunamazMetni},
       {"value beyond the 1,024th column", xlsYaz(tekSayfa(tablo(3) + etiket(4, 1024, "x"))),
        onekli("AMK5 hücresi tablonun okunabileceğinden sağda ve dolu; hücreyi boşaltın ya da "
               "sayfayı CSV olarak kaydedin")},
@@ -184,6 +189,9 @@ TEST(Xls, CellValues) {
       {"formula error", formulSonucu(1, 1, 2, 0x2A), "#N/A", kMetin, ""},
       {"formula empty text", formulSonucu(1, 1, 3), "", kMetin, ""},
       {"formula text", formulSonucu(1, 1, 0) + formulMetni("Toplam"), "Toplam", kMetin, ""},
+      {"formula text going on in CONTINUE records, switching width both ways",
+       formulSonucu(1, 1, 0) + formulMetni({"Ödeme ", "Şubat", " kira"}), "Ödeme Şubat kira",
+       kMetin, ""},
       {"formula text after SHRFMLA, ARRAY and TABLE",
        formulSonucu(1, 1, 0) + sifirKayit(0x04BC, 10) + sifirKayit(0x0221, 14) +
            sifirKayit(0x0236, 16) + formulMetni("ortak"),

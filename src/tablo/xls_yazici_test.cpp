@@ -315,6 +315,24 @@ std::string formulSonucu(std::uint16_t r, std::uint16_t c, std::uint8_t tur, std
 
 std::string formulMetni(std::string_view metin) { return kayit(0x0207, dize(metin)); }
 
+std::string formulMetni(const std::vector<std::string>& parcalar) {
+  std::vector<std::vector<std::uint16_t>> birimler;
+  std::size_t adet = 0;
+  for (const std::string& p : parcalar) {
+    birimler.push_back(utf16(p));
+    adet += birimler.back().size();
+  }
+  std::string b;
+  for (std::size_t i = 0; i < birimler.size(); ++i) {
+    const bool genis = genisMi(birimler[i]);
+    std::string g;
+    if (i == 0) ek16(g, static_cast<std::uint16_t>(adet));
+    g += static_cast<char>(genis ? 1 : 0);
+    b += kayit(i == 0 ? 0x0207 : 0x003C, g + harfler(birimler[i], genis));
+  }
+  return b;
+}
+
 std::string xf(std::uint16_t bicim) {
   std::string g;
   ek16(g, 0);

@@ -105,6 +105,9 @@ std::string formulSayi(std::uint16_t r, std::uint16_t c, double v, std::uint16_t
 std::string formulSonucu(std::uint16_t r, std::uint16_t c, std::uint8_t tur,
                          std::uint8_t deger = 0);
 std::string formulMetni(std::string_view metin);
+// A text result going on in CONTINUE records: one piece per record, each piece 8-bit
+// when its characters all fit, else 16-bit.
+std::string formulMetni(const std::vector<std::string>& parcalar);
 
 std::string xf(std::uint16_t bicim);
 

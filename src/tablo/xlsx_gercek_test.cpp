@@ -66,5 +66,20 @@ TEST(XlsxGercek, SatirIciMetin) {
   EXPECT_EQ(tablo->Sayi, (Bayraklar{{true, false, true}}));
 }
 
+// Characters that XML cannot hold, escaped as Excel stores them, in shared strings, the
+// runs of a rich string and an inline string; a literal "_x" sequence stays as written.
+TEST(XlsxGercek, KacisliKarakterler) {
+  const auto tablo = OkuSayfa("kacisli_metin.xlsx", DosyaOku("kacisli_metin.xlsx"), "");
+  ASSERT_TRUE(tablo) << tablo.error().Metin();
+  EXPECT_EQ(tablo->Basliklar, (std::vector<std::string>{"Açıklama", "Tutar"}));
+  EXPECT_EQ(tablo->Satirlar, (Satirlar{{"İade satır 1\r\nsatır 2", "20.5"},
+                                       {"Kod\x01"
+                                        "ayraç",
+                                        "30.5"},
+                                       {"_x0041_ yazıldığı gibi", "40.5"},
+                                       {"Kargo ücreti\tdüzeltme", "50.5"},
+                                       {"Satır içi\r\nmetin", "60.5"}}));
+}
+
 }  // namespace
 }  // namespace tablo

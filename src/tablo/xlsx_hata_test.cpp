@@ -6,6 +6,7 @@
 
 #include "tablo/tablo.h"
 #include "tablo/xlsx_yazici_test.h"
+#include "tablo/zip_arsivi_ic.h"
 
 namespace tablo {
 namespace {
@@ -66,7 +67,8 @@ TEST(XlsxHata, HucreVeSatirHatalari) {
       // A text of 32,768 characters passes the byte bound but not the character count.
       {Satir(2, DegerHucresi("A2", std::string(32'768, 'a'), "t=\"str\"")), kHucreMetni},
       {Satir(2, DegerHucresi("A2", uzun, "t=\"str\"")), kHucreMetni},
-      {"<row r=\"2\"></rows>", "sayfa: XML bozuk (satır 1, sütun 271): mismatched tag"},
+      {"<row r=\"2\"></rows>",
+       "sayfa: XML bozuk (satır 1, sütun 271): kapanış etiketi açılan öğeyle eşleşmiyor"},
   };
   for (const ornek& o : ornekler)
     EXPECT_EQ(hataMetni(tekSayfa(o.veri)), "ekstre.xlsx: " + o.hata) << o.veri.substr(0, 80);
@@ -108,9 +110,11 @@ TEST(XlsxHata, KitabinParcalari) {
       {"büyük harfli ad", [](auto& p) { Parca(p, "xl/workbook.xml").ad = "xl/Workbook.xml"; },
        "XLSX içinde xl/workbook.xml yok"},
       {"kitap bozuk", [](auto& p) { Parca(p, "xl/workbook.xml").bas = "<workbook><sheets>"; },
-       "xl/workbook.xml: XML bozuk (satır 1, sütun 18): no element found"},
+       "xl/workbook.xml: XML bozuk (satır 1, sütun 18): belge yarıda bitiyor ya da hiç öğe "
+       "içermiyor"},
       {"ilişkiler boş", [](auto& p) { Parca(p, "xl/_rels/workbook.xml.rels").bas = ""; },
-       "xl/_rels/workbook.xml.rels: XML bozuk (satır 1, sütun 0): no element found"},
+       "xl/_rels/workbook.xml.rels: XML bozuk (satır 1, sütun 0): belge yarıda bitiyor ya da hiç "
+       "öğe içermiyor"},
       {"kitapta belge türü",
        [](auto& p) {
          auto& kitap = Parca(p, "xl/workbook.xml").bas;
@@ -121,13 +125,13 @@ TEST(XlsxHata, KitabinParcalari) {
        [](auto& p) {
          p.push_back({.ad = "xl/sharedStrings.xml", .bas = "<sst><si><t>a</si></sst>"});
        },
-       "sharedStrings: XML bozuk (satır 1, sütun 15): mismatched tag"},
+       "sharedStrings: XML bozuk (satır 1, sütun 15): kapanış etiketi açılan öğeyle eşleşmiyor"},
       // A fault while a phonetic run is skipped comes without the part's prefix.
       {"okunuş bozuk",
        [](auto& p) {
          p.push_back({.ad = "xl/sharedStrings.xml", .bas = "<sst><si><rPh><t>a</rPh></si></sst>"});
        },
-       "XML bozuk (satır 1, sütun 20): mismatched tag"},
+       "XML bozuk (satır 1, sütun 20): kapanış etiketi açılan öğeyle eşleşmiyor"},
       // The runs of a rich string count together, and the limit is no read error.
       {"ortak metin uzun",
        [](auto& p) {
@@ -152,7 +156,7 @@ TEST(XlsxHata, KitabinParcalari) {
        [](auto& p) {
          Parca(p, "xl/worksheets/sheet1.xml").bas = "<worksheet><row><c><v>1</c></row></worksheet>";
        },
-       "XML bozuk (satır 1, sütun 25): mismatched tag"},
+       "XML bozuk (satır 1, sütun 25): kapanış etiketi açılan öğeyle eşleşmiyor"},
   };
   for (const ornek& o : ornekler) {
     auto parcalar = deneme::Parcalar(tekSayfa(""));
@@ -173,16 +177,62 @@ TEST(XlsxHata, DesteklenmeyenSikistirmaOneksizGelir) {
             "sıkıştırılmış");
 }
 
-TEST(XlsxHata, BozukSikistirilmisVeriSayfaHatasidir) {
-  auto parcalar = deneme::Parcalar(tekSayfa(Satir(2, MetinHucresi("A2", "x"))));
-  std::string zip = deneme::ZipYaz(parcalar);
-  // Damage the middle of the sheet's compressed data.
-  const std::size_t ad = zip.find("xl/worksheets/sheet1.xml");
-  zip[ad + 24 + 8] = static_cast<char>(zip[ad + 24 + 8] ^ 0x55);
-  const std::string hata = hataMetni(zip);
-  EXPECT_TRUE(
-      hata.starts_with("ekstre.xlsx: sayfa: ZIP girdisi \"xl/worksheets/sheet1.xml\" bozuk: "))
-      << hata;
+// Damaged entries are named in the program's own words, not in the archive library's.
+TEST(XlsxHata, BozukZipGirdileri) {
+  const std::string sayfa = "xl/worksheets/sheet1.xml";
+  auto yaz = [&](bool sakla, const std::function<void(std::string&)>& boz) {
+    auto parcalar = deneme::Parcalar(tekSayfa(Satir(2, MetinHucresi("A2", "x"))));
+    Parca(parcalar, sayfa).sakla = sakla;
+    std::string zip = deneme::ZipYaz(parcalar);
+    boz(zip);
+    return zip;
+  };
+  // A byte in the middle of the sheet's data.
+  auto ortasi = [&](std::string& zip) {
+    const std::size_t ad = zip.find(sayfa);
+    zip[ad + sayfa.size() + 40] = static_cast<char>(zip[ad + sayfa.size() + 40] ^ 0x55);
+  };
+  const struct {
+    const char* ad;
+    std::string zip;
+    std::string hata;
+  } ornekler[] = {
+      {"damaged compressed data", yaz(false, ortasi),
+       "sayfa: ZIP girdisi \"xl/worksheets/sheet1.xml\" bozuk: sıkıştırılmış veri açılamıyor"},
+      {"stored data changed",
+       yaz(true, [&](std::string& zip) { zip[zip.find("Tutar", zip.find(sayfa))] = 'S'; }),
+       "sayfa: ZIP girdisi \"xl/worksheets/sheet1.xml\" bozuk: sağlama değeri (CRC) tutmuyor"},
+      {"encrypted entry",
+       yaz(false,
+           [&](std::string& zip) {
+             deneme::ZipYamala(zip, sayfa, deneme::ZipAlani::Bayraklar, 1);
+           }),
+       "ZIP girdisi \"xl/worksheets/sheet1.xml\" açılamadı: girdi parola korumalı"},
+  };
+  for (const auto& o : ornekler) EXPECT_EQ(hataMetni(o.zip), "ekstre.xlsx: " + o.hata) << o.ad;
+}
+
+TEST(XlsxHata, ZipKutuphanesininHatalariPrograminSozleriyle) {
+  const std::pair<int, std::string_view> kodlar[] = {
+      {ZIP_ER_CRC, "sağlama değeri (CRC) tutmuyor"},
+      {ZIP_ER_ZLIB, "sıkıştırılmış veri açılamıyor"},
+      {ZIP_ER_COMPRESSED_DATA, "sıkıştırılmış veri açılamıyor"},
+      {ZIP_ER_EOF, "veri yarıda bitiyor"},
+      {ZIP_ER_INCONS, "arşivin kayıtları birbirini tutmuyor"},
+      {ZIP_ER_MEMORY, "bellek yetmedi"},
+      {ZIP_ER_COMPNOTSUPP, "desteklenmeyen sıkıştırma yöntemi"},
+      {ZIP_ER_ENCRNOTSUPP, "girdi parola korumalı"},
+      {ZIP_ER_NOPASSWD, "girdi parola korumalı"},
+      {ZIP_ER_WRONGPASSWD, "girdi parola korumalı"},
+      // A code without words of the program's own keeps the library's text.
+      {ZIP_ER_NOZIP, "Not a zip archive"},
+  };
+  for (const auto& [kod, metin] : kodlar) {
+    zip_error_t hata;
+    zip_error_init_with_code(&hata, kod);
+    EXPECT_EQ(zipHataMetni(&hata), metin) << kod;
+    zip_error_fini(&hata);
+  }
 }
 
 TEST(XlsxHata, SayfaSecimi) {

@@ -23,7 +23,11 @@ Kitap tekHucre(std::string_view hucre) {
   kitap.ortakMetinler =
       "<si><t>Sıfır</t></si>"
       "<si><r><t>Ab</t></r><r><rPr><b/></rPr><t>c</t></r></si>"
-      "<si><t>Kana</t><rPh sb=\"0\" eb=\"1\"><t>カナ</t></rPh></si>";
+      "<si><t>Kana</t><rPh sb=\"0\" eb=\"1\"><t>カナ</t></rPh></si>"
+      // The reference cuts the escape into pieces of character data.
+      "<si><t>a_x00&#52;1_b</t></si>"
+      // Each run's text is escaped on its own.
+      "<si><r><t>_x005F_x0041_</t></r><r><t>_x00</t></r><r><t>41_</t></r></si>";
   // Cell formats: 0 General, 1 built-in date 14, 2 custom dd.mm.yyyy, 3 custom h:mm,
   // 4 built-in time 20.
   kitap.stiller = deneme::StilXml({{164, "dd.mm.yyyy"}, {165, "h:mm"}}, {0, 14, 164, 165, 20});
@@ -86,6 +90,14 @@ TEST(XlsxHucre, TuruneVeBicimineGoreOkunur) {
       {"<c r=\"A2\" t=\"inlineStr\"><is><r><t>b</t></r><t>a</t></is></c>", {"ab"}},
       {"<c r=\"A2\" t=\"inlineStr\"><v>saklı</v></c>", {""}},
       {"<c r=\"A2\" t=\"inlineStr\"><is><t>a&amp;b &#x131;</t></is></c>", {"a&b ı"}},
+      {DegerHucresi("A2", "3", "t=\"s\""), {"aAb"}},
+      {DegerHucresi("A2", "4", "t=\"s\""), {"_x0041__x0041_"}},
+      {"<c r=\"A2\" "
+       "t=\"inlineStr\"><is><t>a_x000D_b</t><r><t>_x00</t></r><r><t>e7_</t></r></is></c>",
+       {"a\rb_x00e7_"}},
+      {"<c r=\"A2\" t=\"inlineStr\"><is><r><t>_x0001_</t></r><t>_x00E7_</t></is></c>", {"ç\x01"}},
+      // Only shared and inline strings carry escapes; a stored value is taken as it is.
+      {"<c r=\"A2\" t=\"str\"><v>a_x000D_b</v></c>", {"a_x000D_b"}},
   };
   for (const ornek& o : ornekler) EXPECT_EQ(ilkHucre(tekHucre(o.hucre)), o.beklenen) << o.hucre;
 }

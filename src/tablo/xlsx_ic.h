@@ -66,6 +66,21 @@ temel::HataVeya<hucre> hucreDegeri(std::string_view tur, std::string_view stil,
 // Appends a piece of one cell's text, refused once the text, after `onceki` bytes of
 // the same cell, is longer than any cell's text can be.
 temel::Durum sinirli(std::string& hedef, std::string_view parca, std::size_t onceki = 0);
+// Undoes the format's escapes of characters that XML cannot hold, in one text element
+// fed piece by piece (an escape may be split between pieces): "_xHHHH_" with four hex
+// digits of either case is that UTF-16 code unit, a surrogate pair as two escapes in a
+// row; anything else, a lone surrogate half among it, stays as written.
+class xKacisCozucu {
+ public:
+  // Appends the piece, decoded as far as it can be yet, through `sinirli`.
+  temel::Durum Ekle(std::string& hedef, std::string_view parca, std::size_t onceki = 0);
+  // At the end of the element: what was held back as a possible escape stays as written.
+  temel::Durum Bitir(std::string& hedef, std::size_t onceki = 0);
+
+ private:
+  std::string bekleyen_;
+};
+
 // The 0-based column of a cell reference such as B7 (its letters alone).
 temel::HataVeya<std::int64_t> sutunNo(std::string_view referans);
 

@@ -23,6 +23,7 @@ class ortakMetinOkuyucu final : public xmlDinleyici {
       siIcinde_ = true;
     } else if (ad == "t") {
       if (siIcinde_) topla_ = true;
+      kacis_ = {};
     } else if (ad == "rPh") {
       // A phonetic reading is a guide above the text, not part of it.
       atlanan_ = 1;
@@ -34,6 +35,7 @@ class ortakMetinOkuyucu final : public xmlDinleyici {
     if (atlanan_ > 0) {
       --atlanan_;
     } else if (ad == "t") {
+      if (topla_) TEMEL_DENE(kacis_.Bitir(simdiki_));
       topla_ = false;
     } else if (ad == "si") {
       metinler_.Ekle(simdiki_);
@@ -45,7 +47,7 @@ class ortakMetinOkuyucu final : public xmlDinleyici {
 
   temel::Durum metin(std::string_view parca) override {
     if (!topla_ || atlanan_ > 0) return {};
-    return sinirli(simdiki_, parca);
+    return kacis_.Ekle(simdiki_, parca);
   }
 
   bool atliyor() const { return atlanan_ > 0; }
@@ -54,6 +56,7 @@ class ortakMetinOkuyucu final : public xmlDinleyici {
  private:
   metinListesi metinler_;
   std::string simdiki_;
+  xKacisCozucu kacis_;
   bool siIcinde_ = false;
   bool topla_ = false;
   int atlanan_ = 0;

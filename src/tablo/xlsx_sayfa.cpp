@@ -51,7 +51,13 @@ class sayfaOkuyucu final : public xmlDinleyici {
   temel::Durum bitir(std::string_view) override {
     if (!hucreIcinde_) return {};
     if (!yigin_.empty()) {
+      const hucreYeri yer = yigin_.back();
       yigin_.pop_back();
+      if (!kayit_.satirIciToplanir) return {};
+      if (yer == hucreYeri::satirIciMetni)
+        return kacis_.Bitir(kayit_.satirIciMetin, kayit_.kosuMetni.size());
+      if (yer == hucreYeri::kosuMetni)
+        return kacis_.Bitir(kayit_.kosuMetni, kayit_.satirIciMetin.size());
       return {};
     }
     hucreIcinde_ = false;
@@ -67,10 +73,10 @@ class sayfaOkuyucu final : public xmlDinleyici {
         return sinirli(kayit_.deger, parca);
       case hucreYeri::satirIciMetni:
         if (!kayit_.satirIciToplanir) return {};
-        return sinirli(kayit_.satirIciMetin, parca, kayit_.kosuMetni.size());
+        return kacis_.Ekle(kayit_.satirIciMetin, parca, kayit_.kosuMetni.size());
       case hucreYeri::kosuMetni:
         if (!kayit_.satirIciToplanir) return {};
-        return sinirli(kayit_.kosuMetni, parca, kayit_.satirIciMetin.size());
+        return kacis_.Ekle(kayit_.kosuMetni, parca, kayit_.satirIciMetin.size());
       default:
         return {};
     }
@@ -156,6 +162,7 @@ class sayfaOkuyucu final : public xmlDinleyici {
     } else if (yigin_.back() == hucreYeri::kosu && ad == "t") {
       yer = hucreYeri::kosuMetni;
     }
+    if (yer == hucreYeri::satirIciMetni || yer == hucreYeri::kosuMetni) kacis_ = {};
     yigin_.push_back(yer);
   }
 
@@ -207,6 +214,8 @@ class sayfaOkuyucu final : public xmlDinleyici {
   std::int64_t metinSayaci_ = 0;
   bool hucreIcinde_ = false;
   hucreKaydi kayit_;
+  // The escapes of the inline text element being read.
+  xKacisCozucu kacis_;
   std::vector<hucreYeri> yigin_;
 };
 

@@ -163,6 +163,9 @@ void ZipYamala(std::string& zip, std::string_view ad, ZipAlani alan, std::uint32
     if (alan == ZipAlani::Yontem) {
       ic::yaz(zip, merkez + 10, deger, 2);
       ic::yaz(zip, yerel + 8, deger, 2);
+    } else if (alan == ZipAlani::Bayraklar) {
+      ic::yaz(zip, merkez + 8, deger, 2);
+      ic::yaz(zip, yerel + 6, deger, 2);
     } else {
       ic::yaz(zip, merkez + 24, deger, 4);
       ic::yaz(zip, yerel + 22, deger, 4);

@@ -26,7 +26,7 @@ struct ZipGirdisi {
 
 // Header fields of a written archive's entry, changed in its local and central headers
 // alike: what a damaged or hostile archive may claim.
-enum class ZipAlani { Yontem, Boyut };
+enum class ZipAlani { Yontem, Boyut, Bayraklar };
 
 struct Sayfa {
   std::string ad;

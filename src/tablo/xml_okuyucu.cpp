@@ -137,7 +137,7 @@ xmlDurumu oku(const xmlKaynagi& kaynak, xmlDinleyici& olaylar, bool yalnizKok) {
           xmlHatasi{temel::Hataf("XML bozuk (satır %d, sütun %d): %s",
                                  static_cast<std::uint64_t>(XML_GetCurrentLineNumber(xml.get())),
                                  static_cast<std::uint64_t>(XML_GetCurrentColumnNumber(xml.get())),
-                                 XML_ErrorString(kod)),
+                                 xmlHataMetni(kod)),
                     true});
     }
     if (son) return {};
@@ -145,6 +145,53 @@ xmlDurumu oku(const xmlKaynagi& kaynak, xmlDinleyici& olaylar, bool yalnizKok) {
 }
 
 }  // namespace
+
+std::string xmlHataMetni(int kod) {
+  switch (kod) {
+    case XML_ERROR_NO_MEMORY:
+      return "bellek yetmedi";
+    case XML_ERROR_SYNTAX:
+      return "söz dizimi hatası";
+    case XML_ERROR_NO_ELEMENTS:
+      return "belge yarıda bitiyor ya da hiç öğe içermiyor";
+    case XML_ERROR_INVALID_TOKEN:
+      return "geçersiz karakter ya da işaret";
+    case XML_ERROR_UNCLOSED_TOKEN:
+      return "bir etiket ya da değer kapanmadan bitiyor";
+    case XML_ERROR_PARTIAL_CHAR:
+      return "yarım kalmış karakter";
+    case XML_ERROR_TAG_MISMATCH:
+      return "kapanış etiketi açılan öğeyle eşleşmiyor";
+    case XML_ERROR_DUPLICATE_ATTRIBUTE:
+      return "aynı nitelik bir öğede iki kez yazılmış";
+    case XML_ERROR_JUNK_AFTER_DOC_ELEMENT:
+      return "kök öğeden sonra fazladan içerik var";
+    case XML_ERROR_UNDEFINED_ENTITY:
+      return "tanımsız varlık başvurusu";
+    case XML_ERROR_BAD_CHAR_REF:
+      return "geçersiz karakter başvurusu";
+    case XML_ERROR_MISPLACED_XML_PI:
+      return "XML bildirimi belgenin başında değil";
+    case XML_ERROR_INCORRECT_ENCODING:
+      return "belge bildirdiği kodlamaya uymuyor";
+    case XML_ERROR_UNCLOSED_CDATA_SECTION:
+      return "CDATA bölümü kapanmadan bitiyor";
+    case XML_ERROR_UNBOUND_PREFIX:
+      return "ad alanı bildirilmemiş bir önek kullanılmış";
+    case XML_ERROR_UNDECLARING_PREFIX:
+      return "bir ad alanı öneki boş adrese bağlanmış";
+    case XML_ERROR_XML_DECL:
+      return "XML bildirimi bozuk";
+    case XML_ERROR_RESERVED_PREFIX_XML:
+    case XML_ERROR_RESERVED_PREFIX_XMLNS:
+    case XML_ERROR_RESERVED_NAMESPACE_URI:
+      return "XML'e ayrılmış bir ad alanı öneki ya da adresi başka bir işe bağlanmış";
+    default: {
+      const XML_LChar* metin = XML_ErrorString(static_cast<XML_Error>(kod));
+      return metin != nullptr ? std::string(metin) : temel::Bicimle("XML hatası %d", kod);
+    }
+  }
+}
 
 std::string_view xmlNitelikleri::yerelAd(std::string_view ad) {
   const std::size_t i = ad.rfind(kAyrac);

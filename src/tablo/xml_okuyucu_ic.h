@@ -4,6 +4,7 @@
 #include <expected>
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "temel/hata.h"
@@ -68,6 +69,10 @@ using xmlDurumu = std::expected<void, xmlHatasi>;
 
 // Fills the buffer with the next bytes: how many, 0 at the end.
 using xmlKaynagi = std::function<temel::HataVeya<std::size_t>(char* tampon, std::size_t boyut)>;
+
+// The XML parser's error code in the program's own words; a code without them keeps
+// the parser's text.
+std::string xmlHataMetni(int kod);
 
 // Every token of a UTF-8 document in order; a document without any element is an empty
 // stream. Document type declarations are refused, and with them every entity

@@ -1,3 +1,4 @@
+#include <expat.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -128,7 +129,7 @@ TEST(XmlOkuyucu, YalnizUtf8Okunur) {
       {"<?xml version=\"1.0\" encoding=\"UTF-16\"?><a>x</a>",
        "XML \"UTF-16\" kodlamasıyla yazılmış; yalnız UTF-8 okunur"},
       // Latin-5 bytes that were never declared are no UTF-8 either.
-      {"<a>\xFE</a>", "XML bozuk (satır 1, sütun 3): not well-formed (invalid token)"},
+      {"<a>\xFE</a>", "XML bozuk (satır 1, sütun 3): geçersiz karakter ya da işaret"},
   };
   for (const ornek& o : ornekler) {
     kayitci k;
@@ -141,6 +142,40 @@ TEST(XmlOkuyucu, YalnizUtf8Okunur) {
       EXPECT_EQ(d.error().hata.Metin(), o.hata);
     }
   }
+}
+
+// The parser's faults reach the user in the program's own words.
+TEST(XmlOkuyucu, HatalarPrograminSozleriyle) {
+  const struct {
+    std::string belge;
+    std::string hata;
+  } ornekler[] = {
+      {"<a></b>", "satır 1, sütun 5): kapanış etiketi açılan öğeyle eşleşmiyor"},
+      {"<a>", "satır 1, sütun 3): belge yarıda bitiyor ya da hiç öğe içermiyor"},
+      {"<a x=\"1\" x=\"2\"/>", "satır 1, sütun 9): aynı nitelik bir öğede iki kez yazılmış"},
+      {"<a/><b/>", "satır 1, sütun 4): kök öğeden sonra fazladan içerik var"},
+      {"<a>&yok;</a>", "satır 1, sütun 3): tanımsız varlık başvurusu"},
+      {"<a>&#0;</a>", "satır 1, sütun 3): geçersiz karakter başvurusu"},
+      {"<a><b", "satır 1, sütun 3): bir etiket ya da değer kapanmadan bitiyor"},
+      {"<a>\xC3", "satır 1, sütun 3): yarım kalmış karakter"},
+      {"<a><![CDATA[x", "satır 1, sütun 13): CDATA bölümü kapanmadan bitiyor"},
+      {"<a><?xml version=\"1.0\"?></a>", "satır 1, sütun 3): XML bildirimi belgenin başında değil"},
+      {"<?xml version=\"1.0\" standalone=\"belki\"?><a/>",
+       "satır 1, sütun 32): XML bildirimi bozuk"},
+      {"<p:a/>", "satır 1, sütun 0): ad alanı bildirilmemiş bir önek kullanılmış"},
+      {"<a xmlns:p=\"\"/>", "satır 1, sütun 0): bir ad alanı öneki boş adrese bağlanmış"},
+      {"<a xmlns:xml=\"urn:x\"/>",
+       "satır 1, sütun 0): XML'e ayrılmış bir ad alanı öneki ya da adresi başka bir işe bağlanmış"},
+      {"<a b=1/>", "satır 1, sütun 5): geçersiz karakter ya da işaret"},
+  };
+  for (const auto& o : ornekler) {
+    kayitci k;
+    const auto d = xmlAkit(metinKaynagi(o.belge), k.isleyici());
+    ASSERT_FALSE(d) << o.belge;
+    EXPECT_EQ(d.error().hata.Metin(), "XML bozuk (" + o.hata) << o.belge;
+  }
+  // A code without words of the program's own keeps the parser's text.
+  EXPECT_EQ(xmlHataMetni(XML_ERROR_SUSPENDED), "parser suspended");
 }
 
 TEST(XmlOkuyucu, OgesizBelgeAkistaBosKokteHatadir) {

@@ -5,6 +5,30 @@
 
 namespace tablo {
 
+std::string zipHataMetni(zip_error_t* hata) {
+  switch (zip_error_code_zip(hata)) {
+    case ZIP_ER_CRC:
+      return "sağlama değeri (CRC) tutmuyor";
+    case ZIP_ER_ZLIB:
+    case ZIP_ER_COMPRESSED_DATA:
+      return "sıkıştırılmış veri açılamıyor";
+    case ZIP_ER_EOF:
+      return "veri yarıda bitiyor";
+    case ZIP_ER_INCONS:
+      return "arşivin kayıtları birbirini tutmuyor";
+    case ZIP_ER_MEMORY:
+      return "bellek yetmedi";
+    case ZIP_ER_COMPNOTSUPP:
+      return "desteklenmeyen sıkıştırma yöntemi";
+    case ZIP_ER_ENCRNOTSUPP:
+    case ZIP_ER_NOPASSWD:
+    case ZIP_ER_WRONGPASSWD:
+      return "girdi parola korumalı";
+    default:
+      return zip_error_strerror(hata);
+  }
+}
+
 std::optional<zipArsivi> zipArsivi::Ac(std::string_view baytlar) {
   // libzip takes no bytes as an empty archive, but an archive has at least its
   // end record, so no bytes are no archive.
@@ -38,8 +62,8 @@ temel::HataVeya<zipGirdisi> zipArsivi::GirdiAc(std::uint64_t girdi) const {
   zip_stat_t bilgi;
   zip_stat_init(&bilgi);
   if (zip_stat_index(arsiv_.get(), girdi, ZIP_FL_ENC_RAW, &bilgi) != 0)
-    return std::unexpected(
-        temel::Hataf("ZIP girdisi %q okunamadı: %s", ad, zip_strerror(arsiv_.get())));
+    return std::unexpected(temel::Hataf("ZIP girdisi %q okunamadı: %s", ad,
+                                        zipHataMetni(zip_get_error(arsiv_.get()))));
   // Workbooks use only these two; every other method is refused rather than handed to
   // a decompressor the format never needs.
   if ((bilgi.valid & ZIP_STAT_COMP_METHOD) == 0 ||
@@ -48,16 +72,16 @@ temel::HataVeya<zipGirdisi> zipArsivi::GirdiAc(std::uint64_t girdi) const {
         temel::Hataf("ZIP girdisi %q desteklenmeyen bir yöntemle sıkıştırılmış", ad));
   zip_file_t* dosya = zip_fopen_index(arsiv_.get(), girdi, 0);
   if (dosya == nullptr)
-    return std::unexpected(
-        temel::Hataf("ZIP girdisi %q açılamadı: %s", ad, zip_strerror(arsiv_.get())));
+    return std::unexpected(temel::Hataf("ZIP girdisi %q açılamadı: %s", ad,
+                                        zipHataMetni(zip_get_error(arsiv_.get()))));
   return zipGirdisi(std::move(ad), dosya);
 }
 
 temel::HataVeya<std::size_t> zipGirdisi::Oku(char* tampon, std::size_t boyut) {
   const zip_int64_t n = zip_fread(dosya_.get(), tampon, boyut);
   if (n < 0)
-    return std::unexpected(
-        temel::Hataf("ZIP girdisi %q bozuk: %s", ad_, zip_file_strerror(dosya_.get())));
+    return std::unexpected(temel::Hataf("ZIP girdisi %q bozuk: %s", ad_,
+                                        zipHataMetni(zip_file_get_error(dosya_.get()))));
   return static_cast<std::size_t>(n);
 }
 

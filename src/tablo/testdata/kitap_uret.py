@@ -5,7 +5,8 @@ Excel 97-2003 (.xls) and as .xlsx with LibreOffice:
     python3 kitap_uret.py && soffice --headless --convert-to xls *.fods \
         && soffice --headless --convert-to xlsx *.fods && rm *.fods
 
-Tests only read the saved workbooks; this script is how they were made."""
+Of uzun_formul only the .xls is kept. Tests only read the saved workbooks; this
+script is how they were made."""
 
 from xml.sax.saxutils import escape
 
@@ -110,8 +111,18 @@ def tarih1904():
     return ayar + sayfa("Sayfa1", satirlar)
 
 
+def uzun_formul():
+    # Text results longer than one record: the saved STRING record goes on in
+    # CONTINUE records, the second one with Turkish letters as 16-bit characters.
+    satirlar = [satir([metin("Açıklama"), metin("Tutar")]),
+                satir([formul('REPT("a";9000)', "string"), sayi(1)]),
+                satir([formul('REPT("ab";2000)&REPT("ğ";5000)', "string"), sayi(2)])]
+    return sayfa("Sayfa1", satirlar)
+
+
 def main():
-    for ad, govde in [("kitap", kitap()), ("tarih1904", tarih1904())]:
+    for ad, govde in [("kitap", kitap()), ("tarih1904", tarih1904()),
+                      ("uzun_formul", uzun_formul())]:
         with open(f"{ad}.fods", "w", encoding="utf-8") as f:
             f.write(BAS + govde + SON)
 
