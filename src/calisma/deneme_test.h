@@ -3,14 +3,27 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <initializer_list>
+#include <iterator>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "calisma/klasor.h"
 #include "sistem/gecici_test.h"
 
 namespace calisma::deneme {
+
+// A real statement file of another package's test data.
+inline std::string ornek(std::string_view paket, std::string_view ad) {
+  const std::filesystem::path yol =
+      std::filesystem::path(NORVAK_TESTDATA).parent_path().parent_path() / paket / "testdata" / ad;
+  std::ifstream girdi(yol, std::ios::binary);
+  EXPECT_TRUE(girdi.is_open()) << yol;
+  return {std::istreambuf_iterator<char>(girdi), std::istreambuf_iterator<char>()};
+}
 
 // A test on a working folder of its own.
 class KlasorTesti : public ::testing::Test {

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "calisma/gelen.h"
 #include "calisma/girdi.h"
 #include "calisma/marka.h"
 #include "calisma/okuma.h"
@@ -142,6 +143,19 @@ class Klasor {
   temel::HataVeya<std::string> PanelYaz(std::string_view musteri, std::string_view ad,
                                         std::string_view veri) const;
 
+  // Files brought to the customer or candidate `ad` of `ust` ("musteriler" or "adaylar").
+  // Checks the owner and scans its folder.
+  temel::HataVeya<Musteri> sahip(std::string_view ust, std::string_view ad) const;
+  // The files waiting in the owner's "gelen" folder; the rest stays there, with a note.
+  temel::HataVeya<GelenOkunan> GelenleriOku(std::string_view ust, std::string_view ad) const;
+  // Where each file belongs, by name in byte order, uploads before "gelen" copies. Writes
+  // nothing; fails only when the owner check fails.
+  temel::HataVeya<std::vector<Oneri>> Oner(std::string_view ust, std::string_view ad,
+                                           std::span<const Gelen> gelenler) const;
+  // Per sought SHA-256 text, a customer other than `musteri` whose month holds that file
+  // placed and unchanged since its summary was written. Opens no statement file.
+  std::map<std::string, BaskaYer> BaskaMusteride(std::string_view musteri,
+                                                 std::span<const Aranan> arananlar) const;
   // Writes a file so that the target holds either its old or its whole new content,
   // also after a crash. Writers of one target in this process take turns.
   temel::Durum yaz(std::string_view yol, std::string_view baytlar) const;
