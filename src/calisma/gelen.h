@@ -64,4 +64,27 @@ struct BaskaYer {
   friend bool operator==(const BaskaYer&, const BaskaYer&) = default;
 };
 
+// One confirmed placement.
+struct Yerlesim {
+  calisma::Gelen Gelen;
+  uygula::Tur Tur;
+  std::string Taraf;  // empty: directly in the source folder
+  std::string Ay;
+  // When the month already holds a file of this name, write under a numbered free name
+  // instead of refusing.
+  bool YeniAdla = false;
+};
+
+// What became of one placement.
+struct Yerlesen {
+  std::string Ad;
+  std::string Ay;
+  std::string Tur;
+  std::string Taraf;
+  // From the working folder's root, "/" between elements; empty unless written.
+  std::string Yol;
+  std::string Durum;  // "yeni", "ayni", "adDolu" or "hata"
+  std::string Not;
+};
+
 }  // namespace calisma

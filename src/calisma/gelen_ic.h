@@ -85,4 +85,20 @@ std::optional<uygula::Gunler> kapsam(const uygula::Tur& tur, std::string_view ve
 void oner(Oneri& oneri, std::string_view veri, const musteri::Ayar& profil,
           const std::vector<donustur::Taraf>& taraflar, tablo::Butce& butce);
 
+// The first numbered form of the name ("ekstre (2).xlsx") whose lower case is not taken.
+std::string bosAd(const std::set<std::string, std::less<>>& adlar, std::string_view ad);
+
+// Makes the folders one below the other under the base (not made nor tested itself),
+// accepting existing ones, and refuses any that is not a real folder.
+temel::Durum klasorleriAc(const sistem::Kok& kok, std::string_view taban,
+                          const std::vector<std::string_view>& parcalar);
+
+// Creates the file, never over an existing entry, writes it to the disk and reads it back;
+// a file that does not read back as `sha` is removed.
+temel::Durum yeniDosya(const sistem::Kok& kok, std::string_view yol, std::string_view veri,
+                       std::string_view sha);
+
+// Removes the waiting copy when it still holds the contents `sha`; whether it did.
+bool gelendenCikar(const sistem::Kok& kok, std::string_view yol, std::string_view sha);
+
 }  // namespace calisma
