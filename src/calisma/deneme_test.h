@@ -25,6 +25,15 @@ inline std::string ornek(std::string_view paket, std::string_view ad) {
   return {std::istreambuf_iterator<char>(girdi), std::istreambuf_iterator<char>()};
 }
 
+// The real iyzico report with one column named as only iyzico names it, so that its kind
+// and party are recognised from its headers.
+inline std::string iyzicoRaporu() {
+  std::string rapor = ornek("donustur", "iyzico_ekim.csv");
+  const std::string islemNo = ";İşlem No;";
+  rapor.replace(rapor.find(islemNo), islemNo.size(), ";paymentTxId;");
+  return rapor;
+}
+
 // A test on a working folder of its own.
 class KlasorTesti : public ::testing::Test {
  protected:

@@ -92,11 +92,8 @@ TEST_F(OneriTest, EqualContentsUnderNamesThatDifferInCase) {
 }
 
 TEST_F(OneriTest, KindPartyAndMonthOfRealStatements) {
-  // The institution's own column name makes the report a payment report of iyzico.
-  std::string iyzico = ornek("donustur", "iyzico_ekim.csv");
-  const std::string islemNo = ";İşlem No;";
-  iyzico.replace(iyzico.find(islemNo), islemNo.size(), ";paymentTxId;");
-  const auto o = oner({{"iyzico.csv", iyzico, false}, {"kasim.csv", kKasimBasi, false}});
+  const auto o =
+      oner({{"iyzico.csv", deneme::iyzicoRaporu(), false}, {"kasim.csv", kKasimBasi, false}});
   ASSERT_EQ(o.size(), 2u);
   const Oneri& odeme = o[0];
   EXPECT_EQ(odeme.Tur, uygula::TurOdeme);

@@ -205,10 +205,7 @@ TEST_F(YerlestirTest, OwnersAreAddedWithTheirGelenFolder) {
 }
 
 TEST_F(YerlestirTest, DroppedFilesAreProposedPlacedAndFoundInTheirFolders) {
-  std::string iyzico = deneme::ornek("donustur", "iyzico_ekim.csv");
-  const std::string islemNo = ";İşlem No;";
-  iyzico.replace(iyzico.find(islemNo), islemNo.size(), ";paymentTxId;");
-  koy("gelen/iyzico ekim.csv", iyzico);
+  koy("gelen/iyzico ekim.csv", deneme::iyzicoRaporu());
   koy("gelen/hesap.csv", "Tarih;Açıklama;Tutar\n01.10.2026;HAVALE;10,00\n20.10.2026;EFT;5,00\n");
   koy("gelen/trendyol.csv", deneme::ornek("donustur", "trendyol_ekim.csv"));
   musteri::Ayar ayar;
