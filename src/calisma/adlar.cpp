@@ -1,5 +1,6 @@
 #include "calisma/adlar.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 
@@ -36,6 +37,23 @@ std::string_view temizle(std::string_view ad) {
 
 bool rakamMi(char c) { return c >= '0' && c <= '9'; }
 
+// The extension after the last dot, the dot included; empty without one.
+std::string_view uzanti(std::string_view ad) {
+  const std::size_t nokta = ad.rfind('.');
+  return nokta == std::string_view::npos ? std::string_view{} : ad.substr(nokta);
+}
+
+bool bosluklaSinirli(std::string_view ad) {
+  std::size_t i = 0;
+  if (temel::BoslukMu(temel::KodNoktasiOku(ad, i))) return true;
+  // The last code point starts at the last byte that is not a continuation byte.
+  std::size_t son = ad.size() - 1;
+  while (son > 0 && (static_cast<unsigned char>(ad[son]) & 0xC0) == 0x80) --son;
+  return temel::BoslukMu(temel::KodNoktasiOku(ad, son));
+}
+
+constexpr std::size_t kEnUzunDosyaAdi = 150;
+
 }  // namespace
 
 temel::HataVeya<std::string> KlasorAdi(std::string_view ad) {
@@ -63,6 +81,35 @@ temel::HataVeya<std::string> KlasorAdi(std::string_view ad) {
   if (musteri::DosyaAdi(temiz).empty())
     return std::unexpected(H("müşteri adında harf ya da rakam yok"));
   return std::string(temiz);
+}
+
+temel::Durum DosyaAdiUygun(std::string_view ad) {
+  using H = temel::Hata;
+  if (ad.empty() || !temel::GecerliUtf8(ad)) return std::unexpected(H("dosya adı okunamadı"));
+  if (temel::KodNoktasiSay(ad) > kEnUzunDosyaAdi)
+    return std::unexpected(temel::Hataf("dosya adı çok uzun (en çok %d harf)", kEnUzunDosyaAdi));
+  if (herhangi(ad, yasakIsaret) || herhangi(ad, kontrolIsareti))
+    return std::unexpected(H("dosya adında < > : \" / \\ | ? * ya da görünmeyen bir işaret var"));
+  if (herhangi(ad, temel::BicimMi))
+    return std::unexpected(
+        H("dosya adında ekranda görünmeyen bir işaret var. Dosyanın adını elle yeniden yazın, "
+          "sonra dosyayı yeniden getirin"));
+  if (ad.ends_with('.') || ad.ends_with(' ') || bosluklaSinirli(ad))
+    return std::unexpected(H("dosya adı boşlukla ya da noktayla bitiyor ya da boşlukla başlıyor"));
+  if (cop(ad) || aygitAdi(ad)) return std::unexpected(H("bu adda bir dosyayı program okumaz"));
+  if (ad == "ozet.json" || ad.ends_with(".yeni"))
+    return std::unexpected(H("bu ad programın kendi dosyalarından birinin adı"));
+  if (temel::Kucult(uzanti(ad)) == ".pdf")
+    return std::unexpected(H("PDF okunmaz; dökümü Excel ya da CSV olarak indirin"));
+  if (!okunanUzanti(ad)) return std::unexpected(H(std::string(kOkunmayanBicim)));
+  return {};
+}
+
+bool okunanUzanti(std::string_view ad) {
+  constexpr std::array<std::string_view, 6> uzantilar = {".xlsx", ".xlsm", ".xls",
+                                                         ".csv",  ".txt",  ".json"};
+  const std::string kucuk = temel::Kucult(uzanti(ad));
+  return std::ranges::find(uzantilar, kucuk) != uzantilar.end();
 }
 
 bool aygitAdi(std::string_view ad) {

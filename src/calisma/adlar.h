@@ -20,6 +20,14 @@ bool aygitAdi(std::string_view ad);
 // Whether the name is a month folder's name: a year 0001-9999, "-" and a month 01-12.
 bool ayAdi(std::string_view ad);
 
+// Why an incoming statement file's name cannot be used, or nothing.
+temel::Durum DosyaAdiUygun(std::string_view ad);
+
+// Whether the name ends in the extension of a format the program reads.
+bool okunanUzanti(std::string_view ad);
+inline constexpr std::string_view kOkunmayanBicim =
+    "bu biçim okunmaz (okunanlar .xlsx, .xls, .csv, .txt, .json)";
+
 // Whether the name is one that office programs and file managers leave behind, or a
 // hidden one; such entries are passed over without a word.
 bool cop(std::string_view ad);

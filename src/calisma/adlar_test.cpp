@@ -58,6 +58,52 @@ TEST(KlasorAdi, CleansOrRefusesAName) {
   }
 }
 
+// Each case gives the message of the first failing test, or none for a usable name.
+TEST(DosyaAdiUygun, RefusesNamesTheFolderCannotTake) {
+  const std::string isaret = "dosya adında < > : \" / \\ | ? * ya da görünmeyen bir işaret var";
+  const std::string kenar = "dosya adı boşlukla ya da noktayla bitiyor ya da boşlukla başlıyor";
+  const std::string okumaz = "bu adda bir dosyayı program okumaz";
+  const std::string kendi = "bu ad programın kendi dosyalarından birinin adı";
+  const std::string bicim = "bu biçim okunmaz (okunanlar .xlsx, .xls, .csv, .txt, .json)";
+  const struct {
+    std::string ad;
+    std::string hata;
+  } durumlar[] = {
+      {"ekstre.XLSM", ""},
+      {"Ekim ödemeleri.csv", ""},
+      {tekrar("ş", 146) + ".csv", ""},
+      {tekrar("ş", 147) + ".csv", "dosya adı çok uzun (en çok 150 harf)"},
+      {"", "dosya adı okunamadı"},
+      {"ekstre\xff.csv", "dosya adı okunamadı"},
+      {"a/b.csv", isaret},
+      {"a?.csv", isaret},
+      {"a\tb.csv", isaret},
+      {"a\u0085b.csv", isaret},
+      {"a\u200bb.csv",
+       "dosya adında ekranda görünmeyen bir işaret var. Dosyanın adını elle yeniden yazın, sonra "
+       "dosyayı yeniden getirin"},
+      {"ekstre.csv ", kenar},
+      {"ekstre.csv.", kenar},
+      {" ekstre.csv", kenar},
+      {"\u00a0ekstre.csv", kenar},
+      {"ekstre.csv\u3000", kenar},
+      {"~$ekstre.xlsx", okumaz},
+      {".ekstre.csv", okumaz},
+      {"nul.csv", okumaz},
+      {"COM1.xlsx", okumaz},
+      {"ozet.json", kendi},
+      {"profil.json.yeni", kendi},
+      {"Ozet.json", ""},
+      {"ekstre.PDF", "PDF okunmaz; dökümü Excel ya da CSV olarak indirin"},
+      {"ekstre.ods", bicim},
+      {"ekstre", bicim},
+  };
+  for (const auto& d : durumlar) {
+    const auto sonuc = DosyaAdiUygun(d.ad);
+    EXPECT_EQ(sonuc ? "" : sonuc.error().Metin(), d.hata) << d.ad;
+  }
+}
+
 TEST(Adlar, DeviceMonthAndJunkNames) {
   const struct {
     std::string ad;

@@ -58,21 +58,24 @@ sistem::Kismi<std::vector<sistem::Girdi>> dizin(const sistem::Kok& kok, std::str
   return yol.empty() ? kok.Listele() : kok.Listele(yol);
 }
 
+std::string adiKullanan(const std::vector<sistem::Girdi>& girdiler, std::string_view ad) {
+  const std::string anahtar = musteri::DosyaAdi(ad);
+  for (const sistem::Girdi& g : girdiler)
+    if (musteri::DosyaAdi(g.Ad) == anahtar) return g.Ad;
+  return {};
+}
+
 temel::HataVeya<std::string> Klasor::MusteriEkle(std::string_view ad) const {
   TEMEL_ATA(std::string temiz, KlasorAdi(ad));
   auto girdiler = dizin(kok_, kMusteriler);
   if (!girdiler.Durum)
     return std::unexpected(
         temel::Hataf("müşteri klasörleri okunamadı: %w", girdiler.Durum.error()));
-  // Every entry counts, junk or not: two folders with one ASCII name would be taken for
-  // one customer on a system that folds letter case.
-  const std::string anahtar = musteri::DosyaAdi(temiz);
-  for (const sistem::Girdi& g : girdiler.Deger)
-    if (musteri::DosyaAdi(g.Ad) == anahtar)
-      return std::unexpected(temel::Hataf(
-          "%q adı %q müşterisinin klasörüyle karışır; o müşteriyi kullanın ya da adı ayırt "
-          "edilecek biçimde yazın",
-          temiz, g.Ad));
+  if (const std::string kullanan = adiKullanan(girdiler.Deger, temiz); !kullanan.empty())
+    return std::unexpected(temel::Hataf(
+        "%q adı %q müşterisinin klasörüyle karışır; o müşteriyi kullanın ya da adı ayırt "
+        "edilecek biçimde yazın",
+        temiz, kullanan));
   if (auto yap = kok_.KlasorYap(std::string(kMusteriler) + "/" + temiz, kKlasorIzni); !yap)
     return std::unexpected(temel::Hataf("müşteri klasörü oluşturulamadı: %w", yap.error()));
   return temiz;

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "calisma/gelen.h"
 #include "calisma/girdi.h"
 #include "calisma/marka.h"
 #include "calisma/okuma.h"
@@ -142,6 +143,27 @@ class Klasor {
   temel::HataVeya<std::string> PanelYaz(std::string_view musteri, std::string_view ad,
                                         std::string_view veri) const;
 
+  // Files brought to the customer or candidate `ad` of `ust` ("musteriler" or "adaylar").
+  // Checks the owner and scans its folder.
+  temel::HataVeya<Musteri> sahip(std::string_view ust, std::string_view ad) const;
+  // The files waiting in the owner's "gelen" folder; the rest stays there, with a note.
+  temel::HataVeya<GelenOkunan> GelenleriOku(std::string_view ust, std::string_view ad) const;
+  // Where each file belongs, by name in byte order, uploads before "gelen" copies. Writes
+  // nothing; fails only when the owner check fails.
+  temel::HataVeya<std::vector<Oneri>> Oner(std::string_view ust, std::string_view ad,
+                                           std::span<const Gelen> gelenler) const;
+  // Per sought SHA-256 text, a customer other than `musteri` whose month holds that file
+  // placed and unchanged since its summary was written. Opens no statement file.
+  std::map<std::string, BaskaYer> BaskaMusteride(std::string_view musteri,
+                                                 std::span<const Aranan> arananlar) const;
+  // Writes the confirmed files into the owner's months, never over an existing entry, and
+  // removes a placed file's copy from "gelen". One result per request, by month, kind,
+  // party and name; fails only when the owner check fails.
+  temel::HataVeya<std::vector<Yerlesen>> Yerlestir(std::string_view ust, std::string_view ad,
+                                                   std::span<const Yerlesim> istekler) const;
+  // Makes a customer or candidate folder with its "gelen" folder; gives the name used.
+  temel::HataVeya<std::string> SahipEkle(std::string_view ust, std::string_view ad) const;
+
   // Writes a file so that the target holds either its old or its whole new content,
   // also after a crash. Writers of one target in this process take turns.
   temel::Durum yaz(std::string_view yol, std::string_view baytlar) const;
@@ -176,5 +198,9 @@ temel::HataVeya<std::unique_ptr<Klasor>> AcMevcut(const std::string& yol);
 // The entries of a folder under the root (of the root itself for an empty path), sorted
 // by name in byte order, each with its type taken without following links.
 sistem::Kismi<std::vector<sistem::Girdi>> dizin(const sistem::Kok& kok, std::string_view yol);
+
+// The entry, junk or not, whose ASCII name equals that of `ad`, or empty: two folders with
+// one ASCII name would be taken for one customer on a system that folds letter case.
+std::string adiKullanan(const std::vector<sistem::Girdi>& girdiler, std::string_view ad);
 
 }  // namespace calisma

@@ -25,15 +25,6 @@ bool ayarDosyasi(std::string_view ad) {
   return std::ranges::find(adlar, ad) != adlar.end();
 }
 
-bool okunanUzanti(std::string_view ad) {
-  const std::size_t nokta = ad.rfind('.');
-  if (nokta == std::string_view::npos) return false;
-  const std::string uzanti = temel::Kucult(ad.substr(nokta));
-  constexpr std::array<std::string_view, 6> uzantilar = {".xlsx", ".xlsm", ".xls",
-                                                         ".csv",  ".txt",  ".json"};
-  return std::ranges::find(uzantilar, uzanti) != uzantilar.end();
-}
-
 bool partiAnahtari(const uygula::Tur& tur, std::string_view ad) {
   for (const uygula::TarafSecenegi& t : uygula::Taraflar(tur))
     if (t.Deger == ad) return true;
@@ -89,8 +80,7 @@ void turTara(const sistem::Kok& ayKoku, Ay& sonuc, std::string_view ayYolu, cons
       sonuc.Sorunlar.push_back(temel::Bicimle(
           "%s/%s: bir bağlantı (kısayol), okunmaz; dosyanın kendisini koyun", yol, g.Ad));
     } else if (!okunanUzanti(g.Ad)) {
-      sonuc.Sorunlar.push_back(temel::Bicimle(
-          "%s/%s: bu biçim okunmaz (okunanlar .xlsx, .xls, .csv, .txt, .json)", yol, g.Ad));
+      sonuc.Sorunlar.push_back(temel::Bicimle("%s/%s: %s", yol, g.Ad, kOkunmayanBicim));
     } else {
       Dosya d;
       d.Tur = tur;
