@@ -13,7 +13,6 @@ namespace calisma {
 namespace {
 
 constexpr std::int64_t kGirdiSurumu = 1;
-constexpr std::size_t kGirdiSiniri = 16u << 20;
 
 nlohmann::ordered_json oranJson(const struct Oran& o) {
   nlohmann::ordered_json j = nlohmann::ordered_json::object();
@@ -113,7 +112,7 @@ temel::HataVeya<bool> Klasor::girdiOku(
   if (!bilgi && bilgi.error().Mi(sistem::Yok)) return false;
   if (!bilgi || bilgi->Tur != sistem::Tur::Dosya)
     return std::unexpected(temel::Hataf("%s okunamadı: bir dosya değil ya da bir bağlantı", dosya));
-  auto baytlar = dosyaOku(kok_, yol, *bilgi, kGirdiSiniri);
+  auto baytlar = dosyaOku(kok_, yol, *bilgi, kAyarDosyasiSiniri);
   if (!baytlar) return std::unexpected(temel::Hataf("%s okunamadı: %w", dosya, baytlar.error()));
 
   const auto kok = temel::JsonOku(*baytlar);

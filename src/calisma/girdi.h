@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -16,6 +17,9 @@
 // The settings files of a customer, each in the envelope {"surum": 1, "veri": ...}.
 namespace calisma {
 
+inline constexpr std::string_view kProfilDosyasi = "profil.json";
+// The limit of a customer's settings file and of the profile.
+inline constexpr std::size_t kAyarDosyasiSiniri = 16u << 20;
 inline constexpr std::string_view kOranlarDosyasi = "oranlar.json";
 inline constexpr std::string_view kDenetimDosyasi = "denetim.json";
 inline constexpr std::string_view kMaliyetlerDosyasi = "maliyetler.json";

@@ -9,12 +9,15 @@
 #include <string_view>
 #include <vector>
 
+#include "calisma/ay.h"
 #include "calisma/gelen.h"
 #include "calisma/girdi.h"
+#include "calisma/izler.h"
 #include "calisma/marka.h"
 #include "calisma/okuma.h"
 #include "calisma/ozet.h"
 #include "calisma/tarama.h"
+#include "calisma/toplu.h"
 #include "musteri/musteri.h"
 #include "paket/paket.h"
 #include "sistem/sistem.h"
@@ -75,6 +78,8 @@ class Klasor {
   temel::HataVeya<Ay> AyBul(std::string_view musteri, std::string_view ay) const;
   // Every file of the month read, in the month's order; any failure fails the month.
   temel::HataVeya<std::vector<Okunan>> AyOku(const Ay& ay) const;
+  // The same, counting the cells against a budget the caller goes on using.
+  temel::HataVeya<std::vector<Okunan>> AyOku(const Ay& ay, tablo::Butce& butce) const;
 
   // The settings files of a customer. A missing file reads as the empty content.
   temel::HataVeya<std::vector<Oran>> OranlarOku(std::string_view musteri) const;
@@ -130,6 +135,39 @@ class Klasor {
   bool OzetYazildi(std::string_view musteri, std::string_view ay, std::string_view kalan) const;
   // The product barcodes of all readable summaries of the customer, ascending, once each.
   std::vector<std::string> Barkodlar(std::string_view musteri) const;
+
+  // Runs the months the options select, reusing every stored summary still current
+  // unless all are forced, and writes each new summary. Only the scan can fail it.
+  temel::HataVeya<TopluSonuc> TopluCalistir(const Secenek& secenek) const;
+
+  // Runs one month into its summary; every failure ends in a "durdu" summary.
+  Ozet ayCalistir(std::string_view musteri, const musteri::Ayar& profil, const Ay& ay,
+                  const Secenek& secenek) const;
+  // The input of the month's run. Fills, file by file, the summary's entries and the
+  // profile's lines, so that a failure shows how far it came.
+  temel::HataVeya<uygula::Girdi> ayGirdisi(std::string_view musteri, Ozet& ozet,
+                                           const musteri::Ayar& profil, const Ay& ay) const;
+  // The report of a folder month for a page; failures are returned, not summarised.
+  AyRaporuSonucu AyRaporu(std::string_view musteri, const temel::Zaman& zaman, const Ay& ay) const;
+  // Stores the summary of a month the web pages ran themselves.
+  temel::Durum AyOzetiYaz(std::string_view musteri, std::string_view ay,
+                          std::vector<OzetDosya> dosyalar, ProfilDurumu profil,
+                          const rapor::Rapor& rapor, const temel::Zaman& zaman,
+                          std::string ayarIzi) const;
+
+  // The customer's settings trail and its parts. A file that cannot be read gives a
+  // fixed text in its part instead of an error.
+  IzParcalari AyarIzleri(std::string_view musteri) const;
+  std::string GuncelAyarIzi(std::string_view musteri) const;
+  std::string profilIzi(std::string_view musteri) const;
+  std::string oranIzi(std::string_view musteri) const;
+  std::string denetimIzi(std::string_view musteri) const;
+  std::string dosyaIzi(std::string_view musteri, std::string_view ad) const;
+  // The months whose summaries were made under other settings, in scan order.
+  std::vector<std::string> EskiAylar(std::string_view musteri) const;
+  // The stored summary of the month while it is still current: read and compared with
+  // every file in full. Never fails; any failure means "not current".
+  std::optional<Ozet> guncelOzet(std::string_view musteri, std::string_view iz, const Ay& ay) const;
 
   // Writes the package of a customer month into its "musavir-paketi" folder, removing
   // what the earlier package wrote and this one lacks; others' files stay.

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "calisma/adlar.h"
+#include "calisma/ay_ic.h"
 #include "calisma/klasor.h"
 #include "temel/bicim.h"
 #include "temel/metin.h"
@@ -11,19 +12,6 @@
 #include "uygula/uygula.h"
 
 namespace calisma {
-
-namespace {
-
-std::string birlesik(const std::vector<std::string>& parcalar, std::string_view ara) {
-  std::string s;
-  for (const std::string& p : parcalar) {
-    if (!s.empty()) s += ara;
-    s += p;
-  }
-  return s;
-}
-
-}  // namespace
 
 temel::HataVeya<std::string> dosyaOku(const sistem::Kok& kok, std::string_view yol,
                                       const sistem::Bilgi& onceki, std::size_t sinir) {
@@ -92,8 +80,12 @@ temel::HataVeya<Ay> Klasor::AyBul(std::string_view musteriAdi, std::string_view 
 }
 
 temel::HataVeya<std::vector<Okunan>> Klasor::AyOku(const Ay& ay) const {
-  if (!ay.Sorunlar.empty()) return std::unexpected(temel::Hata(birlesik(ay.Sorunlar, "; ")));
   tablo::Butce butce = tablo::YeniButce();
+  return AyOku(ay, butce);
+}
+
+temel::HataVeya<std::vector<Okunan>> Klasor::AyOku(const Ay& ay, tablo::Butce& butce) const {
+  if (!ay.Sorunlar.empty()) return std::unexpected(temel::Hata(birlesik(ay.Sorunlar, "; ")));
   std::map<std::string, std::string, std::less<>> adlar;      // lower-cased name -> Yol
   std::map<std::string, std::string, std::less<>> icerikler;  // digest -> name
   AyKoku kok(kok_, ay);

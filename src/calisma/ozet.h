@@ -147,6 +147,9 @@ struct Ozet {
     bool Tam = false;        // every class of a finished month carries its amount
   };
   Kalan AcikKalan() const;
+
+  // Fills the summary with the figures of a finished run.
+  void raporla(const rapor::Rapor& rapor);
 };
 
 // One summary read for a month, or why it could not be.

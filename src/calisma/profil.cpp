@@ -8,9 +8,6 @@ namespace calisma {
 
 namespace {
 
-constexpr std::string_view kProfilDosyasi = "profil.json";
-constexpr std::size_t kProfilSiniri = 16u << 20;
-
 std::string profilYolu(std::string_view musteriAdi) {
   return temel::Bicimle("%s/%s/%s", kMusteriler, musteriAdi, kProfilDosyasi);
 }
@@ -30,11 +27,12 @@ temel::HataVeya<musteri::Ayar> Klasor::AyarOku(std::string_view musteriAdi) cons
   }
   if (!bilgi)
     return std::unexpected(temel::Hataf("%s okunamadı: %w", kProfilDosyasi, bilgi.error()));
-  if (bilgi->Tur != sistem::Tur::Dosya || bilgi->Boyut > static_cast<std::int64_t>(kProfilSiniri))
+  if (bilgi->Tur != sistem::Tur::Dosya ||
+      bilgi->Boyut > static_cast<std::int64_t>(kAyarDosyasiSiniri))
     return std::unexpected(
         temel::Hataf("%s okunamadı: %w", kProfilDosyasi,
                      temel::Hata("bir dosya değil, bir bağlantı ya da çok büyük")));
-  auto baytlar = dosyaOku(kok_, yol, *bilgi, kProfilSiniri);
+  auto baytlar = dosyaOku(kok_, yol, *bilgi, kAyarDosyasiSiniri);
   if (!baytlar)
     return std::unexpected(temel::Hataf("%s okunamadı: %w", kProfilDosyasi, baytlar.error()));
   return musteri::AyarOku(*baytlar);

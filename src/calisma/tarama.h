@@ -26,6 +26,9 @@ struct Ay {
   std::vector<Dosya> Dosyalar;        // by Yol in byte order
   bool OzetVar = false;               // an entry named "ozet.json" exists
   std::vector<std::string> Sorunlar;  // problems inside the month, counted nowhere
+
+  // The kinds of statement the month lacks to be run, as texts for the user.
+  std::vector<std::string> Eksikler() const;
 };
 
 // One scanned customer or candidate folder.

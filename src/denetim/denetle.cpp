@@ -19,15 +19,15 @@
 
 namespace denetim {
 
-namespace {
-
-Esikler doldur(Esikler e) {
+Esikler Doldur(Esikler e) {
   if (e.EnAzSatir == 0) e.EnAzSatir = 10;
   if (e.BaskinPay == 0) e.BaskinPay = 80;
   if (e.EnAzTutar == 0) e.EnAzTutar = 100;
   if (e.IadeSonGun == 0) e.IadeSonGun = 7;
   return e;
 }
+
+namespace {
 
 std::int64_t toplam(const std::vector<Bulgu>& bulgular) {
   std::int64_t t = 0;
@@ -51,7 +51,7 @@ std::int64_t Sonuc::AyriToplam() const { return toplam(Ayri); }
 
 denetci::denetci(std::span<const donustur::Satir> satirlar, const Esikler& esikler,
                  std::span<const AnlasmaOrani> anlasmalar)
-    : esikler_(doldur(esikler)), anlasmalar_(anlasmalar), dizin_(anlasmalar) {
+    : esikler_(Doldur(esikler)), anlasmalar_(anlasmalar), dizin_(anlasmalar) {
   bool hepsiBilinen = true;
   for (const donustur::Satir& s : satirlar) {
     hepsiBilinen = hepsiBilinen && s.Bilinen;

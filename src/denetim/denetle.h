@@ -37,6 +37,9 @@ struct Esikler {
   friend bool operator==(const Esikler&, const Esikler&) = default;
 };
 
+// The thresholds with every 0 replaced by its default, as the audit uses them.
+Esikler Doldur(Esikler esikler);
+
 // One deduction to ask the platform about.
 struct Bulgu {
   std::string Kontrol;  // one of Kontroller

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -160,5 +161,11 @@ temel::HataVeya<Bilgi> YolBilgisi(const std::string& yol);
 
 // The path of the running program's own file.
 temel::HataVeya<std::string> ProgramYolu();
+
+// Reads the file at the path from its start to its end, handing its bytes to `parca`
+// piece by piece, so that a large file is never held whole. The file is closed on every
+// way out.
+temel::Durum ParcaParcaOku(const std::string& yol,
+                           const std::function<void(std::string_view)>& parca);
 
 }  // namespace sistem

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <expected>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +35,11 @@ Sonuc<Bilgi> yolBilgisi(const std::string& yol);
 Sonuc<void> klasorYap(const std::string& yol, unsigned izin);
 bool ayiracMi(char c);
 Sonuc<std::string> programYolu();
+Sonuc<Tutamak> okumayaAc(const std::string& yol);
+
+// The processors the calling thread may run on, and binding it to some of them.
+Sonuc<std::vector<std::size_t>> islemciler();
+Sonuc<void> islemcilereBagla(std::span<const std::size_t> islemciler);
 
 // One entry by name inside an open folder. `ad` is a single checked element; a link
 // there is never followed.

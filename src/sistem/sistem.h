@@ -1,8 +1,9 @@
 #pragma once
 
 // The operating system: the confined folder root through which the program reaches its
-// files, the few paths of the user's it opens from outside one, and the loopback
-// socket the web pages are served on.
+// files, the few paths of the user's it opens from outside one, the processors it may
+// run on, and the loopback socket the web pages are served on.
 #include "sistem/ev.h"
+#include "sistem/islemci.h"
 #include "sistem/kok.h"
 #include "sistem/soket.h"

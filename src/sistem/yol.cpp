@@ -39,4 +39,22 @@ temel::HataVeya<std::string> ProgramYolu() {
   return std::move(*yol);
 }
 
+temel::Durum ParcaParcaOku(const std::string& yol,
+                           const std::function<void(std::string_view)>& parca) {
+  auto t = platform::okumayaAc(yol);
+  if (!t) return std::unexpected(platform::hata("open", yol, t.error()));
+  // `parca` may throw; the file is closed all the same.
+  struct Kapatici {
+    Tutamak t;
+    ~Kapatici() { (void)platform::kapat(t); }
+  } kapatici{*t};
+  std::string tampon(std::size_t{1} << 16, '\0');
+  for (;;) {
+    auto n = platform::oku(kapatici.t, tampon.data(), tampon.size());
+    if (!n) return std::unexpected(platform::hata("read", yol, n.error()));
+    if (*n == 0) return {};
+    parca(std::string_view(tampon.data(), *n));
+  }
+}
+
 }  // namespace sistem

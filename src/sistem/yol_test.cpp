@@ -54,5 +54,27 @@ TEST(ProgramYolu, NamesThisTestProgram) {
   EXPECT_EQ(YolBilgisi(*yol).value_or(Bilgi{}).Tur, Tur::Dosya);
 }
 
+TEST(ParcaParcaOku, HandsOverTheWholeFileInPieces) {
+  GeciciKlasor k;
+  // More than one piece, and a last piece that is not full.
+  std::string icerik;
+  for (int i = 0; icerik.size() < 200'000; ++i) icerik += std::to_string(i) + ",";
+  dosyaYaz(k / "buyuk", icerik);
+  std::string okunan;
+  int parcalar = 0;
+  ASSERT_TRUE(ParcaParcaOku((k / "buyuk").string(), [&](std::string_view p) {
+    okunan += p;
+    ++parcalar;
+  }));
+  EXPECT_EQ(okunan, icerik);
+  EXPECT_GT(parcalar, 1);
+
+  dosyaYaz(k / "bos", "");
+  EXPECT_TRUE(ParcaParcaOku((k / "bos").string(), [](std::string_view) { FAIL(); }));
+  auto yok = ParcaParcaOku((k / "yok").string(), [](std::string_view) {});
+  ASSERT_FALSE(yok);
+  EXPECT_TRUE(yok.error().Mi(Yok));
+}
+
 }  // namespace
 }  // namespace sistem

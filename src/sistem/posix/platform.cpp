@@ -1,5 +1,6 @@
 #include <dirent.h>
 #include <fcntl.h>
+#include <sched.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -114,6 +115,30 @@ Sonuc<std::string> programYolu() {
     }
     yol.resize(yol.size() * 2);
   }
+}
+
+Sonuc<Tutamak> okumayaAc(const std::string& yol) {
+  return tutamak(::open(yol.c_str(), O_RDONLY | O_CLOEXEC));
+}
+
+Sonuc<std::vector<std::size_t>> islemciler() {
+  cpu_set_t kume;
+  CPU_ZERO(&kume);
+  if (::sched_getaffinity(0, sizeof kume, &kume) != 0) return basarisiz();
+  std::vector<std::size_t> sonuc;
+  for (std::size_t i = 0; i < static_cast<std::size_t>(CPU_SETSIZE); ++i)
+    if (CPU_ISSET(i, &kume)) sonuc.push_back(i);
+  return sonuc;
+}
+
+Sonuc<void> islemcilereBagla(std::span<const std::size_t> islemciler) {
+  cpu_set_t kume;
+  CPU_ZERO(&kume);
+  for (const std::size_t i : islemciler) {
+    if (i >= static_cast<std::size_t>(CPU_SETSIZE)) return std::unexpected(sorun(EINVAL));
+    CPU_SET(i, &kume);
+  }
+  return bos(::sched_setaffinity(0, sizeof kume, &kume));
 }
 
 Sonuc<Tutamak> altKlasorAc(Tutamak ust, const std::string& ad) {
