@@ -10,8 +10,6 @@
 namespace tablo {
 namespace {
 
-hucre metinHucresi(std::string_view metin) { return hucre{std::string(metin)}; }
-
 bool dizinde(std::int64_t i, std::size_t boyut) {
   return i >= 0 && static_cast<std::uint64_t>(i) < boyut;
 }
@@ -37,26 +35,29 @@ temel::HataVeya<std::int64_t> sutunNo(std::string_view referans) {
   return no - 1;
 }
 
-temel::HataVeya<hucre> hucreDegeri(std::string_view tur, std::string_view stil,
-                                   std::string_view deger, const hucreBaglami& baglam) {
-  if (tur == "b") return metinHucresi(deger == "1" ? "TRUE" : "FALSE");
-  if (tur == "e" || tur == "str" || tur == "inlineStr") return metinHucresi(deger);
+temel::HataVeya<hucreGorunumu> hucreDegeri(std::string_view tur, std::string_view stil,
+                                           std::string_view deger, const hucreBaglami& baglam,
+                                           std::string& yapilan) {
+  if (tur == "b") return hucreGorunumu{deger == "1" ? "TRUE" : "FALSE"};
+  if (tur == "e" || tur == "str" || tur == "inlineStr") return hucreGorunumu{deger};
   if (tur == "s") {
     const std::string_view sira = temel::Kirp(deger);
-    if (sira.empty()) return hucre{};
+    if (sira.empty()) return hucreGorunumu{};
     const auto i = temel::TamSayiOku(sira);
     if (!i || !dizinde(*i, baglam.ortakMetinler.Boyut()))
       return std::unexpected(temel::Hataf("XLSX bozuk: ortak metin %q yok", deger));
-    return metinHucresi(baglam.ortakMetinler[static_cast<std::size_t>(*i)]);
+    return hucreGorunumu{baglam.ortakMetinler[static_cast<std::size_t>(*i)]};
   }
-  if (deger.empty()) return hucre{};
+  if (deger.empty()) return hucreGorunumu{};
   const auto stilNo = temel::TamSayiOku(stil);
   if (stilNo && dizinde(*stilNo, baglam.tarihStilleri.size()) &&
       baglam.tarihStilleri[static_cast<std::size_t>(*stilNo)])
-    if (const auto seri = temel::OndalikOku(deger))
-      return hucre{ExcelTarihi(baglam.tarih1904, *seri), false, true};
+    if (const auto seri = temel::OndalikOku(deger)) {
+      yapilan = ExcelTarihi(baglam.tarih1904, *seri);
+      return hucreGorunumu{yapilan, false, true};
+    }
   // Only a date format changes a number: every other one leaves the stored value.
-  return hucre{std::string(deger), true, false};
+  return hucreGorunumu{deger, true, false};
 }
 
 }  // namespace tablo

@@ -41,6 +41,8 @@ class metinListesi {
     const std::size_t bas = i == 0 ? 0 : sonlar_[i - 1];
     return std::string_view(metinler_).substr(bas, sonlar_[i] - bas);
   }
+  // All texts end to end: every text is a view into it.
+  std::string_view Tampon() const { return metinler_; }
 
  private:
   std::string metinler_;
@@ -60,9 +62,19 @@ temel::HataVeya<sayfaListesi> sayfaYollari(xlsxParcalari& parcalar);
 temel::HataVeya<sayfaIzgarasi> sayfaOku(xlsxParcalari& parcalar, std::uint64_t parca,
                                         const hucreBaglami& baglam);
 
-// One cell's text and flags from its type, style and stored value.
-temel::HataVeya<hucre> hucreDegeri(std::string_view tur, std::string_view stil,
-                                   std::string_view deger, const hucreBaglami& baglam);
+// A cell's text as a view, with its flags: into the shared strings, into the stored
+// value, or into `yapilan` when the text is made here (a date).
+struct hucreGorunumu {
+  std::string_view v;
+  bool sayi = false;
+  bool tarih = false;
+};
+
+// One cell's text and flags from its type, style and stored value. The view lives as
+// long as `deger`, the shared strings and `yapilan`.
+temel::HataVeya<hucreGorunumu> hucreDegeri(std::string_view tur, std::string_view stil,
+                                           std::string_view deger, const hucreBaglami& baglam,
+                                           std::string& yapilan);
 // Appends a piece of one cell's text, refused once the text, after `onceki` bytes of
 // the same cell, is longer than any cell's text can be.
 temel::Durum sinirli(std::string& hedef, std::string_view parca, std::size_t onceki = 0);

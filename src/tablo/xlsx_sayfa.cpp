@@ -31,6 +31,35 @@ struct hucreKaydi {
   bool satirIciToplanir = false;
 };
 
+// A stored cell while the sheet is read, in 8 bytes: where its text lies (the offset in
+// the shared strings or in the sheet's own texts), its length and its flags. The texts
+// become strings only when the grid is made, so each is built once and a sheet refused
+// on its way builds none.
+class sayfaHucresi {
+ public:
+  static constexpr std::uint32_t kOrtak = 1u << 31;
+  static constexpr std::uint32_t kSayi = 1u << 30;
+  static constexpr std::uint32_t kTarih = 1u << 29;
+
+  sayfaHucresi() = default;
+  // `boy` is at most the longest cell text and `yer` within the 512 MiB a workbook may
+  // unpack to, so both fit.
+  sayfaHucresi(std::size_t yer, std::size_t boy, std::uint32_t bayraklar)
+      : yer_(static_cast<std::uint32_t>(yer)),
+        bilgi_(static_cast<std::uint32_t>(boy) | bayraklar) {}
+
+  hucre yap(std::string_view ortak, std::string_view kendi) const {
+    const std::size_t boy = bilgi_ & (kTarih - 1);
+    std::string metin;
+    if (boy > 0) metin = (bilgi_ & kOrtak ? ortak : kendi).substr(yer_, boy);
+    return hucre{std::move(metin), (bilgi_ & kSayi) != 0, (bilgi_ & kTarih) != 0};
+  }
+
+ private:
+  std::uint32_t yer_ = 0;
+  std::uint32_t bilgi_ = 0;
+};
+
 // One pass over a sheet part. Rows may come in any order; the grid is built in row
 // order at the end.
 class sayfaOkuyucu final : public xmlDinleyici {
@@ -87,21 +116,18 @@ class sayfaOkuyucu final : public xmlDinleyici {
   sayfaIzgarasi bitti() && {
     sayfaIzgarasi izgarasi;
     izgarasi.kaynak.reserve(satirlar_.size());
-    // Rows are placed in the order first met, so they are in sheet order exactly when
-    // their places rise one by one down the sheet; then the stored rows are the grid.
-    bool sirali = true;
+    izgarasi.satirlar.reserve(satirlar_.size());
     for (std::size_t satir = 0; satir < satirYeri_.size(); ++satir) {
       if (satirYeri_[satir] == 0) continue;
-      sirali = sirali && satirYeri_[satir] == izgarasi.kaynak.size() + 1;
       izgarasi.kaynak.push_back(static_cast<std::int64_t>(satir) + 1);
+      std::vector<sayfaHucresi>& kaynak = satirlar_[satirYeri_[satir] - 1];
+      izgaraSatiri& cizgi = izgarasi.satirlar.emplace_back();
+      cizgi.reserve(kaynak.size());
+      for (const sayfaHucresi& h : kaynak)
+        cizgi.push_back(h.yap(baglam_.ortakMetinler.Tampon(), metinler_));
+      // Each row's room goes back as soon as its cells are texts.
+      std::vector<sayfaHucresi>().swap(kaynak);
     }
-    if (sirali) {
-      izgarasi.satirlar = std::move(satirlar_);
-      return izgarasi;
-    }
-    izgarasi.satirlar.reserve(satirlar_.size());
-    for (const std::uint32_t yer : satirYeri_)
-      if (yer != 0) izgarasi.satirlar.push_back(std::move(satirlar_[yer - 1]));
     return izgarasi;
   }
 
@@ -176,13 +202,27 @@ class sayfaOkuyucu final : public xmlDinleyici {
       return std::unexpected(
           sagdaDoluHucre(kayit_.referans.empty() ? hucreAdi(satir_, sutun) : kayit_.referans));
     }
-    TEMEL_ATA(auto deger, hucreDegeri(kayit_.tur, kayit_.stil, kayit_.deger, baglam_));
-    if (kayit_.tur == "inlineStr") deger.v = kayit_.satirIciMetin + kayit_.kosuMetni;
+    TEMEL_ATA(auto deger, hucreDegeri(kayit_.tur, kayit_.stil, kayit_.deger, baglam_, yapilan_));
+    if (kayit_.tur == "inlineStr") {
+      yapilan_ = kayit_.satirIciMetin;
+      yapilan_ += kayit_.kosuMetni;
+      deger.v = yapilan_;
+    }
     if (auto sayildi = metinSay(metinSayaci_, deger.v); !sayildi) return sayildi;
-    return sakla(sutun, std::move(deger));
+    const std::uint32_t bayraklar =
+        (deger.sayi ? sayfaHucresi::kSayi : 0) | (deger.tarih ? sayfaHucresi::kTarih : 0);
+    // A shared string stays where it is; every other text is the cell element's own and
+    // is kept with the sheet.
+    if (kayit_.tur == "s" && !deger.v.empty())
+      return sakla(sutun, sayfaHucresi(static_cast<std::size_t>(
+                                           deger.v.data() - baglam_.ortakMetinler.Tampon().data()),
+                                       deger.v.size(), bayraklar | sayfaHucresi::kOrtak));
+    const std::size_t yer = metinler_.size();
+    metinler_ += deger.v;
+    return sakla(sutun, sayfaHucresi(yer, deger.v.size(), bayraklar));
   }
 
-  temel::Durum sakla(std::int64_t sutun, hucre deger) {
+  temel::Durum sakla(std::int64_t sutun, sayfaHucresi deger) {
     const auto satir = static_cast<std::size_t>(satir_);
     if (satirYeri_.size() <= satir) satirYeri_.resize(satir + 1, 0);
     if (satirYeri_[satir] == 0) {
@@ -191,16 +231,16 @@ class sayfaOkuyucu final : public xmlDinleyici {
       satirlar_.emplace_back().reserve(genislik);
       satirYeri_[satir] = static_cast<std::uint32_t>(satirlar_.size());
     }
-    izgaraSatiri& cizgi = satirlar_[satirYeri_[satir] - 1];
+    std::vector<sayfaHucresi>& cizgi = satirlar_[satirYeri_[satir] - 1];
     const auto yer = static_cast<std::size_t>(sutun);
     if (yer < cizgi.size()) {
-      cizgi[yer] = std::move(deger);
+      cizgi[yer] = deger;
       return {};
     }
     hucreSayisi_ += static_cast<std::int64_t>(yer + 1 - cizgi.size());
     if (hucreSayisi_ > kHucreSiniri) return std::unexpected(hucreSiniri());
     cizgi.resize(yer);
-    cizgi.push_back(std::move(deger));
+    cizgi.push_back(deger);
     return {};
   }
 
@@ -209,7 +249,11 @@ class sayfaOkuyucu final : public xmlDinleyici {
   std::int64_t sonrakiSutun_ = 0;
   // Per sheet row: 1 + the row's place in `satirlar_`, or 0 while it has no cell.
   std::vector<std::uint32_t> satirYeri_;
-  std::vector<izgaraSatiri> satirlar_;
+  std::vector<std::vector<sayfaHucresi>> satirlar_;
+  // The texts of the cells that are not shared strings, end to end.
+  std::string metinler_;
+  // A text made for the cell being read: a date, or the inline string.
+  std::string yapilan_;
   std::int64_t hucreSayisi_ = 0;
   std::int64_t metinSayaci_ = 0;
   bool hucreIcinde_ = false;
