@@ -268,6 +268,30 @@ TEST(JsonOku, Hatalar) {
   for (const auto& o : ornekler) EXPECT_EQ(hatasi(o.icerik), o.hata) << o.icerik;
 }
 
+TEST(JsonOku, KayitsizNesneIlkYirmiAlaniAnar) {
+  const std::string mesaj =
+      "JSON bir liste değil ve satırları tutan content, items ya da data alanı yok (dosyadaki "
+      "alanlar: %s). Belgelenen dışa aktarımlardan biri değilse program bu dosyayı okuyamaz";
+  const auto alanlarla = [&](const std::string& alanlar) {
+    std::string m = mesaj;
+    return m.replace(m.find("%s"), 2, alanlar);
+  };
+  std::string yirmi;  // alan01 ... alan20
+  for (int i = 1; i <= 20; ++i)
+    yirmi += (i > 1 ? ", alan" : "alan") + std::string(i < 10, '0') + std::to_string(i);
+
+  const auto t = Oku("nesne.json", DosyaOku("kayitsiz_nesne.json"));
+  ASSERT_FALSE(t);
+  EXPECT_EQ(t.error().Metin(), "nesne.json: " + alanlarla(yirmi + ", … ve 3 alan daha"));
+
+  // Twenty keys are named without a tail.
+  std::string icerik = "{";
+  for (int i = 20; i >= 1; --i)
+    icerik +=
+        "\"alan" + std::string(i < 10, '0') + std::to_string(i) + (i > 1 ? "\": 1, " : "\": 1}");
+  EXPECT_EQ(hatasi(icerik), "liste.json: " + alanlarla(yirmi));
+}
+
 TEST(JsonOku, SozdizimiHatalari) {
   const std::string eksik = "; dosya eksik inmiş olabilir, indirdiğiniz yerden yeniden indirin";
   const std::string bozuk = "; dosya bozuk olabilir";
