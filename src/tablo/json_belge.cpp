@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <iterator>
 #include <limits>
@@ -118,6 +119,16 @@ std::string_view arizaMetni(ariza a) {
 
 bool rakamMi(char c) { return c >= '0' && c <= '9'; }
 
+// The bytes a string holds as written: all but the quote, the backslash, control
+// characters and the bytes of multi-byte UTF-8 sequences, which need a closer look.
+constexpr std::array<bool, 256> kDuzBayt = [] {
+  std::array<bool, 256> t{};
+  for (std::size_t b = 0x20; b < 0x80; ++b) t[b] = b != '"' && b != '\\';
+  return t;
+}();
+
+bool duzMu(char c) { return kDuzBayt[static_cast<unsigned char>(c)]; }
+
 int onaltilik(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -216,9 +227,15 @@ class jsonBelge::kurucu {
     bosluk();
     if (i_ == s_.size()) return ariz(ariza::Bitti, i_);
     if (s_[i_] != '"') return ariz(ariza::AlanAdiYok, i_);
-    anahtarMetni_.clear();
-    if (!metin(anahtarMetni_)) return false;
-    anahtar_ = belge_.anahtarlar_.ekle(anahtarMetni_);
+    // Most keys are plain ASCII, read where they stand.
+    if (const std::size_t j = duzSonu(i_ + 1); j < s_.size() && s_[j] == '"') {
+      anahtar_ = belge_.anahtarlar_.ekle(s_.substr(i_ + 1, j - i_ - 1));
+      i_ = j + 1;
+    } else {
+      anahtarMetni_.clear();
+      if (!metin(anahtarMetni_)) return false;
+      anahtar_ = belge_.anahtarlar_.ekle(anahtarMetni_);
+    }
     bosluk();
     if (i_ == s_.size()) return ariz(ariza::Bitti, i_);
     if (s_[i_] != ':') return ariz(ariza::IkiNoktaYok, i_);
@@ -226,17 +243,18 @@ class jsonBelge::kurucu {
     return true;
   }
 
+  // Where the run of plain string bytes from `bas` on ends.
+  std::size_t duzSonu(std::size_t bas) const {
+    while (bas < s_.size() && duzMu(s_[bas])) ++bas;
+    return bas;
+  }
+
   // The string at i_, decoded onto the end of `hedef`.
   bool metin(std::string& hedef) {
     const std::size_t bas = i_++;
     for (;;) {
       // Plain ASCII runs are most of any text: copied in one piece.
-      std::size_t j = i_;
-      while (j < s_.size()) {
-        const auto b = static_cast<unsigned char>(s_[j]);
-        if (b == '"' || b == '\\' || b < 0x20 || b >= 0x80) break;
-        ++j;
-      }
+      const std::size_t j = duzSonu(i_);
       hedef.append(s_, i_, j - i_);
       i_ = j;
       if (i_ == s_.size()) return ariz(ariza::MetinBitmedi, bas);
