@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "tablo/csv_ic.h"
+#include "tablo/deneme_dosyasi_test.h"
 #include "tablo/okuyucu_ic.h"
 
 namespace tablo {
@@ -37,6 +39,29 @@ TEST(CsvOku, ReadsTextCellsWithoutFlags) {
   EXPECT_FALSE(t->Sayi.has_value());
   EXPECT_FALSE(t->Tarih.has_value());
   EXPECT_FALSE(t->SayiMi(1, 1));
+}
+
+// A bank file cut at a byte count keeps its letters, the cut one read as U+FFFD, and
+// reads like the same statement saved as Windows-1254.
+TEST(CsvOku, OneCutLetterDoesNotGarbleAUtf8File) {
+  const std::vector<std::vector<std::string>> satirlar = {
+      {"02.01.2024", "HAVALE GELEN ÖZGÜR ŞAHİN İNŞAAT", "1.250,00", "11.250,00"},
+      {"03.01.2024", "TRENDYOL HAKEDİŞ ÖDEMESİ", "8.420,55", "19.670,55"},
+      {"04.01.2024", "KOMİSYON KESİNTİSİ İŞLEM ÜCRETİ", "-35,40", "19.635,15"},
+      {"05.01.2024", "İADE ÜCRETİ ÇİĞDEM GÖKÇE", "-120,00", "19.515,15"},
+  };
+  auto kesik = satirlar;
+  kesik[1][1] = "TRENDYOL HAKEDİŞ ÖDEMES\uFFFD";
+  const struct {
+    std::string dosya;
+    std::vector<std::vector<std::string>> satirlar;
+  } ornekler[] = {{"banka_utf8_kesik.csv", kesik}, {"banka_1254.csv", satirlar}};
+  for (const auto& o : ornekler) {
+    const auto t = OkuSayfa(o.dosya, deneme::DosyaOku(o.dosya), "");
+    ASSERT_TRUE(t) << o.dosya << ": " << t.error().Metin();
+    EXPECT_THAT(t->Basliklar, ElementsAre("Tarih", "Açıklama", "Tutar", "Bakiye")) << o.dosya;
+    EXPECT_EQ(t->Satirlar, o.satirlar) << o.dosya;
+  }
 }
 
 // The swallowed-record check looks below the header only, with the width of the

@@ -1,8 +1,8 @@
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <iterator>
 #include <limits>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "tablo/json_ic.h"
-#include "tablo/okuyucu_ic.h"
 #include "temel/bicim.h"
 #include "temel/metin.h"
 
@@ -54,45 +53,326 @@ std::optional<jsonBelge::No> jsonBelge::uye(No nesne, std::string_view anahtar) 
   return uye(nesne, *no);
 }
 
-// Builds the document from the parser's events. The members of each open container
-// wait in `bekleyen_` until it closes; then they move, in their final order, to the
-// document's member list.
-class jsonBelge::kurucu final : public nlohmann::json_sax<nlohmann::json> {
+namespace {
+
+// What a JSON text can get wrong, each said in the program's own words.
+enum class ariza : std::uint8_t {
+  Bitti,
+  DegerYok,
+  ListeAyraci,
+  NesneAyraci,
+  AlanAdiYok,
+  IkiNoktaYok,
+  SayiBozuk,
+  DegismezBozuk,
+  MetinBitmedi,
+  DenetimKarakteri,
+  KacisBozuk,
+  VekilBozuk,
+  Kodlama,
+  IsaretBozuk,
+};
+
+std::string_view arizaMetni(ariza a) {
+  switch (a) {
+    case ariza::Bitti:
+      return "JSON değeri tamamlanmadan dosya bitiyor; dosya eksik inmiş olabilir, indirdiğiniz "
+             "yerden yeniden indirin";
+    case ariza::DegerYok:
+      return "burada bir değer (nesne, liste, metin, sayı, true, false ya da null) bekleniyordu; "
+             "dosya JSON değil ya da bozuk";
+    case ariza::ListeAyraci:
+      return "burada listenin devamı için virgül ya da sonu için ] bekleniyordu; dosya bozuk "
+             "olabilir";
+    case ariza::NesneAyraci:
+      return "burada nesnenin devamı için virgül ya da sonu için } bekleniyordu; dosya bozuk "
+             "olabilir";
+    case ariza::AlanAdiYok:
+      return "burada tırnak içinde bir alan adı bekleniyordu; dosya bozuk olabilir";
+    case ariza::IkiNoktaYok:
+      return "burada alan adından sonra iki nokta (:) bekleniyordu; dosya bozuk olabilir";
+    case ariza::SayiBozuk:
+      return "burada başlayan sayı eksik yazılmış; dosya bozuk olabilir";
+    case ariza::DegismezBozuk:
+      return "burada başlayan değer true, false ya da null olmalıydı; dosya bozuk olabilir";
+    case ariza::MetinBitmedi:
+      return "burada başlayan metnin kapanış tırnağı yok; dosya eksik inmiş olabilir, "
+             "indirdiğiniz yerden yeniden indirin";
+    case ariza::DenetimKarakteri:
+      return "burada başlayan metinde kaçış dizisiyle yazılmamış bir denetim karakteri (satır "
+             "sonu, sekme gibi) var; dosya bozuk olabilir";
+    case ariza::KacisBozuk:
+      return "burada başlayan metinde geçersiz bir ters bölü (\\) dizisi var; dosya bozuk "
+             "olabilir";
+    case ariza::VekilBozuk:
+      return "burada başlayan metinde eşi olmayan bir \\u vekil kodu (D800–DFFF) var; dosya bozuk "
+             "olabilir";
+    case ariza::Kodlama:
+      return "burada başlayan metinde UTF-8 olmayan bir bayt var; dosya başka bir karakter "
+             "kodlamasıyla kaydedilmiş ya da bozulmuş olabilir, indirdiğiniz yerden yeniden "
+             "indirin";
+    case ariza::IsaretBozuk:
+      return "dosyanın başındaki bayt sırası işareti yarım; dosya bozuk olabilir";
+  }
+  std::unreachable();
+}
+
+bool rakamMi(char c) { return c >= '0' && c <= '9'; }
+
+// The bytes a string holds as written: all but the quote, the backslash, control
+// characters and the bytes of multi-byte UTF-8 sequences, which need a closer look.
+constexpr std::array<bool, 256> kDuzBayt = [] {
+  std::array<bool, 256> t{};
+  for (std::size_t b = 0x20; b < 0x80; ++b) t[b] = b != '"' && b != '\\';
+  return t;
+}();
+
+bool duzMu(char c) { return kDuzBayt[static_cast<unsigned char>(c)]; }
+
+int onaltilik(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+}  // namespace
+
+// Reads the first JSON value of the text in one pass and builds the document as it
+// goes. The members of each open container wait in `bekleyen_` until it closes; then
+// they move, in their final order, to the document's member list. Nesting is followed
+// with a stack of its own, never by recursion: a file may nest values far deeper than
+// the call stack could follow.
+class jsonBelge::kurucu {
  public:
-  kurucu(jsonBelge& belge, std::string_view icerik) : belge_(belge), icerik_(icerik) {}
+  kurucu(jsonBelge& belge, std::string_view icerik) : belge_(belge), s_(icerik) {}
 
-  std::optional<temel::Hata>& hata() { return hata_; }
-
-  bool null() override { return deger(Tur::Bos, ""); }
-  bool boolean(bool d) override { return deger(Tur::Mantik, d ? "true" : "false"); }
-  // Integers that are not negative arrive as unsigned, so a signed zero was written -0.
-  bool number_integer(number_integer_t d) override {
-    return deger(Tur::Sayi, d == 0 ? "-0" : std::to_string(d));
-  }
-  bool number_unsigned(number_unsigned_t d) override { return deger(Tur::Sayi, std::to_string(d)); }
-  bool number_float(number_float_t, const string_t& yazilan) override {
-    return deger(Tur::Sayi, yazilan);
-  }
-  bool string(string_t& d) override { return deger(Tur::Metin, d); }
-  // JSON text carries no binary values; only the binary formats call this.
-  bool binary(binary_t&) override { return false; }
-  bool key(string_t& d) override {
-    anahtar_ = belge_.anahtarlar_.ekle(d);
-    return true;
-  }
-  bool start_object(std::size_t) override { return ac(Tur::Nesne); }
-  bool end_object() override { return kapat(); }
-  bool start_array(std::size_t) override { return ac(Tur::Liste); }
-  bool end_array() override { return kapat(); }
-
-  bool parse_error(std::size_t konum, const std::string& son,
-                   const nlohmann::detail::exception& e) override {
-    hata_ = cozmeHatasi(konum, son, e);
-    return false;
+  temel::Durum coz() {
+    if (!degerler()) return std::unexpected(hata());
+    return {};
   }
 
  private:
   static constexpr anahtarSirasi::No kAnahtarsiz = std::numeric_limits<anahtarSirasi::No>::max();
+
+  // Reads values until the first one is complete; false at a fault.
+  bool degerler() {
+    if (s_.starts_with('\xEF')) {
+      if (!s_.starts_with("\xEF\xBB\xBF")) return ariz(ariza::IsaretBozuk, 0);
+      i_ = 3;
+    }
+    for (;;) {
+      const std::size_t derinlik = acik_.size();
+      if (!deger()) return false;
+      if (acik_.size() > derinlik) continue;  // a container opened: its first value follows
+      // After a value: close what ends here, until a comma asks for the next value.
+      for (;;) {
+        if (acik_.empty()) return true;
+        bosluk();
+        const bool nesne = belge_.tur(acik_.back().no) == Tur::Nesne;
+        if (i_ == s_.size()) return ariz(ariza::Bitti, i_);
+        const char c = s_[i_];
+        if (c == ',') {
+          ++i_;
+          if (nesne && !anahtar()) return false;
+          break;
+        }
+        if (c != (nesne ? '}' : ']'))
+          return ariz(nesne ? ariza::NesneAyraci : ariza::ListeAyraci, i_);
+        ++i_;
+        kapat();
+      }
+    }
+  }
+
+  // One value, or the opening of a container together with its first key; an empty
+  // container is read whole.
+  bool deger() {
+    bosluk();
+    if (i_ == s_.size()) return ariz(ariza::Bitti, i_);
+    switch (s_[i_]) {
+      case '{':
+      case '[': {
+        const bool nesne = s_[i_] == '{';
+        ++i_;
+        ac(nesne ? Tur::Nesne : Tur::Liste);
+        bosluk();
+        if (i_ < s_.size() && s_[i_] == (nesne ? '}' : ']')) {
+          ++i_;
+          kapat();
+          return true;
+        }
+        return !nesne || anahtar();
+      }
+      case '"': {
+        const std::size_t bas = belge_.metinler_.size();
+        if (!metin(belge_.metinler_)) return false;
+        skaler(Tur::Metin, bas);
+        return true;
+      }
+      case 't':
+        return degismez("true", Tur::Mantik);
+      case 'f':
+        return degismez("false", Tur::Mantik);
+      case 'n':
+        return degismez("null", Tur::Bos);
+      default:
+        if (s_[i_] == '-' || rakamMi(s_[i_])) return sayi();
+        return ariz(ariza::DegerYok, i_);
+    }
+  }
+
+  // A key with its colon; the value follows.
+  bool anahtar() {
+    bosluk();
+    if (i_ == s_.size()) return ariz(ariza::Bitti, i_);
+    if (s_[i_] != '"') return ariz(ariza::AlanAdiYok, i_);
+    // Most keys are plain ASCII, read where they stand.
+    if (const std::size_t j = duzSonu(i_ + 1); j < s_.size() && s_[j] == '"') {
+      anahtar_ = belge_.anahtarlar_.ekle(s_.substr(i_ + 1, j - i_ - 1));
+      i_ = j + 1;
+    } else {
+      anahtarMetni_.clear();
+      if (!metin(anahtarMetni_)) return false;
+      anahtar_ = belge_.anahtarlar_.ekle(anahtarMetni_);
+    }
+    bosluk();
+    if (i_ == s_.size()) return ariz(ariza::Bitti, i_);
+    if (s_[i_] != ':') return ariz(ariza::IkiNoktaYok, i_);
+    ++i_;
+    return true;
+  }
+
+  // Where the run of plain string bytes from `bas` on ends.
+  std::size_t duzSonu(std::size_t bas) const {
+    while (bas < s_.size() && duzMu(s_[bas])) ++bas;
+    return bas;
+  }
+
+  // The string at i_, decoded onto the end of `hedef`.
+  bool metin(std::string& hedef) {
+    const std::size_t bas = i_++;
+    for (;;) {
+      // Plain ASCII runs are most of any text: copied in one piece.
+      const std::size_t j = duzSonu(i_);
+      hedef.append(s_, i_, j - i_);
+      i_ = j;
+      if (i_ == s_.size()) return ariz(ariza::MetinBitmedi, bas);
+      const auto b = static_cast<unsigned char>(s_[i_]);
+      if (b == '"') {
+        ++i_;
+        return true;
+      }
+      if (b < 0x20) return ariz(ariza::DenetimKarakteri, bas);
+      if (b >= 0x80) {
+        const std::size_t k = i_;
+        if (!temel::KodNoktasiCoz(s_, i_)) return ariz(ariza::Kodlama, bas);
+        hedef.append(s_, k, i_ - k);
+        continue;
+      }
+      if (!kacis(hedef, bas)) return false;
+    }
+  }
+
+  // The escape at i_ (a backslash) of the string that begins at `bas`.
+  bool kacis(std::string& hedef, std::size_t bas) {
+    if (++i_ == s_.size()) return ariz(ariza::MetinBitmedi, bas);
+    const char c = s_[i_++];
+    switch (c) {
+      case '"':
+      case '\\':
+      case '/':
+        hedef += c;
+        return true;
+      case 'b':
+        hedef += '\b';
+        return true;
+      case 'f':
+        hedef += '\f';
+        return true;
+      case 'n':
+        hedef += '\n';
+        return true;
+      case 'r':
+        hedef += '\r';
+        return true;
+      case 't':
+        hedef += '\t';
+        return true;
+      case 'u':
+        break;
+      default:
+        return ariz(ariza::KacisBozuk, bas);
+    }
+    const auto ilk = kodBirimi();
+    if (!ilk) return ariz(ariza::KacisBozuk, bas);
+    char32_t kod = *ilk;
+    if (kod >= 0xDC00 && kod <= 0xDFFF) return ariz(ariza::VekilBozuk, bas);
+    if (kod >= 0xD800 && kod <= 0xDBFF) {
+      if (s_.substr(i_, 2) != "\\u") return ariz(ariza::VekilBozuk, bas);
+      i_ += 2;
+      const auto ikinci = kodBirimi();
+      if (!ikinci) return ariz(ariza::KacisBozuk, bas);
+      if (*ikinci < 0xDC00 || *ikinci > 0xDFFF) return ariz(ariza::VekilBozuk, bas);
+      kod = 0x10000 + ((kod - 0xD800) << 10) + (*ikinci - 0xDC00);
+    }
+    temel::Utf8Ekle(hedef, kod);
+    return true;
+  }
+
+  // The four hex digits of a \u escape.
+  std::optional<char32_t> kodBirimi() {
+    if (s_.size() - i_ < 4) return std::nullopt;
+    char32_t kod = 0;
+    for (int k = 0; k < 4; ++k) {
+      const int d = onaltilik(s_[i_++]);
+      if (d < 0) return std::nullopt;
+      kod = kod << 4 | static_cast<char32_t>(d);
+    }
+    return kod;
+  }
+
+  // A number is kept as written, so a value no float can hold is read like any other.
+  bool sayi() {
+    const std::size_t bas = i_;
+    const auto rakamlar = [&] {
+      const std::size_t ilk = i_;
+      while (i_ < s_.size() && rakamMi(s_[i_])) ++i_;
+      return i_ > ilk;
+    };
+    if (s_[i_] == '-') ++i_;
+    if (i_ < s_.size() && s_[i_] == '0')
+      ++i_;
+    else if (!rakamlar())
+      return ariz(ariza::SayiBozuk, bas);
+    if (i_ < s_.size() && s_[i_] == '.') {
+      ++i_;
+      if (!rakamlar()) return ariz(ariza::SayiBozuk, bas);
+    }
+    if (i_ < s_.size() && (s_[i_] == 'e' || s_[i_] == 'E')) {
+      ++i_;
+      if (i_ < s_.size() && (s_[i_] == '+' || s_[i_] == '-')) ++i_;
+      if (!rakamlar()) return ariz(ariza::SayiBozuk, bas);
+    }
+    const std::size_t metinBas = belge_.metinler_.size();
+    belge_.metinler_.append(s_, bas, i_ - bas);
+    skaler(Tur::Sayi, metinBas);
+    return true;
+  }
+
+  bool degismez(std::string_view yazi, Tur tur) {
+    if (s_.substr(i_, yazi.size()) != yazi) return ariz(ariza::DegismezBozuk, i_);
+    i_ += yazi.size();
+    const std::size_t bas = belge_.metinler_.size();
+    if (tur == Tur::Mantik) belge_.metinler_ += yazi;
+    skaler(tur, bas);
+    return true;
+  }
+
+  void bosluk() {
+    while (i_ < s_.size() && (s_[i_] == ' ' || s_[i_] == '\n' || s_[i_] == '\r' || s_[i_] == '\t'))
+      ++i_;
+  }
 
   No yeni(Tur tur) {
     const No no = belge_.dugumler_.size();
@@ -101,20 +381,16 @@ class jsonBelge::kurucu final : public nlohmann::json_sax<nlohmann::json> {
     return no;
   }
 
-  bool deger(Tur tur, std::string_view metin) {
+  // A scalar whose text was appended to the document's texts from `bas` on.
+  void skaler(Tur tur, std::size_t bas) {
     dugum& d = belge_.dugumler_[yeni(tur)];
-    d.bas = belge_.metinler_.size();
-    d.uzun = metin.size();
-    belge_.metinler_ += metin;
-    return true;
+    d.bas = bas;
+    d.uzun = belge_.metinler_.size() - bas;
   }
 
-  bool ac(Tur tur) {
-    acik_.push_back({.no = yeni(tur), .bekleyenBas = bekleyen_.size()});
-    return true;
-  }
+  void ac(Tur tur) { acik_.push_back({.no = yeni(tur), .bekleyenBas = bekleyen_.size()}); }
 
-  bool kapat() {
+  void kapat() {
     const acikKap kap = acik_.back();
     acik_.pop_back();
     const auto bas = bekleyen_.begin() + static_cast<std::ptrdiff_t>(kap.bekleyenBas);
@@ -125,14 +401,17 @@ class jsonBelge::kurucu final : public nlohmann::json_sax<nlohmann::json> {
     d.uzun = static_cast<std::size_t>(son - bas);
     belge_.elemanlar_.insert(belge_.elemanlar_.end(), bas, son);
     bekleyen_.erase(bas, bekleyen_.end());
-    return true;
   }
 
   // Orders an object's members by key number and keeps, of a key written twice, the
-  // value written last, as the library's own document reader does.
+  // value written last.
   std::vector<No>::iterator tekAnahtarlar(std::vector<No>::iterator bas,
                                           std::vector<No>::iterator son) {
     const auto anahtari = [this](No u) { return belge_.anahtar(u); };
+    // Records of a listing mostly write their keys in the order first met, which is
+    // already the order wanted.
+    if (std::ranges::adjacent_find(bas, son, std::ranges::greater_equal{}, anahtari) == son)
+      return son;
     // Values are numbered in the order written, so this sorts each key's values by it.
     std::ranges::sort(bas, son, {}, [&](No u) { return std::pair(anahtari(u), u); });
     auto yaz = bas;
@@ -141,34 +420,20 @@ class jsonBelge::kurucu final : public nlohmann::json_sax<nlohmann::json> {
     return yaz;
   }
 
-  // The parser's own text for a syntax error, but a Turkish one for the two faults a
-  // bookkeeper can act on: a file saved in another encoding, and a number that no
-  // float holds. Both name where the offending string or number begins.
-  temel::Hata cozmeHatasi(std::size_t konum, const std::string& son,
-                          const nlohmann::detail::exception& e) const {
-    constexpr int kSayiTasmasi = 406;
-    if (e.id == kSayiTasmasi) {
-      const auto [satir, sutun] = yeri(konum - son.size());
-      return temel::Hataf(
-          "satır %d, sütun %d: %s sayısı okunamayacak kadar büyük; dosya bozuk olabilir, "
-          "indirdiğiniz yerden yeniden indirin",
-          satir, sutun, kisaDeger(son));
-    }
-    if (son.starts_with('"') && !temel::GecerliUtf8(son)) {
-      const auto [satir, sutun] = yeri(konum - son.size());
-      return temel::Hataf(
-          "satır %d, sütun %d: burada başlayan metinde UTF-8 olmayan bir bayt var; dosya başka "
-          "bir karakter kodlamasıyla kaydedilmiş ya da bozulmuş olabilir, indirdiğiniz yerden "
-          "yeniden indirin",
-          satir, sutun);
-    }
-    // The parser quotes what it read, which may hold the very bytes it refused.
-    return temel::Hata(temel::Utf8Duzelt(e.what()));
+  bool ariz(ariza a, std::size_t yer) {
+    ariza_ = a;
+    arizaYeri_ = yer;
+    return false;
+  }
+
+  temel::Hata hata() const {
+    const auto [satir, sutun] = yeri(arizaYeri_);
+    return temel::Hataf("satır %d, sütun %d: %s", satir, sutun, arizaMetni(ariza_));
   }
 
   // The line and the character on it (both from 1) of a byte of the content.
   std::pair<std::int64_t, std::int64_t> yeri(std::size_t bayt) const {
-    const std::string_view once = icerik_.substr(0, bayt);
+    const std::string_view once = s_.substr(0, bayt);
     const std::size_t satirBasi = once.rfind('\n') + 1;  // 0 when there is none
     return {std::ranges::count(once, '\n') + 1,
             static_cast<std::int64_t>(temel::KodNoktasiSay(once.substr(satirBasi))) + 1};
@@ -180,23 +445,21 @@ class jsonBelge::kurucu final : public nlohmann::json_sax<nlohmann::json> {
   };
 
   jsonBelge& belge_;
-  std::string_view icerik_;
+  std::string_view s_;
+  std::size_t i_ = 0;
   anahtarSirasi::No anahtar_ = kAnahtarsiz;
+  std::string anahtarMetni_;
   std::vector<acikKap> acik_;
   std::vector<No> bekleyen_;
-  std::optional<temel::Hata> hata_;
+  ariza ariza_ = ariza::Bitti;
+  std::size_t arizaYeri_ = 0;
 };
 
 temel::HataVeya<jsonBelge> jsonCoz(std::string_view icerik) {
   jsonBelge belge;
   // Decoded texts are never longer than the JSON text that writes them.
   belge.metinler_.reserve(icerik.size());
-  jsonBelge::kurucu kurucu(belge, icerik);
-  // Not strict: the text after the first value is not read. The parser itself skips
-  // a leading byte-order mark.
-  const bool tamam = nlohmann::json::sax_parse(icerik.begin(), icerik.end(), &kurucu,
-                                               nlohmann::json::input_format_t::json, false);
-  if (!tamam) return std::unexpected(std::move(*kurucu.hata()));
+  TEMEL_DENE(jsonBelge::kurucu(belge, icerik).coz());
   return belge;
 }
 

@@ -30,16 +30,21 @@ struct kayitListesi {
   std::optional<APISayfa> sayfa;
 };
 
-// The object's own keys in byte order, for the message of a file without records.
+// The object's first keys in byte order, for the message of a file without records;
+// an object of a million keys must not make a message of megabytes.
 std::string alanlar(const jsonBelge& belge, No nesne) {
+  constexpr std::size_t kAnilan = 20;
   std::vector<std::string_view> adlar;
   for (const No u : belge.elemanlar(nesne)) adlar.push_back(belge.anahtarlar()[belge.anahtar(u)]);
-  std::ranges::sort(adlar);
+  const std::size_t anilan = std::min(adlar.size(), kAnilan);
+  const auto son = adlar.begin() + static_cast<std::ptrdiff_t>(anilan);
+  std::ranges::partial_sort(adlar, son);
   std::string liste;
-  for (const std::string_view ad : adlar) {
+  for (auto ad = adlar.begin(); ad != son; ++ad) {
     if (!liste.empty()) liste += ", ";
-    liste += ad;
+    liste += *ad;
   }
+  if (adlar.size() > anilan) liste += temel::Bicimle(", … ve %d alan daha", adlar.size() - anilan);
   return liste;
 }
 

@@ -268,42 +268,102 @@ TEST(JsonOku, Hatalar) {
   for (const auto& o : ornekler) EXPECT_EQ(hatasi(o.icerik), o.hata) << o.icerik;
 }
 
-TEST(JsonOku, OkuyucununSozdizimiHatalari) {
-  // The parser's own text, behind the file name.
-  for (const std::string icerik : {"", "[{\"a\": 1}", "[{\"a\": 1,}]", "[{\"a\" 1}]", "[01]",
-                                   "{\"a\": \"\n\"}", "[\"\\ud800\"]", "\xEF\xBB"}) {
-    const std::string hata = hatasi(icerik);
-    EXPECT_TRUE(hata.starts_with("liste.json: [json.exception.parse_error.101] parse error"))
-        << icerik << ": " << hata;
-  }
+TEST(JsonOku, KayitsizNesneIlkYirmiAlaniAnar) {
+  const std::string mesaj =
+      "JSON bir liste değil ve satırları tutan content, items ya da data alanı yok (dosyadaki "
+      "alanlar: %s). Belgelenen dışa aktarımlardan biri değilse program bu dosyayı okuyamaz";
+  const auto alanlarla = [&](const std::string& alanlar) {
+    std::string m = mesaj;
+    return m.replace(m.find("%s"), 2, alanlar);
+  };
+  std::string yirmi;  // alan01 ... alan20
+  for (int i = 1; i <= 20; ++i)
+    yirmi += (i > 1 ? ", alan" : "alan") + std::string(i < 10, '0') + std::to_string(i);
+
+  const auto t = Oku("nesne.json", DosyaOku("kayitsiz_nesne.json"));
+  ASSERT_FALSE(t);
+  EXPECT_EQ(t.error().Metin(), "nesne.json: " + alanlarla(yirmi + ", … ve 3 alan daha"));
+
+  // Twenty keys are named without a tail.
+  std::string icerik = "{";
+  for (int i = 20; i >= 1; --i)
+    icerik +=
+        "\"alan" + std::string(i < 10, '0') + std::to_string(i) + (i > 1 ? "\": 1, " : "\": 1}");
+  EXPECT_EQ(hatasi(icerik), "liste.json: " + alanlarla(yirmi));
 }
 
-TEST(JsonOku, KodlamaVeSayiTasmasi) {
-  struct Ornek {
-    std::string icerik;
-    std::string hata;
-  };
+TEST(JsonOku, SozdizimiHatalari) {
+  const std::string eksik = "; dosya eksik inmiş olabilir, indirdiğiniz yerden yeniden indirin";
+  const std::string bozuk = "; dosya bozuk olabilir";
+  const std::string bitti = "JSON değeri tamamlanmadan dosya bitiyor" + eksik;
+  const std::string listeAyraci =
+      "burada listenin devamı için virgül ya da sonu için ] bekleniyordu" + bozuk;
+  const std::string nesneAyraci =
+      "burada nesnenin devamı için virgül ya da sonu için } bekleniyordu" + bozuk;
+  const std::string sayi = "burada başlayan sayı eksik yazılmış" + bozuk;
+  const std::string kacis =
+      "burada başlayan metinde geçersiz bir ters bölü (\\) dizisi var" + bozuk;
+  const std::string vekil =
+      "burada başlayan metinde eşi olmayan bir \\u vekil kodu (D800–DFFF) var" + bozuk;
   const std::string kodlama =
       "burada başlayan metinde UTF-8 olmayan bir bayt var; dosya başka bir karakter "
       "kodlamasıyla kaydedilmiş ya da bozulmuş olabilir, indirdiğiniz yerden yeniden indirin";
-  const std::string buyuk =
-      " sayısı okunamayacak kadar büyük; dosya bozuk olabilir, indirdiğiniz yerden yeniden "
-      "indirin";
+  struct Ornek {
+    std::string icerik;
+    std::string hata;  // behind "liste.json: "
+  };
   const Ornek ornekler[] = {
+      {"", "satır 1, sütun 1: " + bitti},
+      {"[{\"a\": 1}", "satır 1, sütun 10: " + bitti},
+      {"[{\"a\": ", "satır 1, sütun 8: " + bitti},
+      {"[{\"a\": 1,}]",
+       "satır 1, sütun 10: burada tırnak içinde bir alan adı bekleniyordu" + bozuk},
+      {"[{\"a\" 1}]",
+       "satır 1, sütun 7: burada alan adından sonra iki nokta (:) bekleniyordu" + bozuk},
+      {"[01]", "satır 1, sütun 3: " + listeAyraci},
+      {"[1,]",
+       "satır 1, sütun 4: burada bir değer (nesne, liste, metin, sayı, true, false ya da null) "
+       "bekleniyordu; dosya JSON değil ya da bozuk"},
+      // Columns count characters, not bytes.
+      {"[{\"ş\": 1},\n {\"ğ\": 2 \"x\"}]", "satır 2, sütun 10: " + nesneAyraci},
+      {"[-]", "satır 1, sütun 2: " + sayi},
+      {"[1.]", "satır 1, sütun 2: " + sayi},
+      {"[2e+]", "satır 1, sütun 2: " + sayi},
+      {"[nul]", "satır 1, sütun 2: burada başlayan değer true, false ya da null olmalıydı" + bozuk},
+      // Faults inside a text name where the text begins.
+      {"{\"a\": \"x\n\"}",
+       "satır 1, sütun 7: burada başlayan metinde kaçış dizisiyle yazılmamış bir denetim "
+       "karakteri (satır sonu, sekme gibi) var" +
+           bozuk},
+      {"[\"ab\\x\"]", "satır 1, sütun 2: " + kacis},
+      {"[\"\\u00g9\"]", "satır 1, sütun 2: " + kacis},
+      {"[\"\\ud800\"]", "satır 1, sütun 2: " + vekil},
+      {"[\"\\udc00\"]", "satır 1, sütun 2: " + vekil},
+      {"[1, \"abc", "satır 1, sütun 5: burada başlayan metnin kapanış tırnağı yok" + eksik},
+      {"\xEF\xBB[]", "satır 1, sütun 1: dosyanın başındaki bayt sırası işareti yarım" + bozuk},
       // Windows-1254 "Ödeme" in a value, then in a key on the second line after "ş".
       {"[{\"a\": \"\xD6"
        "deme\"}]",
-       "liste.json: satır 1, sütun 8: " + kodlama},
+       "satır 1, sütun 8: " + kodlama},
       {"[{\"a\": 1},\n {\"ş\": 1, \"\xD6"
        "deme\": 2}]",
-       "liste.json: satır 2, sütun 11: " + kodlama},
+       "satır 2, sütun 11: " + kodlama},
       // A broken sequence: a lead byte followed by plain text.
-      {"[{\"a\": \"ab\xC3(\"}]", "liste.json: satır 1, sütun 8: " + kodlama},
-      {R"([{"a": 1e400}])", "liste.json: satır 1, sütun 8: 1e400" + buyuk},
-      {"[{\"a\": 1},\n{\"b\": -" + std::string(400, '9') + "}]",
-       "liste.json: satır 2, sütun 7: -" + std::string(39, '9') + "…" + buyuk},
+      {"[{\"a\": \"ab\xC3(\"}]", "satır 1, sütun 8: " + kodlama},
   };
-  for (const auto& o : ornekler) EXPECT_EQ(hatasi(o.icerik), o.hata) << o.icerik;
+  for (const auto& o : ornekler) EXPECT_EQ(hatasi(o.icerik), "liste.json: " + o.hata) << o.icerik;
+}
+
+TEST(JsonOku, FloatTasmayanSayilarYazildigiGibi) {
+  const auto t = Oku("buyuk_sayilar.json", DosyaOku("buyuk_sayilar.json"));
+  ASSERT_TRUE(t) << t.error().Metin();
+  EXPECT_THAT(t->Basliklar, ElementsAre("no", "deger"));
+  EXPECT_EQ(t->Satirlar, (Satirlar{{"1", "1e400"},
+                                   {"2", "-1E+400"},
+                                   {"3", "1e-400"},
+                                   {"4", std::string(400, '9') + ".5"},
+                                   {"5", "-18446744073709551616"}}));
+  EXPECT_EQ(t->Sayi, (Bayraklar(5, {true, true})));
 }
 
 TEST(JsonOku, DerinIcIceDegerler) {

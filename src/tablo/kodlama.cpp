@@ -44,6 +44,25 @@ std::string cp1254(std::string_view baytlar) {
   return metin;
 }
 
+// Whether bytes that are not valid UTF-8 are still UTF-8 text with a few broken bytes,
+// as a bank leaves when it cuts descriptions at a byte count. Windows-1254 text
+// practically never forms valid multi-byte sequences, so far more of them than invalid
+// bytes tell the two apart. Called only with an invalid byte, the ratio alone asks for
+// at least twenty sequences.
+bool bozukUtf8(std::string_view baytlar) {
+  constexpr std::size_t kOran = 20;
+  std::size_t diziler = 0;
+  std::size_t gecersiz = 0;
+  for (std::size_t i = 0; i < baytlar.size();) {
+    const std::size_t bas = i;
+    if (!temel::KodNoktasiCoz(baytlar, i))
+      ++gecersiz;
+    else if (i - bas > 1)
+      ++diziler;
+  }
+  return diziler >= kOran * gecersiz;
+}
+
 }  // namespace
 
 std::string_view metin(std::string_view baytlar, std::string& donusen) {
@@ -51,6 +70,7 @@ std::string_view metin(std::string_view baytlar, std::string& donusen) {
   if (baytlar.starts_with("\xFE\xFF")) return donusen = temel::Utf16Coz(baytlar.substr(2), true);
   if (baytlar.starts_with("\xEF\xBB\xBF")) baytlar.remove_prefix(3);
   if (temel::GecerliUtf8(baytlar)) return baytlar;
+  if (bozukUtf8(baytlar)) return donusen = temel::Utf8Duzelt(baytlar);
   return donusen = cp1254(baytlar);
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 #include "tablo/okuyucu_ic.h"
 
@@ -51,6 +52,30 @@ TEST(Kodlama, InvalidUtf8IsTheTurkishWindowsCodePage) {
       // same value instead of failing.
       {"\x81\x8D\x8E\x8F\x90\x9D\x9E", "\u0081\u008D\u008E\u008F\u0090\u009D\u009E"},
       {"\xEF\xBB\xBF\xFD", "ı"},
+  };
+  for (const auto& o : ornekler) EXPECT_EQ(metin(o.baytlar), o.metin) << o.baytlar;
+}
+
+TEST(Kodlama, MostlyValidUtf8KeepsItsLettersAroundBrokenBytes) {
+  const auto tekrar = [](std::string_view s, int n) {
+    std::string r;
+    for (int i = 0; i < n; ++i) r += s;
+    return r;
+  };
+  const struct {
+    std::string baytlar;
+    std::string metin;
+  } ornekler[] = {
+      // Twenty multi-byte sequences and one cut letter: UTF-8, the stray byte replaced.
+      {tekrar("ç", 20) + "\xC4;", tekrar("ç", 20) + "\uFFFD;"},
+      {tekrar("ç", 19) + "\xC4;", tekrar("\u00C3\u00A7", 19) + "\u00C4;"},
+      // Twenty sequences for each invalid byte, four-byte ones counting alike.
+      {tekrar("😀", 20) + "\xFF", tekrar("😀", 20) + "\uFFFD"},
+      {tekrar("ş", 39) + "\xE2\x82" + "x", tekrar("\u00C5\u0178", 39) + "\u00E2\u201Ax"},
+      {tekrar("ş", 40) + "\xE2\x82" + "x", tekrar("ş", 40) + "\uFFFD\uFFFDx"},
+      {tekrar("ş", 19) + "\xFE", tekrar("\u00C5\u0178", 19) + "ş"},
+      // Windows-1254 full of letters that no UTF-8 sequence is made of.
+      {tekrar("\xD6\xDE\xFD", 20), tekrar("ÖŞı", 20)},
   };
   for (const auto& o : ornekler) EXPECT_EQ(metin(o.baytlar), o.metin) << o.baytlar;
 }

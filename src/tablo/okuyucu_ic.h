@@ -84,9 +84,10 @@ struct kitapSonucu {
 temel::HataVeya<kitapSonucu> xlsxOku(std::string_view icerik, std::string_view sayfa);
 temel::HataVeya<kitapSonucu> xlsOku(std::string_view icerik, std::string_view sayfa);
 temel::HataVeya<Tablo> jsonOku(std::string_view icerik);
-// The text of a delimited file's bytes: UTF-16 with its mark, UTF-8 (a mark skipped),
-// or else Windows-1254. Valid UTF-8 is the bytes themselves; any other text is decoded
-// into `donusen`, which the result then views.
+// The text of a delimited file's bytes: UTF-16 with its mark, UTF-8 (a mark skipped;
+// a few invalid bytes among many letters each read as U+FFFD), or else Windows-1254.
+// Valid UTF-8 is the bytes themselves; any other text is decoded into `donusen`, which
+// the result then views.
 std::string_view metin(std::string_view baytlar, std::string& donusen);
 std::string metin(std::string_view baytlar);
 temel::HataVeya<Tablo> csvOku(std::string_view metin);
