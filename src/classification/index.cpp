@@ -16,8 +16,8 @@ Classifier::Classifier(const matching::Pool& pool, std::span<const std::int64_t>
   matching::SortInPoolOrder(rows_);
   std::ranges::stable_partition(
       rows_, [](const domain::Transaction* t) { return t->Source.IsExpected(); });
-  for (const domain::Transaction& t : pool.expected) remaining_.insert(t.ID);
-  for (const domain::Transaction& t : pool.others) remaining_.insert(t.ID);
+  for (const domain::Transaction* t : pool.expected) remaining_.insert(t->ID);
+  for (const domain::Transaction* t : pool.others) remaining_.insert(t->ID);
   for (std::size_t i = 0; i < rows_.size(); ++i) {
     const domain::Transaction& t = *rows_[i];
     position_.emplace(t.ID, i);

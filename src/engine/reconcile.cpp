@@ -46,9 +46,9 @@ Reconciled reconcile(std::span<const domain::Transaction> rows, const matching::
 
   std::vector<std::int64_t> ambiguous;
   for (const auto* side : {&pool.expected, &pool.others}) {
-    for (const domain::Transaction& t : *side)
-      if (namesRivals(groups.contest, t.ID) || namesRivals(second.contest, t.ID))
-        ambiguous.push_back(t.ID);
+    for (const domain::Transaction* t : *side)
+      if (namesRivals(groups.contest, t->ID) || namesRivals(second.contest, t->ID))
+        ambiguous.push_back(t->ID);
   }
 
   out.discrepancies =

@@ -11,19 +11,18 @@ Pool NewPool(std::span<const domain::Transaction> rows, const IDSet& excluded,
              const domain::Policy& policy) {
   Pool pool;
   pool.policy_ = policy;
-  std::vector<const domain::Transaction*> expected;
-  std::vector<const domain::Transaction*> others;
   for (const domain::Transaction& row : rows) {
     const bool hasRef = !row.ExternalRef.empty();
     if (hasRef && row.Source == domain::Marketplace) pool.marketplaceRefs_.insert(row.ExternalRef);
     if (hasRef && row.Source == domain::Bank) pool.bankRefs_.insert(row.ExternalRef);
     const bool isExpected = row.Source.IsExpected();
     if (hasRef) (isExpected ? pool.expectedRefs_ : pool.otherRefs_).insert(RefKeyOf(row));
-    if (!excluded.contains(row.ID)) (isExpected ? expected : others).push_back(&row);
+    if (!excluded.contains(row.ID)) (isExpected ? pool.expected : pool.others).push_back(&row);
   }
-  pool.expected = inPoolOrder(std::move(expected));
-  pool.others = inPoolOrder(std::move(others));
-  for (const domain::Transaction& row : pool.others) {
+  SortInPoolOrder(pool.expected);
+  SortInPoolOrder(pool.others);
+  for (const domain::Transaction* p : pool.others) {
+    const domain::Transaction& row = *p;
     if (row.Source == domain::Marketplace && row.Direction == domain::Credit &&
         row.AmountKurus > 0) {
       pool.payoutIndex_[row.ID] = pool.payouts_.size();

@@ -15,6 +15,9 @@ namespace matching {
 
 using IDSet = std::unordered_set<std::int64_t>;
 
+// Rows of a pool, in pool order. They point into the rows the pool was made from.
+using PoolRows = std::vector<const domain::Transaction*>;
+
 // A marketplace payout waiting for its group (pairable) and its bank credit (joined).
 // Once set, a flag stays set for the rest of the run.
 struct payoutSlot {
@@ -26,10 +29,12 @@ struct payoutSlot {
 // The working set of one currency. Stages take their matched rows out of the two row
 // lists, which keep pool order; the reference sets are built once from every row,
 // fixed ones included, so they still know the references of rows already taken out.
+// The lists point into the rows given to NewPool, which must outlive the pool: rows
+// are large, and a month's stages would otherwise copy and move them again and again.
 class Pool {
  public:
-  std::vector<domain::Transaction> expected;
-  std::vector<domain::Transaction> others;
+  PoolRows expected;
+  PoolRows others;
 
   const domain::Policy& policy() const { return policy_; }
 
@@ -66,5 +71,8 @@ class Pool {
 // stay out of the row lists but lend their references to the sets.
 Pool NewPool(std::span<const domain::Transaction> rows, const IDSet& excluded,
              const domain::Policy& policy);
+// The pool would point into a vector about to go away.
+Pool NewPool(std::vector<domain::Transaction>&& rows, const IDSet& excluded,
+             const domain::Policy& policy) = delete;
 
 }  // namespace matching
