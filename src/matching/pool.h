@@ -58,7 +58,22 @@ class Pool {
   friend Pool NewPool(std::span<const domain::Transaction> rows, const IDSet& excluded,
                       const domain::Policy& policy);
 
+  // What the reference sets say of a row's own reference, one bit each.
+  enum refFlag : std::uint8_t {
+    kKeyOfOthers = 1,    // another row carries its (counterparty, reference)
+    kKeyOfExpected = 2,  // an expected row carries its (counterparty, reference)
+    kRefOfMarketplace = 4,
+    kRefOfBank = 8,
+  };
+  std::uint8_t lookUpFlags(const domain::Transaction& row) const;
+  // The flags of a row of the pool, read from the table that NewPool fills; a row from
+  // elsewhere is looked up in the sets. The stages ask about the same rows many times,
+  // and a look-up by two texts in sets the size of the book costs far more than a read.
+  std::uint8_t flags(const domain::Transaction& row) const;
+
   domain::Policy policy_;
+  std::span<const domain::Transaction> rows_;
+  std::vector<std::uint8_t> flags_;  // by position in rows_
   std::unordered_set<RefKey, RefKeyHash> expectedRefs_;
   std::unordered_set<RefKey, RefKeyHash> otherRefs_;
   std::unordered_set<std::string> marketplaceRefs_;
