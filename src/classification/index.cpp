@@ -12,6 +12,10 @@ Classifier::Classifier(const matching::Pool& pool, std::span<const std::int64_t>
                        std::span<const domain::Transaction> book)
     : refs_(pool), ambiguous_(ambiguous.begin(), ambiguous.end()) {
   rows_.reserve(book.size());
+  position_.reserve(book.size());
+  byRef_.reserve(book.size());
+  remaining_.reserve(pool.expected.size() + pool.others.size());
+  byAmount_.reserve(pool.expected.size() + pool.others.size());
   for (const domain::Transaction& t : book) rows_.push_back(&t);
   matching::SortInPoolOrder(rows_);
   std::ranges::stable_partition(

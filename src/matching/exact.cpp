@@ -32,6 +32,7 @@ struct keyHash {
 
 std::vector<Match> MatchExact(Pool& pool) {
   std::unordered_map<key, std::vector<std::size_t>, keyHash> index;
+  index.reserve(pool.others.size());
   for (std::size_t j = 0; j < pool.others.size(); ++j) {
     const domain::Transaction& o = *pool.others[j];
     if (o.ExternalRef.empty()) continue;

@@ -12,6 +12,11 @@ Pool NewPool(std::span<const domain::Transaction> rows, const IDSet& excluded,
              const domain::Policy& policy) {
   Pool pool;
   pool.policy_ = policy;
+  // Sized for the book up front, so that no set is rehashed as it fills.
+  for (auto* refs : {&pool.expectedRefs_, &pool.otherRefs_}) refs->reserve(rows.size());
+  pool.bankRefs_.reserve(rows.size());
+  pool.expected.reserve(rows.size());
+  pool.others.reserve(rows.size());
   for (const domain::Transaction& row : rows) {
     const bool hasRef = !row.ExternalRef.empty();
     if (hasRef && row.Source == domain::Marketplace) pool.marketplaceRefs_.insert(row.ExternalRef);

@@ -24,6 +24,13 @@ tolerantCall::tolerantCall(Pool& pool)
       horizon_(pool.policy().AmountHorizonDays),
       reach_(pool.policy().MatchWindowDays + 2),
       n_(pool.expected.size()) {
+  // Sized up front, so that no index is rehashed as it fills.
+  expectedDebits_.reserve(n_);
+  expectedByAmount_.reserve(n_);
+  expectedByRef_.reserve(n_);
+  bankByRef_.reserve(pool.others.size());
+  bankByAmount_.reserve(pool.others.size());
+  bankCreditsByAmount_.reserve(pool.others.size());
   const std::span<const payoutSlot> slots = pool.payouts();
   for (std::size_t k = 0; k < slots.size(); ++k) {
     if (slots[k].joined) continue;
