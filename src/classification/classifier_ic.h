@@ -31,8 +31,8 @@ class Classifier {
 
   // Records the late partners of every remaining row, at most two each: a row's
   // decision only asks whether it has none, one or more.
-  void pairLate(std::span<const domain::Transaction> expected,
-                std::span<const domain::Transaction> others);
+  void pairLate(std::span<const domain::Transaction* const> expected,
+                std::span<const domain::Transaction* const> others);
 
   // The one entry of a row still in the pool.
   Discrepancy decide(const domain::Transaction& t) const;

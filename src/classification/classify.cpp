@@ -30,8 +30,8 @@ std::vector<Discrepancy> Classify(std::span<const matching::Match> matches,
   }
 
   classifier.pairLate(pool.expected, pool.others);
-  for (const domain::Transaction& t : pool.expected) entries.push_back(classifier.decide(t));
-  for (const domain::Transaction& t : pool.others) entries.push_back(classifier.decide(t));
+  for (const domain::Transaction* t : pool.expected) entries.push_back(classifier.decide(*t));
+  for (const domain::Transaction* t : pool.others) entries.push_back(classifier.decide(*t));
   return entries;
 }
 

@@ -25,9 +25,9 @@ class plainClassifier {
         policy_(pool.policy()),
         ambiguous_(ambiguous.begin(), ambiguous.end()) {
     for (const auto* side : {&full_.expected, &full_.others})
-      for (const domain::Transaction& t : *side) order_.push_back(&t);
+      for (const domain::Transaction* t : *side) order_.push_back(t);
     for (const auto* side : {&pool.expected, &pool.others})
-      for (const domain::Transaction& t : *side) remaining_.insert(t.ID);
+      for (const domain::Transaction* t : *side) remaining_.insert(t->ID);
   }
 
   std::vector<Discrepancy> run(std::span<const matching::Match> matches,
@@ -48,7 +48,8 @@ class plainClassifier {
       out.push_back(
           {.TxID = id, .Type = std::string(Unknown), .DeltaKurus = x ? x->AmountKurus : 0});
     }
-    for (const domain::Transaction& e : pool.expected) {
+    for (const domain::Transaction* p : pool.expected) {
+      const domain::Transaction& e = *p;
       for (const domain::Transaction* o : byAmount(e)) {
         if (!remaining(*o) || o->Source.IsExpected() || !latePair(e, *o)) continue;
         partners_[e.ID].push_back(o->ID);
@@ -56,7 +57,7 @@ class plainClassifier {
       }
     }
     for (const auto* side : {&pool.expected, &pool.others})
-      for (const domain::Transaction& t : *side) out.push_back(decide(t));
+      for (const domain::Transaction* t : *side) out.push_back(decide(*t));
     return out;
   }
 

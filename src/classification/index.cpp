@@ -12,12 +12,16 @@ Classifier::Classifier(const matching::Pool& pool, std::span<const std::int64_t>
                        std::span<const domain::Transaction> book)
     : refs_(pool), ambiguous_(ambiguous.begin(), ambiguous.end()) {
   rows_.reserve(book.size());
+  position_.reserve(book.size());
+  byRef_.reserve(book.size());
+  remaining_.reserve(pool.expected.size() + pool.others.size());
+  byAmount_.reserve(pool.expected.size() + pool.others.size());
   for (const domain::Transaction& t : book) rows_.push_back(&t);
   matching::SortInPoolOrder(rows_);
   std::ranges::stable_partition(
       rows_, [](const domain::Transaction* t) { return t->Source.IsExpected(); });
-  for (const domain::Transaction& t : pool.expected) remaining_.insert(t.ID);
-  for (const domain::Transaction& t : pool.others) remaining_.insert(t.ID);
+  for (const domain::Transaction* t : pool.expected) remaining_.insert(t->ID);
+  for (const domain::Transaction* t : pool.others) remaining_.insert(t->ID);
   for (std::size_t i = 0; i < rows_.size(); ++i) {
     const domain::Transaction& t = *rows_[i];
     position_.emplace(t.ID, i);

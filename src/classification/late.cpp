@@ -63,12 +63,12 @@ std::vector<std::int64_t> Classifier::latePartners(const domain::Transaction& t)
   return found;
 }
 
-void Classifier::pairLate(std::span<const domain::Transaction> expected,
-                          std::span<const domain::Transaction> others) {
+void Classifier::pairLate(std::span<const domain::Transaction* const> expected,
+                          std::span<const domain::Transaction* const> others) {
   for (const auto side : {expected, others}) {
-    for (const domain::Transaction& t : side) {
-      if (std::vector<std::int64_t> found = latePartners(t); !found.empty())
-        partners_[t.ID] = std::move(found);
+    for (const domain::Transaction* t : side) {
+      if (std::vector<std::int64_t> found = latePartners(*t); !found.empty())
+        partners_[t->ID] = std::move(found);
     }
   }
 }

@@ -33,6 +33,7 @@ Reconciled reconcile(std::span<const domain::Transaction> rows, const matching::
   out.matches = matching::JoinPayouts(found);
 
   std::unordered_set<std::int64_t> matched;
+  matched.reserve(rows.size());
   for (const matching::Match& m : out.matches) matched.insert(m.TxIDs.begin(), m.TxIDs.end());
   // Each entry only touches its own ID's list, so the walk order of the maps is moot.
   for (const auto& [id, list] : groups.contest) {
@@ -46,9 +47,9 @@ Reconciled reconcile(std::span<const domain::Transaction> rows, const matching::
 
   std::vector<std::int64_t> ambiguous;
   for (const auto* side : {&pool.expected, &pool.others}) {
-    for (const domain::Transaction& t : *side)
-      if (namesRivals(groups.contest, t.ID) || namesRivals(second.contest, t.ID))
-        ambiguous.push_back(t.ID);
+    for (const domain::Transaction* t : *side)
+      if (namesRivals(groups.contest, t->ID) || namesRivals(second.contest, t->ID))
+        ambiguous.push_back(t->ID);
   }
 
   out.discrepancies =

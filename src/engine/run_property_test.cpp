@@ -47,8 +47,9 @@ Result plainRun(const std::vector<domain::Transaction>& book, const domain::Poli
     };
     std::vector<std::int64_t> ambiguous;
     for (const auto* side : {&pool.expected, &pool.others})
-      for (const domain::Transaction& t : *side)
-        if (named(groups.contest, t.ID) || named(second.contest, t.ID)) ambiguous.push_back(t.ID);
+      for (const domain::Transaction* t : *side)
+        if (named(groups.contest, t->ID) || named(second.contest, t->ID))
+          ambiguous.push_back(t->ID);
 
     const std::size_t offset = result.Matches.size();
     for (classification::Discrepancy d :

@@ -32,8 +32,9 @@ struct keyHash {
 
 std::vector<Match> MatchExact(Pool& pool) {
   std::unordered_map<key, std::vector<std::size_t>, keyHash> index;
+  index.reserve(pool.others.size());
   for (std::size_t j = 0; j < pool.others.size(); ++j) {
-    const domain::Transaction& o = pool.others[j];
+    const domain::Transaction& o = *pool.others[j];
     if (o.ExternalRef.empty()) continue;
     // Payouts are matched through their groups, never directly against an expected row.
     if (o.Source == domain::Marketplace && o.Direction == domain::Credit) continue;
@@ -45,12 +46,12 @@ std::vector<Match> MatchExact(Pool& pool) {
   std::vector<std::size_t> matchedOthers;
   std::vector<Match> matches;
   for (std::size_t i = 0; i < pool.expected.size(); ++i) {
-    const domain::Transaction& e = pool.expected[i];
+    const domain::Transaction& e = *pool.expected[i];
     if (e.ExternalRef.empty()) continue;
     const auto bucket = index.find({RefKeyOf(e), e.AmountKurus});
     if (bucket == index.end()) continue;
     for (std::size_t j : bucket->second) {
-      const domain::Transaction& o = pool.others[j];
+      const domain::Transaction& o = *pool.others[j];
       if (taken[j] || o.Direction != e.Direction ||
           DayDiff(o.OccurredAt, e.OccurredAt) > pool.policy().MatchWindowDays)
         continue;

@@ -34,11 +34,11 @@ bool fitsInt64(std::int64_t target, std::span<const std::int64_t> values) {
 // The one candidate that the payout names by its reference for its whole gross amount;
 // two such candidates name none.
 std::optional<std::size_t> namedOrder(const domain::Transaction& payout,
-                                      std::span<const domain::Transaction> expected,
+                                      std::span<const domain::Transaction* const> expected,
                                       std::span<const std::size_t> candidates) {
   std::optional<std::size_t> named;
   for (std::size_t k = 0; k < candidates.size(); ++k) {
-    const domain::Transaction& e = expected[candidates[k]];
+    const domain::Transaction& e = *expected[candidates[k]];
     if (!RefsAgree(payout, e) || e.Direction != domain::Credit ||
         e.AmountKurus != payout.GrossKurus) {
       continue;
@@ -85,11 +85,11 @@ class groupSearch {
 // dated within the group window up to the payout, not taken by an earlier group.
 class candidateIndex {
  public:
-  candidateIndex(std::span<const domain::Transaction> expected, std::int64_t windowDays)
+  candidateIndex(std::span<const domain::Transaction* const> expected, std::int64_t windowDays)
       : expected_(expected), window_(std::chrono::hours(24 * windowDays)) {
     // Pool order is time order, so each counterparty's list is too.
     for (std::size_t i = 0; i < expected.size(); ++i) {
-      if (expected[i].AmountKurus > 0) byCounterparty_[expected[i].CounterpartyRef].push_back(i);
+      if (expected[i]->AmountKurus > 0) byCounterparty_[expected[i]->CounterpartyRef].push_back(i);
     }
   }
 
@@ -103,18 +103,18 @@ class candidateIndex {
     const temel::Zaman earliest = payout.OccurredAt.Ekle(-window_);
     const std::vector<std::size_t>& rows = it->second;
     auto p = std::partition_point(rows.begin(), rows.end(), [&](std::size_t i) {
-      return expected_[i].OccurredAt < earliest;
+      return expected_[i]->OccurredAt < earliest;
     });
-    for (; p != rows.end() && expected_[*p].OccurredAt <= payout.OccurredAt; ++p) {
+    for (; p != rows.end() && expected_[*p]->OccurredAt <= payout.OccurredAt; ++p) {
       if (used[*p]) continue;
-      const domain::Transaction& e = expected_[*p];
+      const domain::Transaction& e = *expected_[*p];
       positions.push_back(*p);
       values.push_back(e.Direction == domain::Debit ? -e.AmountKurus : e.AmountKurus);
     }
   }
 
  private:
-  std::span<const domain::Transaction> expected_;
+  std::span<const domain::Transaction* const> expected_;
   temel::Sure window_;
   std::unordered_map<std::string, std::vector<std::size_t>> byCounterparty_;
 };
@@ -122,7 +122,7 @@ class candidateIndex {
 }  // namespace
 
 GroupResult MatchGroups(Pool& pool) {
-  const std::vector<domain::Transaction>& expected = pool.expected;
+  const PoolRows& expected = pool.expected;
   const candidateIndex index(expected, pool.policy().GroupWindowDays);
   groupSearch search(pool.policy());
 
@@ -134,7 +134,7 @@ GroupResult MatchGroups(Pool& pool) {
   std::vector<std::size_t> candidates;
   std::vector<std::int64_t> values;
   for (std::size_t j = 0; j < pool.others.size(); ++j) {
-    const domain::Transaction& x = pool.others[j];
+    const domain::Transaction& x = *pool.others[j];
     if (!isPayout(x)) continue;
     index.collect(x, used, candidates, values);
 
@@ -165,7 +165,7 @@ GroupResult MatchGroups(Pool& pool) {
       }
       for (std::size_t i : rows) {
         contested[i] = true;
-        add(out.contest, x.ID, expected[i].ID);
+        add(out.contest, x.ID, expected[i]->ID);
       }
       continue;
     }
@@ -174,7 +174,7 @@ GroupResult MatchGroups(Pool& pool) {
     for (std::size_t i : members) {
       used[i] = true;
       usedPositions.push_back(i);
-      m.TxIDs.push_back(expected[i].ID);
+      m.TxIDs.push_back(expected[i]->ID);
     }
     m.TxIDs.push_back(x.ID);
     droppedPayouts.push_back(j);

@@ -38,16 +38,7 @@ void SortInPoolOrder(std::span<const domain::Transaction*> rows) {
   for (std::size_t i = 0; i < rows.size(); ++i) rows[i] = entries[i].row;
 }
 
-std::vector<domain::Transaction> inPoolOrder(std::vector<const domain::Transaction*> rows) {
-  SortInPoolOrder(rows);
-  std::vector<domain::Transaction> out;
-  out.reserve(rows.size());
-  for (const domain::Transaction* row : rows) out.push_back(*row);
-  return out;
-}
-
-std::vector<domain::Transaction> remove(std::vector<domain::Transaction> rows,
-                                        std::span<const std::size_t> positions) {
+PoolRows remove(PoolRows rows, std::span<const std::size_t> positions) {
   std::size_t kept = 0;
   std::size_t next = 0;
   for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -55,7 +46,7 @@ std::vector<domain::Transaction> remove(std::vector<domain::Transaction> rows,
       ++next;
       continue;
     }
-    if (kept != i) rows[kept] = std::move(rows[i]);
+    rows[kept] = rows[i];
     ++kept;
   }
   rows.resize(kept);

@@ -52,8 +52,9 @@ TEST(PoolOrder, EachKeyDecidesWhenTheEarlierOnesTie) {
       kKeys[later].higher(first);
       kKeys[later].lower(second);
     }
-    const std::vector<Transaction> rows = inPoolOrder({&second, &first});
-    EXPECT_EQ(rows[0], first) << kKeys[k].name;
+    PoolRows rows = {&second, &first};
+    SortInPoolOrder(rows);
+    EXPECT_EQ(rows[0], &first) << kKeys[k].name;
     EXPECT_TRUE(PoolLess(first, second)) << kKeys[k].name;
     EXPECT_FALSE(PoolLess(second, first)) << kKeys[k].name;
   }
@@ -81,7 +82,8 @@ TEST(PoolOrder, TheSameInstantInTwoZonesTies) {
   const Transaction trt =
       row(1, domain::Bank, "R2", 100, temel::Zaman::Tarih(2026, 10, 1, 10, 0, 0, 0, temel::TRT));
   const Transaction utc = row(2, domain::Bank, "R1", 100, at(0, 7));
-  const std::vector<Transaction> rows = inPoolOrder({&trt, &utc});
+  PoolRows rows = {&trt, &utc};
+  SortInPoolOrder(rows);
   EXPECT_EQ(ids(rows), (std::vector<std::int64_t>{2, 1}));
 }
 
@@ -89,6 +91,7 @@ TEST(Remove, KeepsTheOtherRowsInOrder) {
   const std::vector<Transaction> rows{
       row(1, domain::Bank, "", 1, at(0)), row(2, domain::Bank, "", 1, at(1)),
       row(3, domain::Bank, "", 1, at(2)), row(4, domain::Bank, "", 1, at(3))};
+  const PoolRows pointers = {&rows[0], &rows[1], &rows[2], &rows[3]};
   struct Case {
     std::vector<std::size_t> positions;
     std::vector<std::int64_t> want;
@@ -100,7 +103,7 @@ TEST(Remove, KeepsTheOtherRowsInOrder) {
       {{3}, {1, 2, 3}},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(ids(remove(rows, c.positions)), c.want) << ::testing::PrintToString(c.positions);
+    EXPECT_EQ(ids(remove(pointers, c.positions)), c.want) << ::testing::PrintToString(c.positions);
   }
 }
 

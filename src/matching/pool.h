@@ -15,6 +15,9 @@ namespace matching {
 
 using IDSet = std::unordered_set<std::int64_t>;
 
+// Rows of a pool, in pool order. They point into the rows the pool was made from.
+using PoolRows = std::vector<const domain::Transaction*>;
+
 // A marketplace payout waiting for its group (pairable) and its bank credit (joined).
 // Once set, a flag stays set for the rest of the run.
 struct payoutSlot {
@@ -26,10 +29,12 @@ struct payoutSlot {
 // The working set of one currency. Stages take their matched rows out of the two row
 // lists, which keep pool order; the reference sets are built once from every row,
 // fixed ones included, so they still know the references of rows already taken out.
+// The lists point into the rows given to NewPool, which must outlive the pool: rows
+// are large, and a month's stages would otherwise copy and move them again and again.
 class Pool {
  public:
-  std::vector<domain::Transaction> expected;
-  std::vector<domain::Transaction> others;
+  PoolRows expected;
+  PoolRows others;
 
   const domain::Policy& policy() const { return policy_; }
 
@@ -53,7 +58,22 @@ class Pool {
   friend Pool NewPool(std::span<const domain::Transaction> rows, const IDSet& excluded,
                       const domain::Policy& policy);
 
+  // What the reference sets say of a row's own reference, one bit each.
+  enum refFlag : std::uint8_t {
+    kKeyOfOthers = 1,    // another row carries its (counterparty, reference)
+    kKeyOfExpected = 2,  // an expected row carries its (counterparty, reference)
+    kRefOfMarketplace = 4,
+    kRefOfBank = 8,
+  };
+  std::uint8_t lookUpFlags(const domain::Transaction& row) const;
+  // The flags of a row of the pool, read from the table that NewPool fills; a row from
+  // elsewhere is looked up in the sets. The stages ask about the same rows many times,
+  // and a look-up by two texts in sets the size of the book costs far more than a read.
+  std::uint8_t flags(const domain::Transaction& row) const;
+
   domain::Policy policy_;
+  std::span<const domain::Transaction> rows_;
+  std::vector<std::uint8_t> flags_;  // by position in rows_
   std::unordered_set<RefKey, RefKeyHash> expectedRefs_;
   std::unordered_set<RefKey, RefKeyHash> otherRefs_;
   std::unordered_set<std::string> marketplaceRefs_;
@@ -66,5 +86,8 @@ class Pool {
 // stay out of the row lists but lend their references to the sets.
 Pool NewPool(std::span<const domain::Transaction> rows, const IDSet& excluded,
              const domain::Policy& policy);
+// The pool would point into a vector about to go away.
+Pool NewPool(std::vector<domain::Transaction>&& rows, const IDSet& excluded,
+             const domain::Policy& policy) = delete;
 
 }  // namespace matching

@@ -120,8 +120,8 @@ TEST(RefConflict, AFixedRowKeepsItsReferenceInTheSets) {
   const Transaction noRef = row(4, domain::Bank, "", 100, at(1));
   // The agreeing row is asked about but kept out of the book: only the fixed row can
   // put (trendyol, R1) into the sets.
-  const Pool pool =
-      NewPool(std::vector{fixed, e, other, noRef}, IDSet{10}, domain::DefaultPolicy());
+  const std::vector<Transaction> book = {fixed, e, other, noRef};
+  const Pool pool = NewPool(book, IDSet{10}, domain::DefaultPolicy());
   EXPECT_EQ(ids(pool.others), (std::vector<std::int64_t>{2, 4}));
   EXPECT_TRUE(pool.RefConflict(e, other));
   EXPECT_TRUE(pool.RefConflict(e, noRef));

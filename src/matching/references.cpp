@@ -55,6 +55,13 @@ struct tie {
 template <class Key, class Tally, class Hash = std::hash<Key>>
 class tallies {
  public:
+  // Room for `keys` keys up front: a book's worth of keys rehashed again and again as
+  // the index grows would cost more than the tallying.
+  explicit tallies(std::size_t keys) {
+    index_.reserve(keys);
+    entries_.reserve(keys);
+  }
+
   Tally& operator[](const Key& key) {
     const auto [at, added] = index_.try_emplace(key, entries_.size());
     if (added) entries_.emplace_back(key, Tally{});
@@ -68,8 +75,8 @@ class tallies {
 };
 
 std::vector<tie> findTies(std::span<const domain::Transaction> book) {
-  tallies<cpToken, tally, cpTokenHash> byParty;
-  tallies<std::string, bookTally> byBook;
+  tallies<cpToken, tally, cpTokenHash> byParty(book.size());
+  tallies<std::string, bookTally> byBook(book.size());
   for (std::size_t i = 0; i < book.size(); ++i) {
     const domain::Transaction& row = book[i];
     for (const std::string& token : rowTokens(row)) {

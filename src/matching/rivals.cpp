@@ -21,46 +21,46 @@ bool inPayoutWindow(const domain::Transaction& x, const domain::Transaction& b,
 bool tolerantCall::hasRival(std::size_t i, const candidate& c) const {
   const bool otherBank = i < n_ ? bankRivalOfExpected(i, c.j) : bankRivalOfPayout(i, c.j);
   return otherBank || expectedRivalOfBank(i, c.j) ||
-         (pool_.others[c.j].Direction == domain::Credit && payoutRivalOfBank(i, c.j));
+         (pool_.others[c.j]->Direction == domain::Credit && payoutRivalOfBank(i, c.j));
 }
 
 bool tolerantCall::bankRivalOfExpected(std::size_t i, std::size_t j) const {
-  const domain::Transaction& t = pool_.expected[i];
+  const domain::Transaction& t = *pool_.expected[i];
   const auto banks = positionsAt(bankByAmount_, {t.CounterpartyRef, t.Direction, t.AmountKurus});
   return std::ranges::any_of(near(pool_.others, banks, t.OccurredAt, horizon_), [&](std::size_t r) {
-    const domain::Transaction& b = pool_.others[r];
+    const domain::Transaction& b = *pool_.others[r];
     return r != j && !usedRight_[r] && DayDiff(b.OccurredAt, t.OccurredAt) <= horizon_ &&
            !pool_.RefConflict(t, b);
   });
 }
 
 bool tolerantCall::bankRivalOfPayout(std::size_t i, std::size_t j) const {
-  const domain::Transaction& x = openPayouts_[i - n_];
+  const domain::Transaction& x = *openPayouts_[i - n_];
   const auto banks = positionsAt(bankCreditsByAmount_, x.AmountKurus);
   return std::ranges::any_of(near(pool_.others, banks, x.OccurredAt, horizon_), [&](std::size_t r) {
-    const domain::Transaction& b = pool_.others[r];
+    const domain::Transaction& b = *pool_.others[r];
     return r != j && !usedRight_[r] && inPayoutWindow(x, b, pool_.policy()) &&
            !pool_.payoutConflict(x, b);
   });
 }
 
 bool tolerantCall::expectedRivalOfBank(std::size_t i, std::size_t j) const {
-  const domain::Transaction& o = pool_.others[j];
+  const domain::Transaction& o = *pool_.others[j];
   const auto rows = positionsAt(expectedByAmount_, {o.CounterpartyRef, o.Direction, o.AmountKurus});
   return std::ranges::any_of(
       near(pool_.expected, rows, o.OccurredAt, horizon_), [&](std::size_t q) {
-        const domain::Transaction& e = pool_.expected[q];
+        const domain::Transaction& e = *pool_.expected[q];
         return q != i && !usedLeft_[q] && DayDiff(e.OccurredAt, o.OccurredAt) <= horizon_ &&
                !pool_.RefConflict(e, o);
       });
 }
 
 bool tolerantCall::payoutRivalOfBank(std::size_t i, std::size_t j) const {
-  const domain::Transaction& b = pool_.others[j];
+  const domain::Transaction& b = *pool_.others[j];
   const auto payouts = positionsAt(openPayoutsByAmount_, b.AmountKurus);
   return std::ranges::any_of(
       near(openPayouts_, payouts, b.OccurredAt, horizon_), [&](std::size_t k) {
-        const domain::Transaction& x = openPayouts_[k];
+        const domain::Transaction& x = *openPayouts_[k];
         return n_ + k != i && !usedLeft_[n_ + k] && inPayoutWindow(x, b, pool_.policy()) &&
                !pool_.payoutConflict(x, b);
       });

@@ -74,9 +74,9 @@ inline Match manual(std::vector<std::int64_t> ids) {
   return {.Kind = "manual", .ScoreBP = 10000, .TxIDs = std::move(ids)};
 }
 
-inline std::vector<std::int64_t> ids(const std::vector<domain::Transaction>& rows) {
+inline std::vector<std::int64_t> ids(const PoolRows& rows) {
   std::vector<std::int64_t> out;
-  for (const domain::Transaction& t : rows) out.push_back(t.ID);
+  for (const domain::Transaction* t : rows) out.push_back(t->ID);
   return out;
 }
 

@@ -20,11 +20,11 @@ namespace {
 using keyIndex = std::unordered_map<RefKey, std::vector<std::size_t>, RefKeyHash>;
 
 // The total of the rows at the positions, or nothing when it passes 64 bits.
-std::optional<std::int64_t> total(std::span<const domain::Transaction> rows,
+std::optional<std::int64_t> total(std::span<const domain::Transaction* const> rows,
                                   std::span<const std::size_t> positions) {
   std::int64_t sum = 0;
   for (std::size_t p : positions) {
-    const auto next = temel::Topla(sum, rows[p].AmountKurus);
+    const auto next = temel::Topla(sum, rows[p]->AmountKurus);
     if (!next) return std::nullopt;
     sum = *next;
   }
@@ -37,12 +37,12 @@ std::vector<Match> MatchSplits(Pool& pool) {
   const std::int64_t window = pool.policy().SplitWindowDays;
   keyIndex expectedByKey;
   for (std::size_t i = 0; i < pool.expected.size(); ++i) {
-    if (!pool.expected[i].ExternalRef.empty())
-      expectedByKey[RefKeyOf(pool.expected[i])].push_back(i);
+    if (!pool.expected[i]->ExternalRef.empty())
+      expectedByKey[RefKeyOf(*pool.expected[i])].push_back(i);
   }
   keyIndex banksByKey;
   for (std::size_t j = 0; j < pool.others.size(); ++j) {
-    const domain::Transaction& o = pool.others[j];
+    const domain::Transaction& o = *pool.others[j];
     if (o.Source != domain::Bank || o.ExternalRef.empty()) continue;
     RefKey k = RefKeyOf(o);
     if (expectedByKey.contains(k)) banksByKey[std::move(k)].push_back(j);
@@ -52,7 +52,7 @@ std::vector<Match> MatchSplits(Pool& pool) {
   std::vector<std::size_t> matchedOthers;
   std::vector<Match> matches;
   for (std::size_t i = 0; i < pool.expected.size(); ++i) {
-    const domain::Transaction& t = pool.expected[i];
+    const domain::Transaction& t = *pool.expected[i];
     if (t.ExternalRef.empty()) continue;
     const RefKey k = RefKeyOf(t);
     const std::vector<std::size_t>& members = expectedByKey.at(k);
@@ -62,12 +62,12 @@ std::vector<Match> MatchSplits(Pool& pool) {
     const auto fits = [&](const domain::Transaction& row) {
       return row.Direction == t.Direction && DayDiff(row.OccurredAt, t.OccurredAt) <= window;
     };
-    if (!std::ranges::all_of(members, [&](std::size_t q) { return fits(pool.expected[q]); }))
+    if (!std::ranges::all_of(members, [&](std::size_t q) { return fits(*pool.expected[q]); }))
       continue;
     std::vector<std::size_t> banks;
     if (const auto found = banksByKey.find(k); found != banksByKey.end()) {
       std::ranges::copy_if(found->second, std::back_inserter(banks),
-                           [&](std::size_t j) { return fits(pool.others[j]); });
+                           [&](std::size_t j) { return fits(*pool.others[j]); });
     }
     if (banks.empty() || members.size() + banks.size() < 3) continue;
 
@@ -76,8 +76,8 @@ std::vector<Match> MatchSplits(Pool& pool) {
     if (!expectedTotal || !bankTotal || *expectedTotal != *bankTotal) continue;
 
     Match match{.Kind = "split", .ScoreBP = 10000, .TxIDs = {}};
-    for (std::size_t q : members) match.TxIDs.push_back(pool.expected[q].ID);
-    for (std::size_t j : banks) match.TxIDs.push_back(pool.others[j].ID);
+    for (std::size_t q : members) match.TxIDs.push_back(pool.expected[q]->ID);
+    for (std::size_t j : banks) match.TxIDs.push_back(pool.others[j]->ID);
     matches.push_back(std::move(match));
     matchedExpected.insert(matchedExpected.end(), members.begin(), members.end());
     matchedOthers.insert(matchedOthers.end(), banks.begin(), banks.end());

@@ -7,6 +7,7 @@
 
 #include "domain/domain.h"
 #include "matching/contest.h"
+#include "matching/pool.h"
 #include "temel/zaman.h"
 
 // What the matching stages share among themselves and no other package needs.
@@ -23,15 +24,9 @@ void add(Contest& contest, std::int64_t a, std::int64_t b);
 // earlier: the same count as DayDiff with its sign kept.
 std::int64_t dayOffset(const temel::Zaman& from, const temel::Zaman& to);
 
-// Copies of the rows in pool order. Rows are large, so they are ordered by address and
-// copied once.
-std::vector<domain::Transaction> inPoolOrder(std::vector<const domain::Transaction*> rows);
-
 // The rows whose positions are not listed, in their order. The positions are
-// ascending without repeats. Stages move their own lists in, so the kept rows are
-// moved rather than copied; a caller's list passed by copy is left as it is.
-std::vector<domain::Transaction> remove(std::vector<domain::Transaction> rows,
-                                        std::span<const std::size_t> positions);
+// ascending without repeats.
+PoolRows remove(PoolRows rows, std::span<const std::size_t> positions);
 
 // The payout x carries a reference and the bank row b carries the same one. A payout's
 // bank credit may be booked under any counterparty, so only the references count.

@@ -24,15 +24,22 @@ tolerantCall::tolerantCall(Pool& pool)
       horizon_(pool.policy().AmountHorizonDays),
       reach_(pool.policy().MatchWindowDays + 2),
       n_(pool.expected.size()) {
+  // Sized up front, so that no index is rehashed as it fills.
+  expectedDebits_.reserve(n_);
+  expectedByAmount_.reserve(n_);
+  expectedByRef_.reserve(n_);
+  bankByRef_.reserve(pool.others.size());
+  bankByAmount_.reserve(pool.others.size());
+  bankCreditsByAmount_.reserve(pool.others.size());
   const std::span<const payoutSlot> slots = pool.payouts();
   for (std::size_t k = 0; k < slots.size(); ++k) {
     if (slots[k].joined) continue;
     openPayoutsByAmount_[slots[k].tx.AmountKurus].push_back(openPayouts_.size());
-    openPayouts_.push_back(slots[k].tx);
+    openPayouts_.push_back(&slots[k].tx);
     openSlots_.push_back(k);
   }
   for (std::size_t i = 0; i < n_; ++i) {
-    const domain::Transaction& t = pool.expected[i];
+    const domain::Transaction& t = *pool.expected[i];
     if (t.Direction == domain::Debit && t.AmountKurus > 0)
       expectedDebits_[{t.CounterpartyRef, t.AmountKurus}].push_back(i);
     expectedByAmount_[{t.CounterpartyRef, t.Direction, t.AmountKurus}].push_back(i);
@@ -41,7 +48,7 @@ tolerantCall::tolerantCall(Pool& pool)
       expectedByRef_[{t.CounterpartyRef, t.Direction, t.ExternalRef}].push_back(i);
   }
   for (std::size_t j = 0; j < pool.others.size(); ++j) {
-    const domain::Transaction& o = pool.others[j];
+    const domain::Transaction& o = *pool.others[j];
     if (o.Source == domain::Marketplace) marketplaceRows_[o.ID] = j;
     if (o.Source != domain::Bank) continue;
     bankSpread_[{o.CounterpartyRef, o.Direction}].add(o.OccurredAt, o.AmountKurus, j);
@@ -58,7 +65,7 @@ tolerantCall::tolerantCall(Pool& pool)
 
 std::optional<candidate> tolerantCall::bankCandidate(const domain::Transaction& t,
                                                      std::int64_t limit, std::size_t j) const {
-  const domain::Transaction& o = pool_.others[j];
+  const domain::Transaction& o = *pool_.others[j];
   // Both amounts are non-negative, so the difference cannot overflow.
   const std::int64_t delta = std::abs(o.AmountKurus - t.AmountKurus);
   if (usedRight_[j] || delta > limit) return std::nullopt;
@@ -70,8 +77,8 @@ std::optional<candidate> tolerantCall::bankCandidate(const domain::Transaction& 
 }
 
 std::optional<candidate> tolerantCall::debitCandidate(std::size_t i, std::size_t j) const {
-  const domain::Transaction& t = pool_.expected[i];
-  const domain::Transaction& u = pool_.expected[j];
+  const domain::Transaction& t = *pool_.expected[i];
+  const domain::Transaction& u = *pool_.expected[j];
   const std::int64_t days = DayDiff(u.OccurredAt, t.OccurredAt);
   if (usedLeft_[j] || days > window_) return std::nullopt;
   // Unreferenced pairs compete but never reverse each other: only a shared reference
@@ -82,7 +89,7 @@ std::optional<candidate> tolerantCall::debitCandidate(std::size_t i, std::size_t
 }
 
 void tolerantCall::banksOf(std::size_t i, std::size_t cap, std::vector<std::size_t>& out) const {
-  const domain::Transaction& t = pool_.expected[i];
+  const domain::Transaction& t = *pool_.expected[i];
   const auto spread = bankSpread_.find({t.CounterpartyRef, t.Direction});
   if (spread == bankSpread_.end()) return;
   const std::int64_t limit = pool_.policy().TolerantLimit(t.AmountKurus);
@@ -95,7 +102,7 @@ void tolerantCall::banksOf(std::size_t i, std::size_t cap, std::vector<std::size
 
 void tolerantCall::leftRowsNaming(std::size_t j, std::size_t cap,
                                   std::vector<std::size_t>& out) const {
-  const domain::Transaction& o = pool_.others[j];
+  const domain::Transaction& o = *pool_.others[j];
   if (const auto spread = expectedSpread_.find({o.CounterpartyRef, o.Direction});
       spread != expectedSpread_.end()) {
     // An expected amount x has o within its limit only between these bounds: below o,
@@ -109,7 +116,7 @@ void tolerantCall::leftRowsNaming(std::size_t j, std::size_t cap,
     spread->second.collect(
         day - reach_, day + reach_, lo, hi, cap,
         [&](std::size_t q) {
-          const domain::Transaction& t = pool_.expected[q];
+          const domain::Transaction& t = *pool_.expected[q];
           return !usedLeft_[q] &&
                  bankCandidate(t, pool_.policy().TolerantLimit(t.AmountKurus), j).has_value();
         },
@@ -119,7 +126,7 @@ void tolerantCall::leftRowsNaming(std::size_t j, std::size_t cap,
   const auto payouts = positionsAt(openPayoutsByAmount_, o.AmountKurus);
   for (std::size_t k : near(openPayouts_, payouts, o.OccurredAt, window_)) {
     if (out.size() >= cap) return;
-    const domain::Transaction& x = openPayouts_[k];
+    const domain::Transaction& x = *openPayouts_[k];
     if (!usedLeft_[n_ + k] && DayDiff(o.OccurredAt, x.OccurredAt) <= window_ &&
         !pool_.payoutConflict(x, o))
       out.push_back(n_ + k);
@@ -128,7 +135,7 @@ void tolerantCall::leftRowsNaming(std::size_t j, std::size_t cap,
 
 void tolerantCall::creditsNaming(std::size_t q, std::size_t cap,
                                  std::vector<std::size_t>& out) const {
-  const domain::Transaction& u = pool_.expected[q];
+  const domain::Transaction& u = *pool_.expected[q];
   const auto credits =
       positionsAt(expectedByAmount_, {u.CounterpartyRef, domain::Credit, u.AmountKurus});
   for (std::size_t i : near(pool_.expected, credits, u.OccurredAt, window_)) {
@@ -138,11 +145,11 @@ void tolerantCall::creditsNaming(std::size_t q, std::size_t cap,
 }
 
 int tolerantCall::admittedNaming(std::size_t j, int pass, int cap) const {
-  const domain::Transaction& o = pool_.others[j];
+  const domain::Transaction& o = *pool_.others[j];
   int count = 0;
   const auto admits = [&](std::size_t q, int kind) {
     if (usedLeft_[q]) return;
-    const domain::Transaction& t = pool_.expected[q];
+    const domain::Transaction& t = *pool_.expected[q];
     const auto c = bankCandidate(t, pool_.policy().TolerantLimit(t.AmountKurus), j);
     if (c && c->kind == kind) ++count;
   };
@@ -167,7 +174,7 @@ int tolerantCall::admittedNaming(std::size_t j, int pass, int cap) const {
   const auto payouts = positionsAt(openPayoutsByAmount_, o.AmountKurus);
   for (std::size_t k : near(openPayouts_, payouts, o.OccurredAt, window_)) {
     if (count >= cap) return count;
-    const domain::Transaction& x = openPayouts_[k];
+    const domain::Transaction& x = *openPayouts_[k];
     if (usedLeft_[n_ + k] || DayDiff(o.OccurredAt, x.OccurredAt) > window_ ||
         pool_.payoutConflict(x, o))
       continue;
@@ -177,7 +184,7 @@ int tolerantCall::admittedNaming(std::size_t j, int pass, int cap) const {
 }
 
 int tolerantCall::admittedCreditsNaming(std::size_t q, int pass, int cap) const {
-  const domain::Transaction& u = pool_.expected[q];
+  const domain::Transaction& u = *pool_.expected[q];
   const auto credits =
       positionsAt(expectedByAmount_, {u.CounterpartyRef, domain::Credit, u.AmountKurus});
   int count = 0;
@@ -197,13 +204,13 @@ void tolerantCall::countAdmitted(int pass, std::vector<int>& degL, std::vector<i
     degL[i] = own;
   }
   for (std::size_t q = 0; q < n_; ++q) {
-    const domain::Transaction& u = pool_.expected[q];
+    const domain::Transaction& u = *pool_.expected[q];
     if (usedLeft_[q] || u.Direction != domain::Debit || u.AmountKurus <= 0 || degL[q] >= kEnough)
       continue;
     degL[q] += admittedCreditsNaming(q, pass, kEnough - degL[q]);
   }
   for (std::size_t j = 0; j < rightCount(); ++j) {
-    if (!usedRight_[j] && pool_.others[j].Source == domain::Bank)
+    if (!usedRight_[j] && pool_.others[j]->Source == domain::Bank)
       degR[j] = admittedNaming(j, pass, kEnough);
   }
 }
@@ -227,10 +234,10 @@ Contest tolerantCall::contest() const {
       record(leftID(i), std::move(own));
       continue;
     }
-    const domain::Transaction& t = pool_.expected[i];
+    const domain::Transaction& t = *pool_.expected[i];
     positions.clear();
     banksOf(i, kMaxRivals, positions);
-    for (std::size_t j : positions) own.push_back(pool_.others[j].ID);
+    for (std::size_t j : positions) own.push_back(pool_.others[j]->ID);
     if (own.size() < kMaxRivals && t.Direction == domain::Credit && t.AmountKurus != 0)
       walkDebits(i, partner);
     if (t.Direction != domain::Debit || t.AmountKurus <= 0) {
@@ -243,18 +250,18 @@ Contest tolerantCall::contest() const {
     creditsNaming(i, kMaxRivals, positions);
     const auto later = std::ranges::upper_bound(positions, i);
     std::vector<std::int64_t> rivals;
-    for (auto p = positions.begin(); p != later; ++p) rivals.push_back(pool_.expected[*p].ID);
+    for (auto p = positions.begin(); p != later; ++p) rivals.push_back(pool_.expected[*p]->ID);
     rivals.insert(rivals.end(), own.begin(), own.end());
-    for (auto p = later; p != positions.end(); ++p) rivals.push_back(pool_.expected[*p].ID);
+    for (auto p = later; p != positions.end(); ++p) rivals.push_back(pool_.expected[*p]->ID);
     record(t.ID, std::move(rivals));
   }
   for (std::size_t j = 0; j < rightCount(); ++j) {
-    if (usedRight_[j] || pool_.others[j].Source != domain::Bank) continue;
+    if (usedRight_[j] || pool_.others[j]->Source != domain::Bank) continue;
     positions.clear();
     leftRowsNaming(j, kMaxRivals, positions);
     std::vector<std::int64_t> rivals;
     for (std::size_t p : positions) rivals.push_back(leftID(p));
-    record(pool_.others[j].ID, std::move(rivals));
+    record(pool_.others[j]->ID, std::move(rivals));
   }
   return out;
 }
@@ -263,15 +270,15 @@ Match tolerantCall::pair(std::size_t i, const candidate& c) {
   usedLeft_[i] = true;
   usedRight_[c.j] = true;
   takenRight_.push_back(c.j);
-  const domain::Transaction& o = pool_.others[c.j];
+  const domain::Transaction& o = *pool_.others[c.j];
   if (i < n_) {
-    const domain::Transaction& t = pool_.expected[i];
+    const domain::Transaction& t = *pool_.expected[i];
     takenLeft_.push_back(i);
     const std::int64_t deltaBP =
         t.AmountKurus > 0 ? domain::BasisPoints(c.delta, t.AmountKurus) : 0;
     return {.Kind = "tolerant", .ScoreBP = score(c.days, deltaBP), .TxIDs = {t.ID, o.ID}};
   }
-  const domain::Transaction& x = openPayouts_[i - n_];
+  const domain::Transaction& x = *openPayouts_[i - n_];
   pool_.payouts()[openSlots_[i - n_]].joined = true;
   // The payout row itself may already have left the pool with its group.
   if (const auto row = marketplaceRows_.find(x.ID); row != marketplaceRows_.end())
@@ -286,7 +293,7 @@ Match tolerantCall::reverse(std::size_t i, const candidate& c) {
   takenLeft_.push_back(c.j);
   return {.Kind = "reversal",
           .ScoreBP = score(c.days),
-          .TxIDs = {pool_.expected[i].ID, pool_.expected[c.j].ID}};
+          .TxIDs = {pool_.expected[i]->ID, pool_.expected[c.j]->ID}};
 }
 
 void tolerantCall::takeOut() {

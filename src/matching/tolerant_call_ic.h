@@ -42,7 +42,7 @@ class tolerantCall {
   std::size_t rightCount() const { return pool_.others.size(); }
   std::int64_t leftID(std::size_t i) const { return leftRow(i).ID; }
   std::int64_t partnerID(const candidate& c) const {
-    return c.left ? pool_.expected[c.j].ID : pool_.others[c.j].ID;
+    return c.left ? pool_.expected[c.j]->ID : pool_.others[c.j]->ID;
   }
 
   // Hands the candidates of left row i that a pass admits (kind 0 in pass 0, kinds 0
@@ -75,7 +75,7 @@ class tolerantCall {
 
  private:
   const domain::Transaction& leftRow(std::size_t i) const {
-    return i < n_ ? pool_.expected[i] : openPayouts_[i - n_];
+    return i < n_ ? *pool_.expected[i] : *openPayouts_[i - n_];
   }
   // The bank row j as a candidate of the expected row t, or nothing.
   std::optional<candidate> bankCandidate(const domain::Transaction& t, std::int64_t limit,
@@ -111,8 +111,8 @@ class tolerantCall {
   // a day to spare for the hours that the window's whole days leave over.
   std::int64_t reach_;
   std::size_t n_;
-  // Copies of the open payouts' rows and the slots they came from, in slot order.
-  std::vector<domain::Transaction> openPayouts_;
+  // The open payouts' rows and the slots they came from, in slot order.
+  PoolRows openPayouts_;
   std::vector<std::size_t> openSlots_;
 
   std::unordered_map<bankKey, spreadIndex, bankKeyHash> bankSpread_;
@@ -143,7 +143,7 @@ void tolerantCall::walkAdmitted(std::size_t i, int pass, Visit&& visit) const {
   // Pass 0 admits agreeing references only, pass 1 also equal amounts: the rows of
   // the reference and those of the amount, merged in position order, are all that can
   // be admitted, however many other rows of the party the window holds.
-  const domain::Transaction& t = pool_.expected[i];
+  const domain::Transaction& t = *pool_.expected[i];
   const std::int64_t limit = pool_.policy().TolerantLimit(t.AmountKurus);
   const auto window = [&](std::span<const std::size_t> positions) {
     return near(pool_.others, positions, t.OccurredAt, window_);
@@ -172,7 +172,7 @@ void tolerantCall::walkAdmitted(std::size_t i, int pass, Visit&& visit) const {
 
 template <class Visit>
 void tolerantCall::walkDebits(std::size_t i, Visit& visit) const {
-  const domain::Transaction& t = pool_.expected[i];
+  const domain::Transaction& t = *pool_.expected[i];
   const auto debits = positionsAt(expectedDebits_, {t.CounterpartyRef, t.AmountKurus});
   for (std::size_t j : near(pool_.expected, debits, t.OccurredAt, window_)) {
     const std::optional<candidate> c = debitCandidate(i, j);
@@ -182,11 +182,11 @@ void tolerantCall::walkDebits(std::size_t i, Visit& visit) const {
 
 template <class Visit>
 void tolerantCall::walkPayoutBanks(std::size_t i, Visit& visit) const {
-  const domain::Transaction& x = openPayouts_[i - n_];
+  const domain::Transaction& x = *openPayouts_[i - n_];
   const bool pairable = pool_.payouts()[openSlots_[i - n_]].pairable;
   const auto banks = positionsAt(bankCreditsByAmount_, x.AmountKurus);
   for (std::size_t j : near(pool_.others, banks, x.OccurredAt, window_)) {
-    const domain::Transaction& b = pool_.others[j];
+    const domain::Transaction& b = *pool_.others[j];
     const std::int64_t days = DayDiff(b.OccurredAt, x.OccurredAt);
     if (usedRight_[j] || days > window_ || pool_.payoutConflict(x, b)) continue;
     const int kind = payoutRefsAgree(x, b) ? 0 : 1;

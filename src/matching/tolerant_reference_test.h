@@ -34,7 +34,7 @@ class plainTolerant {
     for (int pass = 0; pass <= 1; ++pass) matchPass(pass, out.matches);
     for (std::size_t i = 0; i < usedLeft_.size(); ++i) {
       for (const cand& c : candidates(i))
-        add(out.contest, leftRow(i).ID, c.left ? pool_.expected[c.j].ID : pool_.others[c.j].ID);
+        add(out.contest, leftRow(i).ID, c.left ? pool_.expected[c.j]->ID : pool_.others[c.j]->ID);
     }
     std::ranges::sort(takenLeft_);
     std::ranges::sort(takenRight_);
@@ -54,7 +54,7 @@ class plainTolerant {
   };
 
   const domain::Transaction& leftRow(std::size_t i) const {
-    return i < n_ ? pool_.expected[i] : open_[i - n_];
+    return i < n_ ? *pool_.expected[i] : open_[i - n_];
   }
 
   std::vector<cand> candidates(std::size_t i) const {
@@ -65,7 +65,7 @@ class plainTolerant {
       const domain::Transaction& x = open_[i - n_];
       const bool pairable = pool_.payouts()[slots_[i - n_]].pairable;
       for (std::size_t j = 0; j < pool_.others.size(); ++j) {
-        const domain::Transaction& b = pool_.others[j];
+        const domain::Transaction& b = *pool_.others[j];
         if (b.Source != domain::Bank || b.Direction != domain::Credit ||
             b.AmountKurus != x.AmountKurus)
           continue;
@@ -75,10 +75,10 @@ class plainTolerant {
       }
       return out;
     }
-    const domain::Transaction& t = pool_.expected[i];
+    const domain::Transaction& t = *pool_.expected[i];
     const std::int64_t limit = policy_.TolerantLimit(t.AmountKurus);
     for (std::size_t j = 0; j < pool_.others.size(); ++j) {
-      const domain::Transaction& o = pool_.others[j];
+      const domain::Transaction& o = *pool_.others[j];
       if (o.Source != domain::Bank || o.CounterpartyRef != t.CounterpartyRef ||
           o.Direction != t.Direction)
         continue;
@@ -90,7 +90,7 @@ class plainTolerant {
     }
     if (t.Direction != domain::Credit || t.AmountKurus == 0) return out;
     for (std::size_t j = 0; j < n_; ++j) {
-      const domain::Transaction& u = pool_.expected[j];
+      const domain::Transaction& u = *pool_.expected[j];
       if (u.Direction != domain::Debit || u.AmountKurus <= 0 ||
           u.CounterpartyRef != t.CounterpartyRef || u.AmountKurus != t.AmountKurus)
         continue;
@@ -110,12 +110,12 @@ class plainTolerant {
 
   bool hasRival(std::size_t i, const cand& c) const {
     const std::int64_t horizon = policy_.AmountHorizonDays;
-    const domain::Transaction& o = pool_.others[c.j];
+    const domain::Transaction& o = *pool_.others[c.j];
     for (std::size_t r = 0; r < pool_.others.size(); ++r) {
-      const domain::Transaction& b = pool_.others[r];
+      const domain::Transaction& b = *pool_.others[r];
       if (r == c.j || usedRight_[r] || b.Source != domain::Bank) continue;
       if (i < n_) {
-        const domain::Transaction& t = pool_.expected[i];
+        const domain::Transaction& t = *pool_.expected[i];
         if (b.CounterpartyRef == t.CounterpartyRef && b.Direction == t.Direction &&
             b.AmountKurus == t.AmountKurus && DayDiff(b.OccurredAt, t.OccurredAt) <= horizon &&
             !pool_.RefConflict(t, b))
@@ -128,7 +128,7 @@ class plainTolerant {
       }
     }
     for (std::size_t q = 0; q < n_; ++q) {
-      const domain::Transaction& e = pool_.expected[q];
+      const domain::Transaction& e = *pool_.expected[q];
       if (q != i && !usedLeft_[q] && e.CounterpartyRef == o.CounterpartyRef &&
           e.Direction == o.Direction && e.AmountKurus == o.AmountKurus &&
           DayDiff(e.OccurredAt, o.OccurredAt) <= horizon && !pool_.RefConflict(e, o))
@@ -178,9 +178,9 @@ class plainTolerant {
     usedLeft_[i] = true;
     usedRight_[c.j] = true;
     takenRight_.push_back(c.j);
-    const domain::Transaction& o = pool_.others[c.j];
+    const domain::Transaction& o = *pool_.others[c.j];
     if (i < n_) {
-      const domain::Transaction& t = pool_.expected[i];
+      const domain::Transaction& t = *pool_.expected[i];
       takenLeft_.push_back(i);
       const std::int64_t deltaBP =
           t.AmountKurus > 0 ? domain::BasisPoints(c.delta, t.AmountKurus) : 0;
@@ -189,7 +189,7 @@ class plainTolerant {
     const domain::Transaction& x = open_[i - n_];
     pool_.payouts()[slots_[i - n_]].joined = true;
     for (std::size_t r = 0; r < pool_.others.size(); ++r) {
-      if (pool_.others[r].ID == x.ID && pool_.others[r].Source == domain::Marketplace)
+      if (pool_.others[r]->ID == x.ID && pool_.others[r]->Source == domain::Marketplace)
         takenRight_.push_back(r);
     }
     return {.Kind = "payout", .ScoreBP = score(c.days), .TxIDs = {x.ID, o.ID}};
@@ -202,7 +202,7 @@ class plainTolerant {
     takenLeft_.push_back(c.j);
     return {.Kind = "reversal",
             .ScoreBP = score(c.days),
-            .TxIDs = {pool_.expected[i].ID, pool_.expected[c.j].ID}};
+            .TxIDs = {pool_.expected[i]->ID, pool_.expected[c.j]->ID}};
   }
 
   Pool& pool_;

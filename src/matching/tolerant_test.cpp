@@ -244,7 +244,8 @@ TEST(MatchTolerant, EachCallStartsAfresh) {
   EXPECT_TRUE(second.matches.empty());
   EXPECT_EQ(sorted(second.contest), sorted(first.contest));
 
-  Pool empty = NewPool(std::vector{book[3], book[4]}, {}, domain::DefaultPolicy());
+  const std::vector<domain::Transaction> rest = {book[3], book[4]};
+  Pool empty = NewPool(rest, {}, domain::DefaultPolicy());
   MatchTolerant(empty);
   const TolerantResult nothingLeft = MatchTolerant(empty);
   EXPECT_TRUE(nothingLeft.matches.empty());
