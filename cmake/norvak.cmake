@@ -66,11 +66,12 @@ function(norvak_paket ad)
     add_executable(${ad}_test ${testler})
     target_link_libraries(${ad}_test PRIVATE norvak_${ad} ${destek} ${kutuphaneler}
                           ${P_TEST_BAGIMLI} norvak_temel_test_destek)
-    # Relative to the test program, which runs in its own folder (see temel/ana_test.cpp),
-    # so that the path holds on any system and wherever the build tree is.
-    file(RELATIVE_PATH veri ${CMAKE_CURRENT_BINARY_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/testdata)
-    target_compile_definitions(${ad}_test PRIVATE NORVAK_TESTDATA="${veri}")
-    if(P_YAVAS)
+    norvak_test_verisi(${ad}_test NORVAK_TESTDATA ${CMAKE_CURRENT_SOURCE_DIR}/testdata)
+    if(CMAKE_CROSSCOMPILING)
+      # Under an emulator (wine) each process costs a start of it: one run of the whole
+      # program, rather than one per test.
+      add_test(NAME ${ad}_test COMMAND ${ad}_test)
+    elseif(P_YAVAS)
       gtest_discover_tests(${ad}_test DISCOVERY_TIMEOUT 60 TEST_FILTER "-${P_YAVAS}")
       gtest_discover_tests(${ad}_test DISCOVERY_TIMEOUT 60 TEST_FILTER "${P_YAVAS}"
                            PROPERTIES LABELS yavas)
@@ -78,6 +79,16 @@ function(norvak_paket ad)
       gtest_discover_tests(${ad}_test DISCOVERY_TIMEOUT 60)
     endif()
   endif()
+endfunction()
+
+# norvak_test_verisi(<test> <tanım> <klasör>)
+#
+# Defines <tanım> in the test program as the path of a fixture folder relative to the
+# program's own folder, where it runs (see temel/ana_test.cpp), so that the path holds on
+# any system and wherever the build tree is.
+function(norvak_test_verisi test tanim klasor)
+  file(RELATIVE_PATH yol ${CMAKE_CURRENT_BINARY_DIR} ${klasor})
+  target_compile_definitions(${test} PRIVATE ${tanim}="${yol}")
 endfunction()
 
 # norvak_gom(<hedef> ISIM_ALANI <ad alanı> ISLEV <işlev> KOK <klasör> DOSYALAR <yol>...)
