@@ -153,7 +153,7 @@ class jsonBelge::kurucu {
   }
 
  private:
-  static constexpr anahtarSirasi::No kAnahtarsiz = std::numeric_limits<anahtarSirasi::No>::max();
+  static constexpr std::uint32_t kAnahtarsiz = std::numeric_limits<std::uint32_t>::max();
 
   // Reads values until the first one is complete; false at a fault.
   bool degerler() {
@@ -229,12 +229,12 @@ class jsonBelge::kurucu {
     if (s_[i_] != '"') return ariz(ariza::AlanAdiYok, i_);
     // Most keys are plain ASCII, read where they stand.
     if (const std::size_t j = duzSonu(i_ + 1); j < s_.size() && s_[j] == '"') {
-      anahtar_ = belge_.anahtarlar_.ekle(s_.substr(i_ + 1, j - i_ - 1));
+      anahtar_ = static_cast<std::uint32_t>(belge_.anahtarlar_.ekle(s_.substr(i_ + 1, j - i_ - 1)));
       i_ = j + 1;
     } else {
       anahtarMetni_.clear();
       if (!metin(anahtarMetni_)) return false;
-      anahtar_ = belge_.anahtarlar_.ekle(anahtarMetni_);
+      anahtar_ = static_cast<std::uint32_t>(belge_.anahtarlar_.ekle(anahtarMetni_));
     }
     bosluk();
     if (i_ == s_.size()) return ariz(ariza::Bitti, i_);
@@ -375,7 +375,7 @@ class jsonBelge::kurucu {
   }
 
   No yeni(Tur tur) {
-    const No no = belge_.dugumler_.size();
+    const auto no = static_cast<No>(belge_.dugumler_.size());
     belge_.dugumler_.push_back({.tur = tur, .anahtar = std::exchange(anahtar_, kAnahtarsiz)});
     if (!acik_.empty()) bekleyen_.push_back(no);
     return no;
@@ -384,8 +384,8 @@ class jsonBelge::kurucu {
   // A scalar whose text was appended to the document's texts from `bas` on.
   void skaler(Tur tur, std::size_t bas) {
     dugum& d = belge_.dugumler_[yeni(tur)];
-    d.bas = bas;
-    d.uzun = belge_.metinler_.size() - bas;
+    d.bas = static_cast<std::uint32_t>(bas);
+    d.uzun = static_cast<std::uint32_t>(belge_.metinler_.size() - bas);
   }
 
   void ac(Tur tur) { acik_.push_back({.no = yeni(tur), .bekleyenBas = bekleyen_.size()}); }
@@ -397,8 +397,8 @@ class jsonBelge::kurucu {
     auto son = bekleyen_.end();
     if (belge_.tur(kap.no) == Tur::Nesne) son = tekAnahtarlar(bas, son);
     dugum& d = belge_.dugumler_[kap.no];
-    d.bas = belge_.elemanlar_.size();
-    d.uzun = static_cast<std::size_t>(son - bas);
+    d.bas = static_cast<std::uint32_t>(belge_.elemanlar_.size());
+    d.uzun = static_cast<std::uint32_t>(son - bas);
     belge_.elemanlar_.insert(belge_.elemanlar_.end(), bas, son);
     bekleyen_.erase(bas, bekleyen_.end());
   }
@@ -447,7 +447,7 @@ class jsonBelge::kurucu {
   jsonBelge& belge_;
   std::string_view s_;
   std::size_t i_ = 0;
-  anahtarSirasi::No anahtar_ = kAnahtarsiz;
+  std::uint32_t anahtar_ = kAnahtarsiz;
   std::string anahtarMetni_;
   std::vector<acikKap> acik_;
   std::vector<No> bekleyen_;
@@ -455,10 +455,32 @@ class jsonBelge::kurucu {
   std::size_t arizaYeri_ = 0;
 };
 
+namespace {
+
+// Room for the values of a text: every value but the first opens the content of its
+// container or follows a comma, so those bytes bound their number. Strings full of
+// commas would make the bound far too large; past an eighth of the text the lists
+// grow as needed.
+std::size_t degerSiniri(std::string_view icerik) {
+  std::size_t n = 1;
+  for (const char c : icerik) n += static_cast<std::size_t>(c == ',' || c == '[' || c == '{');
+  return std::min(n, icerik.size() / 8 + 1);
+}
+
+}  // namespace
+
 temel::HataVeya<jsonBelge> jsonCoz(std::string_view icerik) {
+  if (icerik.size() > std::numeric_limits<jsonBelge::No>::max())
+    return std::unexpected(temel::Hata(
+        "dosya bu araç için çok büyük (4 GB'tan büyük bir JSON dosyası); yalnız ilgili dönemi "
+        "içeren bir dosya deneyin"));
   jsonBelge belge;
   // Decoded texts are never longer than the JSON text that writes them.
   belge.metinler_.reserve(icerik.size());
+  // Growing by copies would touch each list's memory about twice.
+  const std::size_t degerler = degerSiniri(icerik);
+  belge.dugumler_.reserve(degerler);
+  belge.elemanlar_.reserve(degerler);
   TEMEL_DENE(jsonBelge::kurucu(belge, icerik).coz());
   return belge;
 }

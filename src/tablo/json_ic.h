@@ -49,7 +49,9 @@ class anahtarSirasi {
 // root first. Numbers keep their text as written, which a float would not.
 class jsonBelge {
  public:
-  using No = std::size_t;
+  // Every offset and count of the document is at most the content's size, which
+  // `jsonCoz` keeps below 4 GiB, so 32 bits hold them and an entry takes 16 bytes.
+  using No = std::uint32_t;
   static constexpr No kKok = 0;
   enum class Tur : std::uint8_t { Bos, Mantik, Sayi, Metin, Liste, Nesne };
 
@@ -72,10 +74,10 @@ class jsonBelge {
 
   struct dugum {
     Tur tur;
-    anahtarSirasi::No anahtar;
+    std::uint32_t anahtar;
     // A scalar's text in `metinler_`, or a container's members in `elemanlar_`.
-    std::size_t bas = 0;
-    std::size_t uzun = 0;
+    std::uint32_t bas = 0;
+    std::uint32_t uzun = 0;
   };
   std::vector<dugum> dugumler_;
   std::vector<No> elemanlar_;
