@@ -31,7 +31,7 @@ std::optional<anahtarSirasi::No> anahtarSirasi::bul(std::string_view anahtar) co
 
 std::string_view jsonBelge::metin(No deger) const {
   const dugum& d = dugumler_[deger];
-  return std::string_view(metinler_).substr(d.bas, d.uzun);
+  return (d.icerikte ? icerik_ : std::string_view(metinler_)).substr(d.bas, d.uzun);
 }
 
 std::span<const jsonBelge::No> jsonBelge::elemanlar(No deger) const {
@@ -205,6 +205,11 @@ class jsonBelge::kurucu {
         return !nesne || anahtar();
       }
       case '"': {
+        if (const std::size_t son = kacissizSonu(i_ + 1); son != std::string_view::npos) {
+          icerikte(Tur::Metin, i_ + 1, son);
+          i_ = son + 1;
+          return true;
+        }
         const std::size_t bas = belge_.metinler_.size();
         if (!metin(belge_.metinler_)) return false;
         skaler(Tur::Metin, bas);
@@ -247,6 +252,18 @@ class jsonBelge::kurucu {
   std::size_t duzSonu(std::size_t bas) const {
     while (bas < s_.size() && duzMu(s_[bas])) ++bas;
     return bas;
+  }
+
+  // Where the string whose text begins at `bas` closes, when it is written without
+  // escapes and is sound; npos sends it to `metin`, which decodes it or names its fault.
+  std::size_t kacissizSonu(std::size_t bas) const {
+    for (;;) {
+      bas = duzSonu(bas);
+      if (bas == s_.size()) return std::string_view::npos;
+      const auto b = static_cast<unsigned char>(s_[bas]);
+      if (b == '"') return bas;
+      if (b < 0x80 || !temel::KodNoktasiCoz(s_, bas)) return std::string_view::npos;
+    }
   }
 
   // The string at i_, decoded onto the end of `hedef`.
@@ -354,18 +371,15 @@ class jsonBelge::kurucu {
       if (i_ < s_.size() && (s_[i_] == '+' || s_[i_] == '-')) ++i_;
       if (!rakamlar()) return ariz(ariza::SayiBozuk, bas);
     }
-    const std::size_t metinBas = belge_.metinler_.size();
-    belge_.metinler_.append(s_, bas, i_ - bas);
-    skaler(Tur::Sayi, metinBas);
+    icerikte(Tur::Sayi, bas, i_);
     return true;
   }
 
   bool degismez(std::string_view yazi, Tur tur) {
     if (s_.substr(i_, yazi.size()) != yazi) return ariz(ariza::DegismezBozuk, i_);
+    // null has no text; true and false are their own.
+    icerikte(tur, i_, tur == Tur::Mantik ? i_ + yazi.size() : i_);
     i_ += yazi.size();
-    const std::size_t bas = belge_.metinler_.size();
-    if (tur == Tur::Mantik) belge_.metinler_ += yazi;
-    skaler(tur, bas);
     return true;
   }
 
@@ -386,6 +400,14 @@ class jsonBelge::kurucu {
     dugum& d = belge_.dugumler_[yeni(tur)];
     d.bas = static_cast<std::uint32_t>(bas);
     d.uzun = static_cast<std::uint32_t>(belge_.metinler_.size() - bas);
+  }
+
+  // A scalar whose text is the content from `bas` to `son`.
+  void icerikte(Tur tur, std::size_t bas, std::size_t son) {
+    dugum& d = belge_.dugumler_[yeni(tur)];
+    d.icerikte = true;
+    d.bas = static_cast<std::uint32_t>(bas);
+    d.uzun = static_cast<std::uint32_t>(son - bas);
   }
 
   void ac(Tur tur) { acik_.push_back({.no = yeni(tur), .bekleyenBas = bekleyen_.size()}); }
@@ -475,6 +497,7 @@ temel::HataVeya<jsonBelge> jsonCoz(std::string_view icerik) {
         "dosya bu araç için çok büyük (4 GB'tan büyük bir JSON dosyası); yalnız ilgili dönemi "
         "içeren bir dosya deneyin"));
   jsonBelge belge;
+  belge.icerik_ = icerik;
   // Decoded texts are never longer than the JSON text that writes them.
   belge.metinler_.reserve(icerik.size());
   // Growing by copies would touch each list's memory about twice.

@@ -74,19 +74,25 @@ class jsonBelge {
 
   struct dugum {
     Tur tur;
+    // A scalar written without escapes is its own text, seen in the content.
+    bool icerikte = false;
     std::uint32_t anahtar;
-    // A scalar's text in `metinler_`, or a container's members in `elemanlar_`.
+    // A scalar's text in the content or in `metinler_`, or a container's members in
+    // `elemanlar_`.
     std::uint32_t bas = 0;
     std::uint32_t uzun = 0;
   };
   std::vector<dugum> dugumler_;
   std::vector<No> elemanlar_;
+  std::string_view icerik_;
+  // The texts that differ from what the content writes: strings with escapes.
   std::string metinler_;
   anahtarSirasi anahtarlar_;
 };
 
 // Decodes the first JSON value of the content; a leading byte-order mark is skipped and
-// whatever follows the value is not read.
+// whatever follows the value is not read. The document views the content, which must
+// outlive it.
 temel::HataVeya<jsonBelge> jsonCoz(std::string_view icerik);
 
 // The cell text of a value.
