@@ -95,6 +95,28 @@ class jsonBelge {
 // outlive it.
 temel::HataVeya<jsonBelge> jsonCoz(std::string_view icerik);
 
+// The cell texts of a document's values; the writer keeps its working room from one
+// cell to the next.
+class jsonHucreYazici {
+ public:
+  explicit jsonHucreYazici(const jsonBelge& belge) : belge_(belge) {}
+  std::string operator()(jsonBelge::No deger);
+
+ private:
+  // An open container: its members in writing order are `sira_` from `bas` on.
+  struct acik {
+    std::size_t bas = 0;
+    std::size_t sonraki = 0;
+    bool nesne = false;
+  };
+  std::string yalin(jsonBelge::No kok);
+
+  const jsonBelge& belge_;
+  std::vector<acik> yigin_;
+  std::vector<jsonBelge::No> sira_;
+  std::string cikti_;
+};
+
 // The cell text of a value.
 std::string jsonDeger(const jsonBelge& belge, jsonBelge::No deger);
 
