@@ -119,7 +119,8 @@ class bolucu {
     alanBitir();
     if constexpr (Alici::kMetinler) {
       const std::size_t genislik = kayit_.size();
-      alici_.kayit(std::move(kayit_), kayitSatiri_);
+      // Only line breaks inside quotes move the line count within a record.
+      alici_.kayit(std::move(kayit_), kayitSatiri_, satir_ > kayitSatiri_);
       // Records of a table are mostly as wide as the one before.
       kayit_ = {};
       kayit_.reserve(genislik);
@@ -145,7 +146,7 @@ class bolucu {
 struct izgaraAlicisi {
   static constexpr bool kMetinler = true;
   csvBolumu& bolum;
-  void kayit(izgaraSatiri kayit, std::int64_t satir) {
+  void kayit(izgaraSatiri kayit, std::int64_t satir, bool /*satirli*/) {
     bolum.kayitlar.push_back(std::move(kayit));
     bolum.satirlar.push_back(satir);
   }
@@ -158,8 +159,10 @@ struct sayac {
 // The receiver of `csvKayitlari`, behind the function it is handed as.
 struct aktarici {
   static constexpr bool kMetinler = true;
-  const std::function<void(izgaraSatiri, std::int64_t)>& alici;
-  void kayit(izgaraSatiri kayit, std::int64_t satir) { alici(std::move(kayit), satir); }
+  const std::function<void(izgaraSatiri, std::int64_t, bool)>& alici;
+  void kayit(izgaraSatiri kayit, std::int64_t satir, bool satirli) {
+    alici(std::move(kayit), satir, satirli);
+  }
 };
 
 }  // namespace
@@ -174,9 +177,30 @@ csvBolumu csvBol(std::string_view metin, char ayrac) {
 }
 
 std::int64_t csvKayitlari(std::string_view metin, char ayrac,
-                          const std::function<void(izgaraSatiri, std::int64_t)>& alici) {
+                          const std::function<void(izgaraSatiri, std::int64_t, bool)>& alici) {
   aktarici a{alici};
   return bolucu(metin, ayrac, a).bol();
+}
+
+csvUstSinir csvUstSiniri(std::string_view metin, char ayrac) {
+  // Plain counts without branches, which the compiler turns into wide compares.
+  std::int64_t ayraclar = 0;
+  std::int64_t lf = 0;
+  std::int64_t cr = 0;
+  std::int64_t crlf = 0;
+  for (const char c : metin) {
+    ayraclar += c == ayrac;
+    lf += c == '\n';
+    cr += c == '\r';
+  }
+  for (std::size_t i = 1; i < metin.size(); ++i)
+    crlf += static_cast<int>(metin[i - 1] == '\r') & static_cast<int>(metin[i] == '\n');
+  // CR LF ends one line. A line break at the very end either ended the last field or,
+  // inside quotes, ended none and stands for the field the end of the text closes.
+  const std::int64_t satirSonlari = lf + cr - crlf;
+  const bool sondaSatirSonu = metin.ends_with('\n') || metin.ends_with('\r');
+  return {.alanlar = ayraclar + satirSonlari + (sondaSatirSonu ? 0 : 1),
+          .kayitlar = satirSonlari + (sondaSatirSonu ? 0 : 1)};
 }
 
 bool csvHucreSiniriAsilir(std::string_view metin, char ayrac) {
