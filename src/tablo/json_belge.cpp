@@ -234,18 +234,31 @@ class jsonBelge::kurucu {
     if (s_[i_] != '"') return ariz(ariza::AlanAdiYok, i_);
     // Most keys are plain ASCII, read where they stand.
     if (const std::size_t j = duzSonu(i_ + 1); j < s_.size() && s_[j] == '"') {
-      anahtar_ = static_cast<std::uint32_t>(belge_.anahtarlar_.ekle(s_.substr(i_ + 1, j - i_ - 1)));
+      anahtar_ = anahtarNo(s_.substr(i_ + 1, j - i_ - 1));
       i_ = j + 1;
     } else {
       anahtarMetni_.clear();
       if (!metin(anahtarMetni_)) return false;
-      anahtar_ = static_cast<std::uint32_t>(belge_.anahtarlar_.ekle(anahtarMetni_));
+      anahtar_ = anahtarNo(anahtarMetni_);
     }
     bosluk();
     if (i_ == s_.size()) return ariz(ariza::Bitti, i_);
     if (s_[i_] != ':') return ariz(ariza::IkiNoktaYok, i_);
     ++i_;
     return true;
+  }
+
+  // The number of the open object's next key. Records of a listing write their keys in
+  // one order, so the key that followed the previous one last time is tried first:
+  // comparing its text costs less than hashing.
+  std::uint32_t anahtarNo(std::string_view ad) {
+    acikKap& kap = acik_.back();
+    std::uint32_t& tahmin = kap.sonAnahtar == kAnahtarsiz ? ilkAnahtar_ : ardindan_[kap.sonAnahtar];
+    if (tahmin == kAnahtarsiz || belge_.anahtarlar_[tahmin] != ad)
+      tahmin = static_cast<std::uint32_t>(belge_.anahtarlar_.ekle(ad));
+    kap.sonAnahtar = tahmin;
+    ardindan_.resize(belge_.anahtarlar_.size(), kAnahtarsiz);
+    return kap.sonAnahtar;
   }
 
   // Where the run of plain string bytes from `bas` on ends.
@@ -464,6 +477,7 @@ class jsonBelge::kurucu {
   struct acikKap {
     No no;
     std::size_t bekleyenBas;
+    std::uint32_t sonAnahtar = kAnahtarsiz;  // of an object, its last key so far
   };
 
   jsonBelge& belge_;
@@ -473,6 +487,10 @@ class jsonBelge::kurucu {
   std::string anahtarMetni_;
   std::vector<acikKap> acik_;
   std::vector<No> bekleyen_;
+  // By key number: the key that came next in the last object that held it. The first
+  // key of the last object begun.
+  std::vector<std::uint32_t> ardindan_;
+  std::uint32_t ilkAnahtar_ = kAnahtarsiz;
   ariza ariza_ = ariza::Bitti;
   std::size_t arizaYeri_ = 0;
 };
