@@ -183,21 +183,31 @@ std::int64_t csvKayitlari(std::string_view metin, char ayrac,
 }
 
 csvUstSinir csvUstSiniri(std::string_view metin, char ayrac) {
-  // Plain counts without branches, which the compiler turns into wide compares.
+  const auto* p = reinterpret_cast<const unsigned char*>(metin.data());
+  const std::size_t n = metin.size();
+  const auto a = static_cast<unsigned char>(ayrac);
   std::int64_t ayraclar = 0;
-  std::int64_t lf = 0;
-  std::int64_t cr = 0;
-  std::int64_t crlf = 0;
-  for (const char c : metin) {
-    ayraclar += c == ayrac;
-    lf += c == '\n';
-    cr += c == '\r';
+  std::int64_t satirSonlari = 0;
+  // Blocks short enough for counters of one byte, which the compiler keeps in wide
+  // registers: comparing 32 or 64 bytes at a time.
+  constexpr std::size_t kBlok = 255;
+  for (std::size_t bas = 0; bas < n; bas += kBlok) {
+    const std::size_t son = std::min(n, bas + kBlok);
+    std::uint8_t ay = 0;
+    std::uint8_t kirilma = 0;
+    std::uint8_t crlf = 0;
+    for (std::size_t i = bas; i < son; ++i) {
+      ay = static_cast<std::uint8_t>(ay + (p[i] == a));
+      kirilma = static_cast<std::uint8_t>(kirilma + ((p[i] == '\n') | (p[i] == '\r')));
+    }
+    // CR LF ends one line: each pair is counted in the block of its LF.
+    for (std::size_t i = std::max<std::size_t>(bas, 1); i < son; ++i)
+      crlf = static_cast<std::uint8_t>(crlf + ((p[i - 1] == '\r') & (p[i] == '\n')));
+    ayraclar += ay;
+    satirSonlari += kirilma - crlf;
   }
-  for (std::size_t i = 1; i < metin.size(); ++i)
-    crlf += static_cast<int>(metin[i - 1] == '\r') & static_cast<int>(metin[i] == '\n');
-  // CR LF ends one line. A line break at the very end either ended the last field or,
-  // inside quotes, ended none and stands for the field the end of the text closes.
-  const std::int64_t satirSonlari = lf + cr - crlf;
+  // A line break at the very end either ended the last field or, inside quotes, ended
+  // none and stands for the field the end of the text closes.
   const bool sondaSatirSonu = metin.ends_with('\n') || metin.ends_with('\r');
   return {.alanlar = ayraclar + satirSonlari + (sondaSatirSonu ? 0 : 1),
           .kayitlar = satirSonlari + (sondaSatirSonu ? 0 : 1)};

@@ -107,6 +107,9 @@ TEST(CsvBol, BoundsFromTheBytesHoldEveryFieldAndRecord) {
       {"\"a\n", 1, 1},           // a quoted break at the end stands for the last field
       {"\"a;b\";c", 3, 1},       // a quoted delimiter ends no field
       {"", 1, 1},
+      // Counted in blocks: a CR LF across a block's end, and more than a byte can count.
+      {std::string(254, 'a') + "\r\nb", 2, 2},
+      {std::string(600, ';') + "\n", 601, 1},
   };
   for (const auto& o : ornekler) {
     const csvUstSinir ust = csvUstSiniri(o.metin, ';');
