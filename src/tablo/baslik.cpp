@@ -172,6 +172,7 @@ struct tabloKurucu::durum {
   izgaraSonucu sonuc;
   std::optional<temel::Hata> hata;
 
+  bool isaretler = true;
   std::size_t enCok = 0;
 
   void ustSatirlardan() {
@@ -189,8 +190,10 @@ struct tabloKurucu::durum {
     // grow to millions.
     const std::size_t yer = enCok > baslik->satir ? enCok - baslik->satir - 1 : 0;
     t.Satirlar.reserve(yer);
-    t.Sayi.emplace().reserve(yer);
-    t.Tarih.emplace().reserve(yer);
+    if (isaretler) {
+      t.Sayi.emplace().reserve(yer);
+      t.Tarih.emplace().reserve(yer);
+    }
     t.Kaynak.reserve(yer);
     for (std::size_t i = baslik->satir + 1; i < ust.size() && !hata; ++i)
       satirEkle(ust[i], ustNo[i]);
@@ -208,24 +211,32 @@ struct tabloKurucu::durum {
     const std::vector<std::size_t>& sutunlar = baslik->b.sutunlar;
     t.Kaynak.push_back(no);
     auto& metinler = t.Satirlar.emplace_back();
-    auto& sayilar = t.Sayi->emplace_back();
-    auto& tarihler = t.Tarih->emplace_back();
     metinler.reserve(sutunlar.size());
-    sayilar.reserve(sutunlar.size());
-    tarihler.reserve(sutunlar.size());
+    std::vector<bool>* sayilar = nullptr;
+    std::vector<bool>* tarihler = nullptr;
+    if (isaretler) {
+      sayilar = &t.Sayi->emplace_back();
+      tarihler = &t.Tarih->emplace_back();
+      sayilar->reserve(sutunlar.size());
+      tarihler->reserve(sutunlar.size());
+    }
     for (const std::size_t sutun : sutunlar) {
       // A row shorter than the header has empty cells at its end.
       hucre h = sutun < satir.size() ? std::move(satir[sutun]) : hucre{};
       metinler.push_back(kirpilmis(std::move(h.v)));
-      sayilar.push_back(h.sayi);
-      tarihler.push_back(h.tarih);
+      if (isaretler) {
+        sayilar->push_back(h.sayi);
+        tarihler->push_back(h.tarih);
+      }
     }
     // The table now holds the row's texts; its cells go at once to keep the peak low.
     izgaraSatiri().swap(satir);
   }
 };
 
-tabloKurucu::tabloKurucu() : d_(std::make_unique<durum>()) {}
+tabloKurucu::tabloKurucu(bool isaretler) : d_(std::make_unique<durum>()) {
+  d_->isaretler = isaretler;
+}
 tabloKurucu::tabloKurucu(tabloKurucu&&) noexcept = default;
 tabloKurucu::~tabloKurucu() = default;
 

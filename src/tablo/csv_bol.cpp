@@ -119,7 +119,8 @@ class bolucu {
     alanBitir();
     if constexpr (Alici::kMetinler) {
       const std::size_t genislik = kayit_.size();
-      alici_.kayit(std::move(kayit_), kayitSatiri_);
+      // Only line breaks inside quotes move the line count within a record.
+      alici_.kayit(std::move(kayit_), kayitSatiri_, satir_ > kayitSatiri_);
       // Records of a table are mostly as wide as the one before.
       kayit_ = {};
       kayit_.reserve(genislik);
@@ -145,7 +146,7 @@ class bolucu {
 struct izgaraAlicisi {
   static constexpr bool kMetinler = true;
   csvBolumu& bolum;
-  void kayit(izgaraSatiri kayit, std::int64_t satir) {
+  void kayit(izgaraSatiri kayit, std::int64_t satir, bool /*satirli*/) {
     bolum.kayitlar.push_back(std::move(kayit));
     bolum.satirlar.push_back(satir);
   }
@@ -158,8 +159,10 @@ struct sayac {
 // The receiver of `csvKayitlari`, behind the function it is handed as.
 struct aktarici {
   static constexpr bool kMetinler = true;
-  const std::function<void(izgaraSatiri, std::int64_t)>& alici;
-  void kayit(izgaraSatiri kayit, std::int64_t satir) { alici(std::move(kayit), satir); }
+  const std::function<void(izgaraSatiri, std::int64_t, bool)>& alici;
+  void kayit(izgaraSatiri kayit, std::int64_t satir, bool satirli) {
+    alici(std::move(kayit), satir, satirli);
+  }
 };
 
 }  // namespace
@@ -174,9 +177,40 @@ csvBolumu csvBol(std::string_view metin, char ayrac) {
 }
 
 std::int64_t csvKayitlari(std::string_view metin, char ayrac,
-                          const std::function<void(izgaraSatiri, std::int64_t)>& alici) {
+                          const std::function<void(izgaraSatiri, std::int64_t, bool)>& alici) {
   aktarici a{alici};
   return bolucu(metin, ayrac, a).bol();
+}
+
+csvUstSinir csvUstSiniri(std::string_view metin, char ayrac) {
+  const auto* p = reinterpret_cast<const unsigned char*>(metin.data());
+  const std::size_t n = metin.size();
+  const auto a = static_cast<unsigned char>(ayrac);
+  std::int64_t ayraclar = 0;
+  std::int64_t satirSonlari = 0;
+  // Blocks short enough for counters of one byte, which the compiler keeps in wide
+  // registers: comparing 32 or 64 bytes at a time.
+  constexpr std::size_t kBlok = 255;
+  for (std::size_t bas = 0; bas < n; bas += kBlok) {
+    const std::size_t son = std::min(n, bas + kBlok);
+    std::uint8_t ay = 0;
+    std::uint8_t kirilma = 0;
+    std::uint8_t crlf = 0;
+    for (std::size_t i = bas; i < son; ++i) {
+      ay = static_cast<std::uint8_t>(ay + (p[i] == a));
+      kirilma = static_cast<std::uint8_t>(kirilma + ((p[i] == '\n') | (p[i] == '\r')));
+    }
+    // CR LF ends one line: each pair is counted in the block of its LF.
+    for (std::size_t i = std::max<std::size_t>(bas, 1); i < son; ++i)
+      crlf = static_cast<std::uint8_t>(crlf + ((p[i - 1] == '\r') & (p[i] == '\n')));
+    ayraclar += ay;
+    satirSonlari += kirilma - crlf;
+  }
+  // A line break at the very end either ended the last field or, inside quotes, ended
+  // none and stands for the field the end of the text closes.
+  const bool sondaSatirSonu = metin.ends_with('\n') || metin.ends_with('\r');
+  return {.alanlar = ayraclar + satirSonlari + (sondaSatirSonu ? 0 : 1),
+          .kayitlar = satirSonlari + (sondaSatirSonu ? 0 : 1)};
 }
 
 bool csvHucreSiniriAsilir(std::string_view metin, char ayrac) {

@@ -91,5 +91,37 @@ TEST(CsvBol, StopsOnceMoreThanFourMillionFieldsAreComplete) {
   EXPECT_TRUE(fazla.satirlar.empty());
 }
 
+// The bounds let a text skip the counting pass, so they must never fall below the
+// split's own counts; without quotes they are exact.
+TEST(CsvBol, BoundsFromTheBytesHoldEveryFieldAndRecord) {
+  const struct {
+    std::string metin;
+    std::int64_t alanlar;
+    std::int64_t kayitlar;
+  } ornekler[] = {
+      {"a;b\r\nc\rd\ne", 5, 4},
+      {"a;\n;", 4, 2},
+      {"a\n\nb\n", 3, 3},
+      {"\r", 1, 1},
+      {"\"x\ny\";2\r\n", 3, 2},  // the quoted break ends no field
+      {"\"a\n", 1, 1},           // a quoted break at the end stands for the last field
+      {"\"a;b\";c", 3, 1},       // a quoted delimiter ends no field
+      {"", 1, 1},
+      // Counted in blocks: a CR LF across a block's end, and more than a byte can count.
+      {std::string(254, 'a') + "\r\nb", 2, 2},
+      {std::string(600, ';') + "\n", 601, 1},
+  };
+  for (const auto& o : ornekler) {
+    const csvUstSinir ust = csvUstSiniri(o.metin, ';');
+    EXPECT_EQ(ust.alanlar, o.alanlar) << o.metin;
+    EXPECT_EQ(ust.kayitlar, o.kayitlar) << o.metin;
+    const csvBolumu b = csvBol(o.metin, ';');
+    std::int64_t alanlar = 0;
+    for (const izgaraSatiri& k : b.kayitlar) alanlar += static_cast<std::int64_t>(k.size());
+    EXPECT_GE(ust.alanlar, alanlar) << o.metin;
+    EXPECT_GE(ust.kayitlar, static_cast<std::int64_t>(b.kayitlar.size())) << o.metin;
+  }
+}
+
 }  // namespace
 }  // namespace tablo

@@ -26,12 +26,20 @@ inline constexpr std::int64_t kHucreSiniriAsildi = -1;
 
 csvBolumu csvBol(std::string_view metin, char ayrac);
 // The same records handed over one by one as they complete, with the line each starts
-// on, so that no grid of the whole text is built. Gives csvBolumu's `durum`; once the
-// text has too many fields, no further record is handed over.
+// on and whether a field of it holds a line break, so that no grid of the whole text
+// is built. Gives csvBolumu's `durum`; once the text has too many fields, no further
+// record is handed over.
 std::int64_t csvKayitlari(std::string_view metin, char ayrac,
-                          const std::function<void(izgaraSatiri, std::int64_t)>& alici);
+                          const std::function<void(izgaraSatiri, std::int64_t, bool)>& alici);
 // Whether the text has more fields than a sheet may hold, found by counting alone.
 bool csvHucreSiniriAsilir(std::string_view metin, char ayrac);
+// Bounds from the bytes alone, quotes not followed: a field ends at a delimiter, a line
+// break or the end of the text, a record at a line break or the end.
+struct csvUstSinir {
+  std::int64_t alanlar = 0;
+  std::int64_t kayitlar = 0;
+};
+csvUstSinir csvUstSiniri(std::string_view metin, char ayrac);
 char ayracBul(std::string_view metin);
 // Whether a field holds line breaks and enough delimiters to be records swallowed by a
 // misplaced quote.

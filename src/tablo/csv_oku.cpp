@@ -47,24 +47,28 @@ bool kayitGibi(std::string_view alan, char ayrac, std::int64_t baslikGen) {
 
 temel::HataVeya<Tablo> csvOku(std::string_view metin) {
   const char ayrac = ayracBul(metin);
-  // A text of this many bytes may hold more fields than a sheet may; counting them
-  // first refuses it before any record is built.
-  if (static_cast<std::int64_t>(metin.size()) >= kHucreSiniri && csvHucreSiniriAsilir(metin, ayrac))
+  // A text that may hold more fields than a sheet may is counted first, so that it is
+  // refused before any record is built.
+  const csvUstSinir ust = csvUstSiniri(metin, ayrac);
+  if (ust.alanlar > kHucreSiniri && csvHucreSiniriAsilir(metin, ayrac))
     return std::unexpected(hucreSiniri());
 
   // The records become table rows as they complete; the faults of the whole text come
-  // first, so the table's own wait until the text is split.
-  tabloKurucu kurucu;
+  // first, so the table's own wait until the text is split. A text of more records
+  // than a table may have is refused, so room is made for no more.
+  tabloKurucu kurucu(false);
+  kurucu.yerAc(static_cast<std::size_t>(std::min(ust.kayitlar, kSatirSiniri + 1)));
   std::int64_t kayitSayisi = 0;
   std::optional<std::pair<std::int64_t, std::size_t>> cokSutunlu;  // line, fields
   std::vector<satirliAlan> alanlar;
   const std::int64_t durum =
-      csvKayitlari(metin, ayrac, [&](izgaraSatiri kayit, std::int64_t satir) {
+      csvKayitlari(metin, ayrac, [&](izgaraSatiri kayit, std::int64_t satir, bool satirli) {
         const auto no = static_cast<std::size_t>(kayitSayisi++);
         if (!cokSutunlu && static_cast<std::int64_t>(kayit.size()) > kSutunSiniri)
           cokSutunlu.emplace(satir, kayit.size());
-        for (const hucre& h : kayit)
-          if (h.v.find_first_of("\r\n") != std::string::npos) alanlar.push_back({no, satir, h.v});
+        if (satirli)
+          for (const hucre& h : kayit)
+            if (h.v.find_first_of("\r\n") != std::string::npos) alanlar.push_back({no, satir, h.v});
         kurucu.ekle(std::move(kayit), satir);
       });
   if (durum == kHucreSiniriAsildi) return std::unexpected(hucreSiniri());
@@ -82,8 +86,6 @@ temel::HataVeya<Tablo> csvOku(std::string_view metin) {
   auto sonuc = std::move(kurucu).bitir();
   if (!sonuc) return std::unexpected(genisHatasi(sonuc.error(), ayrac));
   Tablo& t = sonuc->tablo;
-  t.Sayi.reset();
-  t.Tarih.reset();
 
   for (const satirliAlan& alan : alanlar)
     if (alan.kayit > sonuc->baslikSatiri && kayitGibi(alan.metin, ayrac, sonuc->baslikGen))

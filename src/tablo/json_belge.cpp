@@ -31,7 +31,7 @@ std::optional<anahtarSirasi::No> anahtarSirasi::bul(std::string_view anahtar) co
 
 std::string_view jsonBelge::metin(No deger) const {
   const dugum& d = dugumler_[deger];
-  return std::string_view(metinler_).substr(d.bas, d.uzun);
+  return (d.icerikte ? icerik_ : std::string_view(metinler_)).substr(d.bas, d.uzun);
 }
 
 std::span<const jsonBelge::No> jsonBelge::elemanlar(No deger) const {
@@ -153,7 +153,7 @@ class jsonBelge::kurucu {
   }
 
  private:
-  static constexpr anahtarSirasi::No kAnahtarsiz = std::numeric_limits<anahtarSirasi::No>::max();
+  static constexpr std::uint32_t kAnahtarsiz = std::numeric_limits<std::uint32_t>::max();
 
   // Reads values until the first one is complete; false at a fault.
   bool degerler() {
@@ -205,6 +205,11 @@ class jsonBelge::kurucu {
         return !nesne || anahtar();
       }
       case '"': {
+        if (const std::size_t son = kacissizSonu(i_ + 1); son != std::string_view::npos) {
+          icerikte(Tur::Metin, i_ + 1, son);
+          i_ = son + 1;
+          return true;
+        }
         const std::size_t bas = belge_.metinler_.size();
         if (!metin(belge_.metinler_)) return false;
         skaler(Tur::Metin, bas);
@@ -229,12 +234,12 @@ class jsonBelge::kurucu {
     if (s_[i_] != '"') return ariz(ariza::AlanAdiYok, i_);
     // Most keys are plain ASCII, read where they stand.
     if (const std::size_t j = duzSonu(i_ + 1); j < s_.size() && s_[j] == '"') {
-      anahtar_ = belge_.anahtarlar_.ekle(s_.substr(i_ + 1, j - i_ - 1));
+      anahtar_ = anahtarNo(s_.substr(i_ + 1, j - i_ - 1));
       i_ = j + 1;
     } else {
       anahtarMetni_.clear();
       if (!metin(anahtarMetni_)) return false;
-      anahtar_ = belge_.anahtarlar_.ekle(anahtarMetni_);
+      anahtar_ = anahtarNo(anahtarMetni_);
     }
     bosluk();
     if (i_ == s_.size()) return ariz(ariza::Bitti, i_);
@@ -243,10 +248,35 @@ class jsonBelge::kurucu {
     return true;
   }
 
+  // The number of the open object's next key. Records of a listing write their keys in
+  // one order, so the key that followed the previous one last time is tried first:
+  // comparing its text costs less than hashing.
+  std::uint32_t anahtarNo(std::string_view ad) {
+    acikKap& kap = acik_.back();
+    std::uint32_t& tahmin = kap.sonAnahtar == kAnahtarsiz ? ilkAnahtar_ : ardindan_[kap.sonAnahtar];
+    if (tahmin == kAnahtarsiz || belge_.anahtarlar_[tahmin] != ad)
+      tahmin = static_cast<std::uint32_t>(belge_.anahtarlar_.ekle(ad));
+    kap.sonAnahtar = tahmin;
+    ardindan_.resize(belge_.anahtarlar_.size(), kAnahtarsiz);
+    return kap.sonAnahtar;
+  }
+
   // Where the run of plain string bytes from `bas` on ends.
   std::size_t duzSonu(std::size_t bas) const {
     while (bas < s_.size() && duzMu(s_[bas])) ++bas;
     return bas;
+  }
+
+  // Where the string whose text begins at `bas` closes, when it is written without
+  // escapes and is sound; npos sends it to `metin`, which decodes it or names its fault.
+  std::size_t kacissizSonu(std::size_t bas) const {
+    for (;;) {
+      bas = duzSonu(bas);
+      if (bas == s_.size()) return std::string_view::npos;
+      const auto b = static_cast<unsigned char>(s_[bas]);
+      if (b == '"') return bas;
+      if (b < 0x80 || !temel::KodNoktasiCoz(s_, bas)) return std::string_view::npos;
+    }
   }
 
   // The string at i_, decoded onto the end of `hedef`.
@@ -354,18 +384,15 @@ class jsonBelge::kurucu {
       if (i_ < s_.size() && (s_[i_] == '+' || s_[i_] == '-')) ++i_;
       if (!rakamlar()) return ariz(ariza::SayiBozuk, bas);
     }
-    const std::size_t metinBas = belge_.metinler_.size();
-    belge_.metinler_.append(s_, bas, i_ - bas);
-    skaler(Tur::Sayi, metinBas);
+    icerikte(Tur::Sayi, bas, i_);
     return true;
   }
 
   bool degismez(std::string_view yazi, Tur tur) {
     if (s_.substr(i_, yazi.size()) != yazi) return ariz(ariza::DegismezBozuk, i_);
+    // null has no text; true and false are their own.
+    icerikte(tur, i_, tur == Tur::Mantik ? i_ + yazi.size() : i_);
     i_ += yazi.size();
-    const std::size_t bas = belge_.metinler_.size();
-    if (tur == Tur::Mantik) belge_.metinler_ += yazi;
-    skaler(tur, bas);
     return true;
   }
 
@@ -375,7 +402,7 @@ class jsonBelge::kurucu {
   }
 
   No yeni(Tur tur) {
-    const No no = belge_.dugumler_.size();
+    const auto no = static_cast<No>(belge_.dugumler_.size());
     belge_.dugumler_.push_back({.tur = tur, .anahtar = std::exchange(anahtar_, kAnahtarsiz)});
     if (!acik_.empty()) bekleyen_.push_back(no);
     return no;
@@ -384,8 +411,16 @@ class jsonBelge::kurucu {
   // A scalar whose text was appended to the document's texts from `bas` on.
   void skaler(Tur tur, std::size_t bas) {
     dugum& d = belge_.dugumler_[yeni(tur)];
-    d.bas = bas;
-    d.uzun = belge_.metinler_.size() - bas;
+    d.bas = static_cast<std::uint32_t>(bas);
+    d.uzun = static_cast<std::uint32_t>(belge_.metinler_.size() - bas);
+  }
+
+  // A scalar whose text is the content from `bas` to `son`.
+  void icerikte(Tur tur, std::size_t bas, std::size_t son) {
+    dugum& d = belge_.dugumler_[yeni(tur)];
+    d.icerikte = true;
+    d.bas = static_cast<std::uint32_t>(bas);
+    d.uzun = static_cast<std::uint32_t>(son - bas);
   }
 
   void ac(Tur tur) { acik_.push_back({.no = yeni(tur), .bekleyenBas = bekleyen_.size()}); }
@@ -397,8 +432,8 @@ class jsonBelge::kurucu {
     auto son = bekleyen_.end();
     if (belge_.tur(kap.no) == Tur::Nesne) son = tekAnahtarlar(bas, son);
     dugum& d = belge_.dugumler_[kap.no];
-    d.bas = belge_.elemanlar_.size();
-    d.uzun = static_cast<std::size_t>(son - bas);
+    d.bas = static_cast<std::uint32_t>(belge_.elemanlar_.size());
+    d.uzun = static_cast<std::uint32_t>(son - bas);
     belge_.elemanlar_.insert(belge_.elemanlar_.end(), bas, son);
     bekleyen_.erase(bas, bekleyen_.end());
   }
@@ -442,23 +477,51 @@ class jsonBelge::kurucu {
   struct acikKap {
     No no;
     std::size_t bekleyenBas;
+    std::uint32_t sonAnahtar = kAnahtarsiz;  // of an object, its last key so far
   };
 
   jsonBelge& belge_;
   std::string_view s_;
   std::size_t i_ = 0;
-  anahtarSirasi::No anahtar_ = kAnahtarsiz;
+  std::uint32_t anahtar_ = kAnahtarsiz;
   std::string anahtarMetni_;
   std::vector<acikKap> acik_;
   std::vector<No> bekleyen_;
+  // By key number: the key that came next in the last object that held it. The first
+  // key of the last object begun.
+  std::vector<std::uint32_t> ardindan_;
+  std::uint32_t ilkAnahtar_ = kAnahtarsiz;
   ariza ariza_ = ariza::Bitti;
   std::size_t arizaYeri_ = 0;
 };
 
+namespace {
+
+// Room for the values of a text: every value but the first opens the content of its
+// container or follows a comma, so those bytes bound their number. Strings full of
+// commas would make the bound far too large; past an eighth of the text the lists
+// grow as needed.
+std::size_t degerSiniri(std::string_view icerik) {
+  std::size_t n = 1;
+  for (const char c : icerik) n += static_cast<std::size_t>(c == ',' || c == '[' || c == '{');
+  return std::min(n, icerik.size() / 8 + 1);
+}
+
+}  // namespace
+
 temel::HataVeya<jsonBelge> jsonCoz(std::string_view icerik) {
+  if (icerik.size() > std::numeric_limits<jsonBelge::No>::max())
+    return std::unexpected(temel::Hata(
+        "dosya bu araç için çok büyük (4 GB'tan büyük bir JSON dosyası); yalnız ilgili dönemi "
+        "içeren bir dosya deneyin"));
   jsonBelge belge;
+  belge.icerik_ = icerik;
   // Decoded texts are never longer than the JSON text that writes them.
   belge.metinler_.reserve(icerik.size());
+  // Growing by copies would touch each list's memory about twice.
+  const std::size_t degerler = degerSiniri(icerik);
+  belge.dugumler_.reserve(degerler);
+  belge.elemanlar_.reserve(degerler);
   TEMEL_DENE(jsonBelge::kurucu(belge, icerik).coz());
   return belge;
 }

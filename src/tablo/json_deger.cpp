@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -66,85 +68,81 @@ void metinYaz(std::string& cikti, std::string_view metin) {
   cikti += '"';
 }
 
+}  // namespace
+
 // Compact JSON text with object keys in ascending byte order and numbers as written.
 // It walks with its own stack: a file may nest values far deeper than the call stack
-// could follow.
-std::string yalinJson(const jsonBelge& belge, No kok) {
-  struct acik {
-    std::vector<No> sira;
-    std::size_t sonraki = 0;
-    bool nesne = false;
-  };
-  std::vector<acik> yigin;
-  std::string cikti;
-
+// could follow. The text is built in the writer's own buffer and copied out once.
+std::string jsonHucreYazici::yalin(No kok) {
+  cikti_.clear();
   // Writes a scalar whole, or a container's opening bracket with its members to follow.
   const auto baslat = [&](No d) {
-    switch (belge.tur(d)) {
+    switch (belge_.tur(d)) {
       case Tur::Bos:
-        cikti += "null";
+        cikti_ += "null";
         return;
       case Tur::Mantik:
       case Tur::Sayi:
-        cikti += belge.metin(d);
+        cikti_ += belge_.metin(d);
         return;
       case Tur::Metin:
-        metinYaz(cikti, belge.metin(d));
+        metinYaz(cikti_, belge_.metin(d));
         return;
-      case Tur::Liste: {
-        cikti += '[';
-        const std::span<const No> elemanlar = belge.elemanlar(d);
-        yigin.push_back({.sira = {elemanlar.begin(), elemanlar.end()}});
-        return;
-      }
+      case Tur::Liste:
       case Tur::Nesne: {
-        cikti += '{';
-        const std::span<const No> uyeler = belge.elemanlar(d);
-        std::vector<No> sira(uyeler.begin(), uyeler.end());
-        std::ranges::sort(sira, {}, [&](No u) -> const std::string& {
-          return belge.anahtarlar()[belge.anahtar(u)];
-        });
-        yigin.push_back({.sira = std::move(sira), .nesne = true});
+        const bool nesne = belge_.tur(d) == Tur::Nesne;
+        cikti_ += nesne ? '{' : '[';
+        const std::span<const No> uyeler = belge_.elemanlar(d);
+        const std::size_t bas = sira_.size();
+        sira_.insert(sira_.end(), uyeler.begin(), uyeler.end());
+        if (nesne)
+          std::ranges::sort(
+              sira_.begin() + static_cast<std::ptrdiff_t>(bas), sira_.end(), {},
+              [&](No u) -> const std::string& { return belge_.anahtarlar()[belge_.anahtar(u)]; });
+        yigin_.push_back({.bas = bas, .sonraki = bas, .nesne = nesne});
         return;
       }
     }
   };
 
   baslat(kok);
-  while (!yigin.empty()) {
-    acik& a = yigin.back();
-    if (a.sonraki == a.sira.size()) {
-      cikti += a.nesne ? '}' : ']';
-      yigin.pop_back();
+  while (!yigin_.empty()) {
+    acik& a = yigin_.back();
+    // The open container's members are the end of `sira_`, after those of the
+    // containers around it.
+    if (a.sonraki == sira_.size()) {
+      cikti_ += a.nesne ? '}' : ']';
+      sira_.resize(a.bas);
+      yigin_.pop_back();
       continue;
     }
-    if (a.sonraki > 0) cikti += ',';
-    const No d = a.sira[a.sonraki++];
+    if (a.sonraki > a.bas) cikti_ += ',';
+    const No d = sira_[a.sonraki++];
     if (a.nesne) {
-      metinYaz(cikti, belge.anahtarlar()[belge.anahtar(d)]);
-      cikti += ':';
+      metinYaz(cikti_, belge_.anahtarlar()[belge_.anahtar(d)]);
+      cikti_ += ':';
     }
     baslat(d);  // may grow the stack, so `a` is not used past here
   }
-  return cikti;
+  return cikti_;
 }
 
-}  // namespace
-
-std::string jsonDeger(const jsonBelge& belge, No deger) {
-  switch (belge.tur(deger)) {
+std::string jsonHucreYazici::operator()(No deger) {
+  switch (belge_.tur(deger)) {
     case Tur::Bos:
       return {};
     case Tur::Mantik:
     case Tur::Sayi:
-      return std::string(belge.metin(deger));
+      return std::string(belge_.metin(deger));
     case Tur::Metin:
-      return std::string(temel::Kirp(belge.metin(deger)));
+      return std::string(temel::Kirp(belge_.metin(deger)));
     case Tur::Liste:
     case Tur::Nesne:
-      return yalinJson(belge, deger);
+      return yalin(deger);
   }
   std::unreachable();
 }
+
+std::string jsonDeger(const jsonBelge& belge, No deger) { return jsonHucreYazici(belge)(deger); }
 
 }  // namespace tablo

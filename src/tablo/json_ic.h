@@ -49,7 +49,9 @@ class anahtarSirasi {
 // root first. Numbers keep their text as written, which a float would not.
 class jsonBelge {
  public:
-  using No = std::size_t;
+  // Every offset and count of the document is at most the content's size, which
+  // `jsonCoz` keeps below 4 GiB, so 32 bits hold them and an entry takes 16 bytes.
+  using No = std::uint32_t;
   static constexpr No kKok = 0;
   enum class Tur : std::uint8_t { Bos, Mantik, Sayi, Metin, Liste, Nesne };
 
@@ -72,20 +74,48 @@ class jsonBelge {
 
   struct dugum {
     Tur tur;
-    anahtarSirasi::No anahtar;
-    // A scalar's text in `metinler_`, or a container's members in `elemanlar_`.
-    std::size_t bas = 0;
-    std::size_t uzun = 0;
+    // A scalar written without escapes is its own text, seen in the content.
+    bool icerikte = false;
+    std::uint32_t anahtar;
+    // A scalar's text in the content or in `metinler_`, or a container's members in
+    // `elemanlar_`.
+    std::uint32_t bas = 0;
+    std::uint32_t uzun = 0;
   };
   std::vector<dugum> dugumler_;
   std::vector<No> elemanlar_;
+  std::string_view icerik_;
+  // The texts that differ from what the content writes: strings with escapes.
   std::string metinler_;
   anahtarSirasi anahtarlar_;
 };
 
 // Decodes the first JSON value of the content; a leading byte-order mark is skipped and
-// whatever follows the value is not read.
+// whatever follows the value is not read. The document views the content, which must
+// outlive it.
 temel::HataVeya<jsonBelge> jsonCoz(std::string_view icerik);
+
+// The cell texts of a document's values; the writer keeps its working room from one
+// cell to the next.
+class jsonHucreYazici {
+ public:
+  explicit jsonHucreYazici(const jsonBelge& belge) : belge_(belge) {}
+  std::string operator()(jsonBelge::No deger);
+
+ private:
+  // An open container: its members in writing order are `sira_` from `bas` on.
+  struct acik {
+    std::size_t bas = 0;
+    std::size_t sonraki = 0;
+    bool nesne = false;
+  };
+  std::string yalin(jsonBelge::No kok);
+
+  const jsonBelge& belge_;
+  std::vector<acik> yigin_;
+  std::vector<jsonBelge::No> sira_;
+  std::string cikti_;
+};
 
 // The cell text of a value.
 std::string jsonDeger(const jsonBelge& belge, jsonBelge::No deger);

@@ -157,6 +157,7 @@ temel::HataVeya<Tablo> tabloKur(const jsonBelge& belge, const kayitListesi& list
   for (const sutun& c : s.liste) t.Basliklar.push_back(c.ad);
   t.Satirlar.reserve(liste.kayitlar.size());
   t.Sayi.emplace().reserve(liste.kayitlar.size());
+  jsonHucreYazici yazici(belge);
   for (std::size_t i = 0; i < liste.kayitlar.size(); ++i) {
     const No kayit = liste.kayitlar[i];
     if (auto tamam = duzDegerYok(belge, kayit, i + 1, s.duzlenen); !tamam)
@@ -165,7 +166,7 @@ temel::HataVeya<Tablo> tabloKur(const jsonBelge& belge, const kayitListesi& list
     std::vector<bool>& sayi = t.Sayi->emplace_back(s.liste.size());
     for (std::size_t j = 0; j < s.liste.size(); ++j) {
       if (const auto d = hucreDegeri(belge, kayit, s.liste[j])) {
-        satir[j] = jsonDeger(belge, *d);
+        satir[j] = yazici(*d);
         sayi[j] = belge.tur(*d) == Tur::Sayi;
       }
     }

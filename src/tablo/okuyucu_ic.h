@@ -52,11 +52,14 @@ temel::HataVeya<izgaraSonucu> izgaradan(izgara satirlar, const std::vector<std::
 // row becomes a table row at once. After the first fault rows are dropped.
 class tabloKurucu {
  public:
-  tabloKurucu();
+  // A reader whose cells never carry number or date marks (CSV) asks for a table
+  // without the per-cell flag lists.
+  explicit tabloKurucu(bool isaretler = true);
   tabloKurucu(tabloKurucu&&) noexcept;
   ~tabloKurucu();
 
-  // The number of rows to come, when the reader knows it, so that room is made once.
+  // At most how many rows are to come, when the reader knows it, so that room is made
+  // once.
   void yerAc(std::size_t satirSayisi);
   // The next grid row with its 1-based source row number.
   void ekle(izgaraSatiri satir, std::int64_t no);
