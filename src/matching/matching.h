@@ -6,6 +6,7 @@
 #include "matching/exact.h"
 #include "matching/groups.h"
 #include "matching/join.h"
+#include "matching/keys.h"
 #include "matching/match.h"
 #include "matching/pool.h"
 #include "matching/references.h"
