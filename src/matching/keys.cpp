@@ -75,9 +75,12 @@ RowKeys::RowKeys(std::span<const domain::Transaction> rows) {
   for (auto* keys : {&refs_, &partyRefs_}) keys->reserve(rows.size());
   amounts_.reserve(rows.size());
   ids_.reserve(rows.size());
+  std::vector<std::uint64_t> parties;  // (counterparty, direction) texts of each row
+  parties.reserve(rows.size());
   for (const domain::Transaction& row : rows) {
     const std::uint32_t cp = texts_.add(row.CounterpartyRef);
     const std::uint32_t dir = texts_.add(row.Direction.value);
+    parties.push_back(pair(cp, dir));
     Ids ids;
     ids.amount = amounts_.add({pair(cp, dir), row.AmountKurus});
     if (!row.ExternalRef.empty()) {
@@ -87,6 +90,18 @@ RowKeys::RowKeys(std::span<const domain::Transaction> rows) {
     }
     ids_.push_back(ids);
   }
+  const std::uint32_t credit = texts_.find(domain::Credit.value);
+  const std::uint32_t debit = texts_.find(domain::Debit.value);
+  for (std::size_t i = 0; i < rows.size(); ++i)
+    ids_[i].mirror = mirrorOf(parties[i], rows[i].AmountKurus, credit, debit);
+}
+
+std::uint32_t RowKeys::mirrorOf(std::uint64_t party, std::int64_t amount, std::uint32_t credit,
+                                std::uint32_t debit) const {
+  const auto dir = static_cast<std::uint32_t>(party);
+  const std::uint32_t other = dir == credit ? debit : dir == debit ? credit : kNone;
+  if (other == kNone || dir == kNone) return kNone;
+  return amounts_.find({pair(static_cast<std::uint32_t>(party >> 32), other), amount});
 }
 
 RowKeys::Ids RowKeys::find(const domain::Transaction& row) const {
@@ -95,6 +110,8 @@ RowKeys::Ids RowKeys::find(const domain::Transaction& row) const {
   Ids ids;
   if (cp == kNone || dir == kNone) return ids;
   ids.amount = amounts_.find({pair(cp, dir), row.AmountKurus});
+  ids.mirror = mirrorOf(pair(cp, dir), row.AmountKurus, texts_.find(domain::Credit.value),
+                        texts_.find(domain::Debit.value));
   if (row.ExternalRef.empty()) return ids;
   ids.refText = texts_.find(row.ExternalRef);
   if (ids.refText == kNone) return ids;

@@ -27,6 +27,9 @@ class RowKeys {
     std::uint32_t refText = kNone;   // the reference alone, numbered among all texts
     std::uint32_t partyRef = kNone;  // (counterparty, direction, reference)
     std::uint32_t amount = kNone;    // (counterparty, direction, amount)
+    // (counterparty, the other direction, amount) for a credit or a debit: the rows
+    // that may reverse it or that it may reverse
+    std::uint32_t mirror = kNone;
   };
 
   RowKeys() = default;
@@ -85,6 +88,11 @@ class RowKeys {
   struct amountHash {
     std::size_t operator()(const amountKey& key) const;
   };
+
+  // The mirror key of a (counterparty, direction) pair of texts and an amount, given
+  // the numbers of the two direction texts (kNone where no row has one).
+  std::uint32_t mirrorOf(std::uint64_t party, std::int64_t amount, std::uint32_t credit,
+                         std::uint32_t debit) const;
 
   static std::uint64_t pair(std::uint32_t a, std::uint32_t b) {
     return (static_cast<std::uint64_t>(a) << 32) | b;

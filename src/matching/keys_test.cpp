@@ -31,11 +31,15 @@ TEST(RowKeys, RowsShareAKeyExactlyWhenTheirFieldsAgree) {
   };
   const RowKeys keys(rows);
   struct want {
-    std::uint32_t ref, refText, partyRef, amount;
+    std::uint32_t ref, refText, partyRef, amount, mirror;
   };
   const std::vector<want> wanted = {
-      {0, 2, 0, 0}, {0, 2, 0, 0}, {0, 2, 1, 1}, {1, 2, 2, 2}, {kNone, kNone, kNone, 0},
-      {2, 0, 3, 3},
+      {0, 2, 0, 0, 1},
+      {0, 2, 0, 0, 1},
+      {0, 2, 1, 1, 0},
+      {1, 2, 2, 2, kNone},
+      {kNone, kNone, kNone, 0, 1},
+      {2, 0, 3, 3, kNone},
   };
   for (std::size_t i = 0; i < rows.size(); ++i) {
     SCOPED_TRACE(i);
@@ -44,11 +48,13 @@ TEST(RowKeys, RowsShareAKeyExactlyWhenTheirFieldsAgree) {
     EXPECT_EQ(ids.refText, wanted[i].refText);
     EXPECT_EQ(ids.partyRef, wanted[i].partyRef);
     EXPECT_EQ(ids.amount, wanted[i].amount);
+    EXPECT_EQ(ids.mirror, wanted[i].mirror);
     const RowKeys::Ids found = keys.find(rows[i]);
     EXPECT_EQ(found.ref, ids.ref);
     EXPECT_EQ(found.refText, ids.refText);
     EXPECT_EQ(found.partyRef, ids.partyRef);
     EXPECT_EQ(found.amount, ids.amount);
+    EXPECT_EQ(found.mirror, ids.mirror);
   }
   EXPECT_EQ(keys.refCount(), 3U);
   EXPECT_EQ(keys.partyRefCount(), 4U);

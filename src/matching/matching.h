@@ -15,7 +15,6 @@
 
 // The keys and orders that the classification of unmatched rows looks rows up by, so
 // that it groups them exactly as the stages did.
-#include "matching/amount_key.h"
 #include "matching/days.h"
 #include "matching/order.h"
 #include "matching/refs.h"
