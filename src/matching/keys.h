@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "domain/domain.h"
+#include "matching/key_table_ic.h"
 
 namespace matching {
 
@@ -51,34 +52,8 @@ class RowKeys {
   std::size_t amountCount() const { return amounts_.size(); }
 
  private:
-  // Open addressing over a power-of-two table: a node per key, as a standard hash
-  // map allocates, would cost a book's worth of allocations and cache misses.
-  template <class Key, class Hash>
-  class table {
-   public:
-    std::size_t size() const { return size_; }
-    // Room for `keys` keys without growing.
-    void reserve(std::size_t keys);
-    // The number of the key, numbering it next if it is new.
-    std::uint32_t add(const Key& key);
-    std::uint32_t find(const Key& key) const;
-
-   private:
-    struct slot {
-      Key key{};
-      std::uint32_t id = kNone;
-    };
-    std::size_t home(const Key& key) const { return Hash{}(key) & (slots_.size() - 1); }
-
-    std::vector<slot> slots_;
-    std::size_t size_ = 0;
-  };
-
   struct textHash {
     std::size_t operator()(std::string_view text) const;
-  };
-  struct pairHash {
-    std::size_t operator()(std::uint64_t pair) const;
   };
   struct amountKey {
     std::uint64_t cpDir = 0;
@@ -94,15 +69,11 @@ class RowKeys {
   std::uint32_t mirrorOf(std::uint64_t party, std::int64_t amount, std::uint32_t credit,
                          std::uint32_t debit) const;
 
-  static std::uint64_t pair(std::uint32_t a, std::uint32_t b) {
-    return (static_cast<std::uint64_t>(a) << 32) | b;
-  }
-
   // Counterparties, directions and references share one numbering of texts.
-  table<std::string_view, textHash> texts_;
-  table<std::uint64_t, pairHash> refs_;
-  table<std::uint64_t, pairHash> partyRefs_;
-  table<amountKey, amountHash> amounts_;
+  keyTable<std::string_view, textHash> texts_;
+  keyTable<std::uint64_t, packedHash> refs_;
+  keyTable<std::uint64_t, packedHash> partyRefs_;
+  keyTable<amountKey, amountHash> amounts_;
   std::vector<Ids> ids_;
 };
 
