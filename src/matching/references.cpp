@@ -29,6 +29,7 @@ struct bookTally {
   int banks = 0;
   std::size_t payoutAt = 0;
   std::size_t bankAt = 0;
+  std::size_t lastRow = 0;  // 1 + the last row counted: a row counts a token once
 };
 
 struct tie {
@@ -56,12 +57,17 @@ class tallies {
     for (std::size_t i = 0; i < book.size(); ++i) {
       const domain::Transaction& row = book[i];
       const std::uint32_t party = parties_.add(row.CounterpartyRef);
-      for (const std::string& text : rowTokens(row)) {
-        const std::uint32_t token = tokens_.add(text);
-        const std::uint32_t pt = partyTokens_.add(packed(party, token));
-        if (pt == byParty_.size()) byParty_.push_back({});
-        if (token == byBook_.size()) byBook_.push_back({});
-        count(byParty_[pt], byBook_[token], row, i);
+      // The reference's tokens, then the description's, each once.
+      for (const std::string_view field : {row.ExternalRef, row.Narrative}) {
+        for (const std::string& text : tokens(field)) {
+          const std::uint32_t token = tokens_.add(text);
+          if (token == byBook_.size()) byBook_.push_back({});
+          if (byBook_[token].lastRow == i + 1) continue;
+          byBook_[token].lastRow = i + 1;
+          const std::uint32_t pt = partyTokens_.add(packed(party, token));
+          if (pt == byParty_.size()) byParty_.push_back({});
+          count(byParty_[pt], byBook_[token], row, i);
+        }
       }
     }
   }
