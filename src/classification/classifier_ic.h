@@ -38,19 +38,15 @@ class Classifier {
   Discrepancy decide(const domain::Transaction& t) const;
 
  private:
-  using Bucket = std::vector<std::size_t>;  // positions in pool order, so in time order
-  // The remaining rows of one counterparty, direction and amount, by side.
-  struct Sides {
-    Bucket expected;
-    Bucket others;
-  };
+  using Bucket = std::span<const std::size_t>;  // positions in pool order, so in time order
 
-  const Bucket& byRef(const domain::Transaction& t) const;
+  Bucket byRef(const domain::Transaction& t) const;
   // The remaining rows of t's counterparty, direction and amount on the other side.
-  const Bucket& opposite(const domain::Transaction& t) const;
+  Bucket opposite(const domain::Transaction& t) const;
   // The rows of the bucket from the first one not earlier than `at` on.
-  std::span<const std::size_t> since(const Bucket& bucket, const temel::Zaman& at) const;
-  bool remaining(const domain::Transaction& t) const { return remaining_.contains(t.ID); }
+  Bucket since(Bucket bucket, const temel::Zaman& at) const;
+  bool remaining(std::size_t i) const { return remaining_[i]; }
+  bool remaining(const domain::Transaction& t) const { return remaining_[position_.at(t.ID)]; }
   bool ambiguous(std::int64_t id) const { return ambiguous_.contains(id); }
 
   // Up to two rows on the other side that form a late pair with t, in no set order.
@@ -67,10 +63,12 @@ class Classifier {
   const matching::Pool& refs_;                    // RefConflict over the whole book
   std::vector<const domain::Transaction*> rows_;  // the book in pool order, expected rows first
   std::unordered_map<std::int64_t, std::size_t> position_;
-  std::unordered_map<matching::RefKey, Bucket, matching::RefKeyHash> byRef_;
-  // Remaining rows only: every look-up by amount wants rows still unmatched.
-  std::unordered_map<matching::AmountKey, Sides, matching::AmountKeyHash> byAmount_;
-  std::unordered_set<std::int64_t> remaining_;
+  // By the pool's numbered keys of the rows.
+  matching::KeyBuckets byRef_;
+  // Remaining rows only, by side: every look-up by amount wants rows still unmatched.
+  matching::KeyBuckets expectedByAmount_;
+  matching::KeyBuckets othersByAmount_;
+  std::vector<bool> remaining_;  // by position
   std::unordered_set<std::int64_t> ambiguous_;
   std::unordered_map<std::int64_t, std::vector<std::int64_t>> partners_;
 };

@@ -32,7 +32,7 @@ std::optional<Discrepancy> Classifier::shortArrival(const domain::Transaction& t
   if (t.AmountKurus <= 0) return std::nullopt;
   for (std::size_t i : byRef(t)) {
     const domain::Transaction& x = *rows_[i];
-    if (remaining(x) && x.Source.IsExpected() && x.Direction == t.Direction &&
+    if (remaining(i) && x.Source.IsExpected() && x.Direction == t.Direction &&
         x.AmountKurus > t.AmountKurus)
       return rowEntry(t, shortType(refs_.policy(), x.AmountKurus, x.AmountKurus - t.AmountKurus),
                       0);
@@ -43,7 +43,7 @@ std::optional<Discrepancy> Classifier::shortArrival(const domain::Transaction& t
 std::optional<Discrepancy> Classifier::shortfall(const domain::Transaction& t) const {
   for (std::size_t i : byRef(t)) {
     const domain::Transaction& x = *rows_[i];
-    if (remaining(x) && !x.Source.IsExpected() && x.Direction == t.Direction && x.AmountKurus > 0 &&
+    if (remaining(i) && !x.Source.IsExpected() && x.Direction == t.Direction && x.AmountKurus > 0 &&
         x.AmountKurus < t.AmountKurus) {
       const std::int64_t missing = t.AmountKurus - x.AmountKurus;
       return rowEntry(t, shortType(refs_.policy(), t.AmountKurus, missing), missing);
@@ -57,7 +57,7 @@ std::optional<Discrepancy> Classifier::shortfall(const domain::Transaction& t) c
 bool Classifier::plausible(const domain::Transaction& t) const {
   for (std::size_t i : byRef(t)) {
     const domain::Transaction& x = *rows_[i];
-    if (remaining(x) && !x.Source.IsExpected() && x.Direction == t.Direction) return true;
+    if (remaining(i) && !x.Source.IsExpected() && x.Direction == t.Direction) return true;
   }
   // Rows whose references agree have been found above; any other may lie up to the
   // window before t or up to the horizon after it.

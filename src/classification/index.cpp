@@ -1,35 +1,61 @@
 #include <algorithm>
+#include <functional>
 
 #include "classification/classifier_ic.h"
 
 namespace classification {
 
-// Of a pool over the whole book only the reference sets are needed, and the pool the
-// run made from the book has the very same ones: a pool builds them from every row,
-// matched or fixed. The rows are ordered as a pool's lists would hold them: expected
-// rows, then the others.
+// Of a pool over the whole book only the reference sets and the numbered keys are
+// needed, and the pool the run made from the book has the very same ones: a pool builds
+// them from every row, matched or fixed. The rows are ordered as a pool's lists would
+// hold them: expected rows, then the others.
 Classifier::Classifier(const matching::Pool& pool, std::span<const std::int64_t> ambiguous,
                        std::span<const domain::Transaction> book)
     : refs_(pool), ambiguous_(ambiguous.begin(), ambiguous.end()) {
+  std::vector<const domain::Transaction*> ordered;
+  ordered.reserve(book.size());
+  for (const domain::Transaction& t : book) ordered.push_back(&t);
+  // The run hands over its rows already in pool order.
+  const bool inOrder = std::ranges::is_sorted(
+      ordered, [](const domain::Transaction* a, const domain::Transaction* b) {
+        return matching::PoolLess(*a, *b);
+      });
+  if (!inOrder) matching::SortInPoolOrder(ordered);
   rows_.reserve(book.size());
-  position_.reserve(book.size());
-  byRef_.reserve(book.size());
-  remaining_.reserve(pool.expected.size() + pool.others.size());
-  byAmount_.reserve(pool.expected.size() + pool.others.size());
-  for (const domain::Transaction& t : book) rows_.push_back(&t);
-  matching::SortInPoolOrder(rows_);
-  std::ranges::stable_partition(
-      rows_, [](const domain::Transaction* t) { return t->Source.IsExpected(); });
-  for (const domain::Transaction* t : pool.expected) remaining_.insert(t->ID);
-  for (const domain::Transaction* t : pool.others) remaining_.insert(t->ID);
-  for (std::size_t i = 0; i < rows_.size(); ++i) {
-    const domain::Transaction& t = *rows_[i];
-    position_.emplace(t.ID, i);
-    if (!t.ExternalRef.empty()) byRef_[matching::RefKeyOf(t)].push_back(i);
-    if (!remaining(t)) continue;
-    Sides& sides = byAmount_[{t.CounterpartyRef, t.Direction, t.AmountKurus}];
-    (t.Source.IsExpected() ? sides.expected : sides.others).push_back(i);
+  for (const bool expected : {true, false}) {
+    for (const domain::Transaction* t : ordered)
+      if (t->Source.IsExpected() == expected) rows_.push_back(t);
   }
+
+  position_.reserve(book.size());
+  std::vector<std::size_t> placeOf(book.size());  // by position in the book
+  std::vector<std::uint32_t> refKeys(rows_.size(), matching::RowKeys::kNone);
+  for (std::size_t i = 0; i < rows_.size(); ++i) {
+    position_.emplace(rows_[i]->ID, i);
+    placeOf[static_cast<std::size_t>(rows_[i] - book.data())] = i;
+    refKeys[i] = pool.keysOf(*rows_[i]).ref;
+  }
+  remaining_.resize(rows_.size());
+  const std::less<const domain::Transaction*> before;
+  for (const auto* side : {&pool.expected, &pool.others}) {
+    for (const domain::Transaction* t : *side) {
+      if (!before(t, book.data()) && before(t, book.data() + book.size()))
+        remaining_[placeOf[static_cast<std::size_t>(t - book.data())]] = true;
+      else if (const auto it = position_.find(t->ID); it != position_.end())
+        remaining_[it->second] = true;
+    }
+  }
+  std::vector<std::uint32_t> expectedAmounts(rows_.size(), matching::RowKeys::kNone);
+  std::vector<std::uint32_t> otherAmounts(rows_.size(), matching::RowKeys::kNone);
+  for (std::size_t i = 0; i < rows_.size(); ++i) {
+    if (!remaining_[i]) continue;
+    const domain::Transaction& t = *rows_[i];
+    (t.Source.IsExpected() ? expectedAmounts : otherAmounts)[i] = pool.keysOf(t).amount;
+  }
+  const matching::RowKeys& keys = pool.keys();
+  byRef_ = matching::KeyBuckets(refKeys, keys.refCount());
+  expectedByAmount_ = matching::KeyBuckets(expectedAmounts, keys.amountCount());
+  othersByAmount_ = matching::KeyBuckets(otherAmounts, keys.amountCount());
 }
 
 const domain::Transaction* Classifier::row(std::int64_t id) const {
@@ -37,21 +63,16 @@ const domain::Transaction* Classifier::row(std::int64_t id) const {
   return it == position_.end() ? nullptr : rows_[it->second];
 }
 
-const Classifier::Bucket& Classifier::byRef(const domain::Transaction& t) const {
-  static const Bucket none;
-  if (t.ExternalRef.empty()) return none;
-  const auto it = byRef_.find(matching::RefKeyOf(t));
-  return it == byRef_.end() ? none : it->second;
+Classifier::Bucket Classifier::byRef(const domain::Transaction& t) const {
+  return byRef_.at(refs_.keysOf(t).ref);
 }
 
-const Classifier::Bucket& Classifier::opposite(const domain::Transaction& t) const {
-  static const Bucket none;
-  const auto it = byAmount_.find({t.CounterpartyRef, t.Direction, t.AmountKurus});
-  if (it == byAmount_.end()) return none;
-  return t.Source.IsExpected() ? it->second.others : it->second.expected;
+Classifier::Bucket Classifier::opposite(const domain::Transaction& t) const {
+  const std::uint32_t amount = refs_.keysOf(t).amount;
+  return t.Source.IsExpected() ? othersByAmount_.at(amount) : expectedByAmount_.at(amount);
 }
 
-std::span<const std::size_t> Classifier::since(const Bucket& bucket, const temel::Zaman& at) const {
+Classifier::Bucket Classifier::since(Bucket bucket, const temel::Zaman& at) const {
   return {std::ranges::partition_point(bucket,
                                        [&](std::size_t i) { return rows_[i]->OccurredAt < at; }),
           bucket.end()};

@@ -24,7 +24,7 @@ std::vector<std::int64_t> Classifier::latePartners(const domain::Transaction& t)
   // Rows whose references agree pair at any distance beyond the window, either way.
   for (std::size_t i : byRef(t)) {
     const domain::Transaction& x = *rows_[i];
-    if (x.Source.IsExpected() == expected || !remaining(x) || x.Direction != t.Direction ||
+    if (x.Source.IsExpected() == expected || !remaining(i) || x.Direction != t.Direction ||
         x.AmountKurus != t.AmountKurus || matching::DayDiff(x.OccurredAt, t.OccurredAt) <= window)
       continue;
     found.push_back(x.ID);
@@ -37,7 +37,7 @@ std::vector<std::int64_t> Classifier::latePartners(const domain::Transaction& t)
     const domain::Transaction& o = expected ? x : t;
     return !matching::RefsAgree(e, o) && !refs_.RefConflict(e, o);
   };
-  const Bucket& rows = opposite(t);
+  const Bucket rows = opposite(t);
   if (expected) {
     const auto after = since(rows, t.OccurredAt);
     const auto beyond = std::ranges::partition_point(after, [&](std::size_t i) {
@@ -74,28 +74,28 @@ void Classifier::pairLate(std::span<const domain::Transaction* const> expected,
 }
 
 bool Classifier::inLateSplit(const domain::Transaction& t) const {
-  const Bucket& bucket = byRef(t);
+  const Bucket bucket = byRef(t);
   const domain::Transaction* e = nullptr;
   for (std::size_t i : bucket) {
     const domain::Transaction& x = *rows_[i];
-    if (!remaining(x) || !x.Source.IsExpected()) continue;
+    if (!remaining(i) || !x.Source.IsExpected()) continue;
     if (e != nullptr) return false;
     e = &x;
   }
   if (e == nullptr) return false;
 
-  const auto splitRow = [&](const domain::Transaction& x) {
-    return remaining(x) && x.Source == domain::Bank && x.Direction == e->Direction &&
+  const auto splitRow = [&](const domain::Transaction& x, bool remains) {
+    return remains && x.Source == domain::Bank && x.Direction == e->Direction &&
            x.CounterpartyRef == e->CounterpartyRef;
   };
-  if (t.ID != e->ID && !splitRow(t)) return false;
+  if (t.ID != e->ID && !splitRow(t, remaining(t))) return false;
 
   std::size_t count = 0;
   std::optional<std::int64_t> sum = 0;
   bool late = false;
   for (std::size_t i : bucket) {
     const domain::Transaction& x = *rows_[i];
-    if (!splitRow(x)) continue;
+    if (!splitRow(x, remaining(i))) continue;
     ++count;
     if (sum) sum = temel::Topla(*sum, x.AmountKurus);
     late = late || matching::DayDiff(x.OccurredAt, e->OccurredAt) > refs_.policy().SplitWindowDays;
@@ -125,7 +125,7 @@ bool Classifier::hasRival(const domain::Transaction& r, std::int64_t excluded) c
   const bool expected = r.Source.IsExpected();
   for (std::size_t i : byRef(r)) {
     const domain::Transaction& x = *rows_[i];
-    if (x.ID != excluded && x.Source.IsExpected() != expected && remaining(x) &&
+    if (x.ID != excluded && x.Source.IsExpected() != expected && remaining(i) &&
         x.Direction == r.Direction && x.AmountKurus == r.AmountKurus)
       return true;
   }

@@ -3,43 +3,25 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <functional>
-#include <unordered_map>
 #include <utility>
 
 #include "matching/days.h"
-#include "matching/hash_ic.h"
 #include "matching/order.h"
 #include "matching/stages_ic.h"
 
 namespace matching {
-namespace {
-
-struct key {
-  RefKey ref;
-  std::int64_t amount = 0;
-
-  friend bool operator==(const key&, const key&) = default;
-};
-
-struct keyHash {
-  std::size_t operator()(const key& k) const {
-    return hashMix(RefKeyHash{}(k.ref), std::hash<std::int64_t>{}(k.amount));
-  }
-};
-
-}  // namespace
 
 std::vector<Match> MatchExact(Pool& pool) {
-  std::unordered_map<key, std::vector<std::size_t>, keyHash> index;
-  index.reserve(pool.others.size());
+  // By the pool's numbered (counterparty, reference) keys; a key's rows of other
+  // amounts are passed over.
+  std::vector<std::uint32_t> keys(pool.others.size(), RowKeys::kNone);
   for (std::size_t j = 0; j < pool.others.size(); ++j) {
     const domain::Transaction& o = *pool.others[j];
-    if (o.ExternalRef.empty()) continue;
     // Payouts are matched through their groups, never directly against an expected row.
     if (o.Source == domain::Marketplace && o.Direction == domain::Credit) continue;
-    index[{RefKeyOf(o), o.AmountKurus}].push_back(j);
+    keys[j] = pool.keysOf(o).ref;
   }
+  const KeyBuckets index(keys, pool.keys().refCount());
 
   std::vector<bool> taken(pool.others.size());
   std::vector<std::size_t> matchedExpected;
@@ -47,12 +29,9 @@ std::vector<Match> MatchExact(Pool& pool) {
   std::vector<Match> matches;
   for (std::size_t i = 0; i < pool.expected.size(); ++i) {
     const domain::Transaction& e = *pool.expected[i];
-    if (e.ExternalRef.empty()) continue;
-    const auto bucket = index.find({RefKeyOf(e), e.AmountKurus});
-    if (bucket == index.end()) continue;
-    for (std::size_t j : bucket->second) {
+    for (std::size_t j : index.at(pool.keysOf(e).ref)) {
       const domain::Transaction& o = *pool.others[j];
-      if (taken[j] || o.Direction != e.Direction ||
+      if (taken[j] || o.AmountKurus != e.AmountKurus || o.Direction != e.Direction ||
           DayDiff(o.OccurredAt, e.OccurredAt) > pool.policy().MatchWindowDays)
         continue;
       taken[j] = true;

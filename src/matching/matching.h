@@ -6,6 +6,7 @@
 #include "matching/exact.h"
 #include "matching/groups.h"
 #include "matching/join.h"
+#include "matching/keys.h"
 #include "matching/match.h"
 #include "matching/pool.h"
 #include "matching/references.h"
@@ -14,7 +15,6 @@
 
 // The keys and orders that the classification of unmatched rows looks rows up by, so
 // that it groups them exactly as the stages did.
-#include "matching/amount_key.h"
 #include "matching/days.h"
 #include "matching/order.h"
 #include "matching/refs.h"

@@ -12,22 +12,27 @@ Pool NewPool(std::span<const domain::Transaction> rows, const IDSet& excluded,
              const domain::Policy& policy) {
   Pool pool;
   pool.policy_ = policy;
-  // Sized for the book up front, so that no set is rehashed as it fills.
-  for (auto* refs : {&pool.expectedRefs_, &pool.otherRefs_}) refs->reserve(rows.size());
-  pool.bankRefs_.reserve(rows.size());
+  pool.rows_ = rows;
+  pool.keys_ = RowKeys(rows);
+  pool.refFlags_.assign(pool.keys_.refCount(), 0);
+  pool.textFlags_.assign(pool.keys_.refTextCount(), 0);
   pool.expected.reserve(rows.size());
   pool.others.reserve(rows.size());
-  for (const domain::Transaction& row : rows) {
-    const bool hasRef = !row.ExternalRef.empty();
-    if (hasRef && row.Source == domain::Marketplace) pool.marketplaceRefs_.insert(row.ExternalRef);
-    if (hasRef && row.Source == domain::Bank) pool.bankRefs_.insert(row.ExternalRef);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const domain::Transaction& row = rows[i];
+    const RowKeys::Ids& ids = pool.keys_.at(i);
     const bool isExpected = row.Source.IsExpected();
-    if (hasRef) (isExpected ? pool.expectedRefs_ : pool.otherRefs_).insert(RefKeyOf(row));
+    if (ids.ref != RowKeys::kNone) {
+      pool.refFlags_[ids.ref] |= isExpected ? Pool::kKeyOfExpected : Pool::kKeyOfOthers;
+      if (row.Source == domain::Marketplace)
+        pool.textFlags_[ids.refText] |= Pool::kRefOfMarketplace;
+      if (row.Source == domain::Bank) pool.textFlags_[ids.refText] |= Pool::kRefOfBank;
+    }
     if (!excluded.contains(row.ID)) (isExpected ? pool.expected : pool.others).push_back(&row);
   }
-  pool.rows_ = rows;
   pool.flags_.reserve(rows.size());
-  for (const domain::Transaction& row : rows) pool.flags_.push_back(pool.lookUpFlags(row));
+  for (std::size_t i = 0; i < rows.size(); ++i)
+    pool.flags_.push_back(pool.flagsOf(pool.keys_.at(i)));
   SortInPoolOrder(pool.expected);
   SortInPoolOrder(pool.others);
   for (const domain::Transaction* p : pool.others) {
@@ -41,21 +46,28 @@ Pool NewPool(std::span<const domain::Transaction> rows, const IDSet& excluded,
   return pool;
 }
 
-std::uint8_t Pool::lookUpFlags(const domain::Transaction& row) const {
-  const RefKey key = RefKeyOf(row);
+std::uint8_t Pool::flagsOf(const RowKeys::Ids& ids) const {
   std::uint8_t out = 0;
-  if (otherRefs_.contains(key)) out |= kKeyOfOthers;
-  if (expectedRefs_.contains(key)) out |= kKeyOfExpected;
-  if (marketplaceRefs_.contains(row.ExternalRef)) out |= kRefOfMarketplace;
-  if (bankRefs_.contains(row.ExternalRef)) out |= kRefOfBank;
+  if (ids.ref != RowKeys::kNone) out |= refFlags_[ids.ref];
+  if (ids.refText != RowKeys::kNone) out |= textFlags_[ids.refText];
   return out;
 }
 
-std::uint8_t Pool::flags(const domain::Transaction& row) const {
+std::size_t Pool::positionOf(const domain::Transaction& row) const {
   const std::less<const domain::Transaction*> before;
   const domain::Transaction* const first = rows_.data();
-  if (before(&row, first) || !before(&row, first + rows_.size())) return lookUpFlags(row);
-  return flags_[static_cast<std::size_t>(&row - first)];
+  if (before(&row, first) || !before(&row, first + rows_.size())) return rows_.size();
+  return static_cast<std::size_t>(&row - first);
+}
+
+RowKeys::Ids Pool::keysOf(const domain::Transaction& row) const {
+  const std::size_t at = positionOf(row);
+  return at < rows_.size() ? keys_.at(at) : keys_.find(row);
+}
+
+std::uint8_t Pool::flags(const domain::Transaction& row) const {
+  const std::size_t at = positionOf(row);
+  return at < rows_.size() ? flags_[at] : flagsOf(keys_.find(row));
 }
 
 bool Pool::RefConflict(const domain::Transaction& e, const domain::Transaction& o) const {

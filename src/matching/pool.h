@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "domain/domain.h"
+#include "matching/keys.h"
 #include "matching/refs.h"
 
 namespace matching {
@@ -54,6 +55,11 @@ class Pool {
   // Marks the payout slot of that row pairable; a row without a slot is left alone.
   void settlePayout(std::int64_t id);
 
+  // The numbered keys of the rows the pool was made from, and those of one row: read
+  // for a row of the pool, looked up by its values for a row from elsewhere.
+  const RowKeys& keys() const { return keys_; }
+  RowKeys::Ids keysOf(const domain::Transaction& row) const;
+
  private:
   friend Pool NewPool(std::span<const domain::Transaction> rows, const IDSet& excluded,
                       const domain::Policy& policy);
@@ -65,19 +71,19 @@ class Pool {
     kRefOfMarketplace = 4,
     kRefOfBank = 8,
   };
-  std::uint8_t lookUpFlags(const domain::Transaction& row) const;
+  std::uint8_t flagsOf(const RowKeys::Ids& ids) const;
   // The flags of a row of the pool, read from the table that NewPool fills; a row from
-  // elsewhere is looked up in the sets. The stages ask about the same rows many times,
-  // and a look-up by two texts in sets the size of the book costs far more than a read.
+  // elsewhere is looked up by its keys. The stages ask about the same rows many times.
   std::uint8_t flags(const domain::Transaction& row) const;
+  // The position of a row of the pool in rows_, or rows_.size() for a row from elsewhere.
+  std::size_t positionOf(const domain::Transaction& row) const;
 
   domain::Policy policy_;
   std::span<const domain::Transaction> rows_;
-  std::vector<std::uint8_t> flags_;  // by position in rows_
-  std::unordered_set<RefKey, RefKeyHash> expectedRefs_;
-  std::unordered_set<RefKey, RefKeyHash> otherRefs_;
-  std::unordered_set<std::string> marketplaceRefs_;
-  std::unordered_set<std::string> bankRefs_;
+  RowKeys keys_;
+  std::vector<std::uint8_t> flags_;      // by position in rows_
+  std::vector<std::uint8_t> refFlags_;   // kKeyOf… by (counterparty, reference) key
+  std::vector<std::uint8_t> textFlags_;  // kRefOf… by reference text
   std::vector<payoutSlot> payouts_;
   std::unordered_map<std::int64_t, std::size_t> payoutIndex_;
 };

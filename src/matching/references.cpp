@@ -3,29 +3,16 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
-#include "matching/hash_ic.h"
+#include "matching/key_table_ic.h"
 #include "matching/tokens_ic.h"
 
 namespace matching {
 namespace {
-
-struct cpToken {
-  std::string cp;
-  std::string token;
-
-  friend bool operator==(const cpToken&, const cpToken&) = default;
-};
-
-struct cpTokenHash {
-  std::size_t operator()(const cpToken& k) const {
-    const std::hash<std::string> hash;
-    return hashMix(hash(k.cp), hash(k.token));
-  }
-};
 
 // Rows of one counterparty carrying a token: expected ones and the others.
 struct tally {
@@ -42,74 +29,90 @@ struct bookTally {
   int banks = 0;
   std::size_t payoutAt = 0;
   std::size_t bankAt = 0;
+  std::size_t lastRow = 0;  // 1 + the last row counted: a row counts a token once
 };
 
 struct tie {
   std::size_t x = 0;
   std::size_t y = 0;
-  std::string token;
+  std::string_view token;
 };
 
-// Tallies kept in the order their keys first appear, so that the ties come out in an
-// order of the book rather than of a hash map.
-template <class Key, class Tally, class Hash = std::hash<Key>>
+struct textHash {
+  std::size_t operator()(std::string_view text) const {
+    return std::hash<std::string_view>{}(text);
+  }
+};
+
+// The tokens of the book numbered in the order they first appear, and the tallies by
+// those numbers: each text is hashed once per row, and the ties come out in an order
+// of the book rather than of a hash map.
 class tallies {
  public:
-  // Room for `keys` keys up front: a book's worth of keys rehashed again and again as
-  // the index grows would cost more than the tallying.
-  explicit tallies(std::size_t keys) {
-    index_.reserve(keys);
-    entries_.reserve(keys);
-  }
-
-  Tally& operator[](const Key& key) {
-    const auto [at, added] = index_.try_emplace(key, entries_.size());
-    if (added) entries_.emplace_back(key, Tally{});
-    return entries_[at->second].second;
-  }
-  const std::vector<std::pair<Key, Tally>>& entries() const { return entries_; }
-
- private:
-  std::unordered_map<Key, std::size_t, Hash> index_;
-  std::vector<std::pair<Key, Tally>> entries_;
-};
-
-std::vector<tie> findTies(std::span<const domain::Transaction> book) {
-  tallies<cpToken, tally, cpTokenHash> byParty(book.size());
-  tallies<std::string, bookTally> byBook(book.size());
-  for (std::size_t i = 0; i < book.size(); ++i) {
-    const domain::Transaction& row = book[i];
-    for (const std::string& token : rowTokens(row)) {
-      tally& party = byParty[{row.CounterpartyRef, token}];
-      if (row.Source.IsExpected()) {
-        ++party.expected;
-        party.expectedAt = i;
-      } else {
-        ++party.actual;
-        party.actualAt = i;
-      }
-      bookTally& all = byBook[token];
-      ++all.rows;
-      if (row.Source == domain::Marketplace) {
-        ++all.payouts;
-        all.payoutAt = i;
-      } else if (row.Source == domain::Bank) {
-        ++all.banks;
-        all.bankAt = i;
+  explicit tallies(std::span<const domain::Transaction> book) {
+    // Room for a book's worth of keys up front: tables rebuilt again and again as they
+    // grow would cost more than the tallying.
+    tokens_.reserve(book.size());
+    partyTokens_.reserve(book.size());
+    for (std::size_t i = 0; i < book.size(); ++i) {
+      const domain::Transaction& row = book[i];
+      const std::uint32_t party = parties_.add(row.CounterpartyRef);
+      // The reference's tokens, then the description's, each once.
+      for (const std::string_view field : {row.ExternalRef, row.Narrative}) {
+        for (const std::string& text : tokens(field)) {
+          const std::uint32_t token = tokens_.add(text);
+          if (token == byBook_.size()) byBook_.push_back({});
+          if (byBook_[token].lastRow == i + 1) continue;
+          byBook_[token].lastRow = i + 1;
+          const std::uint32_t pt = partyTokens_.add(packed(party, token));
+          if (pt == byParty_.size()) byParty_.push_back({});
+          count(byParty_[pt], byBook_[token], row, i);
+        }
       }
     }
   }
 
-  std::vector<tie> ties;
-  for (const auto& [key, t] : byParty.entries()) {
-    if (t.expected == 1 && t.actual == 1) ties.push_back({t.expectedAt, t.actualAt, key.token});
+  std::vector<tie> ties() const {
+    std::vector<tie> out;
+    for (std::uint32_t k = 0; k < byParty_.size(); ++k) {
+      const tally& t = byParty_[k];
+      const auto token = static_cast<std::uint32_t>(partyTokens_.key(k));
+      if (t.expected == 1 && t.actual == 1) out.push_back({t.expectedAt, t.actualAt, text(token)});
+    }
+    for (std::uint32_t token = 0; token < byBook_.size(); ++token) {
+      const bookTally& t = byBook_[token];
+      if (t.rows == 2 && t.payouts == 1 && t.banks == 1)
+        out.push_back({t.payoutAt, t.bankAt, text(token)});
+    }
+    return out;
   }
-  for (const auto& [token, t] : byBook.entries()) {
-    if (t.rows == 2 && t.payouts == 1 && t.banks == 1)
-      ties.push_back({t.payoutAt, t.bankAt, token});
+
+ private:
+  static void count(tally& party, bookTally& all, const domain::Transaction& row, std::size_t i) {
+    if (row.Source.IsExpected()) {
+      ++party.expected;
+      party.expectedAt = i;
+    } else {
+      ++party.actual;
+      party.actualAt = i;
+    }
+    ++all.rows;
+    if (row.Source == domain::Marketplace) {
+      ++all.payouts;
+      all.payoutAt = i;
+    } else if (row.Source == domain::Bank) {
+      ++all.banks;
+      all.bankAt = i;
+    }
   }
-  return ties;
-}
+  std::string_view text(std::uint32_t token) const { return tokens_.key(token); }
+
+  keyTable<std::string_view, textHash> parties_;  // views of the book's counterparties
+  keyTable<std::string, textHash> tokens_;
+  keyTable<std::uint64_t, packedHash> partyTokens_;  // (party, token)
+  std::vector<tally> byParty_;                       // by (party, token) number
+  std::vector<bookTally> byBook_;                    // by token number
+};
 
 struct proposal {
   std::size_t row = 0;
@@ -128,7 +131,7 @@ std::vector<proposal> proposals(std::span<const domain::Transaction> book, const
   if (xHas && yHas) return {};
   if (xHas) return {{t.y, x.ExternalRef}};
   if (yHas) return {{t.x, y.ExternalRef}};
-  return {{t.x, t.token}, {t.y, t.token}};
+  return {{t.x, std::string(t.token)}, {t.y, std::string(t.token)}};
 }
 
 }  // namespace
@@ -136,7 +139,8 @@ std::vector<proposal> proposals(std::span<const domain::Transaction> book, const
 std::vector<domain::Transaction> DeriveReferences(std::span<const domain::Transaction> book,
                                                   const IDSet& excluded) {
   std::vector<domain::Transaction> out(book.begin(), book.end());
-  const std::vector<tie> ties = findTies(out);
+  const tallies counted(out);
+  const std::vector<tie> ties = counted.ties();
 
   // A row that two ties would give different references keeps none, whatever order the
   // ties are applied in.

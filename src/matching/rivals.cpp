@@ -26,7 +26,7 @@ bool tolerantCall::hasRival(std::size_t i, const candidate& c) const {
 
 bool tolerantCall::bankRivalOfExpected(std::size_t i, std::size_t j) const {
   const domain::Transaction& t = *pool_.expected[i];
-  const auto banks = positionsAt(bankByAmount_, {t.CounterpartyRef, t.Direction, t.AmountKurus});
+  const auto banks = bankByAmount_.at(leftKeys_[i].amount);
   return std::ranges::any_of(near(pool_.others, banks, t.OccurredAt, horizon_), [&](std::size_t r) {
     const domain::Transaction& b = *pool_.others[r];
     return r != j && !usedRight_[r] && DayDiff(b.OccurredAt, t.OccurredAt) <= horizon_ &&
@@ -46,7 +46,7 @@ bool tolerantCall::bankRivalOfPayout(std::size_t i, std::size_t j) const {
 
 bool tolerantCall::expectedRivalOfBank(std::size_t i, std::size_t j) const {
   const domain::Transaction& o = *pool_.others[j];
-  const auto rows = positionsAt(expectedByAmount_, {o.CounterpartyRef, o.Direction, o.AmountKurus});
+  const auto rows = expectedByAmount_.at(rightKeys_[j].amount);
   return std::ranges::any_of(
       near(pool_.expected, rows, o.OccurredAt, horizon_), [&](std::size_t q) {
         const domain::Transaction& e = *pool_.expected[q];

@@ -6,7 +6,6 @@
 #include <iterator>
 #include <optional>
 #include <span>
-#include <unordered_map>
 #include <utility>
 
 #include "matching/days.h"
@@ -16,8 +15,6 @@
 
 namespace matching {
 namespace {
-
-using keyIndex = std::unordered_map<RefKey, std::vector<std::size_t>, RefKeyHash>;
 
 // The total of the rows at the positions, or nothing when it passes 64 bits.
 std::optional<std::int64_t> total(std::span<const domain::Transaction* const> rows,
@@ -35,18 +32,17 @@ std::optional<std::int64_t> total(std::span<const domain::Transaction* const> ro
 
 std::vector<Match> MatchSplits(Pool& pool) {
   const std::int64_t window = pool.policy().SplitWindowDays;
-  keyIndex expectedByKey;
-  for (std::size_t i = 0; i < pool.expected.size(); ++i) {
-    if (!pool.expected[i]->ExternalRef.empty())
-      expectedByKey[RefKeyOf(*pool.expected[i])].push_back(i);
-  }
-  keyIndex banksByKey;
+  // By the pool's numbered (counterparty, reference) keys.
+  std::vector<std::uint32_t> keys(pool.expected.size());
+  for (std::size_t i = 0; i < pool.expected.size(); ++i)
+    keys[i] = pool.keysOf(*pool.expected[i]).ref;
+  const KeyBuckets expectedByKey(keys, pool.keys().refCount());
+  keys.assign(pool.others.size(), RowKeys::kNone);
   for (std::size_t j = 0; j < pool.others.size(); ++j) {
     const domain::Transaction& o = *pool.others[j];
-    if (o.Source != domain::Bank || o.ExternalRef.empty()) continue;
-    RefKey k = RefKeyOf(o);
-    if (expectedByKey.contains(k)) banksByKey[std::move(k)].push_back(j);
+    if (o.Source == domain::Bank) keys[j] = pool.keysOf(o).ref;
   }
+  const KeyBuckets banksByKey(keys, pool.keys().refCount());
 
   std::vector<std::size_t> matchedExpected;
   std::vector<std::size_t> matchedOthers;
@@ -54,8 +50,8 @@ std::vector<Match> MatchSplits(Pool& pool) {
   for (std::size_t i = 0; i < pool.expected.size(); ++i) {
     const domain::Transaction& t = *pool.expected[i];
     if (t.ExternalRef.empty()) continue;
-    const RefKey k = RefKeyOf(t);
-    const std::vector<std::size_t>& members = expectedByKey.at(k);
+    const std::uint32_t k = pool.keysOf(t).ref;
+    const std::span<const std::size_t> members = expectedByKey.at(k);
     if (members.front() != i) continue;
 
     // The window is measured from the key's first (earliest) expected row only.
@@ -65,10 +61,8 @@ std::vector<Match> MatchSplits(Pool& pool) {
     if (!std::ranges::all_of(members, [&](std::size_t q) { return fits(*pool.expected[q]); }))
       continue;
     std::vector<std::size_t> banks;
-    if (const auto found = banksByKey.find(k); found != banksByKey.end()) {
-      std::ranges::copy_if(found->second, std::back_inserter(banks),
-                           [&](std::size_t j) { return fits(*pool.others[j]); });
-    }
+    std::ranges::copy_if(banksByKey.at(k), std::back_inserter(banks),
+                         [&](std::size_t j) { return fits(*pool.others[j]); });
     if (banks.empty() || members.size() + banks.size() < 3) continue;
 
     const auto expectedTotal = total(pool.expected, members);

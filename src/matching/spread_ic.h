@@ -4,7 +4,6 @@
 #include <compare>
 #include <cstddef>
 #include <cstdint>
-#include <limits>
 #include <vector>
 
 #include "temel/zaman.h"
@@ -30,7 +29,7 @@ class spreadIndex {
     entries_.push_back({dayNumber(at), amount, position});
   }
   // Orders the entries for look-ups; called once after the last add.
-  void seal() { std::ranges::sort(entries_); }
+  void seal();
 
   // Appends to `out`, ascending, the first `limit` positions that `accept` takes among
   // the rows dated from day `from` to day `to` with an amount from `lo` to `hi`. A
@@ -49,20 +48,38 @@ class spreadIndex {
     friend auto operator<=>(const entry&, const entry&) = default;
   };
 
+  // The entries of one day. A look-up finds its first day among these few and then
+  // reads only the days it wants, rather than searching the whole index for each day.
+  struct dayRun {
+    std::int64_t day = 0;
+    std::size_t begin = 0;
+    std::size_t end = 0;
+  };
+
   std::vector<entry> entries_;  // by day, then amount, then position
+  std::vector<dayRun> days_;    // ascending
 };
+
+inline void spreadIndex::seal() {
+  std::ranges::sort(entries_);
+  for (std::size_t i = 0; i < entries_.size(); ++i) {
+    if (days_.empty() || days_.back().day != entries_[i].day)
+      days_.push_back({entries_[i].day, i, i});
+    days_.back().end = i + 1;
+  }
+}
 
 template <class Accept>
 void spreadIndex::collect(std::int64_t from, std::int64_t to, std::int64_t lo, std::int64_t hi,
                           std::size_t limit, Accept&& accept, std::vector<std::size_t>& out) const {
   const std::size_t start = out.size();
-  const auto end = entries_.end();
-  auto it = std::ranges::lower_bound(entries_, entry{from, lo, 0});
-  while (it != end && it->day <= to && out.size() - start < limit) {
-    const std::int64_t day = it->day;
-    if (it->amount < lo) it = std::lower_bound(it, end, entry{day, lo, 0});
-    const auto dayEnd = std::partition_point(
-        it, end, [&](const entry& e) { return e.day == day && e.amount <= hi; });
+  for (auto d = std::ranges::lower_bound(days_, from, {}, &dayRun::day);
+       d != days_.end() && d->day <= to && out.size() - start < limit; ++d) {
+    const auto first = entries_.begin() + static_cast<std::ptrdiff_t>(d->begin);
+    const auto last = entries_.begin() + static_cast<std::ptrdiff_t>(d->end);
+    auto it = std::partition_point(first, last, [&](const entry& e) { return e.amount < lo; });
+    const auto dayEnd =
+        std::partition_point(it, last, [&](const entry& e) { return e.amount <= hi; });
     const std::size_t dayStart = out.size();
     const std::size_t wanted = limit - (dayStart - start);
     while (it != dayEnd) {
@@ -79,7 +96,6 @@ void spreadIndex::collect(std::int64_t from, std::int64_t to, std::int64_t lo, s
     }
     std::sort(out.begin() + static_cast<std::ptrdiff_t>(dayStart), out.end());
     if (out.size() - start > limit) out.resize(start + limit);
-    it = std::lower_bound(dayEnd, end, entry{day + 1, std::numeric_limits<std::int64_t>::min(), 0});
   }
 }
 

@@ -1,8 +1,6 @@
 #include <re2/re2.h>
 
 #include <cstddef>
-#include <unordered_set>
-#include <utility>
 
 #include "matching/tokens_ic.h"
 #include "temel/metin.h"
@@ -37,11 +35,16 @@ void keep(std::string_view field, std::vector<std::string>& out) {
 }  // namespace
 
 std::vector<std::string> tokens(std::string_view text) {
-  std::string plain(text);
-  // Most references and descriptions hold no slash, and then no slash code either.
-  if (plain.find('/') != std::string::npos) RE2::GlobalReplace(&plain, slashCode(), " ");
+  // Most references and descriptions hold no slash, and then no slash code either: only
+  // a text with one is copied to blank its codes out.
+  std::string plain;
+  std::string_view rest = text;
+  if (text.find('/') != std::string_view::npos) {
+    plain = text;
+    RE2::GlobalReplace(&plain, slashCode(), " ");
+    rest = plain;
+  }
   std::vector<std::string> out;
-  const std::string_view rest = plain;
   std::size_t start = 0;
   bool open = false;
   for (std::size_t i = 0; i < rest.size();) {
@@ -52,18 +55,6 @@ std::vector<std::string> tokens(std::string_view text) {
     open = member;
   }
   if (open) keep(rest.substr(start), out);
-  return out;
-}
-
-std::vector<std::string> rowTokens(const domain::Transaction& row) {
-  std::vector<std::string> out;
-  std::unordered_set<std::string> seen;
-  for (std::string_view text :
-       {std::string_view(row.ExternalRef), std::string_view(row.Narrative)}) {
-    for (std::string& token : tokens(text)) {
-      if (seen.insert(token).second) out.push_back(std::move(token));
-    }
-  }
   return out;
 }
 

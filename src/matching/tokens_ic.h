@@ -4,17 +4,11 @@
 #include <string_view>
 #include <vector>
 
-#include "domain/domain.h"
-
 namespace matching {
 
 // The words of a text that look like reference numbers: runs of letters, digits and
 // "-", "/", "." with those three trimmed from the ends, at least 6 code points long
 // and holding a digit, in upper case. A slash code such as "/ABCD/" separates words.
 std::vector<std::string> tokens(std::string_view text);
-
-// The tokens of the row's reference, then of its description, each once, in the order
-// they first appear.
-std::vector<std::string> rowTokens(const domain::Transaction& row);
 
 }  // namespace matching

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "matching/rows_test.h"
 #include "matching/tokens_ic.h"
 
 namespace matching {
@@ -35,12 +34,6 @@ TEST(Tokens, WordsThatLookLikeReferenceNumbers) {
       {"", {}},
   };
   for (const Case& c : cases) EXPECT_EQ(tokens(c.text), c.want) << c.text;
-}
-
-TEST(Tokens, OfARowTheReferenceFirstAndEachOnce) {
-  domain::Transaction t = testrows::row(1, domain::Bank, "em778123", 100, testrows::at(0));
-  t.Narrative = "TR-123456 EM778123 tr-123456 999999";
-  EXPECT_EQ(rowTokens(t), (words{"EM778123", "TR-123456", "999999"}));
 }
 
 }  // namespace

@@ -24,12 +24,6 @@ tolerantCall::tolerantCall(Pool& pool)
       horizon_(pool.policy().AmountHorizonDays),
       reach_(pool.policy().MatchWindowDays + 2),
       n_(pool.expected.size()) {
-  // Sized up front, so that no index is rehashed as it fills.
-  expectedDebits_.reserve(n_);
-  expectedByAmount_.reserve(n_);
-  expectedByRef_.reserve(n_);
-  bankByRef_.reserve(pool.others.size());
-  bankByAmount_.reserve(pool.others.size());
   bankCreditsByAmount_.reserve(pool.others.size());
   const std::span<const payoutSlot> slots = pool.payouts();
   for (std::size_t k = 0; k < slots.size(); ++k) {
@@ -38,25 +32,35 @@ tolerantCall::tolerantCall(Pool& pool)
     openPayouts_.push_back(&slots[k].tx);
     openSlots_.push_back(k);
   }
+  const RowKeys& keys = pool.keys();
+  std::vector<std::uint32_t> refs(n_, RowKeys::kNone);
+  std::vector<std::uint32_t> amounts(n_, RowKeys::kNone);
+  leftKeys_.reserve(n_);
   for (std::size_t i = 0; i < n_; ++i) {
     const domain::Transaction& t = *pool.expected[i];
-    if (t.Direction == domain::Debit && t.AmountKurus > 0)
-      expectedDebits_[{t.CounterpartyRef, t.AmountKurus}].push_back(i);
-    expectedByAmount_[{t.CounterpartyRef, t.Direction, t.AmountKurus}].push_back(i);
+    leftKeys_.push_back(pool.keysOf(t));
+    amounts[i] = leftKeys_[i].amount;
+    refs[i] = leftKeys_[i].partyRef;
     expectedSpread_[{t.CounterpartyRef, t.Direction}].add(t.OccurredAt, t.AmountKurus, i);
-    if (!t.ExternalRef.empty())
-      expectedByRef_[{t.CounterpartyRef, t.Direction, t.ExternalRef}].push_back(i);
   }
-  for (std::size_t j = 0; j < pool.others.size(); ++j) {
+  expectedByRef_ = KeyBuckets(refs, keys.partyRefCount());
+  expectedByAmount_ = KeyBuckets(amounts, keys.amountCount());
+  const std::size_t m = pool.others.size();
+  refs.assign(m, RowKeys::kNone);
+  amounts.assign(m, RowKeys::kNone);
+  rightKeys_.reserve(m);
+  for (std::size_t j = 0; j < m; ++j) {
     const domain::Transaction& o = *pool.others[j];
+    rightKeys_.push_back(pool.keysOf(o));
     if (o.Source == domain::Marketplace) marketplaceRows_[o.ID] = j;
     if (o.Source != domain::Bank) continue;
     bankSpread_[{o.CounterpartyRef, o.Direction}].add(o.OccurredAt, o.AmountKurus, j);
-    if (!o.ExternalRef.empty())
-      bankByRef_[{o.CounterpartyRef, o.Direction, o.ExternalRef}].push_back(j);
-    bankByAmount_[{o.CounterpartyRef, o.Direction, o.AmountKurus}].push_back(j);
+    refs[j] = rightKeys_[j].partyRef;
+    amounts[j] = rightKeys_[j].amount;
     if (o.Direction == domain::Credit) bankCreditsByAmount_[o.AmountKurus].push_back(j);
   }
+  bankByRef_ = KeyBuckets(refs, keys.partyRefCount());
+  bankByAmount_ = KeyBuckets(amounts, keys.amountCount());
   for (auto& [key, spread] : expectedSpread_) spread.seal();
   for (auto& [key, spread] : bankSpread_) spread.seal();
   usedLeft_.assign(leftCount(), false);
@@ -136,8 +140,8 @@ void tolerantCall::leftRowsNaming(std::size_t j, std::size_t cap,
 void tolerantCall::creditsNaming(std::size_t q, std::size_t cap,
                                  std::vector<std::size_t>& out) const {
   const domain::Transaction& u = *pool_.expected[q];
-  const auto credits =
-      positionsAt(expectedByAmount_, {u.CounterpartyRef, domain::Credit, u.AmountKurus});
+  // The expected rows of u's counterparty and amount in the other direction: credits.
+  const auto credits = expectedByAmount_.at(leftKeys_[q].mirror);
   for (std::size_t i : near(pool_.expected, credits, u.OccurredAt, window_)) {
     if (out.size() >= cap) return;
     if (!usedLeft_[i] && debitCandidate(i, q)) out.push_back(i);
@@ -156,15 +160,14 @@ int tolerantCall::admittedNaming(std::size_t j, int pass, int cap) const {
   // Agreeing references give kind 0 and equal amounts without them kind 1, so the two
   // lists count no row twice.
   if (!o.ExternalRef.empty()) {
-    const auto refs = positionsAt(expectedByRef_, {o.CounterpartyRef, o.Direction, o.ExternalRef});
+    const auto refs = expectedByRef_.at(rightKeys_[j].partyRef);
     for (std::size_t q : near(pool_.expected, refs, o.OccurredAt, window_)) {
       if (count >= cap) return count;
       admits(q, 0);
     }
   }
   if (pass >= 1) {
-    const auto same =
-        positionsAt(expectedByAmount_, {o.CounterpartyRef, o.Direction, o.AmountKurus});
+    const auto same = expectedByAmount_.at(rightKeys_[j].amount);
     for (std::size_t q : near(pool_.expected, same, o.OccurredAt, window_)) {
       if (count >= cap) return count;
       admits(q, 1);
@@ -185,8 +188,7 @@ int tolerantCall::admittedNaming(std::size_t j, int pass, int cap) const {
 
 int tolerantCall::admittedCreditsNaming(std::size_t q, int pass, int cap) const {
   const domain::Transaction& u = *pool_.expected[q];
-  const auto credits =
-      positionsAt(expectedByAmount_, {u.CounterpartyRef, domain::Credit, u.AmountKurus});
+  const auto credits = expectedByAmount_.at(leftKeys_[q].mirror);
   int count = 0;
   for (std::size_t i : near(pool_.expected, credits, u.OccurredAt, window_)) {
     if (count >= cap) break;

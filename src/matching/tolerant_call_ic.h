@@ -117,12 +117,16 @@ class tolerantCall {
 
   std::unordered_map<bankKey, spreadIndex, bankKeyHash> bankSpread_;
   std::unordered_map<bankKey, spreadIndex, bankKeyHash> expectedSpread_;
-  positionIndex<partyRefKey, partyRefKeyHash> bankByRef_;
-  positionIndex<partyRefKey, partyRefKeyHash> expectedByRef_;
+  // The pool's numbered keys of each left (expected) and right row, by position.
+  std::vector<RowKeys::Ids> leftKeys_;
+  std::vector<RowKeys::Ids> rightKeys_;
+  // By the numbered keys: bank rows and expected rows by (counterparty, direction,
+  // reference) and by (counterparty, direction, amount).
+  KeyBuckets bankByRef_;
+  KeyBuckets expectedByRef_;
+  KeyBuckets bankByAmount_;
+  KeyBuckets expectedByAmount_;
   positionIndex<std::int64_t> bankCreditsByAmount_;
-  positionIndex<debitKey, debitKeyHash> expectedDebits_;
-  positionIndex<AmountKey, AmountKeyHash> bankByAmount_;
-  positionIndex<AmountKey, AmountKeyHash> expectedByAmount_;
   positionIndex<std::int64_t> openPayoutsByAmount_;  // offsets into openPayouts_
   std::unordered_map<std::int64_t, std::size_t> marketplaceRows_;
 
@@ -149,11 +153,9 @@ void tolerantCall::walkAdmitted(std::size_t i, int pass, Visit&& visit) const {
     return near(pool_.others, positions, t.OccurredAt, window_);
   };
   std::span<const std::size_t> byRef;
-  if (!t.ExternalRef.empty())
-    byRef = window(positionsAt(bankByRef_, {t.CounterpartyRef, t.Direction, t.ExternalRef}));
+  if (!t.ExternalRef.empty()) byRef = window(bankByRef_.at(leftKeys_[i].partyRef));
   std::span<const std::size_t> byAmount;
-  if (pass >= 1)
-    byAmount = window(positionsAt(bankByAmount_, {t.CounterpartyRef, t.Direction, t.AmountKurus}));
+  if (pass >= 1) byAmount = window(bankByAmount_.at(leftKeys_[i].amount));
   auto r = byRef.begin();
   auto a = byAmount.begin();
   while (r != byRef.end() || a != byAmount.end()) {
@@ -173,7 +175,8 @@ void tolerantCall::walkAdmitted(std::size_t i, int pass, Visit&& visit) const {
 template <class Visit>
 void tolerantCall::walkDebits(std::size_t i, Visit& visit) const {
   const domain::Transaction& t = *pool_.expected[i];
-  const auto debits = positionsAt(expectedDebits_, {t.CounterpartyRef, t.AmountKurus});
+  // The expected rows of t's counterparty and amount in the other direction: debits.
+  const auto debits = expectedByAmount_.at(leftKeys_[i].mirror);
   for (std::size_t j : near(pool_.expected, debits, t.OccurredAt, window_)) {
     const std::optional<candidate> c = debitCandidate(i, j);
     if (c && !visit(*c)) return;

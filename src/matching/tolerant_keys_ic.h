@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "domain/domain.h"
-#include "matching/amount_key.h"
 #include "matching/hash_ic.h"
 
 // The keys of the indexes that one tolerant call builds over its rows.
@@ -23,41 +22,10 @@ struct bankKey {
   friend bool operator==(const bankKey&, const bankKey&) = default;
 };
 
-// Expected debits that may reverse an expected credit.
-struct debitKey {
-  std::string cp;
-  std::int64_t amount = 0;
-
-  friend bool operator==(const debitKey&, const debitKey&) = default;
-};
-
-// Rows of a party and direction that name one reference: the only rows whose
-// references can agree with a row of that key.
-struct partyRefKey {
-  std::string cp;
-  domain::Direction dir;
-  std::string ref;
-
-  friend bool operator==(const partyRefKey&, const partyRefKey&) = default;
-};
-
 struct bankKeyHash {
   std::size_t operator()(const bankKey& k) const {
     const std::hash<std::string> hash;
     return hashMix(hash(k.cp), hash(k.dir.value));
-  }
-};
-
-struct debitKeyHash {
-  std::size_t operator()(const debitKey& k) const {
-    return hashMix(std::hash<std::string>{}(k.cp), std::hash<std::int64_t>{}(k.amount));
-  }
-};
-
-struct partyRefKeyHash {
-  std::size_t operator()(const partyRefKey& k) const {
-    const std::hash<std::string> hash;
-    return hashMix(hashMix(hash(k.cp), hash(k.dir.value)), hash(k.ref));
   }
 };
 

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+namespace matching {
+
+// Numbers keys 0, 1, 2… in the order they are first added. Open addressing over a
+// power-of-two table of numbers, the keys kept once in order of their numbers: a
+// standard hash map's node per key would cost a book's worth of allocations and
+// cache misses, and its slots would hold every key a second time.
+template <class Key, class Hash>
+class keyTable {
+ public:
+  static constexpr std::uint32_t kNone = std::numeric_limits<std::uint32_t>::max();
+
+  std::size_t size() const { return keys_.size(); }
+  const Key& key(std::uint32_t id) const { return keys_[id]; }
+
+  // Room for `keys` keys without growing.
+  void reserve(std::size_t keys) {
+    keys_.reserve(keys);
+    // At most half full, so that a probe meets a free slot within a few steps.
+    const std::size_t wanted = std::bit_ceil(2 * keys + 2);
+    if (wanted <= slots_.size()) return;
+    slots_.assign(wanted, kNone);
+    for (std::size_t id = 0; id < keys_.size(); ++id)
+      slots_[freeSlot(keys_[id])] = static_cast<std::uint32_t>(id);
+  }
+
+  // The number of the key, numbering it next if it is new.
+  std::uint32_t add(const Key& key) {
+    if (2 * (keys_.size() + 1) > slots_.size()) reserve(2 * keys_.size() + 8);
+    std::size_t at = home(key);
+    for (; slots_[at] != kNone; at = next(at))
+      if (keys_[slots_[at]] == key) return slots_[at];
+    slots_[at] = static_cast<std::uint32_t>(keys_.size());
+    keys_.push_back(key);
+    return slots_[at];
+  }
+
+  // The number of the key, or kNone.
+  std::uint32_t find(const Key& key) const {
+    if (slots_.empty()) return kNone;
+    for (std::size_t at = home(key); slots_[at] != kNone; at = next(at))
+      if (keys_[slots_[at]] == key) return slots_[at];
+    return kNone;
+  }
+
+ private:
+  std::size_t home(const Key& key) const { return Hash{}(key) & (slots_.size() - 1); }
+  std::size_t next(std::size_t at) const { return (at + 1) & (slots_.size() - 1); }
+  std::size_t freeSlot(const Key& key) const {
+    std::size_t at = home(key);
+    while (slots_[at] != kNone) at = next(at);
+    return at;
+  }
+
+  std::vector<std::uint32_t> slots_;
+  std::vector<Key> keys_;
+};
+
+// Spreads the bits of a number over the low bits that pick a slot, which an identity
+// hash of packed numbers would leave mostly alike.
+inline std::size_t scrambled(std::uint64_t x) {
+  x ^= x >> 30;
+  x *= 0xbf58476d1ce4e5b9ULL;
+  x ^= x >> 27;
+  x *= 0x94d049bb133111ebULL;
+  x ^= x >> 31;
+  return static_cast<std::size_t>(x);
+}
+
+// Two 32-bit numbers as one key.
+inline std::uint64_t packed(std::uint32_t a, std::uint32_t b) {
+  return (static_cast<std::uint64_t>(a) << 32) | b;
+}
+
+struct packedHash {
+  std::size_t operator()(std::uint64_t key) const { return scrambled(key); }
+};
+
+}  // namespace matching
