@@ -18,15 +18,15 @@ temel::HataVeya<matching::IDSet> checkFixed(std::span<const matching::Match> con
     std::set<std::string> sources;
     std::set<std::string> currencies;
     for (std::int64_t id : m.TxIDs) {
-      const auto it = rows.find(id);
-      if (it == rows.end())
+      const domain::Transaction* row = rows.find(id);
+      if (row == nullptr)
         return std::unexpected(temel::Hataf(
             "confirmed match %d names transaction %d, which is not in the book", i, id));
       if (!fixed.insert(id).second)
         return std::unexpected(
             temel::Hataf("transaction %d is in more than one confirmed match", id));
-      sources.insert(it->second->Source.value);
-      currencies.insert(it->second->Currency);
+      sources.insert(row->Source.value);
+      currencies.insert(row->Currency);
     }
     if (sources.size() < 2)
       return std::unexpected(temel::Hataf("confirmed match %d holds rows of one source only", i));
@@ -51,7 +51,8 @@ std::vector<classification::Discrepancy> fixedDifferences(std::size_t j,
   bool hasMarketplace = false;
   bool hasExpected = false;
   for (std::int64_t id : match.TxIDs) {
-    const domain::Transaction& t = *rows.at(id);
+    // checkFixed has found every row of the match.
+    const domain::Transaction& t = *rows.find(id);
     const auto signedAmount = [&t](std::int64_t x) {
       return t.Direction == domain::Debit ? -x : x;
     };

@@ -1,5 +1,5 @@
+#include <algorithm>
 #include <iterator>
-#include <unordered_set>
 
 #include "engine/steps_ic.h"
 
@@ -32,13 +32,17 @@ Reconciled reconcile(std::span<const domain::Transaction> rows, const matching::
   Reconciled out;
   out.matches = matching::JoinPayouts(found);
 
-  std::unordered_set<std::int64_t> matched;
+  // Sorted once and looked up by bisection: few rivals ask, and a hash node per
+  // matched row of a large book costs more than the sort.
+  std::vector<std::int64_t> matched;
   matched.reserve(rows.size());
-  for (const matching::Match& m : out.matches) matched.insert(m.TxIDs.begin(), m.TxIDs.end());
+  for (const matching::Match& m : out.matches)
+    matched.insert(matched.end(), m.TxIDs.begin(), m.TxIDs.end());
+  std::ranges::sort(matched);
   // Each entry only touches its own ID's list, so the walk order of the maps is moot.
   for (const auto& [id, list] : groups.contest) {
     for (std::int64_t rival : list)
-      if (!matched.contains(rival)) out.rivals[id].push_back(rival);
+      if (!std::ranges::binary_search(matched, rival)) out.rivals[id].push_back(rival);
   }
   for (const auto& [id, list] : second.contest) {
     std::vector<std::int64_t>& merged = out.rivals[id];

@@ -3,15 +3,30 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/run.h"
 
 namespace engine {
 
-// The caller's rows by ID, for as long as the run lasts.
-using RowIndex = std::unordered_map<std::int64_t, const domain::Transaction*>;
+// The caller's rows by ID, for as long as the run lasts: sorted once and looked up by
+// bisection, rather than a hash node per row of a large book.
+class RowIndex {
+ public:
+  explicit RowIndex(std::span<const domain::Transaction> book);
+
+  // The first row in the book with that ID, or nullptr.
+  const domain::Transaction* find(std::int64_t id) const;
+  // The position of the first row whose ID an earlier row already has, or the book's
+  // size when the IDs are unique.
+  std::size_t firstRepeat() const { return firstRepeat_; }
+
+ private:
+  std::span<const domain::Transaction> book_;
+  std::vector<std::pair<std::int64_t, std::size_t>> byID_;  // (ID, position), ascending
+  std::size_t firstRepeat_;
+};
 
 // The money check of every row, unique IDs, and a book total that fits in 64 bits.
 temel::HataVeya<RowIndex> checkRows(std::span<const domain::Transaction> book,
