@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -31,40 +32,23 @@ struct hucreKaydi {
   bool satirIciToplanir = false;
 };
 
-// A stored cell while the sheet is read, in 8 bytes: where its text lies (the offset in
-// the shared strings or in the sheet's own texts), its length and its flags. The texts
-// become strings only when the grid is made, so each is built once and a sheet refused
-// on its way builds none.
-class sayfaHucresi {
- public:
-  static constexpr std::uint32_t kOrtak = 1u << 31;
-  static constexpr std::uint32_t kSayi = 1u << 30;
-  static constexpr std::uint32_t kTarih = 1u << 29;
-
-  sayfaHucresi() = default;
-  // `boy` is at most the longest cell text and `yer` within the 512 MiB a workbook may
-  // unpack to, so both fit.
-  sayfaHucresi(std::size_t yer, std::size_t boy, std::uint32_t bayraklar)
-      : yer_(static_cast<std::uint32_t>(yer)),
-        bilgi_(static_cast<std::uint32_t>(boy) | bayraklar) {}
-
-  hucre yap(std::string_view ortak, std::string_view kendi) const {
-    const std::size_t boy = bilgi_ & (kTarih - 1);
-    std::string metin;
-    if (boy > 0) metin = (bilgi_ & kOrtak ? ortak : kendi).substr(yer_, boy);
-    return hucre{std::move(metin), (bilgi_ & kSayi) != 0, (bilgi_ & kTarih) != 0};
-  }
-
- private:
-  std::uint32_t yer_ = 0;
-  std::uint32_t bilgi_ = 0;
-};
-
-// One pass over a sheet part. Rows may come in any order; the grid is built in row
-// order at the end.
+// One pass over a sheet part. Rows may come in any order; they are put in row order at
+// the end.
 class sayfaOkuyucu final : public xmlDinleyici {
  public:
-  explicit sayfaOkuyucu(const hucreBaglami& baglam) : baglam_(baglam) {}
+  // `boyut` is the part's claimed size: room is made once from it, as far as the limits
+  // allow, since a stored cell takes at least four bytes ("<c/>") and no cell's text is
+  // longer than its element. Room not written to costs no memory.
+  sayfaOkuyucu(const hucreBaglami& baglam, std::uint64_t boyut) : baglam_(baglam) {
+    hucreler_.reserve(static_cast<std::size_t>(
+        std::min<std::uint64_t>(boyut / 4, static_cast<std::uint64_t>(kHucreSiniri))));
+    metinler_.reserve(static_cast<std::size_t>(
+        std::min<std::uint64_t>(boyut, static_cast<std::uint64_t>(kMetinSiniri))));
+  }
+  // A reader that hands each row to the table build as soon as the next row starts, as
+  // long as rows come in order; `sirasiz` tells when one did not and the read stopped.
+  explicit sayfaOkuyucu(const hucreBaglami& baglam, tabloKurucu& kurucu)
+      : baglam_(baglam), kurucu_(&kurucu) {}
 
   temel::Durum basla(std::string_view ad, const xmlNitelikleri& nitelikler) override {
     if (hucreIcinde_) {
@@ -112,23 +96,18 @@ class sayfaOkuyucu final : public xmlDinleyici {
   }
 
   bool hucreIcinde() const { return hucreIcinde_; }
+  bool sirasiz() const { return sirasiz_; }
 
-  sayfaIzgarasi bitti() && {
-    sayfaIzgarasi izgarasi;
-    izgarasi.kaynak.reserve(satirlar_.size());
-    izgarasi.satirlar.reserve(satirlar_.size());
-    for (std::size_t satir = 0; satir < satirYeri_.size(); ++satir) {
-      if (satirYeri_[satir] == 0) continue;
-      izgarasi.kaynak.push_back(static_cast<std::int64_t>(satir) + 1);
-      std::vector<sayfaHucresi>& kaynak = satirlar_[satirYeri_[satir] - 1];
-      izgaraSatiri& cizgi = izgarasi.satirlar.emplace_back();
-      cizgi.reserve(kaynak.size());
-      for (const sayfaHucresi& h : kaynak)
-        cizgi.push_back(h.yap(baglam_.ortakMetinler.Tampon(), metinler_));
-      // Each row's room goes back as soon as its cells are texts.
-      std::vector<sayfaHucresi>().swap(kaynak);
-    }
-    return izgarasi;
+  // The last row goes to the table build.
+  void sonSatir() {
+    if (!satirlar_.empty()) besle();
+  }
+
+  xlsxSayfasi bitti() && {
+    if (!satirlar_.empty()) kesitKapat();
+    if (!sirali_) siraya();
+    return xlsxSayfasi(baglam_.ortakMetinler, std::move(hucreler_), std::move(satirlar_),
+                       std::move(metinler_));
   }
 
  private:
@@ -209,6 +188,10 @@ class sayfaOkuyucu final : public xmlDinleyici {
       deger.v = yapilan_;
     }
     if (auto sayildi = metinSay(metinSayaci_, deger.v); !sayildi) return sayildi;
+    // The row's run is open before the text is kept: opening it may hand the row before
+    // to the table and start the texts afresh.
+    if (satirlar_.empty() || satirlar_.back().no != static_cast<std::uint32_t>(satir_))
+      TEMEL_DENE(kesitAc());
     const std::uint32_t bayraklar =
         (deger.sayi ? sayfaHucresi::kSayi : 0) | (deger.tarih ? sayfaHucresi::kTarih : 0);
     // A shared string stays where it is; every other text is the cell element's own and
@@ -222,34 +205,101 @@ class sayfaOkuyucu final : public xmlDinleyici {
     return sakla(sutun, sayfaHucresi(yer, deger.v.size(), bayraklar));
   }
 
+  // Cells are kept in runs, one per stretch of row elements of the same number; a row
+  // that comes again after another starts a new run.
   temel::Durum sakla(std::int64_t sutun, sayfaHucresi deger) {
-    const auto satir = static_cast<std::size_t>(satir_);
-    if (satirYeri_.size() <= satir) satirYeri_.resize(satir + 1, 0);
-    if (satirYeri_[satir] == 0) {
-      // Rows of one sheet tend to be alike: the last new row's width saves the growing.
-      const std::size_t genislik = satirlar_.empty() ? 0 : satirlar_.back().size();
-      satirlar_.emplace_back().reserve(genislik);
-      satirYeri_[satir] = static_cast<std::uint32_t>(satirlar_.size());
-    }
-    std::vector<sayfaHucresi>& cizgi = satirlar_[satirYeri_[satir] - 1];
+    const std::size_t bas = satirlar_.back().bas;
+    const std::size_t gen = hucreler_.size() - bas;
     const auto yer = static_cast<std::size_t>(sutun);
-    if (yer < cizgi.size()) {
-      cizgi[yer] = deger;
+    if (yer < gen) {
+      hucreler_[bas + yer] = deger;
       return {};
     }
-    hucreSayisi_ += static_cast<std::int64_t>(yer + 1 - cizgi.size());
+    // The row's cells count once, however many runs it has.
+    hucreSayisi_ += static_cast<std::int64_t>(std::max(taban_, yer + 1) - std::max(taban_, gen));
     if (hucreSayisi_ > kHucreSiniri) return std::unexpected(hucreSiniri());
-    cizgi.resize(yer);
-    cizgi.push_back(deger);
+    hucreler_.resize(bas + yer);
+    hucreler_.push_back(deger);
     return {};
+  }
+
+  temel::Durum kesitAc() {
+    const auto no = static_cast<std::uint32_t>(satir_);
+    if (kurucu_ != nullptr) {
+      if (satir_ <= enBuyukSatir_) {
+        sirasiz_ = true;
+        return std::unexpected(temel::Hata("satırlar sırasız"));
+      }
+      if (!satirlar_.empty()) besle();
+    } else if (!satirlar_.empty()) {
+      kesitKapat();
+    }
+    if (satir_ > enBuyukSatir_) {
+      enBuyukSatir_ = satir_;
+      taban_ = 0;
+    } else {
+      sirali_ = false;
+      taban_ = genislik_[no];
+    }
+    satirlar_.push_back({no, static_cast<std::uint32_t>(hucreler_.size())});
+    return {};
+  }
+
+  // The one row held goes to the table build, and its room is used again.
+  void besle() {
+    gorunum_.clear();
+    for (const sayfaHucresi& h : hucreler_)
+      gorunum_.push_back(h.gorunum(baglam_.ortakMetinler.Tampon(), metinler_));
+    kurucu_->ekle(gorunum_, static_cast<std::int64_t>(satirlar_.back().no) + 1);
+    hucreler_.clear();
+    metinler_.clear();
+    satirlar_.clear();
+  }
+
+  void kesitKapat() {
+    const xlsxSayfasi::satir& son = satirlar_.back();
+    if (genislik_.size() <= son.no) genislik_.resize(son.no + 1, 0);
+    genislik_[son.no] = static_cast<std::uint16_t>(std::max(taban_, hucreler_.size() - son.bas));
+  }
+
+  // The runs in row order, each row's runs laid over one another in the order read: a
+  // cell that came again replaces the earlier one, a gap leaves it.
+  void siraya() {
+    std::vector<std::uint32_t> sira(satirlar_.size());
+    for (std::uint32_t i = 0; i < sira.size(); ++i) sira[i] = i;
+    std::ranges::stable_sort(sira, {}, [&](std::uint32_t i) { return satirlar_[i].no; });
+    std::vector<sayfaHucresi> hucreler(static_cast<std::size_t>(hucreSayisi_));
+    std::vector<xlsxSayfasi::satir> satirlar;
+    std::size_t dolan = 0;
+    for (const std::uint32_t i : sira) {
+      const xlsxSayfasi::satir kesit = satirlar_[i];
+      if (satirlar.empty() || satirlar.back().no != kesit.no) {
+        satirlar.push_back({kesit.no, static_cast<std::uint32_t>(dolan)});
+        dolan += genislik_[kesit.no];
+      }
+      const std::size_t son = i + 1 < satirlar_.size() ? satirlar_[i + 1].bas : hucreler_.size();
+      for (std::size_t j = kesit.bas; j < son; ++j)
+        if (hucreler_[j].var()) hucreler[satirlar.back().bas + j - kesit.bas] = hucreler_[j];
+    }
+    hucreler_ = std::move(hucreler);
+    satirlar_ = std::move(satirlar);
   }
 
   const hucreBaglami& baglam_;
   std::int64_t satir_ = -1;
   std::int64_t sonrakiSutun_ = 0;
-  // Per sheet row: 1 + the row's place in `satirlar_`, or 0 while it has no cell.
-  std::vector<std::uint32_t> satirYeri_;
-  std::vector<std::vector<sayfaHucresi>> satirlar_;
+  std::vector<sayfaHucresi> hucreler_;
+  // The runs of cells in the order read.
+  std::vector<xlsxSayfasi::satir> satirlar_;
+  bool sirali_ = true;
+  std::int64_t enBuyukSatir_ = -1;
+  tabloKurucu* kurucu_ = nullptr;
+  bool sirasiz_ = false;
+  std::vector<hucreGorunumu> gorunum_;
+  // Per sheet row: how many of its cells are counted, for a row that comes again.
+  std::vector<std::uint16_t> genislik_;
+  // The open run's row: its cells counted before the run.
+  std::size_t taban_ = 0;
   // The texts of the cells that are not shared strings, end to end.
   std::string metinler_;
   // A text made for the cell being read: a date, or the inline string.
@@ -265,17 +315,43 @@ class sayfaOkuyucu final : public xmlDinleyici {
 
 }  // namespace
 
-temel::HataVeya<sayfaIzgarasi> sayfaOku(xlsxParcalari& parcalar, std::uint64_t parca,
-                                        const hucreBaglami& baglam) {
-  sayfaOkuyucu okuyucu(baglam);
+namespace {
+
+// A fault of the read: one inside a cell element is the cell's own and comes without
+// the prefix.
+temel::Hata okumaHatasi(xmlHatasi hata, const sayfaOkuyucu& okuyucu) {
+  if (hata.okuma && !okuyucu.hucreIcinde()) return temel::Hataf("sayfa: %w", hata.hata);
+  return std::move(hata.hata);
+}
+
+}  // namespace
+
+temel::HataVeya<xlsxSayfasi> sayfaOku(xlsxParcalari& parcalar, std::uint64_t parca,
+                                      const hucreBaglami& baglam) {
+  sayfaOkuyucu okuyucu(baglam, parcalar.Boyut(parca));
   auto durum = parcalar.Akit(parca, okuyucu);
-  if (!durum) {
-    auto& [hata, okuma] = durum.error();
-    // A fault inside one cell element is the cell's own and comes without the prefix.
-    if (okuma && !okuyucu.hucreIcinde()) return std::unexpected(temel::Hataf("sayfa: %w", hata));
-    return std::unexpected(std::move(hata));
-  }
+  if (!durum) return std::unexpected(okumaHatasi(std::move(durum.error()), okuyucu));
   return std::move(okuyucu).bitti();
+}
+
+temel::HataVeya<izgaraSonucu> sayfaTablosu(xlsxParcalari& parcalar, std::uint64_t parca,
+                                           const hucreBaglami& baglam) {
+  {
+    tabloKurucu kurucu;
+    // A row holding a stored cell takes at least "<row><c/></row>".
+    kurucu.yerAc(static_cast<std::size_t>(std::min<std::uint64_t>(
+        parcalar.Boyut(parca) / 15, static_cast<std::uint64_t>(kSatirSiniri))));
+    sayfaOkuyucu okuyucu(baglam, kurucu);
+    auto durum = parcalar.Akit(parca, okuyucu);
+    if (durum) {
+      okuyucu.sonSatir();
+      return std::move(kurucu).bitir();
+    }
+    if (!okuyucu.sirasiz()) return std::unexpected(okumaHatasi(std::move(durum.error()), okuyucu));
+  }
+  // Rows out of order are put in order first.
+  TEMEL_ATA(auto sayfa, sayfaOku(parcalar, parca, baglam));
+  return kaynaktan(sayfa);
 }
 
 }  // namespace tablo
