@@ -44,6 +44,8 @@ class satirKaynagi {
   virtual gorunumSatiri Satir(std::size_t i) = 0;
   // The row's 1-based row number in the source.
   virtual std::int64_t No(std::size_t i) const = 0;
+  // Rows before `i` are not asked for again: their memory may go.
+  virtual void Birak(std::size_t i) { static_cast<void>(i); }
 
  protected:
   ~satirKaynagi() = default;

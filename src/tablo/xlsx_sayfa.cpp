@@ -36,19 +36,7 @@ struct hucreKaydi {
 // the end.
 class sayfaOkuyucu final : public xmlDinleyici {
  public:
-  // `boyut` is the part's claimed size: room is made once from it, as far as the limits
-  // allow, since a stored cell takes at least four bytes ("<c/>") and no cell's text is
-  // longer than its element. Room not written to costs no memory.
-  sayfaOkuyucu(const hucreBaglami& baglam, std::uint64_t boyut) : baglam_(baglam) {
-    hucreler_.reserve(static_cast<std::size_t>(
-        std::min<std::uint64_t>(boyut / 4, static_cast<std::uint64_t>(kHucreSiniri))));
-    metinler_.reserve(static_cast<std::size_t>(
-        std::min<std::uint64_t>(boyut, static_cast<std::uint64_t>(kMetinSiniri))));
-  }
-  // A reader that hands each row to the table build as soon as the next row starts, as
-  // long as rows come in order; `sirasiz` tells when one did not and the read stopped.
-  explicit sayfaOkuyucu(const hucreBaglami& baglam, tabloKurucu& kurucu)
-      : baglam_(baglam), kurucu_(&kurucu) {}
+  explicit sayfaOkuyucu(const hucreBaglami& baglam) : baglam_(baglam) {}
 
   temel::Durum basla(std::string_view ad, const xmlNitelikleri& nitelikler) override {
     if (hucreIcinde_) {
@@ -96,18 +84,12 @@ class sayfaOkuyucu final : public xmlDinleyici {
   }
 
   bool hucreIcinde() const { return hucreIcinde_; }
-  bool sirasiz() const { return sirasiz_; }
-
-  // The last row goes to the table build.
-  void sonSatir() {
-    if (!satirlar_.empty()) besle();
-  }
 
   xlsxSayfasi bitti() && {
-    if (!satirlar_.empty()) kesitKapat();
+    if (acik_) kesitKapat();
     if (!sirali_) siraya();
     return xlsxSayfasi(baglam_.ortakMetinler, std::move(hucreler_), std::move(satirlar_),
-                       std::move(metinler_));
+                       std::move(metinler_), std::move(metinBloklari_));
   }
 
  private:
@@ -188,10 +170,7 @@ class sayfaOkuyucu final : public xmlDinleyici {
       deger.v = yapilan_;
     }
     if (auto sayildi = metinSay(metinSayaci_, deger.v); !sayildi) return sayildi;
-    // The row's run is open before the text is kept: opening it may hand the row before
-    // to the table and start the texts afresh.
-    if (satirlar_.empty() || satirlar_.back().no != static_cast<std::uint32_t>(satir_))
-      TEMEL_DENE(kesitAc());
+    if (!acik_ || acikNo_ != static_cast<std::uint32_t>(satir_)) kesitAc();
     const std::uint32_t bayraklar =
         (deger.sayi ? sayfaHucresi::kSayi : 0) | (deger.tarih ? sayfaHucresi::kTarih : 0);
     // A shared string stays where it is; every other text is the cell element's own and
@@ -200,87 +179,75 @@ class sayfaOkuyucu final : public xmlDinleyici {
       return sakla(sutun, sayfaHucresi(static_cast<std::size_t>(
                                            deger.v.data() - baglam_.ortakMetinler.Tampon().data()),
                                        deger.v.size(), bayraklar | sayfaHucresi::kOrtak));
-    const std::size_t yer = metinler_.size();
-    metinler_ += deger.v;
+    const std::uint32_t yer = deger.v.empty() ? 0 : metinler_.Ekle(deger.v);
     return sakla(sutun, sayfaHucresi(yer, deger.v.size(), bayraklar));
   }
 
   // Cells are kept in runs, one per stretch of row elements of the same number; a row
   // that comes again after another starts a new run.
   temel::Durum sakla(std::int64_t sutun, sayfaHucresi deger) {
-    const std::size_t bas = satirlar_.back().bas;
-    const std::size_t gen = hucreler_.size() - bas;
+    const std::size_t gen = acikHucreler_.size();
     const auto yer = static_cast<std::size_t>(sutun);
     if (yer < gen) {
-      hucreler_[bas + yer] = deger;
+      acikHucreler_[yer] = deger;
       return {};
     }
     // The row's cells count once, however many runs it has.
     hucreSayisi_ += static_cast<std::int64_t>(std::max(taban_, yer + 1) - std::max(taban_, gen));
     if (hucreSayisi_ > kHucreSiniri) return std::unexpected(hucreSiniri());
-    hucreler_.resize(bas + yer);
-    hucreler_.push_back(deger);
+    acikHucreler_.resize(yer);
+    acikHucreler_.push_back(deger);
     return {};
   }
 
-  temel::Durum kesitAc() {
-    const auto no = static_cast<std::uint32_t>(satir_);
-    if (kurucu_ != nullptr) {
-      if (satir_ <= enBuyukSatir_) {
-        sirasiz_ = true;
-        return std::unexpected(temel::Hata("satırlar sırasız"));
-      }
-      if (!satirlar_.empty()) besle();
-    } else if (!satirlar_.empty()) {
-      kesitKapat();
-    }
+  void kesitAc() {
+    if (acik_) kesitKapat();
+    acik_ = true;
+    acikNo_ = static_cast<std::uint32_t>(satir_);
+    acikMetinBlogu_ = static_cast<std::uint32_t>(metinler_.BlokSayisi());
     if (satir_ > enBuyukSatir_) {
       enBuyukSatir_ = satir_;
       taban_ = 0;
     } else {
       sirali_ = false;
-      taban_ = genislik_[no];
+      taban_ = genislik_[acikNo_];
     }
-    satirlar_.push_back({no, static_cast<std::uint32_t>(hucreler_.size())});
-    return {};
-  }
-
-  // The one row held goes to the table build, and its room is used again.
-  void besle() {
-    gorunum_.clear();
-    for (const sayfaHucresi& h : hucreler_)
-      gorunum_.push_back(h.gorunum(baglam_.ortakMetinler.Tampon(), metinler_));
-    kurucu_->ekle(gorunum_, static_cast<std::int64_t>(satirlar_.back().no) + 1);
-    hucreler_.clear();
-    metinler_.clear();
-    satirlar_.clear();
   }
 
   void kesitKapat() {
-    const xlsxSayfasi::satir& son = satirlar_.back();
-    if (genislik_.size() <= son.no) genislik_.resize(son.no + 1, 0);
-    genislik_[son.no] = static_cast<std::uint16_t>(std::max(taban_, hucreler_.size() - son.bas));
+    const hucreDeposu::yer yer = hucreler_.Ekle(acikHucreler_);
+    satirlar_.push_back({acikNo_, yer});
+    // The run's texts begin in the block that was last at its start, if any: a new block
+    // is opened only for a text that does not fit.
+    if (yer.blok == metinBloklari_.size())
+      metinBloklari_.push_back(acikMetinBlogu_ == 0 ? 0 : acikMetinBlogu_ - 1);
+    if (genislik_.size() <= acikNo_) genislik_.resize(acikNo_ + 1, 0);
+    genislik_[acikNo_] = static_cast<std::uint16_t>(std::max(taban_, acikHucreler_.size()));
+    acikHucreler_.clear();
+    acik_ = false;
   }
 
   // The runs in row order, each row's runs laid over one another in the order read: a
-  // cell that came again replaces the earlier one, a gap leaves it.
+  // cell that came again replaces the earlier one, a gap leaves it. The texts are no
+  // longer in row order, so none of them goes before the end.
   void siraya() {
     std::vector<std::uint32_t> sira(satirlar_.size());
     for (std::uint32_t i = 0; i < sira.size(); ++i) sira[i] = i;
     std::ranges::stable_sort(sira, {}, [&](std::uint32_t i) { return satirlar_[i].no; });
-    std::vector<sayfaHucresi> hucreler(static_cast<std::size_t>(hucreSayisi_));
+    hucreDeposu hucreler;
     std::vector<xlsxSayfasi::satir> satirlar;
-    std::size_t dolan = 0;
-    for (const std::uint32_t i : sira) {
-      const xlsxSayfasi::satir kesit = satirlar_[i];
-      if (satirlar.empty() || satirlar.back().no != kesit.no) {
-        satirlar.push_back({kesit.no, static_cast<std::uint32_t>(dolan)});
-        dolan += genislik_[kesit.no];
+    for (std::size_t k = 0; k < sira.size();) {
+      const std::uint32_t no = satirlar_[sira[k]].no;
+      acikHucreler_.assign(genislik_[no], sayfaHucresi());
+      for (; k < sira.size() && satirlar_[sira[k]].no == no; ++k) {
+        const auto kesit = hucreler_.Satir(satirlar_[sira[k]].hucreler);
+        for (std::size_t j = 0; j < kesit.size(); ++j)
+          if (kesit[j].var()) acikHucreler_[j] = kesit[j];
       }
-      const std::size_t son = i + 1 < satirlar_.size() ? satirlar_[i + 1].bas : hucreler_.size();
-      for (std::size_t j = kesit.bas; j < son; ++j)
-        if (hucreler_[j].var()) hucreler[satirlar.back().bas + j - kesit.bas] = hucreler_[j];
+      satirlar.push_back({no, hucreler.Ekle(acikHucreler_)});
     }
+    acikHucreler_.clear();
+    metinBloklari_.clear();
     hucreler_ = std::move(hucreler);
     satirlar_ = std::move(satirlar);
   }
@@ -288,20 +255,23 @@ class sayfaOkuyucu final : public xmlDinleyici {
   const hucreBaglami& baglam_;
   std::int64_t satir_ = -1;
   std::int64_t sonrakiSutun_ = 0;
-  std::vector<sayfaHucresi> hucreler_;
-  // The runs of cells in the order read.
+  hucreDeposu hucreler_;
+  // The runs of cells in the order read, and after the read the rows.
   std::vector<xlsxSayfasi::satir> satirlar_;
   bool sirali_ = true;
   std::int64_t enBuyukSatir_ = -1;
-  tabloKurucu* kurucu_ = nullptr;
-  bool sirasiz_ = false;
-  std::vector<hucreGorunumu> gorunum_;
+  // The open run: its row, its cells, the own-text blocks at its start, and how many of
+  // its row's cells were counted before it.
+  bool acik_ = false;
+  std::uint32_t acikNo_ = 0;
+  std::vector<sayfaHucresi> acikHucreler_;
+  std::uint32_t acikMetinBlogu_ = 0;
+  std::size_t taban_ = 0;
   // Per sheet row: how many of its cells are counted, for a row that comes again.
   std::vector<std::uint16_t> genislik_;
-  // The open run's row: its cells counted before the run.
-  std::size_t taban_ = 0;
-  // The texts of the cells that are not shared strings, end to end.
-  std::string metinler_;
+  metinDeposu metinler_;
+  // Per block of cells, the first block of own texts that its rows or later ones hold.
+  std::vector<std::uint32_t> metinBloklari_;
   // A text made for the cell being read: a date, or the inline string.
   std::string yapilan_;
   std::int64_t hucreSayisi_ = 0;
@@ -315,43 +285,66 @@ class sayfaOkuyucu final : public xmlDinleyici {
 
 }  // namespace
 
-namespace {
-
-// A fault of the read: one inside a cell element is the cell's own and comes without
-// the prefix.
-temel::Hata okumaHatasi(xmlHatasi hata, const sayfaOkuyucu& okuyucu) {
-  if (hata.okuma && !okuyucu.hucreIcinde()) return temel::Hataf("sayfa: %w", hata.hata);
-  return std::move(hata.hata);
-}
-
-}  // namespace
-
 temel::HataVeya<xlsxSayfasi> sayfaOku(xlsxParcalari& parcalar, std::uint64_t parca,
                                       const hucreBaglami& baglam) {
-  sayfaOkuyucu okuyucu(baglam, parcalar.Boyut(parca));
+  sayfaOkuyucu okuyucu(baglam);
   auto durum = parcalar.Akit(parca, okuyucu);
-  if (!durum) return std::unexpected(okumaHatasi(std::move(durum.error()), okuyucu));
+  if (!durum) {
+    auto& [hata, okuma] = durum.error();
+    // A fault inside one cell element is the cell's own and comes without the prefix.
+    if (okuma && !okuyucu.hucreIcinde()) return std::unexpected(temel::Hataf("sayfa: %w", hata));
+    return std::unexpected(std::move(hata));
+  }
   return std::move(okuyucu).bitti();
 }
 
-temel::HataVeya<izgaraSonucu> sayfaTablosu(xlsxParcalari& parcalar, std::uint64_t parca,
-                                           const hucreBaglami& baglam) {
-  {
-    tabloKurucu kurucu;
-    // A row holding a stored cell takes at least "<row><c/></row>".
-    kurucu.yerAc(static_cast<std::size_t>(std::min<std::uint64_t>(
-        parcalar.Boyut(parca) / 15, static_cast<std::uint64_t>(kSatirSiniri))));
-    sayfaOkuyucu okuyucu(baglam, kurucu);
-    auto durum = parcalar.Akit(parca, okuyucu);
-    if (durum) {
-      okuyucu.sonSatir();
-      return std::move(kurucu).bitir();
-    }
-    if (!okuyucu.sirasiz()) return std::unexpected(okumaHatasi(std::move(durum.error()), okuyucu));
+std::uint32_t metinDeposu::Ekle(std::string_view metin) {
+  if (bloklar_.empty() || kDepoBlogu - bloklar_.back().size() < metin.size()) {
+    bloklar_.emplace_back().reserve(std::max(kDepoBlogu, metin.size()));
   }
-  // Rows out of order are put in order first.
-  TEMEL_ATA(auto sayfa, sayfaOku(parcalar, parca, baglam));
-  return kaynaktan(sayfa);
+  std::string& blok = bloklar_.back();
+  const auto yer = static_cast<std::uint32_t>((bloklar_.size() - 1) << 16 | blok.size());
+  blok += metin;
+  return yer;
+}
+
+void metinDeposu::Birak(std::size_t blok) {
+  for (; birakilan_ < std::min(blok, bloklar_.size()); ++birakilan_)
+    std::string().swap(bloklar_[birakilan_]);
+}
+
+hucreDeposu::yer hucreDeposu::Ekle(std::span<const sayfaHucresi> satir) {
+  if (bloklar_.empty() || kBlokHucresi - bloklar_.back().size() < satir.size())
+    bloklar_.emplace_back().reserve(kBlokHucresi);
+  std::vector<sayfaHucresi>& blok = bloklar_.back();
+  const yer y{static_cast<std::uint32_t>(bloklar_.size() - 1),
+              static_cast<std::uint16_t>(blok.size()), static_cast<std::uint16_t>(satir.size())};
+  blok.insert(blok.end(), satir.begin(), satir.end());
+  return y;
+}
+
+void hucreDeposu::Birak(std::size_t blok) {
+  for (; birakilan_ < std::min(blok, bloklar_.size()); ++birakilan_)
+    std::vector<sayfaHucresi>().swap(bloklar_[birakilan_]);
+}
+
+gorunumSatiri xlsxSayfasi::Satir(std::size_t i) {
+  gorunum_.clear();
+  const std::string_view ortak = ortak_->Tampon();
+  for (const sayfaHucresi& h : hucreler_.Satir(satirlar_[i].hucreler)) {
+    std::string_view metin;
+    if (h.boy() > 0)
+      metin = h.ortak() ? ortak.substr(h.yer(), h.boy()) : metinler_.Metin(h.yer(), h.boy());
+    gorunum_.push_back({metin, h.sayi(), h.tarih()});
+  }
+  return gorunum_;
+}
+
+void xlsxSayfasi::Birak(std::size_t i) {
+  if (i >= satirlar_.size()) return;
+  const std::uint32_t blok = satirlar_[i].hucreler.blok;
+  hucreler_.Birak(blok);
+  if (blok < metinBloklari_.size()) metinler_.Birak(metinBloklari_[blok]);
 }
 
 }  // namespace tablo
