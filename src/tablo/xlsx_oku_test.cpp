@@ -139,11 +139,15 @@ TEST(XlsxIzgara, BuyukSayfaninTablosuIzgaradanKurulanlaAynidir) {
   std::vector<std::string> satirlar;
   satirlar.push_back(Satir(
       1, MetinHucresi("A1", "Açıklama") + MetinHucresi("B1", "Tutar") + MetinHucresi("C1", "Not")));
+  // Row 3 holds a text longer than a block (30,000 characters of three bytes).
+  std::string uzun;
+  for (int i = 0; i < 30'000; ++i) uzun += "€";
   for (int i = 2; i <= n; ++i) {
     const std::string no = std::to_string(i);
     satirlar.push_back(
         Satir(i, MetinHucresi("A" + no, " satır " + no + std::string(40, 'x') + " ") +
-                     DegerHucresi("B" + no, no + ".25") + MetinHucresi("C" + no, "not " + no)));
+                     DegerHucresi("B" + no, no + ".25") +
+                     MetinHucresi("C" + no, i == 3 ? uzun : "not " + no)));
   }
   struct ornek {
     std::string ad;
@@ -175,6 +179,8 @@ TEST(XlsxIzgara, BuyukSayfaninTablosuIzgaradanKurulanlaAynidir) {
     EXPECT_EQ(tablo->Sayi, izgarasi->tablo.Sayi) << o.ad;
     EXPECT_EQ(tablo->Kaynak, izgarasi->tablo.Kaynak) << o.ad;
     EXPECT_EQ(tablo->Satirlar[699], o.satir701) << o.ad;
+    EXPECT_EQ(tablo->Satirlar[1][2], uzun) << o.ad;
+    EXPECT_EQ(tablo->Satirlar[2][2], "not 4") << o.ad;
   }
 }
 

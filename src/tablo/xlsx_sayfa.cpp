@@ -299,9 +299,9 @@ temel::HataVeya<xlsxSayfasi> sayfaOku(xlsxParcalari& parcalar, std::uint64_t par
 }
 
 std::uint32_t metinDeposu::Ekle(std::string_view metin) {
-  if (bloklar_.empty() || kDepoBlogu - bloklar_.back().size() < metin.size()) {
+  // A block that holds a text longer than a block takes nothing more.
+  if (bloklar_.empty() || bloklar_.back().size() + metin.size() > kDepoBlogu)
     bloklar_.emplace_back().reserve(std::max(kDepoBlogu, metin.size()));
-  }
   std::string& blok = bloklar_.back();
   const auto yer = static_cast<std::uint32_t>((bloklar_.size() - 1) << 16 | blok.size());
   blok += metin;
@@ -314,7 +314,7 @@ void metinDeposu::Birak(std::size_t blok) {
 }
 
 hucreDeposu::yer hucreDeposu::Ekle(std::span<const sayfaHucresi> satir) {
-  if (bloklar_.empty() || kBlokHucresi - bloklar_.back().size() < satir.size())
+  if (bloklar_.empty() || bloklar_.back().size() + satir.size() > kBlokHucresi)
     bloklar_.emplace_back().reserve(kBlokHucresi);
   std::vector<sayfaHucresi>& blok = bloklar_.back();
   const yer y{static_cast<std::uint32_t>(bloklar_.size() - 1),
