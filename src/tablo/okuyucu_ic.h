@@ -34,6 +34,7 @@ struct hucreGorunumu {
   bool tarih = false;
 };
 using gorunumSatiri = std::span<const hucreGorunumu>;
+// The row as grid cells holding texts of their own.
 izgaraSatiri izgarayaAl(gorunumSatiri satir);
 
 // A sheet's grid rows, read one at a time.
