@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -19,14 +20,28 @@ namespace {
 // Titles, account details and period lines above a table stay within this many rows.
 constexpr std::size_t kAranan = 50;
 
-bool bos(const hucre& h) { return temel::Kirp(h.v).empty(); }
+// Cells of a grid row or views of one: the same rules for both.
+template <class Hucre>
+bool bos(const Hucre& h) {
+  return temel::Kirp(h.v).empty();
+}
 
-// Most cells need no trimming, and their text moves as it is.
-std::string kirpilmis(std::string metin) {
-  const std::string_view kirpik = temel::Kirp(metin);
-  if (kirpik.size() == metin.size()) return metin;
+template <class Satir>
+std::size_t doluHucreler(const Satir& satir) {
+  std::size_t n = 0;
+  for (const auto& h : satir)
+    if (!bos(h)) ++n;
+  return n;
+}
+
+// A cell's trimmed text for the table. Most grid cells need no trimming, and their text
+// moves as it is; a view's text is built here, once.
+std::string tablodaki(hucre& h) {
+  const std::string_view kirpik = temel::Kirp(h.v);
+  if (kirpik.size() == h.v.size()) return std::move(h.v);
   return std::string(kirpik);
 }
+std::string tablodaki(const hucreGorunumu& h) { return std::string(temel::Kirp(h.v)); }
 
 // Thousands points dropped and a decimal comma read as a point, so 1.234,56 is a number.
 bool sayiGibi(const hucre& h) {
@@ -93,11 +108,14 @@ std::optional<std::size_t> baslikBul(const izgara& satirlar, std::size_t aranan,
 
 }  // namespace
 
-std::size_t doluSay(const izgaraSatiri& satir) {
-  std::size_t n = 0;
-  for (const hucre& h : satir)
-    if (!bos(h)) ++n;
-  return n;
+std::size_t doluSay(const izgaraSatiri& satir) { return doluHucreler(satir); }
+std::size_t doluSay(gorunumSatiri satir) { return doluHucreler(satir); }
+
+izgaraSatiri izgarayaAl(gorunumSatiri satir) {
+  izgaraSatiri cizgi;
+  cizgi.reserve(satir.size());
+  for (const hucreGorunumu& h : satir) cizgi.push_back(hucre{std::string(h.v), h.sayi, h.tarih});
+  return cizgi;
 }
 
 bool yalnizMetin(const izgaraSatiri& satir) {
@@ -133,8 +151,8 @@ std::int64_t kaynakNo(const std::vector<std::int64_t>& kaynak, std::size_t i) {
 
 // Whether a row below the header holds a value; a value in a column without a header
 // is refused.
-temel::HataVeya<bool> veriSatiri(const izgaraSatiri& satir, const baslikSatiri& baslik,
-                                 std::int64_t no) {
+template <class Satir>
+temel::HataVeya<bool> veriSatiri(const Satir& satir, const baslikSatiri& baslik, std::int64_t no) {
   bool dolu = false;
   for (std::size_t sutun = 0; sutun < satir.size(); ++sutun) {
     if (bos(satir[sutun])) continue;
@@ -143,7 +161,7 @@ temel::HataVeya<bool> veriSatiri(const izgaraSatiri& satir, const baslikSatiri& 
       return std::unexpected(
           genisSatirHatasi({.satir = no,
                             .sutun = static_cast<std::int64_t>(sutun),
-                            .deger = satir[sutun].v,
+                            .deger = std::string(satir[sutun].v),
                             .baslikGen = baslik.gen,
                             .satirGen = static_cast<std::int64_t>(satir.size())}));
   }
@@ -152,16 +170,27 @@ temel::HataVeya<bool> veriSatiri(const izgaraSatiri& satir, const baslikSatiri& 
 
 }  // namespace
 
-bool tabloVar(const izgara& satirlar, const std::vector<std::int64_t>& kaynak) {
-  const auto baslik = baslikAra(satirlar);
+bool tabloVar(satirKaynagi& satirlar) {
+  const std::size_t n = satirlar.SatirSayisi();
+  izgara ust;
+  for (std::size_t i = 0; i < std::min(n, kAranan); ++i)
+    ust.push_back(izgarayaAl(satirlar.Satir(i)));
+  const auto baslik = baslikAra(ust);
   if (!baslik) return false;
   bool veri = false;
-  for (std::size_t i = baslik->satir + 1; i < satirlar.size(); ++i) {
-    const auto dolu = veriSatiri(satirlar[i], *baslik, kaynakNo(kaynak, i));
+  for (std::size_t i = baslik->satir + 1; i < n; ++i) {
+    const auto dolu = veriSatiri(satirlar.Satir(i), *baslik, satirlar.No(i));
     if (!dolu) return false;
     veri = veri || *dolu;
   }
   return veri;
+}
+
+std::int64_t doluSatirSay(satirKaynagi& satirlar) {
+  std::int64_t n = 0;
+  for (std::size_t i = 0; i < satirlar.SatirSayisi(); ++i)
+    if (doluSay(satirlar.Satir(i)) > 0) ++n;
+  return n;
 }
 
 struct tabloKurucu::durum {
@@ -200,7 +229,8 @@ struct tabloKurucu::durum {
     izgara().swap(ust);
   }
 
-  void satirEkle(izgaraSatiri& satir, std::int64_t no) {
+  template <class Satir>
+  void satirEkle(Satir& satir, std::int64_t no) {
     auto dolu = veriSatiri(satir, *baslik, no);
     if (!dolu) {
       hata = std::move(dolu.error());
@@ -222,15 +252,23 @@ struct tabloKurucu::durum {
     }
     for (const std::size_t sutun : sutunlar) {
       // A row shorter than the header has empty cells at its end.
-      hucre h = sutun < satir.size() ? std::move(satir[sutun]) : hucre{};
-      metinler.push_back(kirpilmis(std::move(h.v)));
+      bool sayi = false;
+      bool tarih = false;
+      if (sutun < satir.size()) {
+        auto& h = satir[sutun];
+        metinler.push_back(tablodaki(h));
+        sayi = h.sayi;
+        tarih = h.tarih;
+      } else {
+        metinler.emplace_back();
+      }
       if (isaretler) {
-        sayilar->push_back(h.sayi);
-        tarihler->push_back(h.tarih);
+        sayilar->push_back(sayi);
+        tarihler->push_back(tarih);
       }
     }
     // The table now holds the row's texts; its cells go at once to keep the peak low.
-    izgaraSatiri().swap(satir);
+    if constexpr (std::is_same_v<Satir, izgaraSatiri>) izgaraSatiri().swap(satir);
   }
 };
 
@@ -253,6 +291,16 @@ void tabloKurucu::ekle(izgaraSatiri satir, std::int64_t no) {
   if (d_->ust.size() == kAranan) d_->ustSatirlardan();
 }
 
+void tabloKurucu::ekle(gorunumSatiri satir, std::int64_t no) {
+  if (d_->hata) return;
+  if (d_->baslik) {
+    d_->satirEkle(satir, no);
+    return;
+  }
+  // The top rows wait as a grid of their own: they are few.
+  ekle(izgarayaAl(satir), no);
+}
+
 temel::HataVeya<izgaraSonucu> tabloKurucu::bitir() && {
   if (!d_->baslik && !d_->hata) d_->ustSatirlardan();
   if (d_->hata) return std::unexpected(std::move(*d_->hata));
@@ -264,6 +312,17 @@ temel::HataVeya<izgaraSonucu> izgaradan(izgara satirlar, const std::vector<std::
   kurucu.yerAc(satirlar.size());
   for (std::size_t i = 0; i < satirlar.size(); ++i)
     kurucu.ekle(std::move(satirlar[i]), kaynakNo(kaynak, i));
+  return std::move(kurucu).bitir();
+}
+
+temel::HataVeya<izgaraSonucu> kaynaktan(satirKaynagi& satirlar) {
+  tabloKurucu kurucu;
+  kurucu.yerAc(satirlar.SatirSayisi());
+  for (std::size_t i = 0; i < satirlar.SatirSayisi(); ++i) {
+    kurucu.ekle(satirlar.Satir(i), satirlar.No(i));
+    // The table holds the row's texts now.
+    satirlar.Birak(i + 1);
+  }
   return std::move(kurucu).bitir();
 }
 

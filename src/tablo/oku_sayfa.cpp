@@ -35,7 +35,7 @@ temel::HataVeya<Tablo> okuyucuyla(std::string_view ad, std::string_view icerik,
   const std::string_view yazilan = uzanti(ad);
   const std::string tur = temel::Kucult(yazilan);
   if (tur == ".json") return jsonOku(icerik);
-  if (tur == ".xlsx" || tur == ".xlsm") return kitaptan(xlsxOku(icerik, sayfa));
+  if (tur == ".xlsx" || tur == ".xlsm") return xlsxTablo(icerik, sayfa);
   if (tur == ".csv" || tur == ".txt") {
     // A UTF-8 file is read in place: a copy of a large file costs as much as a pass.
     std::string donusen;

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,32 @@ struct hucre {
 
 using izgaraSatiri = std::vector<hucre>;
 using izgara = std::vector<izgaraSatiri>;
+
+// A grid cell whose text lies elsewhere (not trimmed): a reader that keeps its sheet in a
+// form of its own hands rows of these, and a text is built only for a row the table keeps.
+struct hucreGorunumu {
+  std::string_view v;
+  bool sayi = false;
+  bool tarih = false;
+};
+using gorunumSatiri = std::span<const hucreGorunumu>;
+// The row as grid cells holding texts of their own.
+izgaraSatiri izgarayaAl(gorunumSatiri satir);
+
+// A sheet's grid rows, read one at a time.
+class satirKaynagi {
+ public:
+  virtual std::size_t SatirSayisi() const = 0;
+  // The row's cells; they are valid until the next call.
+  virtual gorunumSatiri Satir(std::size_t i) = 0;
+  // The row's 1-based row number in the source.
+  virtual std::int64_t No(std::size_t i) const = 0;
+  // Rows before `i` are not asked for again: their memory may go.
+  virtual void Birak(std::size_t i) { static_cast<void>(i); }
+
+ protected:
+  ~satirKaynagi() = default;
+};
 
 // Payload of the error for a value in a column without header; the error's text is
 // the message built from these fields.
@@ -63,16 +90,22 @@ class tabloKurucu {
   void yerAc(std::size_t satirSayisi);
   // The next grid row with its 1-based source row number.
   void ekle(izgaraSatiri satir, std::int64_t no);
+  void ekle(gorunumSatiri satir, std::int64_t no);
   temel::HataVeya<izgaraSonucu> bitir() &&;
 
  private:
   struct durum;
   std::unique_ptr<durum> d_;
 };
-// Whether header detection finds a table with data rows in the grid, as `izgaradan`
-// would, without building it.
-bool tabloVar(const izgara& satirlar, const std::vector<std::int64_t>& kaynak);
+// Header detection over every row of the source.
+temel::HataVeya<izgaraSonucu> kaynaktan(satirKaynagi& satirlar);
+// Whether header detection finds a table with data rows, as `kaynaktan` would, without
+// building it.
+bool tabloVar(satirKaynagi& satirlar);
+// How many rows hold a non-blank cell.
+std::int64_t doluSatirSay(satirKaynagi& satirlar);
 std::size_t doluSay(const izgaraSatiri& satir);
+std::size_t doluSay(gorunumSatiri satir);
 bool yalnizMetin(const izgaraSatiri& satir);
 
 // The five results of a workbook reader (XLS, XLSX).
@@ -84,7 +117,11 @@ struct kitapSonucu {
   std::vector<std::string> digerSayfalar;
 };
 
+// The XLSX reader's results with the chosen sheet as a grid.
 temel::HataVeya<kitapSonucu> xlsxOku(std::string_view icerik, std::string_view sayfa);
+// The table of an XLSX workbook's chosen sheet: its rows go to header detection straight
+// from the reader's own cells, so that no grid of the whole sheet is made.
+temel::HataVeya<Tablo> xlsxTablo(std::string_view icerik, std::string_view sayfa);
 temel::HataVeya<kitapSonucu> xlsOku(std::string_view icerik, std::string_view sayfa);
 temel::HataVeya<Tablo> jsonOku(std::string_view icerik);
 // The text of a delimited file's bytes: UTF-16 with its mark, UTF-8 (a mark skipped;

@@ -1,40 +1,102 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "tablo/okuyucu_ic.h"
+#include "temel/bicim.h"
 
 namespace tablo {
 
 // One sheet's rows that hold a stored cell, in row order, with their sheet row numbers.
-struct sayfaIzgarasi {
+class sayfaIzgarasi final : public satirKaynagi {
+ public:
   izgara satirlar;
   std::vector<std::int64_t> kaynak;
+
+  std::size_t SatirSayisi() const override { return satirlar.size(); }
+  gorunumSatiri Satir(std::size_t i) override {
+    gorunum_.clear();
+    for (const hucre& h : satirlar[i]) gorunum_.push_back({h.v, h.sayi, h.tarih});
+    return gorunum_;
+  }
+  std::int64_t No(std::size_t i) const override { return kaynak[i]; }
+
+ private:
+  std::vector<hucreGorunumu> gorunum_;
+};
+
+// The chosen sheet with the names the reader reports.
+template <class Sayfa>
+struct secilenSayfa {
+  Sayfa sayfa;
+  std::string ad;
+  std::vector<std::string> digerSayfalar;
 };
 
 // The sheet choice of the workbook readers. Every sheet read is offered in workbook
 // order; the requested sheet is the one whose name equals the request byte for byte,
 // otherwise the sheet with the most non-blank rows (the earliest among equals). The
 // other sheets on which header detection finds a table with data rows are listed.
+// `Sayfa` is the reader's sheet, a `satirKaynagi`.
+template <class Sayfa>
 class sayfaSecici {
  public:
   explicit sayfaSecici(std::string_view istenen) : istenen_(istenen) {}
 
-  void ekle(std::string ad, sayfaIzgarasi izgarasi);
+  void ekle(std::string ad, Sayfa sayfa) {
+    std::int64_t dolu = 0;
+    if (istenen_.empty()) dolu = doluSatirSay(sayfa);
+    const bool sec = istenen_.empty() ? dolu > seciliDolu_ : ad == istenen_;
+    if (!sec) {
+      sayfalar_.push_back({std::move(ad), tabloVar(sayfa)});
+      return;
+    }
+    // The chosen sheet is never listed, so whether it holds a table is asked only when
+    // a later sheet takes its place.
+    if (secilen_) sayfalar_[secilenYeri_].tablo = tabloVar(*secilen_);
+    secilenYeri_ = sayfalar_.size();
+    sayfalar_.push_back({ad, false});
+    secilen_ = std::move(sayfa);
+    secilenAd_ = std::move(ad);
+    seciliDolu_ = dolu;
+  }
 
-  // The reader's results; `yokMesaji` is the reader's own message for a workbook
-  // with no sheet to read.
-  temel::HataVeya<kitapSonucu> bitir(bool tarih1904, std::string_view yokMesaji) &&;
+  // `yokMesaji` is the reader's own message for a workbook with no sheet to read.
+  temel::HataVeya<secilenSayfa<Sayfa>> bitir(std::string_view yokMesaji) && {
+    if (!secilen_) {
+      if (istenen_.empty()) return std::unexpected(temel::Hata(std::string(yokMesaji)));
+      std::string liste;
+      for (const okunan& s : sayfalar_) {
+        if (!s.tablo) continue;
+        if (!liste.empty()) liste += ", ";
+        liste += s.ad;
+      }
+      return std::unexpected(
+          temel::Hataf("dosyada %q sayfası yok (tablo olan sayfalar: %s)", istenen_, liste));
+    }
+    secilenSayfa<Sayfa> sonuc{std::move(*secilen_), std::move(secilenAd_), {}};
+    for (okunan& s : sayfalar_)
+      if (s.tablo && s.ad != sonuc.ad) sonuc.digerSayfalar.push_back(std::move(s.ad));
+    return sonuc;
+  }
 
  private:
+  struct okunan {
+    std::string ad;
+    bool tablo = false;
+  };
+
   std::string istenen_;
-  bool secildi_ = false;
+  std::vector<okunan> sayfalar_;
+  std::optional<Sayfa> secilen_;
+  std::string secilenAd_;
+  std::size_t secilenYeri_ = 0;
   std::int64_t seciliDolu_ = -1;
-  kitapSonucu secilen_;
-  std::vector<std::string> tabloSayfalari_;
 };
 
 }  // namespace tablo

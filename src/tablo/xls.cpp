@@ -27,7 +27,7 @@ temel::HataVeya<kitapSonucu> xlsOku(std::string_view icerik, std::string_view sa
   TEMEL_ATA(auto akis, kitapAkisi(kap, kitapAdi));
   TEMEL_ATA(auto genel, genelOku(akis, kitapAdi));
 
-  sayfaSecici secici(sayfa);
+  sayfaSecici<sayfaIzgarasi> secici(sayfa);
   std::int64_t hucre = 0;
   // Stream spans of the worksheets read, start to end. A forged workbook may list one
   // worksheet offset many times: it is read once, and a repeat is neither read, nor
@@ -45,7 +45,9 @@ temel::HataVeya<kitapSonucu> xlsOku(std::string_view icerik, std::string_view sa
     okunanlar.emplace(s.pos, okunan.son);
     secici.ekle(std::move(s.ad), std::move(okunan.izgarasi));
   }
-  return std::move(secici).bitir(genel.tarih1904, "dosyada okunacak sayfa yok");
+  TEMEL_ATA(auto secilen, std::move(secici).bitir("dosyada okunacak sayfa yok"));
+  return kitapSonucu{std::move(secilen.sayfa.satirlar), std::move(secilen.sayfa.kaynak),
+                     genel.tarih1904, std::move(secilen.ad), std::move(secilen.digerSayfalar)};
 }
 
 }  // namespace tablo

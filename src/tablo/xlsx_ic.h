@@ -3,12 +3,13 @@
 // The steps of the XLSX reader. Private to the package.
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "tablo/okuyucu_ic.h"
-#include "tablo/sayfa_secici_ic.h"
 #include "tablo/xlsx_parca_ic.h"
 #include "temel/hata.h"
 
@@ -32,9 +33,13 @@ struct sayfaListesi {
 // short shared strings, which cost a few bytes each here instead of a string each.
 class metinListesi {
  public:
+  void YerAc(std::size_t bayt, std::size_t metin) {
+    metinler_.reserve(bayt);
+    sonlar_.reserve(metin);
+  }
   void Ekle(std::string_view metin) {
     metinler_ += metin;
-    sonlar_.push_back(metinler_.size());
+    sonlar_.push_back(static_cast<std::uint32_t>(metinler_.size()));
   }
   std::size_t Boyut() const { return sonlar_.size(); }
   std::string_view operator[](std::size_t i) const {
@@ -46,7 +51,9 @@ class metinListesi {
 
  private:
   std::string metinler_;
-  std::vector<std::size_t> sonlar_;
+  // The texts are never longer than their part, and every part is read within the
+  // workbook's 512 MiB budget, so an end fits 32 bits.
+  std::vector<std::uint32_t> sonlar_;
 };
 
 // What every cell of a workbook is read against.
@@ -59,19 +66,125 @@ struct hucreBaglami {
 temel::HataVeya<metinListesi> ortakMetinler(xlsxParcalari& parcalar);
 temel::HataVeya<std::vector<bool>> tarihStilleri(xlsxParcalari& parcalar);
 temel::HataVeya<sayfaListesi> sayfaYollari(xlsxParcalari& parcalar);
-temel::HataVeya<sayfaIzgarasi> sayfaOku(xlsxParcalari& parcalar, std::uint64_t parca,
-                                        const hucreBaglami& baglam);
 
-// A cell's text as a view, with its flags: into the shared strings, into the stored
-// value, or into `yapilan` when the text is made here (a date).
-struct hucreGorunumu {
-  std::string_view v;
-  bool sayi = false;
-  bool tarih = false;
+// A stored cell of a sheet in 8 bytes: where its text lies (an offset in the shared
+// strings, or a place in the sheet's own texts), its length and its flags. The texts
+// become strings only for the rows the table keeps, so each is built once and a sheet
+// refused on its way builds none.
+class sayfaHucresi {
+ public:
+  static constexpr std::uint32_t kOrtak = 1u << 31;
+  static constexpr std::uint32_t kSayi = 1u << 30;
+  static constexpr std::uint32_t kTarih = 1u << 29;
+  // Set for a cell the sheet stored, clear for a gap before a cell further right.
+  static constexpr std::uint32_t kVar = 1u << 28;
+
+  sayfaHucresi() = default;
+  // `boy` is at most the longest cell text and `yer` within the 512 MiB a workbook may
+  // unpack to, so both fit.
+  sayfaHucresi(std::size_t yer, std::size_t boy, std::uint32_t bayraklar)
+      : yer_(static_cast<std::uint32_t>(yer)),
+        bilgi_(static_cast<std::uint32_t>(boy) | bayraklar | kVar) {}
+
+  bool var() const { return (bilgi_ & kVar) != 0; }
+  bool ortak() const { return (bilgi_ & kOrtak) != 0; }
+  std::uint32_t yer() const { return yer_; }
+  std::size_t boy() const { return bilgi_ & (kVar - 1); }
+  bool sayi() const { return (bilgi_ & kSayi) != 0; }
+  bool tarih() const { return (bilgi_ & kTarih) != 0; }
+
+ private:
+  std::uint32_t yer_ = 0;
+  std::uint32_t bilgi_ = 0;
 };
 
-// One cell's text and flags from its type, style and stored value. The view lives as
-// long as `deger`, the shared strings and `yapilan`.
+// A sheet's memory is kept in blocks of this size: small enough to come from the heap,
+// so that the blocks let go while the table is built hold the table's rows next.
+inline constexpr std::size_t kDepoBlogu = 64 * 1024;
+
+// The texts of a sheet's cells that are not shared strings. A text lies within one
+// block and is found by the block's index (high 16 bits) and its offset (low 16 bits);
+// a text longer than a block has a block of its own. The sheet's texts stay under the
+// text budget, which leaves far fewer than 65,536 blocks.
+class metinDeposu {
+ public:
+  std::uint32_t Ekle(std::string_view metin);
+  std::string_view Metin(std::uint32_t yer, std::size_t boy) const {
+    return std::string_view(bloklar_[yer >> 16]).substr(yer & 0xFFFF, boy);
+  }
+  std::size_t BlokSayisi() const { return bloklar_.size(); }
+  // Lets the blocks before `blok` go.
+  void Birak(std::size_t blok);
+
+ private:
+  std::vector<std::string> bloklar_;
+  std::size_t birakilan_ = 0;
+};
+
+// Rows of cells, each row whole within one block.
+class hucreDeposu {
+ public:
+  struct yer {
+    std::uint32_t blok = 0;
+    std::uint16_t bas = 0;
+    std::uint16_t boy = 0;
+  };
+
+  // A row of at most `kSutunSiniri` cells.
+  yer Ekle(std::span<const sayfaHucresi> satir);
+  std::span<const sayfaHucresi> Satir(yer y) const {
+    return std::span<const sayfaHucresi>(bloklar_[y.blok]).subspan(y.bas, y.boy);
+  }
+  // Lets the blocks before `blok` go.
+  void Birak(std::size_t blok);
+
+ private:
+  static constexpr std::size_t kBlokHucresi = kDepoBlogu / sizeof(sayfaHucresi);
+  std::vector<std::vector<sayfaHucresi>> bloklar_;
+  std::size_t birakilan_ = 0;
+};
+
+// A sheet as read: the rows that hold a stored cell in sheet order, their texts left
+// where they lie.
+class xlsxSayfasi final : public satirKaynagi {
+ public:
+  struct satir {
+    std::uint32_t no = 0;  // 0-based sheet row
+    hucreDeposu::yer hucreler;
+  };
+
+  // `metinBloklari` holds per block of cells the first block of own texts that its rows
+  // or later ones may hold; empty when the texts are not in row order.
+  xlsxSayfasi(const metinListesi& ortak, hucreDeposu hucreler, std::vector<satir> satirlar,
+              metinDeposu metinler, std::vector<std::uint32_t> metinBloklari)
+      : ortak_(&ortak),
+        hucreler_(std::move(hucreler)),
+        satirlar_(std::move(satirlar)),
+        metinler_(std::move(metinler)),
+        metinBloklari_(std::move(metinBloklari)) {}
+
+  std::size_t SatirSayisi() const override { return satirlar_.size(); }
+  gorunumSatiri Satir(std::size_t i) override;
+  std::int64_t No(std::size_t i) const override {
+    return static_cast<std::int64_t>(satirlar_[i].no) + 1;
+  }
+  void Birak(std::size_t i) override;
+
+ private:
+  const metinListesi* ortak_;
+  hucreDeposu hucreler_;
+  std::vector<satir> satirlar_;
+  metinDeposu metinler_;
+  std::vector<std::uint32_t> metinBloklari_;
+  std::vector<hucreGorunumu> gorunum_;
+};
+
+temel::HataVeya<xlsxSayfasi> sayfaOku(xlsxParcalari& parcalar, std::uint64_t parca,
+                                      const hucreBaglami& baglam);
+
+// One cell's text and flags from its type, style and stored value: a view into the
+// shared strings, into the stored value, or into `yapilan` when the text is made here
+// (a date). The view lives as long as `deger`, the shared strings and `yapilan`.
 temel::HataVeya<hucreGorunumu> hucreDegeri(std::string_view tur, std::string_view stil,
                                            std::string_view deger, const hucreBaglami& baglam,
                                            std::string& yapilan);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tablo/okuyucu_ic.h"
@@ -127,6 +128,60 @@ TEST(XlsxIzgara, SatirVeSutunlarKaynaktakiYerlerindedir) {
   EXPECT_TRUE(sonuc->satirlar[0][0].sayi);
   EXPECT_FALSE(sonuc->satirlar[0][1].sayi);
   EXPECT_TRUE(sonuc->satirlar[2][2].sayi);
+}
+
+// A sheet larger than one block of cells and of texts, read into a table row by row
+// while the rows already taken let their memory go, gives the table that header
+// detection builds from the whole grid: with rows in order, and with rows that come
+// again out of order.
+TEST(XlsxIzgara, BuyukSayfaninTablosuIzgaradanKurulanlaAynidir) {
+  const int n = 3'000;
+  std::vector<std::string> satirlar;
+  satirlar.push_back(Satir(
+      1, MetinHucresi("A1", "Açıklama") + MetinHucresi("B1", "Tutar") + MetinHucresi("C1", "Not")));
+  // Row 3 holds a text longer than a block (30,000 characters of three bytes).
+  std::string uzun;
+  for (int i = 0; i < 30'000; ++i) uzun += "€";
+  for (int i = 2; i <= n; ++i) {
+    const std::string no = std::to_string(i);
+    satirlar.push_back(
+        Satir(i, MetinHucresi("A" + no, " satır " + no + std::string(40, 'x') + " ") +
+                     DegerHucresi("B" + no, no + ".25") +
+                     MetinHucresi("C" + no, i == 3 ? uzun : "not " + no)));
+  }
+  struct ornek {
+    std::string ad;
+    std::string veri;
+    // Row 701 in the table.
+    std::vector<std::string> satir701;
+  };
+  std::string sirali, sirasiz;
+  for (const std::string& satir : satirlar) sirali += satir;
+  std::swap(satirlar[5], satirlar[700]);
+  for (const std::string& satir : satirlar) sirasiz += satir;
+  // Row 701 comes again: an empty cell replaces B701, a gap leaves A701.
+  sirasiz += Satir(701, "<c r=\"B701\"/>" + MetinHucresi("C701", "yeni"));
+  const std::string a701 = "satır 701" + std::string(40, 'x');
+  const ornek ornekler[] = {{"sırayla", sirali, {a701, "701.25", "not 701"}},
+                            {"sırasız", sirasiz, {a701, "", "yeni"}}};
+  for (const ornek& o : ornekler) {
+    Kitap kitap;
+    kitap.sayfalar = {{"Ekstre", o.veri}};
+    const std::string zip = deneme::KitapYaz(kitap);
+    auto kitapSonuc = xlsxOku(zip, "");
+    ASSERT_TRUE(kitapSonuc) << o.ad << ": " << kitapSonuc.error().Metin();
+    auto izgarasi = izgaradan(std::move(kitapSonuc->satirlar), kitapSonuc->kaynak);
+    ASSERT_TRUE(izgarasi) << o.ad;
+    const auto tablo = OkuSayfa("ekstre.xlsx", zip, "");
+    ASSERT_TRUE(tablo) << o.ad << ": " << tablo.error().Metin();
+    EXPECT_EQ(tablo->Satirlar.size(), static_cast<std::size_t>(n - 1)) << o.ad;
+    EXPECT_EQ(tablo->Satirlar, izgarasi->tablo.Satirlar) << o.ad;
+    EXPECT_EQ(tablo->Sayi, izgarasi->tablo.Sayi) << o.ad;
+    EXPECT_EQ(tablo->Kaynak, izgarasi->tablo.Kaynak) << o.ad;
+    EXPECT_EQ(tablo->Satirlar[699], o.satir701) << o.ad;
+    EXPECT_EQ(tablo->Satirlar[1][2], uzun) << o.ad;
+    EXPECT_EQ(tablo->Satirlar[2][2], "not 4") << o.ad;
+  }
 }
 
 // The sheet names of a read with the workbook's parts changed.

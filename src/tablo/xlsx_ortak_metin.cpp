@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,6 +15,15 @@ constexpr std::string_view kOrtakMetinParcasi = "xl/sharedStrings.xml";
 // The state of one pass over the shared-string part.
 class ortakMetinOkuyucu final : public xmlDinleyici {
  public:
+  // Room is made once from the part's claimed size, as far as the limits allow: the
+  // texts are never longer than the part, and a string takes at least five bytes
+  // ("<si/>"). Room not written to costs no memory.
+  explicit ortakMetinOkuyucu(std::uint64_t boyut) {
+    metinler_.YerAc(static_cast<std::size_t>(std::min<std::uint64_t>(boyut, kAcilmaSiniri)),
+                    static_cast<std::size_t>(std::min<std::uint64_t>(
+                        boyut / 5, static_cast<std::uint64_t>(kHucreSiniri))));
+  }
+
   temel::Durum basla(std::string_view ad, const xmlNitelikleri&) override {
     if (atlanan_ > 0) {
       ++atlanan_;
@@ -67,7 +78,7 @@ class ortakMetinOkuyucu final : public xmlDinleyici {
 temel::HataVeya<metinListesi> ortakMetinler(xlsxParcalari& parcalar) {
   const auto parca = parcalar.Bul(kOrtakMetinParcasi);
   if (!parca) return metinListesi();
-  ortakMetinOkuyucu okuyucu;
+  ortakMetinOkuyucu okuyucu(parcalar.Boyut(*parca));
   auto durum = parcalar.Akit(*parca, okuyucu);
   if (!durum) {
     auto& [hata, okuma] = durum.error();

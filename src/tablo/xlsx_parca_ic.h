@@ -36,6 +36,8 @@ class xlsxParcalari {
   // The part of that name, letter case included.
   std::optional<std::uint64_t> Bul(std::string_view ad) const;
 
+  // The part's unpacked size as the archive claims it (see `zipArsivi::Boyut`).
+  std::uint64_t Boyut(std::uint64_t parca) const { return arsiv_.Boyut(parca); }
   // Reads the part token by token (`xmlAkit`) or as one root element (`xmlCoz`). An
   // entry that cannot be opened gives the ZIP reader's error with `okuma` clear.
   xmlDurumu Akit(std::uint64_t parca, const xmlOlaylari& olaylar);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -31,37 +32,8 @@ struct hucreKaydi {
   bool satirIciToplanir = false;
 };
 
-// A stored cell while the sheet is read, in 8 bytes: where its text lies (the offset in
-// the shared strings or in the sheet's own texts), its length and its flags. The texts
-// become strings only when the grid is made, so each is built once and a sheet refused
-// on its way builds none.
-class sayfaHucresi {
- public:
-  static constexpr std::uint32_t kOrtak = 1u << 31;
-  static constexpr std::uint32_t kSayi = 1u << 30;
-  static constexpr std::uint32_t kTarih = 1u << 29;
-
-  sayfaHucresi() = default;
-  // `boy` is at most the longest cell text and `yer` within the 512 MiB a workbook may
-  // unpack to, so both fit.
-  sayfaHucresi(std::size_t yer, std::size_t boy, std::uint32_t bayraklar)
-      : yer_(static_cast<std::uint32_t>(yer)),
-        bilgi_(static_cast<std::uint32_t>(boy) | bayraklar) {}
-
-  hucre yap(std::string_view ortak, std::string_view kendi) const {
-    const std::size_t boy = bilgi_ & (kTarih - 1);
-    std::string metin;
-    if (boy > 0) metin = (bilgi_ & kOrtak ? ortak : kendi).substr(yer_, boy);
-    return hucre{std::move(metin), (bilgi_ & kSayi) != 0, (bilgi_ & kTarih) != 0};
-  }
-
- private:
-  std::uint32_t yer_ = 0;
-  std::uint32_t bilgi_ = 0;
-};
-
-// One pass over a sheet part. Rows may come in any order; the grid is built in row
-// order at the end.
+// One pass over a sheet part. Rows may come in any order; they are put in row order at
+// the end.
 class sayfaOkuyucu final : public xmlDinleyici {
  public:
   explicit sayfaOkuyucu(const hucreBaglami& baglam) : baglam_(baglam) {}
@@ -113,22 +85,11 @@ class sayfaOkuyucu final : public xmlDinleyici {
 
   bool hucreIcinde() const { return hucreIcinde_; }
 
-  sayfaIzgarasi bitti() && {
-    sayfaIzgarasi izgarasi;
-    izgarasi.kaynak.reserve(satirlar_.size());
-    izgarasi.satirlar.reserve(satirlar_.size());
-    for (std::size_t satir = 0; satir < satirYeri_.size(); ++satir) {
-      if (satirYeri_[satir] == 0) continue;
-      izgarasi.kaynak.push_back(static_cast<std::int64_t>(satir) + 1);
-      std::vector<sayfaHucresi>& kaynak = satirlar_[satirYeri_[satir] - 1];
-      izgaraSatiri& cizgi = izgarasi.satirlar.emplace_back();
-      cizgi.reserve(kaynak.size());
-      for (const sayfaHucresi& h : kaynak)
-        cizgi.push_back(h.yap(baglam_.ortakMetinler.Tampon(), metinler_));
-      // Each row's room goes back as soon as its cells are texts.
-      std::vector<sayfaHucresi>().swap(kaynak);
-    }
-    return izgarasi;
+  xlsxSayfasi bitti() && {
+    if (acik_) kesitKapat();
+    if (!sirali_) siraya();
+    return xlsxSayfasi(baglam_.ortakMetinler, std::move(hucreler_), std::move(satirlar_),
+                       std::move(metinler_), std::move(metinBloklari_));
   }
 
  private:
@@ -209,6 +170,7 @@ class sayfaOkuyucu final : public xmlDinleyici {
       deger.v = yapilan_;
     }
     if (auto sayildi = metinSay(metinSayaci_, deger.v); !sayildi) return sayildi;
+    if (!acik_ || acikNo_ != static_cast<std::uint32_t>(satir_)) kesitAc();
     const std::uint32_t bayraklar =
         (deger.sayi ? sayfaHucresi::kSayi : 0) | (deger.tarih ? sayfaHucresi::kTarih : 0);
     // A shared string stays where it is; every other text is the cell element's own and
@@ -217,41 +179,99 @@ class sayfaOkuyucu final : public xmlDinleyici {
       return sakla(sutun, sayfaHucresi(static_cast<std::size_t>(
                                            deger.v.data() - baglam_.ortakMetinler.Tampon().data()),
                                        deger.v.size(), bayraklar | sayfaHucresi::kOrtak));
-    const std::size_t yer = metinler_.size();
-    metinler_ += deger.v;
+    const std::uint32_t yer = deger.v.empty() ? 0 : metinler_.Ekle(deger.v);
     return sakla(sutun, sayfaHucresi(yer, deger.v.size(), bayraklar));
   }
 
+  // Cells are kept in runs, one per stretch of row elements of the same number; a row
+  // that comes again after another starts a new run.
   temel::Durum sakla(std::int64_t sutun, sayfaHucresi deger) {
-    const auto satir = static_cast<std::size_t>(satir_);
-    if (satirYeri_.size() <= satir) satirYeri_.resize(satir + 1, 0);
-    if (satirYeri_[satir] == 0) {
-      // Rows of one sheet tend to be alike: the last new row's width saves the growing.
-      const std::size_t genislik = satirlar_.empty() ? 0 : satirlar_.back().size();
-      satirlar_.emplace_back().reserve(genislik);
-      satirYeri_[satir] = static_cast<std::uint32_t>(satirlar_.size());
-    }
-    std::vector<sayfaHucresi>& cizgi = satirlar_[satirYeri_[satir] - 1];
+    const std::size_t gen = acikHucreler_.size();
     const auto yer = static_cast<std::size_t>(sutun);
-    if (yer < cizgi.size()) {
-      cizgi[yer] = deger;
+    if (yer < gen) {
+      acikHucreler_[yer] = deger;
       return {};
     }
-    hucreSayisi_ += static_cast<std::int64_t>(yer + 1 - cizgi.size());
+    // The row's cells count once, however many runs it has.
+    hucreSayisi_ += static_cast<std::int64_t>(std::max(taban_, yer + 1) - std::max(taban_, gen));
     if (hucreSayisi_ > kHucreSiniri) return std::unexpected(hucreSiniri());
-    cizgi.resize(yer);
-    cizgi.push_back(deger);
+    acikHucreler_.resize(yer);
+    acikHucreler_.push_back(deger);
     return {};
+  }
+
+  void kesitAc() {
+    if (acik_) kesitKapat();
+    acik_ = true;
+    acikNo_ = static_cast<std::uint32_t>(satir_);
+    acikMetinBlogu_ = static_cast<std::uint32_t>(metinler_.BlokSayisi());
+    if (satir_ > enBuyukSatir_) {
+      enBuyukSatir_ = satir_;
+      taban_ = 0;
+    } else {
+      sirali_ = false;
+      taban_ = genislik_[acikNo_];
+    }
+  }
+
+  void kesitKapat() {
+    const hucreDeposu::yer yer = hucreler_.Ekle(acikHucreler_);
+    satirlar_.push_back({acikNo_, yer});
+    // The run's texts begin in the block that was last at its start, if any: a new block
+    // is opened only for a text that does not fit.
+    if (yer.blok == metinBloklari_.size())
+      metinBloklari_.push_back(acikMetinBlogu_ == 0 ? 0 : acikMetinBlogu_ - 1);
+    if (genislik_.size() <= acikNo_) genislik_.resize(acikNo_ + 1, 0);
+    genislik_[acikNo_] = static_cast<std::uint16_t>(std::max(taban_, acikHucreler_.size()));
+    acikHucreler_.clear();
+    acik_ = false;
+  }
+
+  // The runs in row order, each row's runs laid over one another in the order read: a
+  // cell that came again replaces the earlier one, a gap leaves it. The texts are no
+  // longer in row order, so none of them goes before the end.
+  void siraya() {
+    std::vector<std::uint32_t> sira(satirlar_.size());
+    for (std::uint32_t i = 0; i < sira.size(); ++i) sira[i] = i;
+    std::ranges::stable_sort(sira, {}, [&](std::uint32_t i) { return satirlar_[i].no; });
+    hucreDeposu hucreler;
+    std::vector<xlsxSayfasi::satir> satirlar;
+    for (std::size_t k = 0; k < sira.size();) {
+      const std::uint32_t no = satirlar_[sira[k]].no;
+      acikHucreler_.assign(genislik_[no], sayfaHucresi());
+      for (; k < sira.size() && satirlar_[sira[k]].no == no; ++k) {
+        const auto kesit = hucreler_.Satir(satirlar_[sira[k]].hucreler);
+        for (std::size_t j = 0; j < kesit.size(); ++j)
+          if (kesit[j].var()) acikHucreler_[j] = kesit[j];
+      }
+      satirlar.push_back({no, hucreler.Ekle(acikHucreler_)});
+    }
+    acikHucreler_.clear();
+    metinBloklari_.clear();
+    hucreler_ = std::move(hucreler);
+    satirlar_ = std::move(satirlar);
   }
 
   const hucreBaglami& baglam_;
   std::int64_t satir_ = -1;
   std::int64_t sonrakiSutun_ = 0;
-  // Per sheet row: 1 + the row's place in `satirlar_`, or 0 while it has no cell.
-  std::vector<std::uint32_t> satirYeri_;
-  std::vector<std::vector<sayfaHucresi>> satirlar_;
-  // The texts of the cells that are not shared strings, end to end.
-  std::string metinler_;
+  hucreDeposu hucreler_;
+  // The runs of cells in the order read, and after the read the rows.
+  std::vector<xlsxSayfasi::satir> satirlar_;
+  bool sirali_ = true;
+  std::int64_t enBuyukSatir_ = -1;
+  // The open run: its row, its cells, the own-text blocks at its start, and how many of
+  // its row's cells were counted before it.
+  bool acik_ = false;
+  std::uint32_t acikNo_ = 0;
+  std::vector<sayfaHucresi> acikHucreler_;
+  std::uint32_t acikMetinBlogu_ = 0;
+  std::size_t taban_ = 0;
+  // Per sheet row: how many of its cells are counted, for a row that comes again.
+  std::vector<std::uint16_t> genislik_;
+  metinDeposu metinler_;
+  // Per block of cells, the first block of own texts that its rows or later ones hold.
+  std::vector<std::uint32_t> metinBloklari_;
   // A text made for the cell being read: a date, or the inline string.
   std::string yapilan_;
   std::int64_t hucreSayisi_ = 0;
@@ -265,8 +285,8 @@ class sayfaOkuyucu final : public xmlDinleyici {
 
 }  // namespace
 
-temel::HataVeya<sayfaIzgarasi> sayfaOku(xlsxParcalari& parcalar, std::uint64_t parca,
-                                        const hucreBaglami& baglam) {
+temel::HataVeya<xlsxSayfasi> sayfaOku(xlsxParcalari& parcalar, std::uint64_t parca,
+                                      const hucreBaglami& baglam) {
   sayfaOkuyucu okuyucu(baglam);
   auto durum = parcalar.Akit(parca, okuyucu);
   if (!durum) {
@@ -276,6 +296,55 @@ temel::HataVeya<sayfaIzgarasi> sayfaOku(xlsxParcalari& parcalar, std::uint64_t p
     return std::unexpected(std::move(hata));
   }
   return std::move(okuyucu).bitti();
+}
+
+std::uint32_t metinDeposu::Ekle(std::string_view metin) {
+  // A block that holds a text longer than a block takes nothing more.
+  if (bloklar_.empty() || bloklar_.back().size() + metin.size() > kDepoBlogu)
+    bloklar_.emplace_back().reserve(std::max(kDepoBlogu, metin.size()));
+  std::string& blok = bloklar_.back();
+  const auto yer = static_cast<std::uint32_t>((bloklar_.size() - 1) << 16 | blok.size());
+  blok += metin;
+  return yer;
+}
+
+void metinDeposu::Birak(std::size_t blok) {
+  for (; birakilan_ < std::min(blok, bloklar_.size()); ++birakilan_)
+    std::string().swap(bloklar_[birakilan_]);
+}
+
+hucreDeposu::yer hucreDeposu::Ekle(std::span<const sayfaHucresi> satir) {
+  if (bloklar_.empty() || bloklar_.back().size() + satir.size() > kBlokHucresi)
+    bloklar_.emplace_back().reserve(kBlokHucresi);
+  std::vector<sayfaHucresi>& blok = bloklar_.back();
+  const yer y{static_cast<std::uint32_t>(bloklar_.size() - 1),
+              static_cast<std::uint16_t>(blok.size()), static_cast<std::uint16_t>(satir.size())};
+  blok.insert(blok.end(), satir.begin(), satir.end());
+  return y;
+}
+
+void hucreDeposu::Birak(std::size_t blok) {
+  for (; birakilan_ < std::min(blok, bloklar_.size()); ++birakilan_)
+    std::vector<sayfaHucresi>().swap(bloklar_[birakilan_]);
+}
+
+gorunumSatiri xlsxSayfasi::Satir(std::size_t i) {
+  gorunum_.clear();
+  const std::string_view ortak = ortak_->Tampon();
+  for (const sayfaHucresi& h : hucreler_.Satir(satirlar_[i].hucreler)) {
+    std::string_view metin;
+    if (h.boy() > 0)
+      metin = h.ortak() ? ortak.substr(h.yer(), h.boy()) : metinler_.Metin(h.yer(), h.boy());
+    gorunum_.push_back({metin, h.sayi(), h.tarih()});
+  }
+  return gorunum_;
+}
+
+void xlsxSayfasi::Birak(std::size_t i) {
+  if (i >= satirlar_.size()) return;
+  const std::uint32_t blok = satirlar_[i].hucreler.blok;
+  hucreler_.Birak(blok);
+  if (blok < metinBloklari_.size()) metinler_.Birak(metinBloklari_[blok]);
 }
 
 }  // namespace tablo

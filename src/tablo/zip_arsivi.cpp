@@ -57,6 +57,15 @@ std::string_view zipArsivi::Ad(std::uint64_t girdi) const {
   return ad == nullptr ? std::string_view() : std::string_view(ad);
 }
 
+std::uint64_t zipArsivi::Boyut(std::uint64_t girdi) const {
+  zip_stat_t bilgi;
+  zip_stat_init(&bilgi);
+  if (zip_stat_index(arsiv_.get(), girdi, ZIP_FL_ENC_RAW, &bilgi) != 0 ||
+      (bilgi.valid & ZIP_STAT_SIZE) == 0)
+    return 0;
+  return bilgi.size;
+}
+
 temel::HataVeya<zipGirdisi> zipArsivi::GirdiAc(std::uint64_t girdi) const {
   std::string ad(Ad(girdi));
   zip_stat_t bilgi;

@@ -43,6 +43,9 @@ class zipArsivi {
   std::uint64_t GirdiSayisi() const;
   // The entry's name as the archive stores it, byte for byte.
   std::string_view Ad(std::uint64_t girdi) const;
+  // The entry's size unpacked as the archive claims it, 0 when unknown; a hint for
+  // making room, never a limit: the claim may be false.
+  std::uint64_t Boyut(std::uint64_t girdi) const;
   // Opens a stored or Deflate entry.
   temel::HataVeya<zipGirdisi> GirdiAc(std::uint64_t girdi) const;
 
