@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "domain/domain.h"
-#include "matching/key_table_ic.h"
+#include "matching/key_table.h"
 
 namespace matching {
 

@@ -8,7 +8,7 @@
 #include <unordered_set>
 #include <utility>
 
-#include "matching/key_table_ic.h"
+#include "matching/key_table.h"
 #include "matching/tokens_ic.h"
 
 namespace matching {
