@@ -70,11 +70,17 @@ std::uint8_t Pool::flags(const domain::Transaction& row) const {
   return at < rows_.size() ? flags_[at] : flagsOf(keys_.find(row));
 }
 
-bool Pool::RefConflict(const domain::Transaction& e, const domain::Transaction& o) const {
-  if (RefsAgree(e, o)) return false;
+bool Pool::refBindsExpected(const domain::Transaction& e) const {
+  return (flags(e) & kKeyOfOthers) != 0;
+}
+
+bool Pool::refBindsOther(const domain::Transaction& o) const {
   const std::uint8_t of = flags(o);
-  return (flags(e) & kKeyOfOthers) != 0 || (of & kKeyOfExpected) != 0 ||
-         (o.Source == domain::Bank && (of & kRefOfMarketplace) != 0);
+  return (of & kKeyOfExpected) != 0 || (o.Source == domain::Bank && (of & kRefOfMarketplace) != 0);
+}
+
+bool Pool::RefConflict(const domain::Transaction& e, const domain::Transaction& o) const {
+  return !RefsAgree(e, o) && (refBindsExpected(e) || refBindsOther(o));
 }
 
 bool Pool::payoutConflict(const domain::Transaction& x, const domain::Transaction& b) const {

@@ -48,6 +48,12 @@ class Pool {
   // or a marketplace row carries the bank row o's reference. Rows whose references
   // agree never conflict, nor do rows without references.
   bool RefConflict(const domain::Transaction& e, const domain::Transaction& o) const;
+  // The two sides of that question, each decided by one row's own reference: the
+  // expected row e conflicts with every row whose reference disagrees when another row
+  // carries e's; the other row o likewise when an expected row carries its reference, or
+  // a marketplace row the bank row o's.
+  bool refBindsExpected(const domain::Transaction& e) const;
+  bool refBindsOther(const domain::Transaction& o) const;
 
   // The same question for the payout x and the bank row b.
   bool payoutConflict(const domain::Transaction& x, const domain::Transaction& b) const;

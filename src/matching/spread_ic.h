@@ -18,29 +18,38 @@ inline std::int64_t dayNumber(const temel::Zaman& at) {
   return seconds / kDay - (seconds % kDay < 0 ? 1 : 0);
 }
 
-// The rows of one key by day and amount, for the look-ups that want every row within a
-// few days of an instant and within an amount range, in pool order. Walking all rows of
-// the key in time order instead would meet every row of a busy month within the window,
-// whatever its amount.
+// The days and the amounts a spread look-up wants, both bounds included.
+struct spreadRange {
+  std::int64_t from = 0;  // days as dayNumber counts them
+  std::int64_t to = 0;
+  std::int64_t lo = 0;  // amounts
+  std::int64_t hi = 0;
+};
+
+// Rows grouped by a dense key number, each group by day and amount, for the look-ups
+// that want a group's rows within a few days of an instant and within an amount range,
+// in pool order. Walking all rows of a group in time order instead would meet every row
+// of a busy month within the window, whatever its amount.
 class spreadIndex {
  public:
   // Rows are added in ascending position.
-  void add(const temel::Zaman& at, std::int64_t amount, std::size_t position) {
-    entries_.push_back({dayNumber(at), amount, position});
+  void add(std::uint32_t group, const temel::Zaman& at, std::int64_t amount, std::size_t position) {
+    entries_.push_back({group, dayNumber(at), amount, position});
   }
   // Orders the entries for look-ups; called once after the last add.
   void seal();
 
   // Appends to `out`, ascending, the first `limit` positions that `accept` takes among
-  // the rows dated from day `from` to day `to` with an amount from `lo` to `hi`. A
-  // crowded amount costs at most `limit` accepted rows per day, since each amount's
-  // rows of a day are already in position order.
+  // the rows of `group` within the range's days and amounts. A crowded amount costs at
+  // most `limit` accepted rows per day, since each amount's rows of a day are already
+  // in position order.
   template <class Accept>
-  void collect(std::int64_t from, std::int64_t to, std::int64_t lo, std::int64_t hi,
-               std::size_t limit, Accept&& accept, std::vector<std::size_t>& out) const;
+  void collect(std::uint32_t group, const spreadRange& range, std::size_t limit, Accept&& accept,
+               std::vector<std::size_t>& out) const;
 
  private:
   struct entry {
+    std::uint32_t group = 0;
     std::int64_t day = 0;
     std::int64_t amount = 0;
     std::size_t position = 0;
@@ -48,38 +57,44 @@ class spreadIndex {
     friend auto operator<=>(const entry&, const entry&) = default;
   };
 
-  // The entries of one day. A look-up finds its first day among these few and then
-  // reads only the days it wants, rather than searching the whole index for each day.
+  // The entries of one day of one group. A look-up finds its first day among these and
+  // then reads only the days it wants, rather than searching all entries for each day.
   struct dayRun {
+    std::uint32_t group = 0;
     std::int64_t day = 0;
     std::size_t begin = 0;
     std::size_t end = 0;
   };
 
-  std::vector<entry> entries_;  // by day, then amount, then position
-  std::vector<dayRun> days_;    // ascending
+  std::vector<entry> entries_;  // by group, day, amount, then position
+  std::vector<dayRun> days_;    // by group, then day
 };
 
 inline void spreadIndex::seal() {
   std::ranges::sort(entries_);
   for (std::size_t i = 0; i < entries_.size(); ++i) {
-    if (days_.empty() || days_.back().day != entries_[i].day)
-      days_.push_back({entries_[i].day, i, i});
+    const entry& e = entries_[i];
+    if (days_.empty() || days_.back().group != e.group || days_.back().day != e.day)
+      days_.push_back({e.group, e.day, i, i});
     days_.back().end = i + 1;
   }
 }
 
 template <class Accept>
-void spreadIndex::collect(std::int64_t from, std::int64_t to, std::int64_t lo, std::int64_t hi,
-                          std::size_t limit, Accept&& accept, std::vector<std::size_t>& out) const {
+void spreadIndex::collect(std::uint32_t group, const spreadRange& range, std::size_t limit,
+                          Accept&& accept, std::vector<std::size_t>& out) const {
   const std::size_t start = out.size();
-  for (auto d = std::ranges::lower_bound(days_, from, {}, &dayRun::day);
-       d != days_.end() && d->day <= to && out.size() - start < limit; ++d) {
+  auto d = std::partition_point(days_.begin(), days_.end(), [&](const dayRun& r) {
+    return r.group < group || (r.group == group && r.day < range.from);
+  });
+  for (; d != days_.end() && d->group == group && d->day <= range.to && out.size() - start < limit;
+       ++d) {
     const auto first = entries_.begin() + static_cast<std::ptrdiff_t>(d->begin);
     const auto last = entries_.begin() + static_cast<std::ptrdiff_t>(d->end);
-    auto it = std::partition_point(first, last, [&](const entry& e) { return e.amount < lo; });
+    auto it =
+        std::partition_point(first, last, [&](const entry& e) { return e.amount < range.lo; });
     const auto dayEnd =
-        std::partition_point(it, last, [&](const entry& e) { return e.amount <= hi; });
+        std::partition_point(it, last, [&](const entry& e) { return e.amount <= range.hi; });
     const std::size_t dayStart = out.size();
     const std::size_t wanted = limit - (dayStart - start);
     while (it != dayEnd) {

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <limits>
 #include <span>
+#include <unordered_map>
 #include <utility>
 
 #include "matching/order.h"
@@ -33,15 +34,27 @@ tolerantCall::tolerantCall(Pool& pool)
     openSlots_.push_back(k);
   }
   const RowKeys& keys = pool.keys();
+  std::unordered_map<bankKey, std::uint32_t, bankKeyHash> parties;
+  const auto partyOf = [&](const domain::Transaction& row) {
+    return parties.try_emplace({row.CounterpartyRef, row.Direction}, parties.size()).first->second;
+  };
   std::vector<std::uint32_t> refs(n_, RowKeys::kNone);
   std::vector<std::uint32_t> amounts(n_, RowKeys::kNone);
   leftKeys_.reserve(n_);
+  leftParty_.reserve(n_);
+  boundLeft_.reserve(n_);
   for (std::size_t i = 0; i < n_; ++i) {
     const domain::Transaction& t = *pool.expected[i];
     leftKeys_.push_back(pool.keysOf(t));
+    leftParty_.push_back(partyOf(t));
+    boundLeft_.push_back(pool.refBindsExpected(t));
     amounts[i] = leftKeys_[i].amount;
     refs[i] = leftKeys_[i].partyRef;
-    expectedSpread_[{t.CounterpartyRef, t.Direction}].add(t.OccurredAt, t.AmountKurus, i);
+    if (boundLeft_[i]) {
+      expectedRefs_.add(refs[i], t.OccurredAt, t.AmountKurus, i);
+    } else {
+      unboundExpected_.add(leftParty_[i], t.OccurredAt, t.AmountKurus, i);
+    }
   }
   expectedByRef_ = KeyBuckets(refs, keys.partyRefCount());
   expectedByAmount_ = KeyBuckets(amounts, keys.amountCount());
@@ -49,20 +62,28 @@ tolerantCall::tolerantCall(Pool& pool)
   refs.assign(m, RowKeys::kNone);
   amounts.assign(m, RowKeys::kNone);
   rightKeys_.reserve(m);
+  rightParty_.assign(m, RowKeys::kNone);
+  boundRight_.assign(m, false);
   for (std::size_t j = 0; j < m; ++j) {
     const domain::Transaction& o = *pool.others[j];
     rightKeys_.push_back(pool.keysOf(o));
     if (o.Source == domain::Marketplace) marketplaceRows_[o.ID] = j;
     if (o.Source != domain::Bank) continue;
-    bankSpread_[{o.CounterpartyRef, o.Direction}].add(o.OccurredAt, o.AmountKurus, j);
+    rightParty_[j] = partyOf(o);
+    boundRight_[j] = pool.refBindsOther(o);
     refs[j] = rightKeys_[j].partyRef;
     amounts[j] = rightKeys_[j].amount;
+    if (boundRight_[j]) {
+      bankRefs_.add(refs[j], o.OccurredAt, o.AmountKurus, j);
+    } else {
+      unboundBanks_.add(rightParty_[j], o.OccurredAt, o.AmountKurus, j);
+    }
     if (o.Direction == domain::Credit) bankCreditsByAmount_[o.AmountKurus].push_back(j);
   }
   bankByRef_ = KeyBuckets(refs, keys.partyRefCount());
   bankByAmount_ = KeyBuckets(amounts, keys.amountCount());
-  for (auto& [key, spread] : expectedSpread_) spread.seal();
-  for (auto& [key, spread] : bankSpread_) spread.seal();
+  for (spreadIndex* spread : {&unboundBanks_, &unboundExpected_, &bankRefs_, &expectedRefs_})
+    spread->seal();
   usedLeft_.assign(leftCount(), false);
   usedRight_.assign(rightCount(), false);
 }
@@ -94,37 +115,42 @@ std::optional<candidate> tolerantCall::debitCandidate(std::size_t i, std::size_t
 
 void tolerantCall::banksOf(std::size_t i, std::size_t cap, std::vector<std::size_t>& out) const {
   const domain::Transaction& t = *pool_.expected[i];
-  const auto spread = bankSpread_.find({t.CounterpartyRef, t.Direction});
-  if (spread == bankSpread_.end()) return;
   const std::int64_t limit = pool_.policy().TolerantLimit(t.AmountKurus);
-  const std::int64_t hi = temel::Topla(t.AmountKurus, limit).value_or(kMaxAmount);
   const std::int64_t day = dayNumber(t.OccurredAt);
-  spread->second.collect(
-      day - reach_, day + reach_, t.AmountKurus - limit, hi, cap,
-      [&](std::size_t j) { return bankCandidate(t, limit, j).has_value(); }, out);
+  const spreadRange range{.from = day - reach_,
+                          .to = day + reach_,
+                          .lo = t.AmountKurus - limit,
+                          .hi = temel::Topla(t.AmountKurus, limit).value_or(kMaxAmount)};
+  const auto accept = [&](std::size_t j) { return bankCandidate(t, limit, j).has_value(); };
+  if (boundLeft_[i]) {
+    bankRefs_.collect(leftKeys_[i].partyRef, range, cap, accept, out);
+  } else {
+    unboundBanks_.collect(leftParty_[i], range, cap, accept, out);
+  }
 }
 
 void tolerantCall::leftRowsNaming(std::size_t j, std::size_t cap,
                                   std::vector<std::size_t>& out) const {
   const domain::Transaction& o = *pool_.others[j];
-  if (const auto spread = expectedSpread_.find({o.CounterpartyRef, o.Direction});
-      spread != expectedSpread_.end()) {
-    // An expected amount x has o within its limit only between these bounds: below o,
-    // x's limit is at most o's; above it, x less its limit may not pass o's amount.
-    const std::int64_t bp = pool_.policy().AmountToleranceBP;
-    const std::int64_t lo = o.AmountKurus - pool_.policy().TolerantLimit(o.AmountKurus);
-    const std::int64_t hi =
-        temel::CarpBol(o.AmountKurus, 10000, 10000 - bp, temel::Yuvarlama::Asagi)
-            .value_or(kMaxAmount);
-    const std::int64_t day = dayNumber(o.OccurredAt);
-    spread->second.collect(
-        day - reach_, day + reach_, lo, hi, cap,
-        [&](std::size_t q) {
-          const domain::Transaction& t = *pool_.expected[q];
-          return !usedLeft_[q] &&
-                 bankCandidate(t, pool_.policy().TolerantLimit(t.AmountKurus), j).has_value();
-        },
-        out);
+  // An expected amount x has o within its limit only between these bounds: below o,
+  // x's limit is at most o's; above it, x less its limit may not pass o's amount.
+  const std::int64_t bp = pool_.policy().AmountToleranceBP;
+  const std::int64_t day = dayNumber(o.OccurredAt);
+  const spreadRange range{
+      .from = day - reach_,
+      .to = day + reach_,
+      .lo = o.AmountKurus - pool_.policy().TolerantLimit(o.AmountKurus),
+      .hi = temel::CarpBol(o.AmountKurus, 10000, 10000 - bp, temel::Yuvarlama::Asagi)
+                .value_or(kMaxAmount)};
+  const auto accept = [&](std::size_t q) {
+    const domain::Transaction& t = *pool_.expected[q];
+    return !usedLeft_[q] &&
+           bankCandidate(t, pool_.policy().TolerantLimit(t.AmountKurus), j).has_value();
+  };
+  if (boundRight_[j]) {
+    expectedRefs_.collect(rightKeys_[j].partyRef, range, cap, accept, out);
+  } else {
+    unboundExpected_.collect(rightParty_[j], range, cap, accept, out);
   }
   if (o.Direction != domain::Credit) return;
   const auto payouts = positionsAt(openPayoutsByAmount_, o.AmountKurus);

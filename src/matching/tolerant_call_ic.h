@@ -115,11 +115,26 @@ class tolerantCall {
   PoolRows openPayouts_;
   std::vector<std::size_t> openSlots_;
 
-  std::unordered_map<bankKey, spreadIndex, bankKeyHash> bankSpread_;
-  std::unordered_map<bankKey, spreadIndex, bankKeyHash> expectedSpread_;
-  // The pool's numbered keys of each left (expected) and right row, by position.
+  // The pool's numbered keys of each left (expected) and right row, by position, and
+  // the number of each row's (counterparty, direction) among those of the call.
   std::vector<RowKeys::Ids> leftKeys_;
   std::vector<RowKeys::Ids> rightKeys_;
+  std::vector<std::uint32_t> leftParty_;
+  std::vector<std::uint32_t> rightParty_;
+  // Rows whose own reference makes them conflict with every row whose reference
+  // disagrees (Pool::refBindsExpected, Pool::refBindsOther). A bound row's partners are
+  // the rows of its reference, all bound too (carrying the same key is what binds both
+  // sides); an unbound row has no rows of its reference and meets only the other side's
+  // unbound rows of its party. So each contest list reads one of these look-ups by day
+  // and amount: unbound bank and expected rows by (counterparty, direction), bound ones
+  // by (counterparty, direction, reference). Walking the whole party instead would
+  // reject most of a busy month's rows one by one, each for a conflicting reference.
+  std::vector<bool> boundLeft_;
+  std::vector<bool> boundRight_;
+  spreadIndex unboundBanks_;
+  spreadIndex unboundExpected_;
+  spreadIndex bankRefs_;
+  spreadIndex expectedRefs_;
   // By the numbered keys: bank rows and expected rows by (counterparty, direction,
   // reference) and by (counterparty, direction, amount).
   KeyBuckets bankByRef_;
