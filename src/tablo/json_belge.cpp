@@ -497,10 +497,10 @@ class jsonBelge::kurucu {
 
 namespace {
 
-// Room for the values of a text: every value but the first opens the content of its
-// container or follows a comma, so those bytes bound their number. Strings full of
-// commas would make the bound far too large; past an eighth of the text the lists
-// grow as needed.
+// Room for the members of a text's containers: every value but the first opens the
+// content of its container or follows a comma, so those bytes bound their number.
+// Strings full of commas would make the bound far too large; past an eighth of the
+// text the list grows as needed.
 std::size_t degerSiniri(std::string_view icerik) {
   std::size_t n = 1;
   for (const char c : icerik) n += static_cast<std::size_t>(c == ',' || c == '[' || c == '{');
@@ -518,10 +518,8 @@ temel::HataVeya<jsonBelge> jsonCoz(std::string_view icerik) {
   belge.icerik_ = icerik;
   // Decoded texts are never longer than the JSON text that writes them.
   belge.metinler_.reserve(icerik.size());
-  // Growing by copies would touch each list's memory about twice.
-  const std::size_t degerler = degerSiniri(icerik);
-  belge.dugumler_.reserve(degerler);
-  belge.elemanlar_.reserve(degerler);
+  // Growing by copies would touch the list's memory about twice.
+  belge.elemanlar_.reserve(degerSiniri(icerik));
   TEMEL_DENE(jsonBelge::kurucu(belge, icerik).coz());
   return belge;
 }

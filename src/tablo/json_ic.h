@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -68,6 +69,12 @@ class jsonBelge {
   std::optional<No> uye(No nesne, std::string_view anahtar) const;
   const anahtarSirasi& anahtarlar() const { return anahtarlar_; }
 
+  // Gives back the memory of the values numbered below `ilk`, which are not read again.
+  // A listing's rows are built record by record, each from values after the previous
+  // one's, so the table takes over memory the document no longer needs instead of
+  // touching new pages.
+  void birak(No ilk) { dugumler_.birak(ilk); }
+
  private:
   class kurucu;
   friend temel::HataVeya<jsonBelge> jsonCoz(std::string_view icerik);
@@ -82,7 +89,30 @@ class jsonBelge {
     std::uint32_t bas = 0;
     std::uint32_t uzun = 0;
   };
-  std::vector<dugum> dugumler_;
+  // The entries in blocks of 64 KiB: the heap gives such blocks back to later small
+  // allocations once released, and growing never copies.
+  class dugumListesi {
+   public:
+    static constexpr unsigned kKaydir = 12;
+    static constexpr No kBlok = No{1} << kKaydir;
+    const dugum& operator[](No no) const { return bloklar_[no >> kKaydir][no & (kBlok - 1)]; }
+    dugum& operator[](No no) { return bloklar_[no >> kKaydir][no & (kBlok - 1)]; }
+    No size() const { return sayi_; }
+    void push_back(const dugum& d) {
+      if ((sayi_ & (kBlok - 1)) == 0) bloklar_.push_back(std::make_unique<dugum[]>(kBlok));
+      (*this)[sayi_++] = d;
+    }
+    void birak(No ilk) {
+      for (; birakilan_ < ilk >> kKaydir; ++birakilan_) bloklar_[birakilan_].reset();
+    }
+
+   private:
+    std::vector<std::unique_ptr<dugum[]>> bloklar_;
+    No sayi_ = 0;
+    // The blocks before this one are released.
+    std::size_t birakilan_ = 0;
+  };
+  dugumListesi dugumler_;
   std::vector<No> elemanlar_;
   std::string_view icerik_;
   // The texts that differ from what the content writes: strings with escapes.

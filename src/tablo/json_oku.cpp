@@ -148,9 +148,9 @@ temel::Durum duzDegerYok(const jsonBelge& belge, No kayit, std::size_t sira,
   return {};
 }
 
-// One row per record, one cell per column.
-temel::HataVeya<Tablo> tabloKur(const jsonBelge& belge, const kayitListesi& liste,
-                                const sutunlar& s) {
+// One row per record, one cell per column. The values of the records already made into
+// rows are given back as it goes.
+temel::HataVeya<Tablo> tabloKur(jsonBelge& belge, const kayitListesi& liste, const sutunlar& s) {
   Tablo t;
   t.Kayit = true;
   t.APISayfa = liste.sayfa;
@@ -160,6 +160,7 @@ temel::HataVeya<Tablo> tabloKur(const jsonBelge& belge, const kayitListesi& list
   jsonHucreYazici yazici(belge);
   for (std::size_t i = 0; i < liste.kayitlar.size(); ++i) {
     const No kayit = liste.kayitlar[i];
+    belge.birak(kayit);
     if (auto tamam = duzDegerYok(belge, kayit, i + 1, s.duzlenen); !tamam)
       return std::unexpected(std::move(tamam.error()));
     std::vector<std::string>& satir = t.Satirlar.emplace_back(s.liste.size());
@@ -177,7 +178,7 @@ temel::HataVeya<Tablo> tabloKur(const jsonBelge& belge, const kayitListesi& list
 }  // namespace
 
 temel::HataVeya<Tablo> jsonOku(std::string_view icerik) {
-  TEMEL_ATA(const auto belge, jsonCoz(icerik));
+  TEMEL_ATA(auto belge, jsonCoz(icerik));
   TEMEL_ATA(const auto liste, kayitlariBul(belge));
   for (std::size_t i = 0; i < liste.kayitlar.size(); ++i)
     if (belge.tur(liste.kayitlar[i]) != Tur::Nesne)

@@ -8,6 +8,7 @@
 
 #include "tablo/deneme_dosyasi_test.h"
 #include "tablo/tablo.h"
+#include "temel/bicim.h"
 
 namespace tablo {
 namespace {
@@ -134,6 +135,37 @@ TEST(JsonOku, SutunlarAnahtarlarinMetindekiSirasiyla) {
   EXPECT_THAT(t->Basliklar, ElementsAre("b", "tutar.net", "tutar.brut", "a", "c"));
   EXPECT_EQ(t->Satirlar,
             (Satirlar{{"1", "3", "2", "", ""}, {"5", "", "", "4", ""}, {"", "", "", "7", "6"}}));
+}
+
+// Rows are built while the document gives back the values of earlier records: every
+// row of a long listing must still come from its own record, and a fault found in the
+// last record must still name it.
+TEST(JsonOku, UzunListedeHerSatirKendiKaydindan) {
+  constexpr int kKayit = 5'000;  // many blocks of the document's values
+  const auto kayit = [](int i) {
+    return temel::Bicimle(
+        R"({"no":%d,"ic":{"a":"x%d","b":[%d,{"c":null,"\u00e7":"%d"}]},"s":" ş %d "})", i, i, i, i,
+        i);
+  };
+  std::string icerik = R"({"page":0,"content":[)";
+  for (int i = 0; i < kKayit; ++i) icerik += (i ? "," : "") + kayit(i);
+  const std::string son = R"(],"totalPages":1,"totalElements":5000})";
+
+  const auto t = oku(icerik + son);
+  ASSERT_TRUE(t) << t.error().Metin();
+  EXPECT_THAT(t->Basliklar, ElementsAre("no", "ic.a", "ic.b", "s"));
+  ASSERT_EQ(t->Satirlar.size(), static_cast<std::size_t>(kKayit));
+  for (int i = 0; i < kKayit; ++i)
+    ASSERT_EQ(t->Satirlar[static_cast<std::size_t>(i)],
+              (std::vector<std::string>{std::to_string(i), temel::Bicimle("x%d", i),
+                                        temel::Bicimle(R"([%d,{"c":null,"ç":"%d"}])", i, i),
+                                        temel::Bicimle("ş %d", i)}))
+        << "kayıt " << i + 1;
+  EXPECT_EQ(t->APISayfa, (APISayfa{.No = 0, .Boyut = 0, .Toplam = 1, .Kayit = 5'000}));
+
+  EXPECT_EQ(hatasi(icerik + R"(,{"no":-1,"ic":[7,8]})" + son),
+            R"(liste.json: kayıt 5001: "ic" alanı başka kayıtlarda nesne, bu kayıtta düz değer )"
+            R"(([7,8]); belgelenen dışa aktarımlardan biri değil)");
 }
 
 TEST(JsonOku, NoktaliAdlar) {
