@@ -249,16 +249,24 @@ class jsonBelge::kurucu {
   }
 
   // The number of the open object's next key. Records of a listing write their keys in
-  // one order, so the key that followed the previous one last time is tried first:
-  // comparing its text costs less than hashing.
+  // one order, so the key that followed the previous one last time is tried first, and
+  // an object's first key is guessed to be that of the last object found at the same
+  // place: comparing its text costs less than hashing.
   std::uint32_t anahtarNo(std::string_view ad) {
     acikKap& kap = acik_.back();
-    std::uint32_t& tahmin = kap.sonAnahtar == kAnahtarsiz ? ilkAnahtar_ : ardindan_[kap.sonAnahtar];
+    std::uint32_t& tahmin = kap.sonAnahtar == kAnahtarsiz ? ilkAnahtarlar_[yerSirasi(kap.yer)]
+                                                          : ardindan_[kap.sonAnahtar];
     if (tahmin == kAnahtarsiz || belge_.anahtarlar_[tahmin] != ad)
       tahmin = static_cast<std::uint32_t>(belge_.anahtarlar_.ekle(ad));
     kap.sonAnahtar = tahmin;
     ardindan_.resize(belge_.anahtarlar_.size(), kAnahtarsiz);
+    ilkAnahtarlar_.resize(belge_.anahtarlar_.size() + 1, kAnahtarsiz);
     return kap.sonAnahtar;
+  }
+
+  // The place of `ilkAnahtarlar_` for the objects found under a key.
+  static std::size_t yerSirasi(std::uint32_t anahtar) {
+    return anahtar == kAnahtarsiz ? 0 : std::size_t{anahtar} + 1;
   }
 
   // Where the run of plain string bytes from `bas` on ends.
@@ -423,7 +431,12 @@ class jsonBelge::kurucu {
     d.uzun = static_cast<std::uint32_t>(son - bas);
   }
 
-  void ac(Tur tur) { acik_.push_back({.no = yeni(tur), .bekleyenBas = bekleyen_.size()}); }
+  void ac(Tur tur) {
+    const No no = yeni(tur);
+    std::uint32_t yer = belge_.dugumler_[no].anahtar;
+    if (yer == kAnahtarsiz && !acik_.empty()) yer = acik_.back().yer;
+    acik_.push_back({.no = no, .bekleyenBas = bekleyen_.size(), .yer = yer});
+  }
 
   void kapat() {
     const acikKap kap = acik_.back();
@@ -478,6 +491,8 @@ class jsonBelge::kurucu {
     No no;
     std::size_t bekleyenBas;
     std::uint32_t sonAnahtar = kAnahtarsiz;  // of an object, its last key so far
+    // The key it is written under; for a list's element, that of the list around it.
+    std::uint32_t yer = kAnahtarsiz;
   };
 
   jsonBelge& belge_;
@@ -487,10 +502,11 @@ class jsonBelge::kurucu {
   std::string anahtarMetni_;
   std::vector<acikKap> acik_;
   std::vector<No> bekleyen_;
-  // By key number: the key that came next in the last object that held it. The first
-  // key of the last object begun.
+  // By key number: the key that came next in the last object that held it.
   std::vector<std::uint32_t> ardindan_;
-  std::uint32_t ilkAnahtar_ = kAnahtarsiz;
+  // By the key objects are found under (`yerSirasi`): the first key of the last such
+  // object.
+  std::vector<std::uint32_t> ilkAnahtarlar_ = {kAnahtarsiz};
   ariza ariza_ = ariza::Bitti;
   std::size_t arizaYeri_ = 0;
 };
