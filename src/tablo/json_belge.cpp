@@ -36,7 +36,7 @@ std::string_view jsonBelge::metin(No deger) const {
 
 std::span<const jsonBelge::No> jsonBelge::elemanlar(No deger) const {
   const dugum& d = dugumler_[deger];
-  return std::span(elemanlar_).subspan(d.bas, d.uzun);
+  return elemanlar_.liste({.blok = d.bas, .kayma = d.kayma}, d.uzun);
 }
 
 std::optional<jsonBelge::No> jsonBelge::uye(No nesne, anahtarSirasi::No anahtar) const {
@@ -51,6 +51,47 @@ std::optional<jsonBelge::No> jsonBelge::uye(No nesne, std::string_view anahtar) 
   const auto no = anahtarlar_.bul(anahtar);
   if (!no) return std::nullopt;
   return uye(nesne, *no);
+}
+
+void jsonBelge::birak(No kayit) {
+  elemanlar_.birak(dugumler_[kayit].bas);
+  dugumler_.birak(kayit);
+}
+
+void jsonBelge::dugumListesi::push_back(const dugum& d) {
+  if ((sayi_ & (kBlok - 1)) == 0) bloklar_.push_back(std::make_unique<dugum[]>(kBlok));
+  (*this)[sayi_++] = d;
+}
+
+void jsonBelge::dugumListesi::birak(No ilk) {
+  for (; birakilan_ < ilk >> kKaydir; ++birakilan_) bloklar_[birakilan_].reset();
+}
+
+jsonBelge::uyeListesi::yer jsonBelge::uyeListesi::ekle(std::span<const No> uyeler) {
+  const std::size_t n = uyeler.size();
+  if (n == 0)
+    return dolu_ < kBlok ? yer{.blok = static_cast<std::uint32_t>(bloklar_.size() - 1),
+                               .kayma = static_cast<std::uint16_t>(dolu_)}
+                         : yer{.blok = static_cast<std::uint32_t>(bloklar_.size()), .kayma = 0};
+  if (n > kBlok - dolu_) {
+    bloklar_.push_back(std::make_unique_for_overwrite<No[]>(std::max(kBlok, n)));
+    dolu_ = 0;
+  }
+  const yer y{.blok = static_cast<std::uint32_t>(bloklar_.size() - 1),
+              .kayma = static_cast<std::uint16_t>(dolu_)};
+  std::ranges::copy(uyeler, bloklar_.back().get() + dolu_);
+  // A list longer than a block fills one of its own: the lists after it start a new one.
+  dolu_ = std::min(dolu_ + n, kBlok);
+  return y;
+}
+
+std::span<const jsonBelge::No> jsonBelge::uyeListesi::liste(yer y, std::uint32_t uzun) const {
+  if (uzun == 0) return {};
+  return {bloklar_[y.blok].get() + y.kayma, uzun};
+}
+
+void jsonBelge::uyeListesi::birak(std::uint32_t blok) {
+  for (; birakilan_ < blok; ++birakilan_) bloklar_[birakilan_].reset();
 }
 
 namespace {
@@ -444,10 +485,11 @@ class jsonBelge::kurucu {
     const auto bas = bekleyen_.begin() + static_cast<std::ptrdiff_t>(kap.bekleyenBas);
     auto son = bekleyen_.end();
     if (belge_.tur(kap.no) == Tur::Nesne) son = tekAnahtarlar(bas, son);
+    const auto yer = belge_.elemanlar_.ekle(std::span<const No>(bas, son));
     dugum& d = belge_.dugumler_[kap.no];
-    d.bas = static_cast<std::uint32_t>(belge_.elemanlar_.size());
+    d.bas = yer.blok;
+    d.kayma = yer.kayma;
     d.uzun = static_cast<std::uint32_t>(son - bas);
-    belge_.elemanlar_.insert(belge_.elemanlar_.end(), bas, son);
     bekleyen_.erase(bas, bekleyen_.end());
   }
 
@@ -511,20 +553,6 @@ class jsonBelge::kurucu {
   std::size_t arizaYeri_ = 0;
 };
 
-namespace {
-
-// Room for the members of a text's containers: every value but the first opens the
-// content of its container or follows a comma, so those bytes bound their number.
-// Strings full of commas would make the bound far too large; past an eighth of the
-// text the list grows as needed.
-std::size_t degerSiniri(std::string_view icerik) {
-  std::size_t n = 1;
-  for (const char c : icerik) n += static_cast<std::size_t>(c == ',' || c == '[' || c == '{');
-  return std::min(n, icerik.size() / 8 + 1);
-}
-
-}  // namespace
-
 temel::HataVeya<jsonBelge> jsonCoz(std::string_view icerik) {
   if (icerik.size() > std::numeric_limits<jsonBelge::No>::max())
     return std::unexpected(temel::Hata(
@@ -534,8 +562,6 @@ temel::HataVeya<jsonBelge> jsonCoz(std::string_view icerik) {
   belge.icerik_ = icerik;
   // Decoded texts are never longer than the JSON text that writes them.
   belge.metinler_.reserve(icerik.size());
-  // Growing by copies would touch the list's memory about twice.
-  belge.elemanlar_.reserve(degerSiniri(icerik));
   TEMEL_DENE(jsonBelge::kurucu(belge, icerik).coz());
   return belge;
 }

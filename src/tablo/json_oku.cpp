@@ -188,7 +188,6 @@ temel::HataVeya<Tablo> tabloKur(jsonBelge& belge, const kayitListesi& liste, con
   kayitUyeleri uyeler(belge.anahtarlar().size());
   for (std::size_t i = 0; i < liste.kayitlar.size(); ++i) {
     const No kayit = liste.kayitlar[i];
-    belge.birak(kayit);
     if (auto tamam = duzDegerYok(belge, kayit, i + 1, s.duzlenen); !tamam)
       return std::unexpected(std::move(tamam.error()));
     uyeler.kur(belge, kayit);
@@ -200,6 +199,7 @@ temel::HataVeya<Tablo> tabloKur(jsonBelge& belge, const kayitListesi& liste, con
         sayi[j] = belge.tur(*d) == Tur::Sayi;
       }
     }
+    belge.birak(kayit);
   }
   return t;
 }
