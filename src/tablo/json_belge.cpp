@@ -36,7 +36,7 @@ std::string_view jsonBelge::metin(No deger) const {
 
 std::span<const jsonBelge::No> jsonBelge::elemanlar(No deger) const {
   const dugum& d = dugumler_[deger];
-  return std::span(elemanlar_).subspan(d.bas, d.uzun);
+  return elemanlar_.liste({.blok = d.bas, .kayma = d.kayma}, d.uzun);
 }
 
 std::optional<jsonBelge::No> jsonBelge::uye(No nesne, anahtarSirasi::No anahtar) const {
@@ -51,6 +51,47 @@ std::optional<jsonBelge::No> jsonBelge::uye(No nesne, std::string_view anahtar) 
   const auto no = anahtarlar_.bul(anahtar);
   if (!no) return std::nullopt;
   return uye(nesne, *no);
+}
+
+void jsonBelge::birak(No kayit) {
+  elemanlar_.birak(dugumler_[kayit].bas);
+  dugumler_.birak(kayit);
+}
+
+void jsonBelge::dugumListesi::push_back(const dugum& d) {
+  if ((sayi_ & (kBlok - 1)) == 0) bloklar_.push_back(std::make_unique<dugum[]>(kBlok));
+  (*this)[sayi_++] = d;
+}
+
+void jsonBelge::dugumListesi::birak(No ilk) {
+  for (; birakilan_ < ilk >> kKaydir; ++birakilan_) bloklar_[birakilan_].reset();
+}
+
+jsonBelge::uyeListesi::yer jsonBelge::uyeListesi::ekle(std::span<const No> uyeler) {
+  const std::size_t n = uyeler.size();
+  if (n == 0)
+    return dolu_ < kBlok ? yer{.blok = static_cast<std::uint32_t>(bloklar_.size() - 1),
+                               .kayma = static_cast<std::uint16_t>(dolu_)}
+                         : yer{.blok = static_cast<std::uint32_t>(bloklar_.size()), .kayma = 0};
+  if (n > kBlok - dolu_) {
+    bloklar_.push_back(std::make_unique_for_overwrite<No[]>(std::max(kBlok, n)));
+    dolu_ = 0;
+  }
+  const yer y{.blok = static_cast<std::uint32_t>(bloklar_.size() - 1),
+              .kayma = static_cast<std::uint16_t>(dolu_)};
+  std::ranges::copy(uyeler, bloklar_.back().get() + dolu_);
+  // A list longer than a block fills one of its own: the lists after it start a new one.
+  dolu_ = std::min(dolu_ + n, kBlok);
+  return y;
+}
+
+std::span<const jsonBelge::No> jsonBelge::uyeListesi::liste(yer y, std::uint32_t uzun) const {
+  if (uzun == 0) return {};
+  return {bloklar_[y.blok].get() + y.kayma, uzun};
+}
+
+void jsonBelge::uyeListesi::birak(std::uint32_t blok) {
+  for (; birakilan_ < blok; ++birakilan_) bloklar_[birakilan_].reset();
 }
 
 namespace {
@@ -249,16 +290,24 @@ class jsonBelge::kurucu {
   }
 
   // The number of the open object's next key. Records of a listing write their keys in
-  // one order, so the key that followed the previous one last time is tried first:
-  // comparing its text costs less than hashing.
+  // one order, so the key that followed the previous one last time is tried first, and
+  // an object's first key is guessed to be that of the last object found at the same
+  // place: comparing its text costs less than hashing.
   std::uint32_t anahtarNo(std::string_view ad) {
     acikKap& kap = acik_.back();
-    std::uint32_t& tahmin = kap.sonAnahtar == kAnahtarsiz ? ilkAnahtar_ : ardindan_[kap.sonAnahtar];
+    std::uint32_t& tahmin = kap.sonAnahtar == kAnahtarsiz ? ilkAnahtarlar_[yerSirasi(kap.yer)]
+                                                          : ardindan_[kap.sonAnahtar];
     if (tahmin == kAnahtarsiz || belge_.anahtarlar_[tahmin] != ad)
       tahmin = static_cast<std::uint32_t>(belge_.anahtarlar_.ekle(ad));
     kap.sonAnahtar = tahmin;
     ardindan_.resize(belge_.anahtarlar_.size(), kAnahtarsiz);
+    ilkAnahtarlar_.resize(belge_.anahtarlar_.size() + 1, kAnahtarsiz);
     return kap.sonAnahtar;
+  }
+
+  // The place of `ilkAnahtarlar_` for the objects found under a key.
+  static std::size_t yerSirasi(std::uint32_t anahtar) {
+    return anahtar == kAnahtarsiz ? 0 : std::size_t{anahtar} + 1;
   }
 
   // Where the run of plain string bytes from `bas` on ends.
@@ -423,7 +472,12 @@ class jsonBelge::kurucu {
     d.uzun = static_cast<std::uint32_t>(son - bas);
   }
 
-  void ac(Tur tur) { acik_.push_back({.no = yeni(tur), .bekleyenBas = bekleyen_.size()}); }
+  void ac(Tur tur) {
+    const No no = yeni(tur);
+    std::uint32_t yer = belge_.dugumler_[no].anahtar;
+    if (yer == kAnahtarsiz && !acik_.empty()) yer = acik_.back().yer;
+    acik_.push_back({.no = no, .bekleyenBas = bekleyen_.size(), .yer = yer});
+  }
 
   void kapat() {
     const acikKap kap = acik_.back();
@@ -431,10 +485,11 @@ class jsonBelge::kurucu {
     const auto bas = bekleyen_.begin() + static_cast<std::ptrdiff_t>(kap.bekleyenBas);
     auto son = bekleyen_.end();
     if (belge_.tur(kap.no) == Tur::Nesne) son = tekAnahtarlar(bas, son);
+    const auto yer = belge_.elemanlar_.ekle(std::span<const No>(bas, son));
     dugum& d = belge_.dugumler_[kap.no];
-    d.bas = static_cast<std::uint32_t>(belge_.elemanlar_.size());
+    d.bas = yer.blok;
+    d.kayma = yer.kayma;
     d.uzun = static_cast<std::uint32_t>(son - bas);
-    belge_.elemanlar_.insert(belge_.elemanlar_.end(), bas, son);
     bekleyen_.erase(bas, bekleyen_.end());
   }
 
@@ -478,6 +533,8 @@ class jsonBelge::kurucu {
     No no;
     std::size_t bekleyenBas;
     std::uint32_t sonAnahtar = kAnahtarsiz;  // of an object, its last key so far
+    // The key it is written under; for a list's element, that of the list around it.
+    std::uint32_t yer = kAnahtarsiz;
   };
 
   jsonBelge& belge_;
@@ -487,27 +544,14 @@ class jsonBelge::kurucu {
   std::string anahtarMetni_;
   std::vector<acikKap> acik_;
   std::vector<No> bekleyen_;
-  // By key number: the key that came next in the last object that held it. The first
-  // key of the last object begun.
+  // By key number: the key that came next in the last object that held it.
   std::vector<std::uint32_t> ardindan_;
-  std::uint32_t ilkAnahtar_ = kAnahtarsiz;
+  // By the key objects are found under (`yerSirasi`): the first key of the last such
+  // object.
+  std::vector<std::uint32_t> ilkAnahtarlar_ = {kAnahtarsiz};
   ariza ariza_ = ariza::Bitti;
   std::size_t arizaYeri_ = 0;
 };
-
-namespace {
-
-// Room for the values of a text: every value but the first opens the content of its
-// container or follows a comma, so those bytes bound their number. Strings full of
-// commas would make the bound far too large; past an eighth of the text the lists
-// grow as needed.
-std::size_t degerSiniri(std::string_view icerik) {
-  std::size_t n = 1;
-  for (const char c : icerik) n += static_cast<std::size_t>(c == ',' || c == '[' || c == '{');
-  return std::min(n, icerik.size() / 8 + 1);
-}
-
-}  // namespace
 
 temel::HataVeya<jsonBelge> jsonCoz(std::string_view icerik) {
   if (icerik.size() > std::numeric_limits<jsonBelge::No>::max())
@@ -518,10 +562,6 @@ temel::HataVeya<jsonBelge> jsonCoz(std::string_view icerik) {
   belge.icerik_ = icerik;
   // Decoded texts are never longer than the JSON text that writes them.
   belge.metinler_.reserve(icerik.size());
-  // Growing by copies would touch each list's memory about twice.
-  const std::size_t degerler = degerSiniri(icerik);
-  belge.dugumler_.reserve(degerler);
-  belge.elemanlar_.reserve(degerler);
   TEMEL_DENE(jsonBelge::kurucu(belge, icerik).coz());
   return belge;
 }

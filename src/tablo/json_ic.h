@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -68,6 +69,13 @@ class jsonBelge {
   std::optional<No> uye(No nesne, std::string_view anahtar) const;
   const anahtarSirasi& anahtarlar() const { return anahtarlar_; }
 
+  // Gives back the memory of what the rows no longer need once the row of the record
+  // `kayit` (an object or list) is built: the values numbered below it, its ancestors
+  // included, and the member lists of the values that ended before it did. Only the
+  // member lists of its ancestors, which end after it, stay readable. The table takes
+  // over the memory released this way instead of touching new pages.
+  void birak(No kayit);
+
  private:
   class kurucu;
   friend temel::HataVeya<jsonBelge> jsonCoz(std::string_view icerik);
@@ -76,14 +84,62 @@ class jsonBelge {
     Tur tur;
     // A scalar written without escapes is its own text, seen in the content.
     bool icerikte = false;
+    // A container's members begin here in block `bas` of `elemanlar_`.
+    std::uint16_t kayma = 0;
     std::uint32_t anahtar;
-    // A scalar's text in the content or in `metinler_`, or a container's members in
-    // `elemanlar_`.
+    // A scalar's text in the content or in `metinler_`, or a container's block of
+    // members; the length of the text, or the number of members.
     std::uint32_t bas = 0;
     std::uint32_t uzun = 0;
   };
-  std::vector<dugum> dugumler_;
-  std::vector<No> elemanlar_;
+  static_assert(sizeof(dugum) == 16);
+
+  // The entries in blocks of 64 KiB: the heap gives such blocks back to later small
+  // allocations once released, and growing never copies.
+  class dugumListesi {
+   public:
+    const dugum& operator[](No no) const { return bloklar_[no >> kKaydir][no & (kBlok - 1)]; }
+    dugum& operator[](No no) { return bloklar_[no >> kKaydir][no & (kBlok - 1)]; }
+    No size() const { return sayi_; }
+    void push_back(const dugum& d);
+    // Releases the blocks that hold only entries numbered below `ilk`.
+    void birak(No ilk);
+
+   private:
+    static constexpr unsigned kKaydir = 12;
+    static constexpr No kBlok = No{1} << kKaydir;
+    std::vector<std::unique_ptr<dugum[]>> bloklar_;
+    No sayi_ = 0;
+    // The blocks before this one are released.
+    std::size_t birakilan_ = 0;
+  };
+
+  // The containers' member lists in blocks of 64 KiB, released like the entries. A
+  // list never straddles two blocks, so each is one span; a list longer than a block
+  // has one of its own. Blocks follow one another in the order their lists were added.
+  class uyeListesi {
+   public:
+    struct yer {
+      std::uint32_t blok;
+      std::uint16_t kayma;
+    };
+    // The place of the list added; of an empty list, the place the next list would
+    // take at the earliest.
+    yer ekle(std::span<const No> uyeler);
+    std::span<const No> liste(yer y, std::uint32_t uzun) const;
+    // Releases the blocks before block `blok`.
+    void birak(std::uint32_t blok);
+
+   private:
+    static constexpr std::size_t kBlok = std::size_t{1} << 14;
+    std::vector<std::unique_ptr<No[]>> bloklar_;
+    // Of the last block; a full block takes no further list.
+    std::size_t dolu_ = kBlok;
+    std::size_t birakilan_ = 0;
+  };
+
+  dugumListesi dugumler_;
+  uyeListesi elemanlar_;
   std::string_view icerik_;
   // The texts that differ from what the content writes: strings with escapes.
   std::string metinler_;

@@ -125,11 +125,38 @@ sutunlar sutunlariKur(const jsonBelge& belge, std::span<const No> kayitlar) {
   return s;
 }
 
-std::optional<No> hucreDegeri(const jsonBelge& belge, No kayit, const sutun& s) {
+// The members of one record by key number, set anew for each record: a lookup per
+// cell instead of a search among the record's members.
+class kayitUyeleri {
+ public:
+  explicit kayitUyeleri(std::size_t anahtarSayisi) : konum_(anahtarSayisi, kYok) {}
+
+  void kur(const jsonBelge& belge, No kayit) {
+    for (const AnahtarNo k : dolu_) konum_[k] = kYok;
+    dolu_.clear();
+    for (const No u : belge.elemanlar(kayit)) {
+      konum_[belge.anahtar(u)] = u;
+      dolu_.push_back(belge.anahtar(u));
+    }
+  }
+
+  std::optional<No> operator[](AnahtarNo k) const {
+    if (konum_[k] == kYok) return std::nullopt;
+    return konum_[k];
+  }
+
+ private:
+  // No value is numbered like this: the root, the only value numbered 0, is no member.
+  static constexpr No kYok = jsonBelge::kKok;
+  std::vector<No> konum_;
+  std::vector<AnahtarNo> dolu_;
+};
+
+std::optional<No> hucreDegeri(const jsonBelge& belge, const kayitUyeleri& uyeler, const sutun& s) {
   if (s.anahtar)
-    if (const auto d = belge.uye(kayit, *s.anahtar)) return d;
+    if (const auto d = uyeler[*s.anahtar]) return d;
   if (!s.ic) return std::nullopt;
-  const auto ust = belge.uye(kayit, s.ic->first);
+  const auto ust = uyeler[s.ic->first];
   if (!ust || belge.tur(*ust) != Tur::Nesne) return std::nullopt;
   return belge.uye(*ust, s.ic->second);
 }
@@ -148,9 +175,9 @@ temel::Durum duzDegerYok(const jsonBelge& belge, No kayit, std::size_t sira,
   return {};
 }
 
-// One row per record, one cell per column.
-temel::HataVeya<Tablo> tabloKur(const jsonBelge& belge, const kayitListesi& liste,
-                                const sutunlar& s) {
+// One row per record, one cell per column. The values of the records already made into
+// rows are given back as it goes.
+temel::HataVeya<Tablo> tabloKur(jsonBelge& belge, const kayitListesi& liste, const sutunlar& s) {
   Tablo t;
   t.Kayit = true;
   t.APISayfa = liste.sayfa;
@@ -158,18 +185,21 @@ temel::HataVeya<Tablo> tabloKur(const jsonBelge& belge, const kayitListesi& list
   t.Satirlar.reserve(liste.kayitlar.size());
   t.Sayi.emplace().reserve(liste.kayitlar.size());
   jsonHucreYazici yazici(belge);
+  kayitUyeleri uyeler(belge.anahtarlar().size());
   for (std::size_t i = 0; i < liste.kayitlar.size(); ++i) {
     const No kayit = liste.kayitlar[i];
     if (auto tamam = duzDegerYok(belge, kayit, i + 1, s.duzlenen); !tamam)
       return std::unexpected(std::move(tamam.error()));
+    uyeler.kur(belge, kayit);
     std::vector<std::string>& satir = t.Satirlar.emplace_back(s.liste.size());
     std::vector<bool>& sayi = t.Sayi->emplace_back(s.liste.size());
     for (std::size_t j = 0; j < s.liste.size(); ++j) {
-      if (const auto d = hucreDegeri(belge, kayit, s.liste[j])) {
+      if (const auto d = hucreDegeri(belge, uyeler, s.liste[j])) {
         satir[j] = yazici(*d);
         sayi[j] = belge.tur(*d) == Tur::Sayi;
       }
     }
+    belge.birak(kayit);
   }
   return t;
 }
@@ -177,7 +207,7 @@ temel::HataVeya<Tablo> tabloKur(const jsonBelge& belge, const kayitListesi& list
 }  // namespace
 
 temel::HataVeya<Tablo> jsonOku(std::string_view icerik) {
-  TEMEL_ATA(const auto belge, jsonCoz(icerik));
+  TEMEL_ATA(auto belge, jsonCoz(icerik));
   TEMEL_ATA(const auto liste, kayitlariBul(belge));
   for (std::size_t i = 0; i < liste.kayitlar.size(); ++i)
     if (belge.tur(liste.kayitlar[i]) != Tur::Nesne)

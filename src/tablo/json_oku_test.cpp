@@ -8,6 +8,7 @@
 
 #include "tablo/deneme_dosyasi_test.h"
 #include "tablo/tablo.h"
+#include "temel/bicim.h"
 
 namespace tablo {
 namespace {
@@ -134,6 +135,49 @@ TEST(JsonOku, SutunlarAnahtarlarinMetindekiSirasiyla) {
   EXPECT_THAT(t->Basliklar, ElementsAre("b", "tutar.net", "tutar.brut", "a", "c"));
   EXPECT_EQ(t->Satirlar,
             (Satirlar{{"1", "3", "2", "", ""}, {"5", "", "", "4", ""}, {"", "", "", "7", "6"}}));
+}
+
+// Rows are built while the document gives back the values and member lists of earlier
+// records: every row of a long listing must still come from its own record, and a
+// fault found in the last record must still name it. The listing itself, and one
+// record's list, are longer than a block of member lists; some records are empty.
+TEST(JsonOku, UzunListedeHerSatirKendiKaydindan) {
+  constexpr int kKayit = 20'000;
+  constexpr int kUzunListeli = 7'000;
+  std::string uzunListe = "[0";
+  for (int i = 1; i < 20'000; ++i) uzunListe += "," + std::to_string(i);
+  uzunListe += "]";
+  const auto bos = [](int i) { return i % 1'000 == 999; };
+  const auto liste = [&](int i, std::string_view ad) {
+    if (i == kUzunListeli) return uzunListe;
+    return temel::Bicimle(R"([%d,{"c":null,"%s":"%d"}])", i, ad, i);
+  };
+
+  std::string icerik = R"({"page":0,"content":[)";
+  for (int i = 0; i < kKayit; ++i) {
+    if (i) icerik += ",";
+    icerik += bos(i) ? "{}"
+                     : temel::Bicimle(R"({"no":%d,"ic":{"a":"x%d","b":%s},"s":" ş %d "})", i, i,
+                                      liste(i, "\u00e7"), i);
+  }
+  const std::string son = R"(],"totalPages":1,"totalElements":20000})";
+
+  const auto t = oku(icerik + son);
+  ASSERT_TRUE(t) << t.error().Metin();
+  EXPECT_THAT(t->Basliklar, ElementsAre("no", "ic.a", "ic.b", "s"));
+  ASSERT_EQ(t->Satirlar.size(), static_cast<std::size_t>(kKayit));
+  for (int i = 0; i < kKayit; ++i) {
+    const auto satir = bos(i)
+                           ? std::vector<std::string>(4)
+                           : std::vector<std::string>{std::to_string(i), temel::Bicimle("x%d", i),
+                                                      liste(i, "ç"), temel::Bicimle("ş %d", i)};
+    ASSERT_EQ(t->Satirlar[static_cast<std::size_t>(i)], satir) << "kayıt " << i + 1;
+  }
+  EXPECT_EQ(t->APISayfa, (APISayfa{.No = 0, .Boyut = 0, .Toplam = 1, .Kayit = 20'000}));
+
+  EXPECT_EQ(hatasi(icerik + R"(,{"no":-1,"ic":[7,8]})" + son),
+            R"(liste.json: kayıt 20001: "ic" alanı başka kayıtlarda nesne, bu kayıtta düz değer )"
+            R"(([7,8]); belgelenen dışa aktarımlardan biri değil)");
 }
 
 TEST(JsonOku, NoktaliAdlar) {
