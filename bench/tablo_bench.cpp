@@ -206,6 +206,25 @@ void BM_XlsxTaban(benchmark::State& durum) {
 }
 BENCHMARK(BM_XlsxTaban)->Arg(499'999)->Unit(benchmark::kMillisecond);
 
+// What the result alone costs: copying the table the reader returns makes the same
+// allocations and first touches of memory as building it, with no parsing at all. The
+// reader's time is the floor above, this, and the work of its own handlers.
+void BM_XlsxSonuc(benchmark::State& durum) {
+  const std::string icerik = xlsxEkstre(durum.range(0));
+  const auto okunan = tablo::OkuSayfa("ekstre.xlsx", icerik, "");
+  if (!okunan) {
+    durum.SkipWithError(okunan.error().Metin().c_str());
+    return;
+  }
+  bench::TepeyiSifirla();
+  for (auto _ : durum) {
+    tablo::Tablo kopya = *okunan;
+    benchmark::DoNotOptimize(kopya);
+  }
+  bench::TepeBellek(durum);
+}
+BENCHMARK(BM_XlsxSonuc)->Arg(499'999)->Unit(benchmark::kMillisecond);
+
 // A workbook whose sheet entry claims 1,000 bytes and inflates to 1 GiB of white space:
 // the read stops at the 512 MiB budget, its memory bounded by the buffers of the stream.
 void BM_XlsxAcilmaSiniri(benchmark::State& durum) {
