@@ -45,6 +45,26 @@ struct derivedBook {
   std::vector<std::span<const domain::Transaction>> currencies;
 };
 
+// The row as the stages and the classification read it. The texts none of them reads
+// (description, duplicate key, status) stay empty: the copy of a large book would
+// otherwise allocate and copy a description for every row.
+domain::Transaction workingRow(const domain::Transaction& t) {
+  return {.ID = t.ID,
+          .BatchID = t.BatchID,
+          .Source = t.Source,
+          .ExternalRef = t.ExternalRef,
+          .CounterpartyRef = t.CounterpartyRef,
+          .AmountKurus = t.AmountKurus,
+          .Currency = t.Currency,
+          .OccurredAt = t.OccurredAt,
+          .Direction = t.Direction,
+          .DedupKey = {},
+          .Status = {},
+          .GrossKurus = t.GrossKurus,
+          .CommissionKurus = t.CommissionKurus,
+          .Narrative = {}};
+}
+
 derivedBook inPoolOrder(std::span<const domain::Transaction> book,
                         std::vector<matching::DerivedReference> derived) {
   std::vector<domain::Transaction> changed;
@@ -65,7 +85,7 @@ derivedBook inPoolOrder(std::span<const domain::Transaction> book,
   std::vector<std::size_t> sizes;
   for (std::vector<const domain::Transaction*>& currency : std::views::values(byCurrency)) {
     matching::SortInPoolOrder(currency);
-    for (const domain::Transaction* row : currency) out.rows.push_back(*row);
+    for (const domain::Transaction* row : currency) out.rows.push_back(workingRow(*row));
     sizes.push_back(currency.size());
   }
   std::size_t begin = 0;
