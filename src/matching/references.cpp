@@ -55,12 +55,14 @@ class tallies {
     // grow would cost more than the tallying.
     tokens_.reserve(book.size());
     partyTokens_.reserve(book.size());
+    std::vector<std::string> found;
     for (std::size_t i = 0; i < book.size(); ++i) {
       const domain::Transaction& row = book[i];
       const std::uint32_t party = parties_.add(row.CounterpartyRef);
       // The reference's tokens, then the description's, each once.
       for (const std::string_view field : {row.ExternalRef, row.Narrative}) {
-        for (const std::string& text : tokens(field)) {
+        tokens(field, found);
+        for (const std::string& text : found) {
           const std::uint32_t token = tokens_.add(text);
           if (token == byBook_.size()) byBook_.push_back({});
           if (byBook_[token].lastRow == i + 1) continue;
