@@ -7,6 +7,7 @@
 
 #include "engine/steps_ic.h"
 #include "invariants/invariants.h"
+#include "temel/bellek.h"
 
 namespace engine {
 
@@ -41,7 +42,8 @@ namespace {
 // found on the caller's rows (the few whose reference changes stand in as copies), so
 // each row is copied once, straight to its place, and never moved afterwards.
 struct derivedBook {
-  std::vector<domain::Transaction> rows;
+  // As large as the book, and written afresh on every run: on pages of its own.
+  std::vector<domain::Transaction, temel::GenisAyirici<domain::Transaction>> rows;
   std::vector<std::span<const domain::Transaction>> currencies;
 };
 
