@@ -7,6 +7,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "classification/discrepancy.h"
@@ -27,6 +28,7 @@ class Classifier {
   Classifier(const Classifier&) = delete;
   Classifier& operator=(const Classifier&) = delete;
 
+  // The row of the book with that ID, or nullptr.
   const domain::Transaction* row(std::int64_t id) const;
 
   // Records the late partners of every remaining row, at most two each: a row's
@@ -45,12 +47,16 @@ class Classifier {
   Bucket opposite(const domain::Transaction& t) const;
   // The rows of the bucket from the first one not earlier than `at` on.
   Bucket since(Bucket bucket, const temel::Zaman& at) const;
-  bool remaining(std::size_t i) const { return remaining_[i]; }
-  bool remaining(const domain::Transaction& t) const { return remaining_[position_.at(t.ID)]; }
+  // The place in rows_ of a row of the book, found by its address; a row from elsewhere
+  // by its ID, rows_.size() when no row of the book has it.
+  std::size_t place(const domain::Transaction& t) const;
+  bool remaining(std::size_t i) const { return i < remaining_.size() && remaining_[i]; }
+  bool remaining(const domain::Transaction& t) const { return remaining(place(t)); }
   bool ambiguous(std::int64_t id) const { return ambiguous_.contains(id); }
 
-  // Up to two rows on the other side that form a late pair with t, in no set order.
-  std::vector<std::int64_t> latePartners(const domain::Transaction& t) const;
+  // The places of up to two rows on the other side that form a late pair with t, in no
+  // set order.
+  std::vector<std::size_t> latePartners(const domain::Transaction& t) const;
 
   bool inLateSplit(const domain::Transaction& t) const;
   bool repeats(const domain::Transaction& t) const;
@@ -60,9 +66,13 @@ class Classifier {
   bool hasRival(const domain::Transaction& r, std::int64_t excluded) const;
   bool plausible(const domain::Transaction& t) const;
 
-  const matching::Pool& refs_;                    // RefConflict over the whole book
+  const matching::Pool& refs_;  // RefConflict over the whole book
+  std::span<const domain::Transaction> book_;
   std::vector<const domain::Transaction*> rows_;  // the book in pool order, expected rows first
-  std::unordered_map<std::int64_t, std::size_t> position_;
+  std::vector<std::size_t> placeOf_;              // by position in the book
+  // (ID, place) in ascending order, made on the first look-up by ID: the decisions find
+  // their rows by address, and only group members and unsettled payouts are asked by ID.
+  mutable std::vector<std::pair<std::int64_t, std::size_t>> byID_;
   // By the pool's numbered keys of the rows.
   matching::KeyBuckets byRef_;
   // Remaining rows only, by side: every look-up by amount wants rows still unmatched.
@@ -70,7 +80,7 @@ class Classifier {
   matching::KeyBuckets othersByAmount_;
   std::vector<bool> remaining_;  // by position
   std::unordered_set<std::int64_t> ambiguous_;
-  std::unordered_map<std::int64_t, std::vector<std::int64_t>> partners_;
+  std::unordered_map<std::size_t, std::vector<std::size_t>> partners_;  // by place
 };
 
 }  // namespace classification

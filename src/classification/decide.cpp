@@ -17,7 +17,7 @@ Discrepancy rowEntry(const domain::Transaction& t, std::string_view type, std::i
 }
 
 bool Classifier::repeats(const domain::Transaction& t) const {
-  const std::size_t at = position_.at(t.ID);
+  const std::size_t at = place(t);
   for (std::size_t i : byRef(t)) {
     if (i >= at) break;
     const domain::Transaction& x = *rows_[i];

@@ -11,7 +11,7 @@ namespace classification {
 // hold them: expected rows, then the others.
 Classifier::Classifier(const matching::Pool& pool, std::span<const std::int64_t> ambiguous,
                        std::span<const domain::Transaction> book)
-    : refs_(pool), ambiguous_(ambiguous.begin(), ambiguous.end()) {
+    : refs_(pool), book_(book), ambiguous_(ambiguous.begin(), ambiguous.end()) {
   std::vector<const domain::Transaction*> ordered;
   ordered.reserve(book.size());
   for (const domain::Transaction& t : book) ordered.push_back(&t);
@@ -27,23 +27,16 @@ Classifier::Classifier(const matching::Pool& pool, std::span<const std::int64_t>
       if (t->Source.IsExpected() == expected) rows_.push_back(t);
   }
 
-  position_.reserve(book.size());
-  std::vector<std::size_t> placeOf(book.size());  // by position in the book
+  placeOf_.resize(book.size());
   std::vector<std::uint32_t> refKeys(rows_.size(), matching::RowKeys::kNone);
   for (std::size_t i = 0; i < rows_.size(); ++i) {
-    position_.emplace(rows_[i]->ID, i);
-    placeOf[static_cast<std::size_t>(rows_[i] - book.data())] = i;
+    placeOf_[static_cast<std::size_t>(rows_[i] - book.data())] = i;
     refKeys[i] = pool.keysOf(*rows_[i]).ref;
   }
   remaining_.resize(rows_.size());
-  const std::less<const domain::Transaction*> before;
   for (const auto* side : {&pool.expected, &pool.others}) {
-    for (const domain::Transaction* t : *side) {
-      if (!before(t, book.data()) && before(t, book.data() + book.size()))
-        remaining_[placeOf[static_cast<std::size_t>(t - book.data())]] = true;
-      else if (const auto it = position_.find(t->ID); it != position_.end())
-        remaining_[it->second] = true;
-    }
+    for (const domain::Transaction* t : *side)
+      if (const std::size_t i = place(*t); i < rows_.size()) remaining_[i] = true;
   }
   std::vector<std::uint32_t> expectedAmounts(rows_.size(), matching::RowKeys::kNone);
   std::vector<std::uint32_t> otherAmounts(rows_.size(), matching::RowKeys::kNone);
@@ -59,8 +52,22 @@ Classifier::Classifier(const matching::Pool& pool, std::span<const std::int64_t>
 }
 
 const domain::Transaction* Classifier::row(std::int64_t id) const {
-  const auto it = position_.find(id);
-  return it == position_.end() ? nullptr : rows_[it->second];
+  if (byID_.empty()) {
+    byID_.reserve(rows_.size());
+    for (std::size_t i = 0; i < rows_.size(); ++i) byID_.emplace_back(rows_[i]->ID, i);
+    std::ranges::sort(byID_);
+  }
+  // The first of equal IDs by place, as a map keeping the first entry would give.
+  const auto it = std::ranges::lower_bound(byID_, std::pair<std::int64_t, std::size_t>(id, 0));
+  return it != byID_.end() && it->first == id ? rows_[it->second] : nullptr;
+}
+
+std::size_t Classifier::place(const domain::Transaction& t) const {
+  const std::less<const domain::Transaction*> before;
+  if (!before(&t, book_.data()) && before(&t, book_.data() + book_.size()))
+    return placeOf_[static_cast<std::size_t>(&t - book_.data())];
+  const domain::Transaction* same = row(t.ID);
+  return same == nullptr ? rows_.size() : placeOf_[static_cast<std::size_t>(same - book_.data())];
 }
 
 Classifier::Bucket Classifier::byRef(const domain::Transaction& t) const {

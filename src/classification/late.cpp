@@ -15,19 +15,19 @@ temel::Zaman daysBefore(const temel::Zaman& at, std::int64_t days) {
 
 }  // namespace
 
-std::vector<std::int64_t> Classifier::latePartners(const domain::Transaction& t) const {
+std::vector<std::size_t> Classifier::latePartners(const domain::Transaction& t) const {
   constexpr std::size_t kEnough = 2;
   const std::int64_t window = refs_.policy().MatchWindowDays;
   const std::int64_t horizon = refs_.policy().AmountHorizonDays;
   const bool expected = t.Source.IsExpected();
-  std::vector<std::int64_t> found;
+  std::vector<std::size_t> found;
   // Rows whose references agree pair at any distance beyond the window, either way.
   for (std::size_t i : byRef(t)) {
     const domain::Transaction& x = *rows_[i];
     if (x.Source.IsExpected() == expected || !remaining(i) || x.Direction != t.Direction ||
         x.AmountKurus != t.AmountKurus || matching::DayDiff(x.OccurredAt, t.OccurredAt) <= window)
       continue;
-    found.push_back(x.ID);
+    found.push_back(i);
     if (found.size() == kEnough) return found;
   }
   // Any other pair lies beyond the window and within the horizon, the non-expected row
@@ -47,7 +47,7 @@ std::vector<std::int64_t> Classifier::latePartners(const domain::Transaction& t)
       const domain::Transaction& o = *rows_[*it];
       if (matching::DayDiff(o.OccurredAt, t.OccurredAt) > horizon) break;
       if (!other(o)) continue;
-      found.push_back(o.ID);
+      found.push_back(*it);
       if (found.size() == kEnough) break;
     }
     return found;
@@ -57,7 +57,7 @@ std::vector<std::int64_t> Classifier::latePartners(const domain::Transaction& t)
     const std::int64_t days = matching::DayDiff(e.OccurredAt, t.OccurredAt);
     if (t.OccurredAt < e.OccurredAt || days <= window) break;
     if (days > horizon || !other(e)) continue;
-    found.push_back(e.ID);
+    found.push_back(i);
     if (found.size() == kEnough) break;
   }
   return found;
@@ -67,8 +67,8 @@ void Classifier::pairLate(std::span<const domain::Transaction* const> expected,
                           std::span<const domain::Transaction* const> others) {
   for (const auto side : {expected, others}) {
     for (const domain::Transaction* t : side) {
-      if (std::vector<std::int64_t> found = latePartners(*t); !found.empty())
-        partners_[t->ID] = std::move(found);
+      if (std::vector<std::size_t> found = latePartners(*t); !found.empty())
+        partners_[place(*t)] = std::move(found);
     }
   }
 }
@@ -104,15 +104,15 @@ bool Classifier::inLateSplit(const domain::Transaction& t) const {
 }
 
 std::optional<Discrepancy> Classifier::partnerDecision(const domain::Transaction& t) const {
-  const auto it = partners_.find(t.ID);
+  const auto it = partners_.find(place(t));
   if (it == partners_.end()) return std::nullopt;
-  const std::vector<std::int64_t>& partners = it->second;
+  const std::vector<std::size_t>& partners = it->second;
   if (partners.size() == 1) {
-    const std::int64_t q = partners.front();
-    if (partners_.at(q).size() == 1 && !ambiguous(t.ID) && !ambiguous(q) && !hasRival(t, q) &&
-        !hasRival(*row(q), t.ID)) {
+    const domain::Transaction& q = *rows_[partners.front()];
+    if (partners_.at(partners.front()).size() == 1 && !ambiguous(t.ID) && !ambiguous(q.ID) &&
+        !hasRival(t, q.ID) && !hasRival(q, t.ID)) {
       Discrepancy timing = rowEntry(t, Timing, 0);
-      timing.PartnerID = q;
+      timing.PartnerID = q.ID;
       return timing;
     }
   }

@@ -1,5 +1,6 @@
 #include "matching/pool.h"
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -33,8 +34,12 @@ Pool NewPool(std::span<const domain::Transaction> rows, const IDSet& excluded,
   pool.flags_.reserve(rows.size());
   for (std::size_t i = 0; i < rows.size(); ++i)
     pool.flags_.push_back(pool.flagsOf(pool.keys_.at(i)));
-  SortInPoolOrder(pool.expected);
-  SortInPoolOrder(pool.others);
+  // The run hands over its rows laid out in pool order, and then the lists, taken in
+  // that order, are in it already.
+  if (!std::ranges::is_sorted(rows, PoolLess)) {
+    SortInPoolOrder(pool.expected);
+    SortInPoolOrder(pool.others);
+  }
   for (const domain::Transaction* p : pool.others) {
     const domain::Transaction& row = *p;
     if (row.Source == domain::Marketplace && row.Direction == domain::Credit &&

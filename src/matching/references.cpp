@@ -1,5 +1,6 @@
 #include "matching/references.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -54,12 +55,14 @@ class tallies {
     // grow would cost more than the tallying.
     tokens_.reserve(book.size());
     partyTokens_.reserve(book.size());
+    std::vector<std::string> found;
     for (std::size_t i = 0; i < book.size(); ++i) {
       const domain::Transaction& row = book[i];
       const std::uint32_t party = parties_.add(row.CounterpartyRef);
       // The reference's tokens, then the description's, each once.
       for (const std::string_view field : {row.ExternalRef, row.Narrative}) {
-        for (const std::string& text : tokens(field)) {
+        tokens(field, found);
+        for (const std::string& text : found) {
           const std::uint32_t token = tokens_.add(text);
           if (token == byBook_.size()) byBook_.push_back({});
           if (byBook_[token].lastRow == i + 1) continue;
@@ -119,44 +122,78 @@ struct proposal {
   std::string ref;
 };
 
+// The book's references as the ties change them, without a copy of the book: the rows
+// given a reference so far, by position.
+class references {
+ public:
+  explicit references(std::span<const domain::Transaction> book) : book_(book) {}
+
+  const std::string& of(std::size_t row) const {
+    const auto it = given_.find(row);
+    return it == given_.end() ? book_[row].ExternalRef : it->second;
+  }
+  void give(std::size_t row, std::string ref) { given_[row] = std::move(ref); }
+
+  std::vector<DerivedReference> given() && {
+    std::vector<DerivedReference> out;
+    out.reserve(given_.size());
+    for (auto& [row, ref] : given_) out.push_back({row, std::move(ref)});
+    std::ranges::sort(out, {}, &DerivedReference::row);
+    return out;
+  }
+
+ private:
+  std::span<const domain::Transaction> book_;
+  std::unordered_map<std::size_t, std::string> given_;
+};
+
 // What the tie would give its rows on the book as it stands: a row without a
 // reference takes its partner's, or both take the token when neither has one.
-std::vector<proposal> proposals(std::span<const domain::Transaction> book, const tie& t,
-                                const IDSet& excluded) {
+std::vector<proposal> proposals(std::span<const domain::Transaction> book,
+                                const references& current, const tie& t, const IDSet& excluded) {
   const domain::Transaction& x = book[t.x];
   const domain::Transaction& y = book[t.y];
   if (excluded.contains(x.ID) || excluded.contains(y.ID) || x.Currency != y.Currency) return {};
-  const bool xHas = !x.ExternalRef.empty();
-  const bool yHas = !y.ExternalRef.empty();
-  if (xHas && yHas) return {};
-  if (xHas) return {{t.y, x.ExternalRef}};
-  if (yHas) return {{t.x, y.ExternalRef}};
+  const std::string& xRef = current.of(t.x);
+  const std::string& yRef = current.of(t.y);
+  if (!xRef.empty() && !yRef.empty()) return {};
+  if (!xRef.empty()) return {{t.y, xRef}};
+  if (!yRef.empty()) return {{t.x, yRef}};
   return {{t.x, std::string(t.token)}, {t.y, std::string(t.token)}};
 }
 
 }  // namespace
 
-std::vector<domain::Transaction> DeriveReferences(std::span<const domain::Transaction> book,
-                                                  const IDSet& excluded) {
-  std::vector<domain::Transaction> out(book.begin(), book.end());
-  const tallies counted(out);
+std::vector<DerivedReference> DerivedReferences(std::span<const domain::Transaction> book,
+                                                const IDSet& excluded) {
+  const tallies counted(book);  // the ties' tokens point into it
   const std::vector<tie> ties = counted.ties();
+  const references unchanged(book);
 
   // A row that two ties would give different references keeps none, whatever order the
   // ties are applied in.
   std::unordered_map<std::size_t, std::string> proposed;
   std::unordered_set<std::size_t> conflicting;
   for (const tie& t : ties) {
-    for (proposal& p : proposals(out, t, excluded)) {
+    for (proposal& p : proposals(book, unchanged, t, excluded)) {
       const auto [earlier, first] = proposed.try_emplace(p.row, p.ref);
       if (!first && earlier->second != p.ref) conflicting.insert(p.row);
       earlier->second = std::move(p.ref);
     }
   }
+  references current(book);
   for (const tie& t : ties) {
     if (conflicting.contains(t.x) || conflicting.contains(t.y)) continue;
-    for (proposal& p : proposals(out, t, excluded)) out[p.row].ExternalRef = std::move(p.ref);
+    for (proposal& p : proposals(book, current, t, excluded)) current.give(p.row, std::move(p.ref));
   }
+  return std::move(current).given();
+}
+
+std::vector<domain::Transaction> DeriveReferences(std::span<const domain::Transaction> book,
+                                                  const IDSet& excluded) {
+  std::vector<domain::Transaction> out(book.begin(), book.end());
+  for (DerivedReference& d : DerivedReferences(book, excluded))
+    out[d.row].ExternalRef = std::move(d.ref);
   return out;
 }
 

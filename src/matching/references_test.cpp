@@ -142,6 +142,8 @@ TEST(DeriveReferences, ChangesNothingButTheFilledReferences) {
   std::vector<Transaction> want = book;
   want[0].ExternalRef = "EM778123";
   EXPECT_EQ(DeriveReferences(book, {}), want);
+  const std::vector<DerivedReference> derived = {{0, "EM778123"}};
+  EXPECT_EQ(DerivedReferences(book, {}), derived);
   EXPECT_TRUE(DeriveReferences({}, {}).empty());
 }
 

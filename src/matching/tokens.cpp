@@ -34,7 +34,7 @@ void keep(std::string_view field, std::vector<std::string>& out) {
 
 }  // namespace
 
-std::vector<std::string> tokens(std::string_view text) {
+void tokens(std::string_view text, std::vector<std::string>& out) {
   // Most references and descriptions hold no slash, and then no slash code either: only
   // a text with one is copied to blank its codes out.
   std::string plain;
@@ -44,7 +44,7 @@ std::vector<std::string> tokens(std::string_view text) {
     RE2::GlobalReplace(&plain, slashCode(), " ");
     rest = plain;
   }
-  std::vector<std::string> out;
+  out.clear();
   std::size_t start = 0;
   bool open = false;
   for (std::size_t i = 0; i < rest.size();) {
@@ -55,7 +55,6 @@ std::vector<std::string> tokens(std::string_view text) {
     open = member;
   }
   if (open) keep(rest.substr(start), out);
-  return out;
 }
 
 }  // namespace matching

@@ -33,7 +33,13 @@ TEST(Tokens, WordsThatLookLikeReferenceNumbers) {
        {"123456"}},
       {"", {}},
   };
-  for (const Case& c : cases) EXPECT_EQ(tokens(c.text), c.want) << c.text;
+  // One list for all cases, as a caller reading many texts keeps it: each call must
+  // leave only its own text's tokens.
+  std::vector<std::string> got = {"LEFT OVER"};
+  for (const Case& c : cases) {
+    tokens(c.text, got);
+    EXPECT_EQ(got, c.want) << c.text;
+  }
 }
 
 }  // namespace

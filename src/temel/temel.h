@@ -1,7 +1,8 @@
 #pragma once
 
-// The foundation: errors, message texts, Unicode text, checked integers, floats,
-// hashing, time, the clock and JSON files.
+// The foundation: memory for large arrays, errors, message texts, Unicode text, checked
+// integers, floats, hashing, time, the clock and JSON files.
+#include "temel/bellek.h"
 #include "temel/bicim.h"
 #include "temel/duzen.h"
 #include "temel/hata.h"
