@@ -35,7 +35,7 @@ bool tolerantCall::bankRivalOfExpected(std::size_t i, std::size_t j) const {
 
 bool tolerantCall::bankRivalOfPayout(std::size_t i, std::size_t j) const {
   const domain::Transaction& x = *openPayouts_[i - n_];
-  const auto banks = positionsAt(bankCreditsByAmount_, x.AmountKurus);
+  const auto banks = bankCreditsByAmount_.at(x.AmountKurus);
   return std::ranges::any_of(near(pool_.others, banks, x.OccurredAt, horizon_), [&](std::size_t r) {
     const domain::Transaction& b = *pool_.others[r];
     return r != j && !usedRight_[r] && inPayoutWindow(x, b, pool_.policy()) &&
@@ -55,7 +55,7 @@ bool tolerantCall::expectedRivalOfBank(std::size_t i, std::size_t j) const {
 
 bool tolerantCall::payoutRivalOfBank(std::size_t i, std::size_t j) const {
   const domain::Transaction& b = *pool_.others[j];
-  const auto payouts = positionsAt(openPayoutsByAmount_, b.AmountKurus);
+  const auto payouts = openPayoutsByAmount_.at(b.AmountKurus);
   return std::ranges::any_of(
       near(openPayouts_, payouts, b.OccurredAt, horizon_), [&](std::size_t k) {
         const domain::Transaction& x = *openPayouts_[k];

@@ -29,7 +29,7 @@ tolerantCall::tolerantCall(Pool& pool)
   const std::span<const payoutSlot> slots = pool.payouts();
   for (std::size_t k = 0; k < slots.size(); ++k) {
     if (slots[k].joined) continue;
-    openPayoutsByAmount_[slots[k].tx.AmountKurus].push_back(openPayouts_.size());
+    openPayoutsByAmount_.add(slots[k].tx.AmountKurus, openPayouts_.size());
     openPayouts_.push_back(&slots[k].tx);
     openSlots_.push_back(k);
   }
@@ -78,7 +78,7 @@ tolerantCall::tolerantCall(Pool& pool)
     boundRight_.push_back(pool.refBindsOther(o));
     rightAt_.push_back(o.OccurredAt);
     rightAmount_.push_back(o.AmountKurus);
-    if (o.Source == domain::Marketplace) marketplaceRows_[o.ID] = j;
+    if (o.Source == domain::Marketplace) marketplaceRows_.add(o.ID, j);
     if (o.Source != domain::Bank) continue;
     rightParty_[j] = partyOf(o);
     refs[j] = rightKeys_[j].partyRef;
@@ -88,12 +88,14 @@ tolerantCall::tolerantCall(Pool& pool)
     } else {
       unboundBanks_.add(rightParty_[j], o.OccurredAt, o.AmountKurus, j);
     }
-    if (o.Direction == domain::Credit) bankCreditsByAmount_[o.AmountKurus].push_back(j);
+    if (o.Direction == domain::Credit) bankCreditsByAmount_.add(o.AmountKurus, j);
   }
   bankByRef_ = KeyBuckets(refs, keys.partyRefCount());
   bankByAmount_ = KeyBuckets(amounts, keys.amountCount());
   for (spreadIndex* spread : {&unboundBanks_, &unboundExpected_, &bankRefs_, &expectedRefs_})
     spread->seal();
+  for (positionIndex* index : {&bankCreditsByAmount_, &openPayoutsByAmount_, &marketplaceRows_})
+    index->seal();
   usedLeft_.assign(leftCount(), false);
   usedRight_.assign(rightCount(), false);
 }
@@ -158,7 +160,7 @@ void tolerantCall::leftRowsNaming(std::size_t j, std::size_t cap,
     unboundExpected_.collect(rightParty_[j], range, cap, accept, out);
   }
   if (o.Direction != domain::Credit) return;
-  const auto payouts = positionsAt(openPayoutsByAmount_, o.AmountKurus);
+  const auto payouts = openPayoutsByAmount_.at(o.AmountKurus);
   for (std::size_t k : near(openPayouts_, payouts, o.OccurredAt, window_)) {
     if (out.size() >= cap) return;
     const domain::Transaction& x = *openPayouts_[k];
@@ -204,7 +206,7 @@ int tolerantCall::admittedNaming(std::size_t j, int pass, int cap) const {
     }
   }
   if (o.Direction != domain::Credit) return count;
-  const auto payouts = positionsAt(openPayoutsByAmount_, o.AmountKurus);
+  const auto payouts = openPayoutsByAmount_.at(o.AmountKurus);
   for (std::size_t k : near(openPayouts_, payouts, o.OccurredAt, window_)) {
     if (count >= cap) return count;
     const domain::Transaction& x = *openPayouts_[k];
@@ -313,8 +315,9 @@ Match tolerantCall::pair(std::size_t i, const candidate& c) {
   const domain::Transaction& x = *openPayouts_[i - n_];
   pool_.payouts()[openSlots_[i - n_]].joined = true;
   // The payout row itself may already have left the pool with its group.
-  if (const auto row = marketplaceRows_.find(x.ID); row != marketplaceRows_.end())
-    takenRight_.push_back(row->second);
+  // Of rows sharing an ID, the last stands for it, as it would in a map by ID.
+  if (const auto rows = marketplaceRows_.at(x.ID); !rows.empty())
+    takenRight_.push_back(rows.back());
   return {.Kind = "payout", .ScoreBP = score(c.days), .TxIDs = {x.ID, o.ID}};
 }
 

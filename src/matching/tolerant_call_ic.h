@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <optional>
 #include <span>
-#include <unordered_map>
 #include <vector>
 
 #include "domain/domain.h"
@@ -156,9 +155,9 @@ class tolerantCall {
   KeyBuckets expectedByRef_;
   KeyBuckets bankByAmount_;
   KeyBuckets expectedByAmount_;
-  positionIndex<std::int64_t> bankCreditsByAmount_;
-  positionIndex<std::int64_t> openPayoutsByAmount_;  // offsets into openPayouts_
-  std::unordered_map<std::int64_t, std::size_t> marketplaceRows_;
+  positionIndex bankCreditsByAmount_;
+  positionIndex openPayoutsByAmount_;  // offsets into openPayouts_
+  positionIndex marketplaceRows_;      // by ID
 
   std::vector<bool> usedLeft_;
   std::vector<bool> usedRight_;
@@ -216,7 +215,7 @@ template <class Visit>
 void tolerantCall::walkPayoutBanks(std::size_t i, Visit& visit) const {
   const domain::Transaction& x = *openPayouts_[i - n_];
   const bool pairable = pool_.payouts()[openSlots_[i - n_]].pairable;
-  const auto banks = positionsAt(bankCreditsByAmount_, x.AmountKurus);
+  const auto banks = bankCreditsByAmount_.at(x.AmountKurus);
   for (std::size_t j : near(pool_.others, banks, x.OccurredAt, window_)) {
     const domain::Transaction& b = *pool_.others[j];
     const std::int64_t days = DayDiff(b.OccurredAt, x.OccurredAt);
