@@ -28,15 +28,14 @@ bool tolerantCall::bankRivalOfExpected(std::size_t i, std::size_t j) const {
   const domain::Transaction& t = *pool_.expected[i];
   const auto banks = bankByAmount_.at(leftKeys_[i].amount);
   return std::ranges::any_of(near(pool_.others, banks, t.OccurredAt, horizon_), [&](std::size_t r) {
-    const domain::Transaction& b = *pool_.others[r];
-    return r != j && !usedRight_[r] && DayDiff(b.OccurredAt, t.OccurredAt) <= horizon_ &&
-           !pool_.RefConflict(t, b);
+    return r != j && !usedRight_[r] && DayDiff(rightAt_[r], leftAt_[i]) <= horizon_ &&
+           !refConflict(i, r);
   });
 }
 
 bool tolerantCall::bankRivalOfPayout(std::size_t i, std::size_t j) const {
   const domain::Transaction& x = *openPayouts_[i - n_];
-  const auto banks = positionsAt(bankCreditsByAmount_, x.AmountKurus);
+  const auto banks = bankCreditsByAmount_.at(x.AmountKurus);
   return std::ranges::any_of(near(pool_.others, banks, x.OccurredAt, horizon_), [&](std::size_t r) {
     const domain::Transaction& b = *pool_.others[r];
     return r != j && !usedRight_[r] && inPayoutWindow(x, b, pool_.policy()) &&
@@ -49,15 +48,14 @@ bool tolerantCall::expectedRivalOfBank(std::size_t i, std::size_t j) const {
   const auto rows = expectedByAmount_.at(rightKeys_[j].amount);
   return std::ranges::any_of(
       near(pool_.expected, rows, o.OccurredAt, horizon_), [&](std::size_t q) {
-        const domain::Transaction& e = *pool_.expected[q];
-        return q != i && !usedLeft_[q] && DayDiff(e.OccurredAt, o.OccurredAt) <= horizon_ &&
-               !pool_.RefConflict(e, o);
+        return q != i && !usedLeft_[q] && DayDiff(leftAt_[q], rightAt_[j]) <= horizon_ &&
+               !refConflict(q, j);
       });
 }
 
 bool tolerantCall::payoutRivalOfBank(std::size_t i, std::size_t j) const {
   const domain::Transaction& b = *pool_.others[j];
-  const auto payouts = positionsAt(openPayoutsByAmount_, b.AmountKurus);
+  const auto payouts = openPayoutsByAmount_.at(b.AmountKurus);
   return std::ranges::any_of(
       near(openPayouts_, payouts, b.OccurredAt, horizon_), [&](std::size_t k) {
         const domain::Transaction& x = *openPayouts_[k];

@@ -29,7 +29,7 @@ tolerantCall::tolerantCall(Pool& pool)
   const std::span<const payoutSlot> slots = pool.payouts();
   for (std::size_t k = 0; k < slots.size(); ++k) {
     if (slots[k].joined) continue;
-    openPayoutsByAmount_[slots[k].tx.AmountKurus].push_back(openPayouts_.size());
+    openPayoutsByAmount_.add(slots[k].tx.AmountKurus, openPayouts_.size());
     openPayouts_.push_back(&slots[k].tx);
     openSlots_.push_back(k);
   }
@@ -43,11 +43,17 @@ tolerantCall::tolerantCall(Pool& pool)
   leftKeys_.reserve(n_);
   leftParty_.reserve(n_);
   boundLeft_.reserve(n_);
+  leftAt_.reserve(n_);
+  leftAmount_.reserve(n_);
+  leftLimit_.reserve(n_);
   for (std::size_t i = 0; i < n_; ++i) {
     const domain::Transaction& t = *pool.expected[i];
     leftKeys_.push_back(pool.keysOf(t));
     leftParty_.push_back(partyOf(t));
     boundLeft_.push_back(pool.refBindsExpected(t));
+    leftAt_.push_back(t.OccurredAt);
+    leftAmount_.push_back(t.AmountKurus);
+    leftLimit_.push_back(pool.policy().TolerantLimit(t.AmountKurus));
     amounts[i] = leftKeys_[i].amount;
     refs[i] = leftKeys_[i].partyRef;
     if (boundLeft_[i]) {
@@ -63,14 +69,18 @@ tolerantCall::tolerantCall(Pool& pool)
   amounts.assign(m, RowKeys::kNone);
   rightKeys_.reserve(m);
   rightParty_.assign(m, RowKeys::kNone);
-  boundRight_.assign(m, false);
+  boundRight_.reserve(m);
+  rightAt_.reserve(m);
+  rightAmount_.reserve(m);
   for (std::size_t j = 0; j < m; ++j) {
     const domain::Transaction& o = *pool.others[j];
     rightKeys_.push_back(pool.keysOf(o));
-    if (o.Source == domain::Marketplace) marketplaceRows_[o.ID] = j;
+    boundRight_.push_back(pool.refBindsOther(o));
+    rightAt_.push_back(o.OccurredAt);
+    rightAmount_.push_back(o.AmountKurus);
+    if (o.Source == domain::Marketplace) marketplaceRows_.add(o.ID, j);
     if (o.Source != domain::Bank) continue;
     rightParty_[j] = partyOf(o);
-    boundRight_[j] = pool.refBindsOther(o);
     refs[j] = rightKeys_[j].partyRef;
     amounts[j] = rightKeys_[j].amount;
     if (boundRight_[j]) {
@@ -78,38 +88,37 @@ tolerantCall::tolerantCall(Pool& pool)
     } else {
       unboundBanks_.add(rightParty_[j], o.OccurredAt, o.AmountKurus, j);
     }
-    if (o.Direction == domain::Credit) bankCreditsByAmount_[o.AmountKurus].push_back(j);
+    if (o.Direction == domain::Credit) bankCreditsByAmount_.add(o.AmountKurus, j);
   }
   bankByRef_ = KeyBuckets(refs, keys.partyRefCount());
   bankByAmount_ = KeyBuckets(amounts, keys.amountCount());
   for (spreadIndex* spread : {&unboundBanks_, &unboundExpected_, &bankRefs_, &expectedRefs_})
     spread->seal();
+  for (positionIndex* index : {&bankCreditsByAmount_, &openPayoutsByAmount_, &marketplaceRows_})
+    index->seal();
   usedLeft_.assign(leftCount(), false);
   usedRight_.assign(rightCount(), false);
 }
 
-std::optional<candidate> tolerantCall::bankCandidate(const domain::Transaction& t,
-                                                     std::int64_t limit, std::size_t j) const {
-  const domain::Transaction& o = *pool_.others[j];
+std::optional<candidate> tolerantCall::bankCandidate(std::size_t i, std::size_t j) const {
   // Both amounts are non-negative, so the difference cannot overflow.
-  const std::int64_t delta = std::abs(o.AmountKurus - t.AmountKurus);
-  if (usedRight_[j] || delta > limit) return std::nullopt;
-  const std::int64_t days = DayDiff(o.OccurredAt, t.OccurredAt);
-  if (days > window_ || pool_.RefConflict(t, o)) return std::nullopt;
-  const bool agree = RefsAgree(t, o);
+  const std::int64_t delta = std::abs(rightAmount_[j] - leftAmount_[i]);
+  if (usedRight_[j] || delta > leftLimit_[i]) return std::nullopt;
+  const std::int64_t days = DayDiff(rightAt_[j], leftAt_[i]);
+  if (days > window_ || refConflict(i, j)) return std::nullopt;
+  const bool agree = refsAgree(i, j);
   const int kind = agree ? 0 : delta == 0 ? 1 : 2;
   return candidate{j, false, kind, agree || delta == 0, delta, days};
 }
 
 std::optional<candidate> tolerantCall::debitCandidate(std::size_t i, std::size_t j) const {
-  const domain::Transaction& t = *pool_.expected[i];
-  const domain::Transaction& u = *pool_.expected[j];
-  const std::int64_t days = DayDiff(u.OccurredAt, t.OccurredAt);
+  const std::int64_t days = DayDiff(leftAt_[j], leftAt_[i]);
   if (usedLeft_[j] || days > window_) return std::nullopt;
   // Unreferenced pairs compete but never reverse each other: only a shared reference
   // says that the debit takes back this very credit.
-  const bool agree = RefsAgree(t, u);
-  if (!agree && !(t.ExternalRef.empty() && u.ExternalRef.empty())) return std::nullopt;
+  const std::uint32_t ref = leftKeys_[i].ref;
+  const bool agree = ref != RowKeys::kNone && ref == leftKeys_[j].ref;
+  if (!agree && !(ref == RowKeys::kNone && leftKeys_[j].ref == RowKeys::kNone)) return std::nullopt;
   return candidate{j, true, agree ? 0 : 1, agree, 0, days};
 }
 
@@ -121,7 +130,7 @@ void tolerantCall::banksOf(std::size_t i, std::size_t cap, std::vector<std::size
                           .to = day + reach_,
                           .lo = t.AmountKurus - limit,
                           .hi = temel::Topla(t.AmountKurus, limit).value_or(kMaxAmount)};
-  const auto accept = [&](std::size_t j) { return bankCandidate(t, limit, j).has_value(); };
+  const auto accept = [&](std::size_t j) { return bankCandidate(i, j).has_value(); };
   if (boundLeft_[i]) {
     bankRefs_.collect(leftKeys_[i].partyRef, range, cap, accept, out);
   } else {
@@ -143,9 +152,7 @@ void tolerantCall::leftRowsNaming(std::size_t j, std::size_t cap,
       .hi = temel::CarpBol(o.AmountKurus, 10000, 10000 - bp, temel::Yuvarlama::Asagi)
                 .value_or(kMaxAmount)};
   const auto accept = [&](std::size_t q) {
-    const domain::Transaction& t = *pool_.expected[q];
-    return !usedLeft_[q] &&
-           bankCandidate(t, pool_.policy().TolerantLimit(t.AmountKurus), j).has_value();
+    return !usedLeft_[q] && bankCandidate(q, j).has_value();
   };
   if (boundRight_[j]) {
     expectedRefs_.collect(rightKeys_[j].partyRef, range, cap, accept, out);
@@ -153,7 +160,7 @@ void tolerantCall::leftRowsNaming(std::size_t j, std::size_t cap,
     unboundExpected_.collect(rightParty_[j], range, cap, accept, out);
   }
   if (o.Direction != domain::Credit) return;
-  const auto payouts = positionsAt(openPayoutsByAmount_, o.AmountKurus);
+  const auto payouts = openPayoutsByAmount_.at(o.AmountKurus);
   for (std::size_t k : near(openPayouts_, payouts, o.OccurredAt, window_)) {
     if (out.size() >= cap) return;
     const domain::Transaction& x = *openPayouts_[k];
@@ -179,8 +186,7 @@ int tolerantCall::admittedNaming(std::size_t j, int pass, int cap) const {
   int count = 0;
   const auto admits = [&](std::size_t q, int kind) {
     if (usedLeft_[q]) return;
-    const domain::Transaction& t = *pool_.expected[q];
-    const auto c = bankCandidate(t, pool_.policy().TolerantLimit(t.AmountKurus), j);
+    const auto c = bankCandidate(q, j);
     if (c && c->kind == kind) ++count;
   };
   // Agreeing references give kind 0 and equal amounts without them kind 1, so the two
@@ -200,7 +206,7 @@ int tolerantCall::admittedNaming(std::size_t j, int pass, int cap) const {
     }
   }
   if (o.Direction != domain::Credit) return count;
-  const auto payouts = positionsAt(openPayoutsByAmount_, o.AmountKurus);
+  const auto payouts = openPayoutsByAmount_.at(o.AmountKurus);
   for (std::size_t k : near(openPayouts_, payouts, o.OccurredAt, window_)) {
     if (count >= cap) return count;
     const domain::Transaction& x = *openPayouts_[k];
@@ -309,8 +315,9 @@ Match tolerantCall::pair(std::size_t i, const candidate& c) {
   const domain::Transaction& x = *openPayouts_[i - n_];
   pool_.payouts()[openSlots_[i - n_]].joined = true;
   // The payout row itself may already have left the pool with its group.
-  if (const auto row = marketplaceRows_.find(x.ID); row != marketplaceRows_.end())
-    takenRight_.push_back(row->second);
+  // Of rows sharing an ID, the last stands for it, as it would in a map by ID.
+  if (const auto rows = marketplaceRows_.at(x.ID); !rows.empty())
+    takenRight_.push_back(rows.back());
   return {.Kind = "payout", .ScoreBP = score(c.days), .TxIDs = {x.ID, o.ID}};
 }
 

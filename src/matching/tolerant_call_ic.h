@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <optional>
 #include <span>
-#include <unordered_map>
 #include <vector>
 
 #include "domain/domain.h"
@@ -14,10 +13,10 @@
 #include "matching/match.h"
 #include "matching/near_ic.h"
 #include "matching/pool.h"
-#include "matching/refs.h"
 #include "matching/spread_ic.h"
 #include "matching/stages_ic.h"
 #include "matching/tolerant_keys_ic.h"
+#include "temel/zaman.h"
 
 namespace matching {
 
@@ -77,9 +76,17 @@ class tolerantCall {
   const domain::Transaction& leftRow(std::size_t i) const {
     return i < n_ ? *pool_.expected[i] : *openPayouts_[i - n_];
   }
-  // The bank row j as a candidate of the expected row t, or nothing.
-  std::optional<candidate> bankCandidate(const domain::Transaction& t, std::int64_t limit,
-                                         std::size_t j) const;
+  // The bank row j as a candidate of the expected row i, or nothing.
+  std::optional<candidate> bankCandidate(std::size_t i, std::size_t j) const;
+  // RefsAgree and Pool::RefConflict for the expected row i and the right row j, read
+  // from the call's own tables: equal (counterparty, reference) numbers are equal texts.
+  bool refsAgree(std::size_t i, std::size_t j) const {
+    const std::uint32_t ref = leftKeys_[i].ref;
+    return ref != RowKeys::kNone && ref == rightKeys_[j].ref;
+  }
+  bool refConflict(std::size_t i, std::size_t j) const {
+    return !refsAgree(i, j) && (boundLeft_[i] || boundRight_[j]);
+  }
   // The expected debit j as a reversal candidate of the expected credit i, or nothing.
   std::optional<candidate> debitCandidate(std::size_t i, std::size_t j) const;
   template <class Visit>
@@ -131,6 +138,13 @@ class tolerantCall {
   // reject most of a busy month's rows one by one, each for a conflicting reference.
   std::vector<bool> boundLeft_;
   std::vector<bool> boundRight_;
+  // What the candidate tests read of each left (expected) and right row, by position:
+  // a busy month tests every row against many others, and the rows themselves are large.
+  std::vector<temel::Zaman> leftAt_;
+  std::vector<temel::Zaman> rightAt_;
+  std::vector<std::int64_t> leftAmount_;
+  std::vector<std::int64_t> rightAmount_;
+  std::vector<std::int64_t> leftLimit_;  // the tolerance of each expected amount
   spreadIndex unboundBanks_;
   spreadIndex unboundExpected_;
   spreadIndex bankRefs_;
@@ -141,9 +155,9 @@ class tolerantCall {
   KeyBuckets expectedByRef_;
   KeyBuckets bankByAmount_;
   KeyBuckets expectedByAmount_;
-  positionIndex<std::int64_t> bankCreditsByAmount_;
-  positionIndex<std::int64_t> openPayoutsByAmount_;  // offsets into openPayouts_
-  std::unordered_map<std::int64_t, std::size_t> marketplaceRows_;
+  positionIndex bankCreditsByAmount_;
+  positionIndex openPayoutsByAmount_;  // offsets into openPayouts_
+  positionIndex marketplaceRows_;      // by ID
 
   std::vector<bool> usedLeft_;
   std::vector<bool> usedRight_;
@@ -163,7 +177,6 @@ void tolerantCall::walkAdmitted(std::size_t i, int pass, Visit&& visit) const {
   // the reference and those of the amount, merged in position order, are all that can
   // be admitted, however many other rows of the party the window holds.
   const domain::Transaction& t = *pool_.expected[i];
-  const std::int64_t limit = pool_.policy().TolerantLimit(t.AmountKurus);
   const auto window = [&](std::span<const std::size_t> positions) {
     return near(pool_.others, positions, t.OccurredAt, window_);
   };
@@ -181,7 +194,7 @@ void tolerantCall::walkAdmitted(std::size_t i, int pass, Visit&& visit) const {
       if (r != byRef.end() && *r == *a) ++r;
       j = *a++;
     }
-    const std::optional<candidate> c = bankCandidate(t, limit, j);
+    const std::optional<candidate> c = bankCandidate(i, j);
     if (c && !admitted(*c)) return;
   }
   if (t.Direction == domain::Credit && t.AmountKurus != 0) walkDebits(i, admitted);
@@ -202,7 +215,7 @@ template <class Visit>
 void tolerantCall::walkPayoutBanks(std::size_t i, Visit& visit) const {
   const domain::Transaction& x = *openPayouts_[i - n_];
   const bool pairable = pool_.payouts()[openSlots_[i - n_]].pairable;
-  const auto banks = positionsAt(bankCreditsByAmount_, x.AmountKurus);
+  const auto banks = bankCreditsByAmount_.at(x.AmountKurus);
   for (std::size_t j : near(pool_.others, banks, x.OccurredAt, window_)) {
     const domain::Transaction& b = *pool_.others[j];
     const std::int64_t days = DayDiff(b.OccurredAt, x.OccurredAt);
