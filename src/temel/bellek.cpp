@@ -14,7 +14,7 @@ void* GenisBellekAl(std::size_t bayt) {
 void GenisBellekBirak(void* adres, std::size_t bayt) noexcept {
   if (adres == nullptr) return;
   if (bayt < kGenisBellekEsigi)
-    ::operator delete(adres, bayt);
+    ::operator delete(adres);
   else
     platform::SayfaBirak(adres, bayt);
 }
