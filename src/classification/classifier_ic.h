@@ -7,7 +7,6 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
-#include <utility>
 #include <vector>
 
 #include "classification/discrepancy.h"
@@ -72,7 +71,7 @@ class Classifier {
   std::vector<std::size_t> placeOf_;              // by position in the book
   // (ID, place) in ascending order, made on the first look-up by ID: the decisions find
   // their rows by address, and only group members and unsettled payouts are asked by ID.
-  mutable std::vector<std::pair<std::int64_t, std::size_t>> byID_;
+  mutable std::optional<matching::PositionIndex> byID_;
   // By the pool's numbered keys of the rows.
   matching::KeyBuckets byRef_;
   // Remaining rows only, by side: every look-up by amount wants rows still unmatched.

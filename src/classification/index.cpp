@@ -52,14 +52,15 @@ Classifier::Classifier(const matching::Pool& pool, std::span<const std::int64_t>
 }
 
 const domain::Transaction* Classifier::row(std::int64_t id) const {
-  if (byID_.empty()) {
-    byID_.reserve(rows_.size());
-    for (std::size_t i = 0; i < rows_.size(); ++i) byID_.emplace_back(rows_[i]->ID, i);
-    std::ranges::sort(byID_);
+  if (!byID_) {
+    byID_.emplace();
+    byID_->reserve(rows_.size());
+    for (std::size_t i = 0; i < rows_.size(); ++i) byID_->add(rows_[i]->ID, i);
+    byID_->seal();
   }
   // The first of equal IDs by place, as a map keeping the first entry would give.
-  const auto it = std::ranges::lower_bound(byID_, std::pair<std::int64_t, std::size_t>(id, 0));
-  return it != byID_.end() && it->first == id ? rows_[it->second] : nullptr;
+  const std::span<const std::size_t> at = byID_->at(id);
+  return at.empty() ? nullptr : rows_[at.front()];
 }
 
 std::size_t Classifier::place(const domain::Transaction& t) const {

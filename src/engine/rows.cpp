@@ -1,5 +1,5 @@
-#include <algorithm>
 #include <optional>
+#include <span>
 
 #include "engine/steps_ic.h"
 #include "temel/bicim.h"
@@ -7,20 +7,16 @@
 
 namespace engine {
 
-RowIndex::RowIndex(std::span<const domain::Transaction> book)
-    : book_(book), firstRepeat_(book.size()) {
+RowIndex::RowIndex(std::span<const domain::Transaction> book) : book_(book) {
   byID_.reserve(book.size());
-  for (std::size_t i = 0; i < book.size(); ++i) byID_.emplace_back(book[i].ID, i);
-  std::ranges::sort(byID_);
-  for (std::size_t k = 1; k < byID_.size(); ++k) {
-    if (byID_[k].first == byID_[k - 1].first)
-      firstRepeat_ = std::min(firstRepeat_, byID_[k].second);
-  }
+  for (std::size_t i = 0; i < book.size(); ++i) byID_.add(book[i].ID, i);
+  byID_.seal();
+  firstRepeat_ = byID_.firstRepeat(book.size());
 }
 
 const domain::Transaction* RowIndex::find(std::int64_t id) const {
-  const auto it = std::ranges::lower_bound(byID_, std::pair<std::int64_t, std::size_t>(id, 0));
-  return it != byID_.end() && it->first == id ? &book_[it->second] : nullptr;
+  const std::span<const std::size_t> at = byID_.at(id);
+  return at.empty() ? nullptr : &book_[at.front()];
 }
 
 temel::HataVeya<RowIndex> checkRows(std::span<const domain::Transaction> book,

@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
-#include <utility>
 #include <vector>
 
 #include "engine/run.h"
@@ -24,8 +23,8 @@ class RowIndex {
 
  private:
   std::span<const domain::Transaction> book_;
-  std::vector<std::pair<std::int64_t, std::size_t>> byID_;  // (ID, position), ascending
-  std::size_t firstRepeat_;
+  matching::PositionIndex byID_;
+  std::size_t firstRepeat_ = 0;
 };
 
 // The money check of every row, unique IDs, and a book total that fits in 64 bits.

@@ -17,4 +17,5 @@
 // that it groups them exactly as the stages did.
 #include "matching/days.h"
 #include "matching/order.h"
+#include "matching/position_index.h"
 #include "matching/refs.h"

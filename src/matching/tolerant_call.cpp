@@ -94,7 +94,7 @@ tolerantCall::tolerantCall(Pool& pool)
   bankByAmount_ = KeyBuckets(amounts, keys.amountCount());
   for (spreadIndex* spread : {&unboundBanks_, &unboundExpected_, &bankRefs_, &expectedRefs_})
     spread->seal();
-  for (positionIndex* index : {&bankCreditsByAmount_, &openPayoutsByAmount_, &marketplaceRows_})
+  for (PositionIndex* index : {&bankCreditsByAmount_, &openPayoutsByAmount_, &marketplaceRows_})
     index->seal();
   usedLeft_.assign(leftCount(), false);
   usedRight_.assign(rightCount(), false);

@@ -13,6 +13,7 @@
 #include "matching/match.h"
 #include "matching/near_ic.h"
 #include "matching/pool.h"
+#include "matching/position_index.h"
 #include "matching/spread_ic.h"
 #include "matching/stages_ic.h"
 #include "matching/tolerant_keys_ic.h"
@@ -155,9 +156,9 @@ class tolerantCall {
   KeyBuckets expectedByRef_;
   KeyBuckets bankByAmount_;
   KeyBuckets expectedByAmount_;
-  positionIndex bankCreditsByAmount_;
-  positionIndex openPayoutsByAmount_;  // offsets into openPayouts_
-  positionIndex marketplaceRows_;      // by ID
+  PositionIndex bankCreditsByAmount_;
+  PositionIndex openPayoutsByAmount_;  // offsets into openPayouts_
+  PositionIndex marketplaceRows_;      // by ID
 
   std::vector<bool> usedLeft_;
   std::vector<bool> usedRight_;
