@@ -1,6 +1,9 @@
 #include "matching/keys.h"
 
 #include <functional>
+#include <optional>
+#include <string_view>
+#include <vector>
 
 #include "matching/hash_ic.h"
 
@@ -14,37 +17,71 @@ std::size_t RowKeys::amountHash::operator()(const amountKey& key) const {
 }
 
 RowKeys::RowKeys(std::span<const domain::Transaction> rows) {
-  texts_.reserve(rows.size() + 16);
-  for (auto* keys : {&refs_, &partyRefs_}) keys->reserve(rows.size());
-  amounts_.reserve(rows.size());
-  ids_.reserve(rows.size());
-  std::vector<std::uint64_t> parties;  // (counterparty, direction) texts of each row
-  parties.reserve(rows.size());
-  for (const domain::Transaction& row : rows) {
-    const std::uint32_t cp = texts_.add(row.CounterpartyRef);
-    const std::uint32_t dir = texts_.add(row.Direction.value);
-    parties.push_back(packed(cp, dir));
-    Ids ids;
-    ids.amount = amounts_.add({packed(cp, dir), row.AmountKurus});
-    if (!row.ExternalRef.empty()) {
-      ids.refText = texts_.add(row.ExternalRef);
-      ids.ref = refs_.add(packed(cp, ids.refText));
-      ids.partyRef = partyRefs_.add(packed(ids.ref, dir));
-    }
-    ids_.push_back(ids);
-  }
+  const std::size_t n = rows.size();
+  texts_.reserve(n + 16);
+  for (auto* keys : {&refs_, &partyRefs_}) keys->reserve(n);
+  amounts_.reserve(n);
+  ids_.assign(n, Ids{});
+  // Table by table, each numbering its keys in row order, as one pass over the rows
+  // would: a table that sees only its own keys can fetch their slots ahead.
+  std::vector<std::uint32_t> cps(n);
+  std::vector<std::uint32_t> dirs(n);
+  // The counterparty, the direction and the reference of each row, in that order.
+  texts_.addEach(
+      3 * n,
+      [&](std::size_t k) -> std::optional<std::string_view> {
+        const domain::Transaction& row = rows[k / 3];
+        if (k % 3 == 0) return row.CounterpartyRef;
+        if (k % 3 == 1) return row.Direction.value;
+        if (row.ExternalRef.empty()) return std::nullopt;
+        return row.ExternalRef;
+      },
+      [&](std::size_t k, std::uint32_t id) {
+        const std::size_t i = k / 3;
+        if (k % 3 == 0) {
+          cps[i] = id;
+        } else if (k % 3 == 1) {
+          dirs[i] = id;
+        } else {
+          ids_[i].refText = id;
+        }
+      });
+  amounts_.addEach(
+      n,
+      [&](std::size_t i) -> std::optional<amountKey> {
+        return amountKey{packed(cps[i], dirs[i]), rows[i].AmountKurus};
+      },
+      [&](std::size_t i, std::uint32_t id) { ids_[i].amount = id; });
+  refs_.addEach(
+      n,
+      [&](std::size_t i) -> std::optional<std::uint64_t> {
+        if (ids_[i].refText == kNone) return std::nullopt;
+        return packed(cps[i], ids_[i].refText);
+      },
+      [&](std::size_t i, std::uint32_t id) { ids_[i].ref = id; });
+  partyRefs_.addEach(
+      n,
+      [&](std::size_t i) -> std::optional<std::uint64_t> {
+        if (ids_[i].ref == kNone) return std::nullopt;
+        return packed(ids_[i].ref, dirs[i]);
+      },
+      [&](std::size_t i, std::uint32_t id) { ids_[i].partyRef = id; });
   const std::uint32_t credit = texts_.find(domain::Credit.value);
   const std::uint32_t debit = texts_.find(domain::Debit.value);
-  for (std::size_t i = 0; i < rows.size(); ++i)
-    ids_[i].mirror = mirrorOf(parties[i], rows[i].AmountKurus, credit, debit);
+  amounts_.findEach(
+      n,
+      [&](std::size_t i) {
+        return mirrorKey(packed(cps[i], dirs[i]), rows[i].AmountKurus, credit, debit);
+      },
+      [&](std::size_t i, std::uint32_t id) { ids_[i].mirror = id; });
 }
 
-std::uint32_t RowKeys::mirrorOf(std::uint64_t party, std::int64_t amount, std::uint32_t credit,
-                                std::uint32_t debit) const {
+std::optional<RowKeys::amountKey> RowKeys::mirrorKey(std::uint64_t party, std::int64_t amount,
+                                                     std::uint32_t credit, std::uint32_t debit) {
   const auto dir = static_cast<std::uint32_t>(party);
   const std::uint32_t other = dir == credit ? debit : dir == debit ? credit : kNone;
-  if (other == kNone || dir == kNone) return kNone;
-  return amounts_.find({packed(static_cast<std::uint32_t>(party >> 32), other), amount});
+  if (other == kNone || dir == kNone) return std::nullopt;
+  return amountKey{packed(static_cast<std::uint32_t>(party >> 32), other), amount};
 }
 
 RowKeys::Ids RowKeys::find(const domain::Transaction& row) const {
@@ -53,8 +90,10 @@ RowKeys::Ids RowKeys::find(const domain::Transaction& row) const {
   Ids ids;
   if (cp == kNone || dir == kNone) return ids;
   ids.amount = amounts_.find({packed(cp, dir), row.AmountKurus});
-  ids.mirror = mirrorOf(packed(cp, dir), row.AmountKurus, texts_.find(domain::Credit.value),
-                        texts_.find(domain::Debit.value));
+  if (const auto mirror =
+          mirrorKey(packed(cp, dir), row.AmountKurus, texts_.find(domain::Credit.value),
+                    texts_.find(domain::Debit.value)))
+    ids.mirror = amounts_.find(*mirror);
   if (row.ExternalRef.empty()) return ids;
   ids.refText = texts_.find(row.ExternalRef);
   if (ids.refText == kNone) return ids;

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -65,9 +66,10 @@ class RowKeys {
   };
 
   // The mirror key of a (counterparty, direction) pair of texts and an amount, given
-  // the numbers of the two direction texts (kNone where no row has one).
-  std::uint32_t mirrorOf(std::uint64_t party, std::int64_t amount, std::uint32_t credit,
-                         std::uint32_t debit) const;
+  // the numbers of the two direction texts (kNone where no row has one); nothing for a
+  // direction that is neither.
+  static std::optional<amountKey> mirrorKey(std::uint64_t party, std::int64_t amount,
+                                            std::uint32_t credit, std::uint32_t debit);
 
   // Counterparties, directions and references share one numbering of texts.
   keyTable<std::string_view, textHash> texts_;

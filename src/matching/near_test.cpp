@@ -18,8 +18,8 @@ TEST(Near, KeepsTheRunWithinOneDayMoreThanAsked) {
       row(3, domain::Bank, "", 1, at(5)),         row(4, domain::Bank, "", 1, at(8, 23, 59)),
       row(5, domain::Bank, "", 1, at(9)),         row(6, domain::Bank, "", 1, at(20)),
   };
-  PoolRows pointers;
-  for (const domain::Transaction& t : rows) pointers.push_back(&t);
+  std::vector<temel::Zaman> times;
+  for (const domain::Transaction& t : rows) times.push_back(t.OccurredAt);
   struct Case {
     const char* name;
     std::vector<std::size_t> positions;
@@ -35,7 +35,7 @@ TEST(Near, KeepsTheRunWithinOneDayMoreThanAsked) {
       {"all too late", {4, 5}, 2, {}},
   };
   for (const Case& c : cases) {
-    const auto got = near(pointers, c.positions, at(5), c.days);
+    const auto got = near(times, c.positions, nearRange(at(5), c.days));
     EXPECT_EQ(std::vector<std::size_t>(got.begin(), got.end()), c.want) << c.name;
   }
 }

@@ -21,13 +21,13 @@ bool inPayoutWindow(const domain::Transaction& x, const domain::Transaction& b,
 bool tolerantCall::hasRival(std::size_t i, const candidate& c) const {
   const bool otherBank = i < n_ ? bankRivalOfExpected(i, c.j) : bankRivalOfPayout(i, c.j);
   return otherBank || expectedRivalOfBank(i, c.j) ||
-         (pool_.others[c.j]->Direction == domain::Credit && payoutRivalOfBank(i, c.j));
+         (rightCredit_[c.j] && payoutRivalOfBank(i, c.j));
 }
 
 bool tolerantCall::bankRivalOfExpected(std::size_t i, std::size_t j) const {
-  const domain::Transaction& t = *pool_.expected[i];
   const auto banks = bankByAmount_.at(leftKeys_[i].amount);
-  return std::ranges::any_of(near(pool_.others, banks, t.OccurredAt, horizon_), [&](std::size_t r) {
+  const nearRange range(leftAt_[i], horizon_);
+  return std::ranges::any_of(near(rightAt_, banks, range), [&](std::size_t r) {
     return r != j && !usedRight_[r] && DayDiff(rightAt_[r], leftAt_[i]) <= horizon_ &&
            !refConflict(i, r);
   });
@@ -36,7 +36,8 @@ bool tolerantCall::bankRivalOfExpected(std::size_t i, std::size_t j) const {
 bool tolerantCall::bankRivalOfPayout(std::size_t i, std::size_t j) const {
   const domain::Transaction& x = *openPayouts_[i - n_];
   const auto banks = bankCreditsByAmount_.at(x.AmountKurus);
-  return std::ranges::any_of(near(pool_.others, banks, x.OccurredAt, horizon_), [&](std::size_t r) {
+  const nearRange range(payoutAt_[i - n_], horizon_);
+  return std::ranges::any_of(near(rightAt_, banks, range), [&](std::size_t r) {
     const domain::Transaction& b = *pool_.others[r];
     return r != j && !usedRight_[r] && inPayoutWindow(x, b, pool_.policy()) &&
            !pool_.payoutConflict(x, b);
@@ -44,10 +45,9 @@ bool tolerantCall::bankRivalOfPayout(std::size_t i, std::size_t j) const {
 }
 
 bool tolerantCall::expectedRivalOfBank(std::size_t i, std::size_t j) const {
-  const domain::Transaction& o = *pool_.others[j];
   const auto rows = expectedByAmount_.at(rightKeys_[j].amount);
   return std::ranges::any_of(
-      near(pool_.expected, rows, o.OccurredAt, horizon_), [&](std::size_t q) {
+      near(leftAt_, rows, nearRange(rightAt_[j], horizon_)), [&](std::size_t q) {
         return q != i && !usedLeft_[q] && DayDiff(leftAt_[q], rightAt_[j]) <= horizon_ &&
                !refConflict(q, j);
       });
@@ -57,7 +57,7 @@ bool tolerantCall::payoutRivalOfBank(std::size_t i, std::size_t j) const {
   const domain::Transaction& b = *pool_.others[j];
   const auto payouts = openPayoutsByAmount_.at(b.AmountKurus);
   return std::ranges::any_of(
-      near(openPayouts_, payouts, b.OccurredAt, horizon_), [&](std::size_t k) {
+      near(payoutAt_, payouts, nearRange(rightAt_[j], horizon_)), [&](std::size_t k) {
         const domain::Transaction& x = *openPayouts_[k];
         return n_ + k != i && !usedLeft_[n_ + k] && inPayoutWindow(x, b, pool_.policy()) &&
                !pool_.payoutConflict(x, b);

@@ -31,6 +31,7 @@ tolerantCall::tolerantCall(Pool& pool)
     if (slots[k].joined) continue;
     openPayoutsByAmount_.add(slots[k].tx.AmountKurus, openPayouts_.size());
     openPayouts_.push_back(&slots[k].tx);
+    payoutAt_.push_back(slots[k].tx.OccurredAt);
     openSlots_.push_back(k);
   }
   const RowKeys& keys = pool.keys();
@@ -44,6 +45,8 @@ tolerantCall::tolerantCall(Pool& pool)
   leftParty_.reserve(n_);
   boundLeft_.reserve(n_);
   leftAt_.reserve(n_);
+  leftCredit_.reserve(n_);
+  leftDebit_.reserve(n_);
   leftAmount_.reserve(n_);
   leftLimit_.reserve(n_);
   for (std::size_t i = 0; i < n_; ++i) {
@@ -52,6 +55,8 @@ tolerantCall::tolerantCall(Pool& pool)
     leftParty_.push_back(partyOf(t));
     boundLeft_.push_back(pool.refBindsExpected(t));
     leftAt_.push_back(t.OccurredAt);
+    leftCredit_.push_back(t.Direction == domain::Credit);
+    leftDebit_.push_back(t.Direction == domain::Debit);
     leftAmount_.push_back(t.AmountKurus);
     leftLimit_.push_back(pool.policy().TolerantLimit(t.AmountKurus));
     amounts[i] = leftKeys_[i].amount;
@@ -71,12 +76,14 @@ tolerantCall::tolerantCall(Pool& pool)
   rightParty_.assign(m, RowKeys::kNone);
   boundRight_.reserve(m);
   rightAt_.reserve(m);
+  rightCredit_.reserve(m);
   rightAmount_.reserve(m);
   for (std::size_t j = 0; j < m; ++j) {
     const domain::Transaction& o = *pool.others[j];
     rightKeys_.push_back(pool.keysOf(o));
     boundRight_.push_back(pool.refBindsOther(o));
     rightAt_.push_back(o.OccurredAt);
+    rightCredit_.push_back(o.Direction == domain::Credit);
     rightAmount_.push_back(o.AmountKurus);
     if (o.Source == domain::Marketplace) marketplaceRows_.add(o.ID, j);
     if (o.Source != domain::Bank) continue;
@@ -159,30 +166,29 @@ void tolerantCall::leftRowsNaming(std::size_t j, std::size_t cap,
   } else {
     unboundExpected_.collect(rightParty_[j], range, cap, accept, out);
   }
-  if (o.Direction != domain::Credit) return;
+  if (!rightCredit_[j]) return;
   const auto payouts = openPayoutsByAmount_.at(o.AmountKurus);
-  for (std::size_t k : near(openPayouts_, payouts, o.OccurredAt, window_)) {
+  for (std::size_t k : near(payoutAt_, payouts, nearRange(rightAt_[j], window_))) {
     if (out.size() >= cap) return;
-    const domain::Transaction& x = *openPayouts_[k];
-    if (!usedLeft_[n_ + k] && DayDiff(o.OccurredAt, x.OccurredAt) <= window_ &&
-        !pool_.payoutConflict(x, o))
+    if (!usedLeft_[n_ + k] && DayDiff(rightAt_[j], payoutAt_[k]) <= window_ &&
+        !pool_.payoutConflict(*openPayouts_[k], o))
       out.push_back(n_ + k);
   }
 }
 
 void tolerantCall::creditsNaming(std::size_t q, std::size_t cap,
                                  std::vector<std::size_t>& out) const {
-  const domain::Transaction& u = *pool_.expected[q];
-  // The expected rows of u's counterparty and amount in the other direction: credits.
+  // The expected rows of the debit's counterparty and amount in the other direction:
+  // credits.
   const auto credits = expectedByAmount_.at(leftKeys_[q].mirror);
-  for (std::size_t i : near(pool_.expected, credits, u.OccurredAt, window_)) {
+  for (std::size_t i : near(leftAt_, credits, nearRange(leftAt_[q], window_))) {
     if (out.size() >= cap) return;
     if (!usedLeft_[i] && debitCandidate(i, q)) out.push_back(i);
   }
 }
 
 int tolerantCall::admittedNaming(std::size_t j, int pass, int cap) const {
-  const domain::Transaction& o = *pool_.others[j];
+  const nearRange window(rightAt_[j], window_);
   int count = 0;
   const auto admits = [&](std::size_t q, int kind) {
     if (usedLeft_[q]) return;
@@ -190,27 +196,26 @@ int tolerantCall::admittedNaming(std::size_t j, int pass, int cap) const {
     if (c && c->kind == kind) ++count;
   };
   // Agreeing references give kind 0 and equal amounts without them kind 1, so the two
-  // lists count no row twice.
-  if (!o.ExternalRef.empty()) {
-    const auto refs = expectedByRef_.at(rightKeys_[j].partyRef);
-    for (std::size_t q : near(pool_.expected, refs, o.OccurredAt, window_)) {
-      if (count >= cap) return count;
-      admits(q, 0);
-    }
+  // lists count no row twice. A row without a reference has no reference key, and no
+  // key has no rows.
+  for (std::size_t q : near(leftAt_, expectedByRef_.at(rightKeys_[j].partyRef), window)) {
+    if (count >= cap) return count;
+    admits(q, 0);
   }
   if (pass >= 1) {
     const auto same = expectedByAmount_.at(rightKeys_[j].amount);
-    for (std::size_t q : near(pool_.expected, same, o.OccurredAt, window_)) {
+    for (std::size_t q : near(leftAt_, same, window)) {
       if (count >= cap) return count;
       admits(q, 1);
     }
   }
-  if (o.Direction != domain::Credit) return count;
+  if (!rightCredit_[j]) return count;
+  const domain::Transaction& o = *pool_.others[j];
   const auto payouts = openPayoutsByAmount_.at(o.AmountKurus);
-  for (std::size_t k : near(openPayouts_, payouts, o.OccurredAt, window_)) {
+  for (std::size_t k : near(payoutAt_, payouts, window)) {
     if (count >= cap) return count;
     const domain::Transaction& x = *openPayouts_[k];
-    if (usedLeft_[n_ + k] || DayDiff(o.OccurredAt, x.OccurredAt) > window_ ||
+    if (usedLeft_[n_ + k] || DayDiff(rightAt_[j], payoutAt_[k]) > window_ ||
         pool_.payoutConflict(x, o))
       continue;
     if ((payoutRefsAgree(x, o) ? 0 : 1) <= pass) ++count;
@@ -219,10 +224,9 @@ int tolerantCall::admittedNaming(std::size_t j, int pass, int cap) const {
 }
 
 int tolerantCall::admittedCreditsNaming(std::size_t q, int pass, int cap) const {
-  const domain::Transaction& u = *pool_.expected[q];
   const auto credits = expectedByAmount_.at(leftKeys_[q].mirror);
   int count = 0;
-  for (std::size_t i : near(pool_.expected, credits, u.OccurredAt, window_)) {
+  for (std::size_t i : near(leftAt_, credits, nearRange(leftAt_[q], window_))) {
     if (count >= cap) break;
     if (usedLeft_[i]) continue;
     if (const auto c = debitCandidate(i, q); c && c->kind <= pass) ++count;
@@ -238,13 +242,12 @@ void tolerantCall::countAdmitted(int pass, std::vector<int>& degL, std::vector<i
     degL[i] = own;
   }
   for (std::size_t q = 0; q < n_; ++q) {
-    const domain::Transaction& u = *pool_.expected[q];
-    if (usedLeft_[q] || u.Direction != domain::Debit || u.AmountKurus <= 0 || degL[q] >= kEnough)
-      continue;
+    if (usedLeft_[q] || !leftDebit_[q] || leftAmount_[q] <= 0 || degL[q] >= kEnough) continue;
     degL[q] += admittedCreditsNaming(q, pass, kEnough - degL[q]);
   }
   for (std::size_t j = 0; j < rightCount(); ++j) {
-    if (!usedRight_[j] && pool_.others[j]->Source == domain::Bank)
+    // Only bank rows are numbered by party.
+    if (!usedRight_[j] && rightParty_[j] != RowKeys::kNone)
       degR[j] = admittedNaming(j, pass, kEnough);
   }
 }
@@ -272,8 +275,8 @@ Contest tolerantCall::contest() const {
     positions.clear();
     banksOf(i, kMaxRivals, positions);
     for (std::size_t j : positions) own.push_back(pool_.others[j]->ID);
-    if (own.size() < kMaxRivals && t.Direction == domain::Credit && t.AmountKurus != 0)
-      walkDebits(i, partner);
+    if (own.size() < kMaxRivals && leftCredit_[i] && leftAmount_[i] != 0)
+      walkDebits(i, nearRange(leftAt_[i], window_), partner);
     if (t.Direction != domain::Debit || t.AmountKurus <= 0) {
       record(t.ID, std::move(own));
       continue;

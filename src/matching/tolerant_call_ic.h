@@ -91,7 +91,7 @@ class tolerantCall {
   // The expected debit j as a reversal candidate of the expected credit i, or nothing.
   std::optional<candidate> debitCandidate(std::size_t i, std::size_t j) const;
   template <class Visit>
-  void walkDebits(std::size_t i, Visit& visit) const;
+  void walkDebits(std::size_t i, const nearRange& window, Visit& visit) const;
   template <class Visit>
   void walkPayoutBanks(std::size_t i, Visit& visit) const;
 
@@ -143,6 +143,10 @@ class tolerantCall {
   // a busy month tests every row against many others, and the rows themselves are large.
   std::vector<temel::Zaman> leftAt_;
   std::vector<temel::Zaman> rightAt_;
+  std::vector<temel::Zaman> payoutAt_;  // by offset into openPayouts_
+  std::vector<bool> leftCredit_;
+  std::vector<bool> leftDebit_;
+  std::vector<bool> rightCredit_;
   std::vector<std::int64_t> leftAmount_;
   std::vector<std::int64_t> rightAmount_;
   std::vector<std::int64_t> leftLimit_;  // the tolerance of each expected amount
@@ -177,14 +181,12 @@ void tolerantCall::walkAdmitted(std::size_t i, int pass, Visit&& visit) const {
   // Pass 0 admits agreeing references only, pass 1 also equal amounts: the rows of
   // the reference and those of the amount, merged in position order, are all that can
   // be admitted, however many other rows of the party the window holds.
-  const domain::Transaction& t = *pool_.expected[i];
-  const auto window = [&](std::span<const std::size_t> positions) {
-    return near(pool_.others, positions, t.OccurredAt, window_);
-  };
-  std::span<const std::size_t> byRef;
-  if (!t.ExternalRef.empty()) byRef = window(bankByRef_.at(leftKeys_[i].partyRef));
+  // A row without a reference has no reference key, and no key has no rows.
+  const nearRange window(leftAt_[i], window_);
+  const std::span<const std::size_t> byRef =
+      near(rightAt_, bankByRef_.at(leftKeys_[i].partyRef), window);
   std::span<const std::size_t> byAmount;
-  if (pass >= 1) byAmount = window(bankByAmount_.at(leftKeys_[i].amount));
+  if (pass >= 1) byAmount = near(rightAt_, bankByAmount_.at(leftKeys_[i].amount), window);
   auto r = byRef.begin();
   auto a = byAmount.begin();
   while (r != byRef.end() || a != byAmount.end()) {
@@ -198,15 +200,14 @@ void tolerantCall::walkAdmitted(std::size_t i, int pass, Visit&& visit) const {
     const std::optional<candidate> c = bankCandidate(i, j);
     if (c && !admitted(*c)) return;
   }
-  if (t.Direction == domain::Credit && t.AmountKurus != 0) walkDebits(i, admitted);
+  if (leftCredit_[i] && leftAmount_[i] != 0) walkDebits(i, window, admitted);
 }
 
 template <class Visit>
-void tolerantCall::walkDebits(std::size_t i, Visit& visit) const {
-  const domain::Transaction& t = *pool_.expected[i];
-  // The expected rows of t's counterparty and amount in the other direction: debits.
+void tolerantCall::walkDebits(std::size_t i, const nearRange& window, Visit& visit) const {
+  // The expected rows of the row's counterparty and amount in the other direction: debits.
   const auto debits = expectedByAmount_.at(leftKeys_[i].mirror);
-  for (std::size_t j : near(pool_.expected, debits, t.OccurredAt, window_)) {
+  for (std::size_t j : near(leftAt_, debits, window)) {
     const std::optional<candidate> c = debitCandidate(i, j);
     if (c && !visit(*c)) return;
   }
@@ -214,13 +215,15 @@ void tolerantCall::walkDebits(std::size_t i, Visit& visit) const {
 
 template <class Visit>
 void tolerantCall::walkPayoutBanks(std::size_t i, Visit& visit) const {
-  const domain::Transaction& x = *openPayouts_[i - n_];
-  const bool pairable = pool_.payouts()[openSlots_[i - n_]].pairable;
+  const std::size_t k = i - n_;
+  const domain::Transaction& x = *openPayouts_[k];
+  const bool pairable = pool_.payouts()[openSlots_[k]].pairable;
   const auto banks = bankCreditsByAmount_.at(x.AmountKurus);
-  for (std::size_t j : near(pool_.others, banks, x.OccurredAt, window_)) {
+  for (std::size_t j : near(rightAt_, banks, nearRange(payoutAt_[k], window_))) {
+    const std::int64_t days = DayDiff(rightAt_[j], payoutAt_[k]);
+    if (usedRight_[j] || days > window_) continue;
     const domain::Transaction& b = *pool_.others[j];
-    const std::int64_t days = DayDiff(b.OccurredAt, x.OccurredAt);
-    if (usedRight_[j] || days > window_ || pool_.payoutConflict(x, b)) continue;
+    if (pool_.payoutConflict(x, b)) continue;
     const int kind = payoutRefsAgree(x, b) ? 0 : 1;
     if (!visit(candidate{j, false, kind, pairable, 0, days})) return;
   }
