@@ -33,6 +33,12 @@ std::vector<Match> MatchExact(Pool& pool) {
   std::vector<std::size_t> matchedExpected;
   std::vector<std::size_t> matchedOthers;
   std::vector<Match> matches;
+  // Most rows of a month usually pair here: grown by doubling, the lists would be
+  // written again at every step into fresh memory.
+  const std::size_t most = std::min(pool.expected.size(), pool.others.size());
+  matchedExpected.reserve(most);
+  matchedOthers.reserve(most);
+  matches.reserve(most);
   for (std::size_t i = 0; i < pool.expected.size(); ++i) {
     const domain::Transaction& e = *pool.expected[i];
     const RowKeys::Ids ids = pool.keysOf(e);
