@@ -1,15 +1,31 @@
 #include <algorithm>
-#include <chrono>
+#include <cstdlib>
+#include <limits>
 
-#include "matching/days.h"
 #include "matching/near_ic.h"
+#include "matching/stages_ic.h"
+#include "temel/sayi.h"
 
 namespace matching {
 
-nearRange::nearRange(const temel::Zaman& when, std::int64_t days)
-    : at(when), from(when.Ekle(-std::chrono::hours(24 * (days + 1)))), reach(days + 1) {}
+std::int64_t DayDiff(const moment& a, const moment& b) {
+  // a − b as temel::Zaman::Fark gives it: exact, then held at the 64-bit limits.
+  constexpr auto kLeast = std::numeric_limits<std::int64_t>::min();
+  constexpr auto kMost = std::numeric_limits<std::int64_t>::max();
+  const temel::Int128 ns =
+      (temel::Int128{a.seconds} - b.seconds) * 1'000'000'000 + (a.nanos - b.nanos);
+  const auto held = static_cast<std::int64_t>(ns < kLeast ? kLeast : ns > kMost ? kMost : ns);
+  return std::abs(wholeDays(temel::Sure(held)));
+}
 
-std::span<const std::size_t> near(std::span<const temel::Zaman> times,
+nearRange::nearRange(const moment& when, std::int64_t days) : at(when), reach(days + 1) {
+  constexpr std::int64_t kDay = 86'400;
+  from.seconds =
+      temel::Cikar(when.seconds, kDay * reach).value_or(std::numeric_limits<std::int64_t>::min());
+  from.nanos = when.nanos;
+}
+
+std::span<const std::size_t> near(std::span<const moment> times,
                                   std::span<const std::size_t> positions, const nearRange& range) {
   const auto first =
       std::ranges::partition_point(positions, [&](std::size_t p) { return times[p] < range.from; });

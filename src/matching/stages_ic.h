@@ -23,6 +23,8 @@ void add(Contest& contest, std::int64_t a, std::int64_t b);
 // Whole days from `from` to `to`, truncated toward zero, negative when `to` is the
 // earlier: the same count as DayDiff with its sign kept.
 std::int64_t dayOffset(const temel::Zaman& from, const temel::Zaman& to);
+// The whole days of a duration, truncated toward zero: what dayOffset counts.
+std::int64_t wholeDays(temel::Sure apart);
 
 // The rows whose positions are not listed, in their order. The positions are
 // ascending without repeats.

@@ -31,7 +31,7 @@ tolerantCall::tolerantCall(Pool& pool)
     if (slots[k].joined) continue;
     openPayoutsByAmount_.add(slots[k].tx.AmountKurus, openPayouts_.size());
     openPayouts_.push_back(&slots[k].tx);
-    payoutAt_.push_back(slots[k].tx.OccurredAt);
+    payoutAt_.emplace_back(slots[k].tx.OccurredAt);
     openSlots_.push_back(k);
   }
   const RowKeys& keys = pool.keys();
@@ -54,7 +54,7 @@ tolerantCall::tolerantCall(Pool& pool)
     leftKeys_.push_back(pool.keysOf(t));
     leftParty_.push_back(partyOf(t));
     boundLeft_.push_back(pool.refBindsExpected(t));
-    leftAt_.push_back(t.OccurredAt);
+    leftAt_.emplace_back(t.OccurredAt);
     leftCredit_.push_back(t.Direction == domain::Credit);
     leftDebit_.push_back(t.Direction == domain::Debit);
     leftAmount_.push_back(t.AmountKurus);
@@ -82,7 +82,7 @@ tolerantCall::tolerantCall(Pool& pool)
     const domain::Transaction& o = *pool.others[j];
     rightKeys_.push_back(pool.keysOf(o));
     boundRight_.push_back(pool.refBindsOther(o));
-    rightAt_.push_back(o.OccurredAt);
+    rightAt_.emplace_back(o.OccurredAt);
     rightCredit_.push_back(o.Direction == domain::Credit);
     rightAmount_.push_back(o.AmountKurus);
     if (o.Source == domain::Marketplace) marketplaceRows_.add(o.ID, j);

@@ -141,9 +141,9 @@ class tolerantCall {
   std::vector<bool> boundRight_;
   // What the candidate tests read of each left (expected) and right row, by position:
   // a busy month tests every row against many others, and the rows themselves are large.
-  std::vector<temel::Zaman> leftAt_;
-  std::vector<temel::Zaman> rightAt_;
-  std::vector<temel::Zaman> payoutAt_;  // by offset into openPayouts_
+  std::vector<moment> leftAt_;
+  std::vector<moment> rightAt_;
+  std::vector<moment> payoutAt_;  // by offset into openPayouts_
   std::vector<bool> leftCredit_;
   std::vector<bool> leftDebit_;
   std::vector<bool> rightCredit_;
