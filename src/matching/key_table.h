@@ -64,6 +64,13 @@ class keyTable {
   // to fetch the keys (and texts) they name.
   template <class KeyOf, class Visit>
   void ahead(std::size_t n, KeyOf& keyOf, Visit&& visit) const {
+    // A table that stays in the caches is probed as quickly in turn, with less work.
+    constexpr std::size_t kFetchFrom = std::size_t{1} << 15;  // slots
+    if (slots_.size() < kFetchFrom) {
+      for (std::size_t i = 0; i < n; ++i)
+        if (const std::optional<Key> key = keyOf(i)) visit(i, *key, Hash{}(*key));
+      return;
+    }
     constexpr std::size_t kAhead = 16;  // a power of two
     struct pending {
       std::optional<Key> key;

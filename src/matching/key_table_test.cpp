@@ -56,7 +56,8 @@ void expectLikeOneByOne(const std::vector<std::optional<Key>>& adds,
 
 TEST(KeyTable, NumbersABatchAsAddingOneKeyAtATime) {
   // Repeats near and far apart, gaps, and more keys than the look-ahead holds, so the
-  // tables grow in the middle of a batch unless reserved.
+  // tables grow in the middle of a batch unless reserved; small tables are probed in
+  // turn, large ones with their slots fetched ahead.
   std::vector<std::optional<std::uint64_t>> numbers;
   for (std::uint64_t i = 0; i < 300; ++i) {
     if (i % 7 == 3) {
@@ -74,8 +75,12 @@ TEST(KeyTable, NumbersABatchAsAddingOneKeyAtATime) {
     std::size_t reserved;
   };
   const Case cases[] = {
-      {"empty batch", 0, 0},        {"one key", 1, 0},      {"shorter than the look-ahead", 11, 0},
-      {"grows on the way", 300, 0}, {"reserved", 300, 300},
+      {"empty batch", 0, 0},
+      {"one key", 1, 0},
+      {"shorter than the look-ahead", 11, 0},
+      {"grows on the way", 300, 0},
+      {"reserved", 300, 300},
+      {"a table too large for the caches, which fetches ahead", 300, 20000},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -90,7 +95,8 @@ TEST(KeyTable, NumbersABatchAsAddingOneKeyAtATime) {
   views[10].reset();
   std::vector<std::optional<std::string_view>> lookups(views.begin(), views.begin() + 20);
   lookups.emplace_back("T45");
-  expectLikeOneByOne<std::string_view, std::hash<std::string_view>>(views, lookups, 0);
+  for (std::size_t reserved : {std::size_t{0}, std::size_t{20000}})
+    expectLikeOneByOne<std::string_view, std::hash<std::string_view>>(views, lookups, reserved);
 }
 
 }  // namespace

@@ -32,6 +32,9 @@ struct spreadRange {
 // of a busy month within the window, whatever its amount.
 class spreadIndex {
  public:
+  // Room for `rows` rows: grown by doubling instead, a large book's index would be
+  // copied again at every step into fresh memory.
+  void reserve(std::size_t rows) { entries_.reserve(rows); }
   // Rows are added in ascending position.
   void add(std::uint32_t group, const temel::Zaman& at, std::int64_t amount, std::size_t position) {
     entries_.push_back({group, dayNumber(at), amount, position});

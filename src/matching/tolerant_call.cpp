@@ -49,6 +49,9 @@ tolerantCall::tolerantCall(Pool& pool)
   leftDebit_.reserve(n_);
   leftAmount_.reserve(n_);
   leftLimit_.reserve(n_);
+  // Either index may take every row of its side; room not written to costs nothing.
+  unboundExpected_.reserve(n_);
+  expectedRefs_.reserve(n_);
   for (std::size_t i = 0; i < n_; ++i) {
     const domain::Transaction& t = *pool.expected[i];
     leftKeys_.push_back(pool.keysOf(t));
@@ -78,6 +81,8 @@ tolerantCall::tolerantCall(Pool& pool)
   rightAt_.reserve(m);
   rightCredit_.reserve(m);
   rightAmount_.reserve(m);
+  unboundBanks_.reserve(m);
+  bankRefs_.reserve(m);
   for (std::size_t j = 0; j < m; ++j) {
     const domain::Transaction& o = *pool.others[j];
     rightKeys_.push_back(pool.keysOf(o));
