@@ -1,9 +1,9 @@
 #include <algorithm>
 #include <limits>
 #include <span>
-#include <unordered_map>
 #include <utility>
 
+#include "matching/key_table.h"
 #include "matching/order.h"
 #include "matching/tolerant_call_ic.h"
 #include "temel/sayi.h"
@@ -35,9 +35,9 @@ tolerantCall::tolerantCall(Pool& pool)
     openSlots_.push_back(k);
   }
   const RowKeys& keys = pool.keys();
-  std::unordered_map<bankKey, std::uint32_t, bankKeyHash> parties;
+  keyTable<bankKey, bankKeyHash> parties;
   const auto partyOf = [&](const domain::Transaction& row) {
-    return parties.try_emplace({row.CounterpartyRef, row.Direction}, parties.size()).first->second;
+    return parties.add({row.CounterpartyRef, row.Direction.value});
   };
   std::vector<std::uint32_t> refs(n_, RowKeys::kNone);
   std::vector<std::uint32_t> amounts(n_, RowKeys::kNone);
