@@ -22,8 +22,7 @@ Discrepancy rowEntry(const domain::Transaction& t, std::string_view type, std::i
 // the decision for each row still unmatched.
 class Classifier {
  public:
-  Classifier(const matching::Pool& pool, std::span<const std::int64_t> ambiguous,
-             std::span<const domain::Transaction> book);
+  Classifier(const matching::Pool& pool, std::span<const std::int64_t> ambiguous);
   Classifier(const Classifier&) = delete;
   Classifier& operator=(const Classifier&) = delete;
 
@@ -49,6 +48,8 @@ class Classifier {
   // The place in rows_ of a row of the book, found by its address; a row from elsewhere
   // by its ID, rows_.size() when no row of the book has it.
   std::size_t place(const domain::Transaction& t) const;
+  // The place of the first row with that ID, rows_.size() when no row of the book has it.
+  std::size_t placeByID(std::int64_t id) const;
   bool remaining(std::size_t i) const { return i < remaining_.size() && remaining_[i]; }
   bool remaining(const domain::Transaction& t) const { return remaining(place(t)); }
   bool ambiguous(std::int64_t id) const { return ambiguous_.contains(id); }
@@ -65,10 +66,9 @@ class Classifier {
   bool hasRival(const domain::Transaction& r, std::int64_t excluded) const;
   bool plausible(const domain::Transaction& t) const;
 
-  const matching::Pool& refs_;  // RefConflict over the whole book
-  std::span<const domain::Transaction> book_;
+  const matching::Pool& refs_;                    // RefConflict over the whole book
   std::vector<const domain::Transaction*> rows_;  // the book in pool order, expected rows first
-  std::vector<std::size_t> placeOf_;              // by position in the book
+  std::vector<std::uint32_t> placeOf_;            // by position in the pool
   // (ID, place) in ascending order, made on the first look-up by ID: the decisions find
   // their rows by address, and only group members and unsettled payouts are asked by ID.
   mutable std::optional<matching::PositionIndex> byID_;

@@ -16,7 +16,7 @@ std::size_t RowKeys::amountHash::operator()(const amountKey& key) const {
   return hashMix(scrambled(key.cpDir), scrambled(static_cast<std::uint64_t>(key.amount)));
 }
 
-RowKeys::RowKeys(std::span<const domain::Transaction> rows) {
+RowKeys::RowKeys(std::span<const domain::Transaction* const> rows) {
   const std::size_t n = rows.size();
   texts_.reserve(n + 16);
   for (auto* keys : {&refs_, &partyRefs_}) keys->reserve(n);
@@ -30,7 +30,7 @@ RowKeys::RowKeys(std::span<const domain::Transaction> rows) {
   texts_.addEach(
       3 * n,
       [&](std::size_t k) -> std::optional<std::string_view> {
-        const domain::Transaction& row = rows[k / 3];
+        const domain::Transaction& row = *rows[k / 3];
         if (k % 3 == 0) return row.CounterpartyRef;
         if (k % 3 == 1) return row.Direction.value;
         if (row.ExternalRef.empty()) return std::nullopt;
@@ -49,7 +49,7 @@ RowKeys::RowKeys(std::span<const domain::Transaction> rows) {
   amounts_.addEach(
       n,
       [&](std::size_t i) -> std::optional<amountKey> {
-        return amountKey{packed(cps[i], dirs[i]), rows[i].AmountKurus};
+        return amountKey{packed(cps[i], dirs[i]), rows[i]->AmountKurus};
       },
       [&](std::size_t i, std::uint32_t id) { ids_[i].amount = id; });
   refs_.addEach(
@@ -71,7 +71,7 @@ RowKeys::RowKeys(std::span<const domain::Transaction> rows) {
   amounts_.findEach(
       n,
       [&](std::size_t i) {
-        return mirrorKey(packed(cps[i], dirs[i]), rows[i].AmountKurus, credit, debit);
+        return mirrorKey(packed(cps[i], dirs[i]), rows[i]->AmountKurus, credit, debit);
       },
       [&](std::size_t i, std::uint32_t id) { ids_[i].mirror = id; });
 }

@@ -36,7 +36,7 @@ class RowKeys {
 
   RowKeys() = default;
   // The rows must outlive the keys: the tables hold views of their texts.
-  explicit RowKeys(std::span<const domain::Transaction> rows);
+  explicit RowKeys(std::span<const domain::Transaction* const> rows);
 
   // The keys of the row at position i of the rows given.
   const Ids& at(std::size_t i) const { return ids_[i]; }

@@ -29,7 +29,7 @@ TEST(RowKeys, RowsShareAKeyExactlyWhenTheirFieldsAgree) {
       row(5, Bank, "", 100, at(0)),                      // no reference
       row(6, Bank, "trendyol", 7, at(0)),                // a reference that is also a party
   };
-  const RowKeys keys(rows);
+  const RowKeys keys(testrows::pointers(rows));
   struct want {
     std::uint32_t ref, refText, partyRef, amount, mirror;
   };
@@ -74,7 +74,7 @@ TEST(RowKeys, ManyKeysKeepTheirNumbersAsTheTablesGrow) {
   std::vector<domain::Transaction> rows;
   for (std::int64_t i = 0; i < 5000; ++i)
     rows.push_back(row(i, Bank, "REF" + std::to_string(i % 2500), i % 700, at(0)));
-  const RowKeys keys(rows);
+  const RowKeys keys(testrows::pointers(rows));
   EXPECT_EQ(keys.refCount(), 2500U);
   EXPECT_EQ(keys.amountCount(), 700U);
   for (std::size_t i = 0; i < rows.size(); ++i) {

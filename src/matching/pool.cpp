@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
+#include <stdexcept>
 #include <utility>
 
 #include "matching/order.h"
@@ -9,18 +11,35 @@
 
 namespace matching {
 
-Pool NewPool(std::span<const domain::Transaction> rows, const IDSet& excluded,
+std::size_t BookRows::slotOf(const domain::Transaction& row) const {
+  const std::less<const domain::Transaction*> before;
+  for (std::size_t base = 0; const std::span<const domain::Transaction> part : {book, copies}) {
+    if (!before(&row, part.data()) && before(&row, part.data() + part.size()))
+      return base + static_cast<std::size_t>(&row - part.data());
+    base += part.size();
+  }
+  return size();
+}
+
+Pool NewPool(const BookRows& from, PoolRows rows, const IDSet& excluded,
              const domain::Policy& policy) {
+  // Positions and key numbers are 32 bits wide; a book that large would not fit in
+  // memory, but a wrapped position would read another row's keys.
+  if (from.size() >= RowKeys::kNone) throw std::length_error("book too large to match");
   Pool pool;
   pool.policy_ = policy;
-  pool.rows_ = rows;
-  pool.keys_ = RowKeys(rows);
+  pool.from_ = from;
+  pool.rows_ = std::move(rows);
+  pool.positions_.assign(from.size(), RowKeys::kNone);
+  for (std::size_t i = 0; i < pool.rows_.size(); ++i)
+    pool.positions_[from.slotOf(*pool.rows_[i])] = static_cast<std::uint32_t>(i);
+  pool.keys_ = RowKeys(pool.rows_);
   pool.refFlags_.assign(pool.keys_.refCount(), 0);
   pool.textFlags_.assign(pool.keys_.refTextCount(), 0);
-  pool.expected.reserve(rows.size());
-  pool.others.reserve(rows.size());
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    const domain::Transaction& row = rows[i];
+  pool.expected.reserve(pool.rows_.size());
+  pool.others.reserve(pool.rows_.size());
+  for (std::size_t i = 0; i < pool.rows_.size(); ++i) {
+    const domain::Transaction& row = *pool.rows_[i];
     const RowKeys::Ids& ids = pool.keys_.at(i);
     const bool isExpected = row.Source.IsExpected();
     if (ids.ref != RowKeys::kNone) {
@@ -31,24 +50,34 @@ Pool NewPool(std::span<const domain::Transaction> rows, const IDSet& excluded,
     }
     if (!excluded.contains(row.ID)) (isExpected ? pool.expected : pool.others).push_back(&row);
   }
-  pool.flags_.reserve(rows.size());
-  for (std::size_t i = 0; i < rows.size(); ++i)
+  pool.flags_.reserve(pool.rows_.size());
+  for (std::size_t i = 0; i < pool.rows_.size(); ++i)
     pool.flags_.push_back(pool.flagsOf(pool.keys_.at(i)));
-  // The run hands over its rows laid out in pool order, and then the lists, taken in
-  // that order, are in it already.
-  if (!std::ranges::is_sorted(rows, PoolLess)) {
+  const auto before = [](const domain::Transaction* a, const domain::Transaction* b) {
+    return PoolLess(*a, *b);
+  };
+  // Lists taken from rows in pool order are in it already.
+  if (!std::ranges::is_sorted(pool.rows_, before)) {
     SortInPoolOrder(pool.expected);
     SortInPoolOrder(pool.others);
   }
-  for (const domain::Transaction* p : pool.others) {
-    const domain::Transaction& row = *p;
-    if (row.Source == domain::Marketplace && row.Direction == domain::Credit &&
-        row.AmountKurus > 0) {
-      pool.payoutIndex_[row.ID] = pool.payouts_.size();
+  for (const domain::Transaction* row : pool.others) {
+    if (row->Source == domain::Marketplace && row->Direction == domain::Credit &&
+        row->AmountKurus > 0) {
+      pool.payoutIndex_.emplace_back(row->ID, static_cast<std::uint32_t>(pool.payouts_.size()));
       pool.payouts_.push_back({.tx = row});
     }
   }
+  std::ranges::sort(pool.payoutIndex_);
   return pool;
+}
+
+Pool NewPool(std::span<const domain::Transaction> rows, const IDSet& excluded,
+             const domain::Policy& policy) {
+  PoolRows pointers;
+  pointers.reserve(rows.size());
+  for (const domain::Transaction& row : rows) pointers.push_back(&row);
+  return NewPool(BookRows{.book = rows, .copies = {}}, std::move(pointers), excluded, policy);
 }
 
 std::uint8_t Pool::flagsOf(const RowKeys::Ids& ids) const {
@@ -59,10 +88,9 @@ std::uint8_t Pool::flagsOf(const RowKeys::Ids& ids) const {
 }
 
 std::size_t Pool::positionOf(const domain::Transaction& row) const {
-  const std::less<const domain::Transaction*> before;
-  const domain::Transaction* const first = rows_.data();
-  if (before(&row, first) || !before(&row, first + rows_.size())) return rows_.size();
-  return static_cast<std::size_t>(&row - first);
+  const std::size_t slot = from_.slotOf(row);
+  const std::uint32_t at = slot < positions_.size() ? positions_[slot] : RowKeys::kNone;
+  return at == RowKeys::kNone ? rows_.size() : at;
 }
 
 RowKeys::Ids Pool::keysOf(const domain::Transaction& row) const {
@@ -94,8 +122,12 @@ bool Pool::payoutConflict(const domain::Transaction& x, const domain::Transactio
 }
 
 void Pool::settlePayout(std::int64_t id) {
-  if (auto it = payoutIndex_.find(id); it != payoutIndex_.end())
-    payouts_[it->second].pairable = true;
+  // IDs are unique in a checked book; of equal ones the last payout answers, as a map
+  // filled in pool order would.
+  const auto it = std::ranges::upper_bound(payoutIndex_, id, {},
+                                           &std::pair<std::int64_t, std::uint32_t>::first);
+  if (it != payoutIndex_.begin() && std::prev(it)->first == id)
+    payouts_[std::prev(it)->second].pairable = true;
 }
 
 }  // namespace matching
