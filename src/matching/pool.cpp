@@ -11,16 +11,6 @@
 
 namespace matching {
 
-std::size_t BookRows::slotOf(const domain::Transaction& row) const {
-  const std::less<const domain::Transaction*> before;
-  for (std::size_t base = 0; const std::span<const domain::Transaction> part : {book, copies}) {
-    if (!before(&row, part.data()) && before(&row, part.data() + part.size()))
-      return base + static_cast<std::size_t>(&row - part.data());
-    base += part.size();
-  }
-  return size();
-}
-
 Pool NewPool(const BookRows& from, PoolRows rows, const IDSet& excluded,
              const domain::Policy& policy) {
   // Positions and key numbers are 32 bits wide; a book that large would not fit in
@@ -50,9 +40,9 @@ Pool NewPool(const BookRows& from, PoolRows rows, const IDSet& excluded,
     }
     if (!excluded.contains(row.ID)) (isExpected ? pool.expected : pool.others).push_back(&row);
   }
-  pool.flags_.reserve(pool.rows_.size());
+  pool.flags_.assign(from.size(), Pool::kOutside);
   for (std::size_t i = 0; i < pool.rows_.size(); ++i)
-    pool.flags_.push_back(pool.flagsOf(pool.keys_.at(i)));
+    pool.flags_[from.slotOf(*pool.rows_[i])] = pool.flagsOf(pool.keys_.at(i));
   const auto before = [](const domain::Transaction* a, const domain::Transaction* b) {
     return PoolLess(*a, *b);
   };
@@ -87,20 +77,9 @@ std::uint8_t Pool::flagsOf(const RowKeys::Ids& ids) const {
   return out;
 }
 
-std::size_t Pool::positionOf(const domain::Transaction& row) const {
-  const std::size_t slot = from_.slotOf(row);
-  const std::uint32_t at = slot < positions_.size() ? positions_[slot] : RowKeys::kNone;
-  return at == RowKeys::kNone ? rows_.size() : at;
-}
-
 RowKeys::Ids Pool::keysOf(const domain::Transaction& row) const {
   const std::size_t at = positionOf(row);
   return at < rows_.size() ? keys_.at(at) : keys_.find(row);
-}
-
-std::uint8_t Pool::flags(const domain::Transaction& row) const {
-  const std::size_t at = positionOf(row);
-  return at < rows_.size() ? flags_[at] : flagsOf(keys_.find(row));
 }
 
 bool Pool::refBindsExpected(const domain::Transaction& e) const {
@@ -109,16 +88,19 @@ bool Pool::refBindsExpected(const domain::Transaction& e) const {
 
 bool Pool::refBindsOther(const domain::Transaction& o) const {
   const std::uint8_t of = flags(o);
-  return (of & kKeyOfExpected) != 0 || (o.Source == domain::Bank && (of & kRefOfMarketplace) != 0);
+  return (of & kKeyOfExpected) != 0 || ((of & kRefOfMarketplace) != 0 && o.Source == domain::Bank);
 }
 
+// The flags, one byte per row, answer most questions; the rows themselves, scattered
+// over a large book, are read only when a flag is set.
 bool Pool::RefConflict(const domain::Transaction& e, const domain::Transaction& o) const {
-  return !RefsAgree(e, o) && (refBindsExpected(e) || refBindsOther(o));
+  return (refBindsExpected(e) || refBindsOther(o)) && !RefsAgree(e, o);
 }
 
 bool Pool::payoutConflict(const domain::Transaction& x, const domain::Transaction& b) const {
-  if (payoutRefsAgree(x, b)) return false;
-  return (flags(x) & kRefOfBank) != 0 || (flags(b) & (kRefOfMarketplace | kKeyOfExpected)) != 0;
+  const bool contradicted =
+      (flags(x) & kRefOfBank) != 0 || (flags(b) & (kRefOfMarketplace | kKeyOfExpected)) != 0;
+  return contradicted && !payoutRefsAgree(x, b);
 }
 
 void Pool::settlePayout(std::int64_t id) {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <unordered_set>
@@ -28,8 +29,16 @@ struct BookRows {
   std::span<const domain::Transaction> copies;
 
   std::size_t size() const { return book.size() + copies.size(); }
-  // The slot of the row, or size() for a row of neither.
-  std::size_t slotOf(const domain::Transaction& row) const;
+  // The slot of the row, or size() for a row of neither. Asked for every candidate a
+  // stage weighs, so it stays inline.
+  std::size_t slotOf(const domain::Transaction& row) const {
+    const std::less<const domain::Transaction*> before;
+    if (!before(&row, book.data()) && before(&row, book.data() + book.size()))
+      return static_cast<std::size_t>(&row - book.data());
+    if (!before(&row, copies.data()) && before(&row, copies.data() + copies.size()))
+      return book.size() + static_cast<std::size_t>(&row - copies.data());
+    return size();
+  }
 };
 
 // A marketplace payout waiting for its group (pairable) and its bank credit (joined).
@@ -83,7 +92,11 @@ class Pool {
   // given; a row's position is its place here.
   const PoolRows& rows() const { return rows_; }
   // The position of a row of the pool, or rows().size() for a row from elsewhere.
-  std::size_t positionOf(const domain::Transaction& row) const;
+  std::size_t positionOf(const domain::Transaction& row) const {
+    const std::size_t slot = from_.slotOf(row);
+    const std::uint32_t at = slot < positions_.size() ? positions_[slot] : RowKeys::kNone;
+    return at == RowKeys::kNone ? rows_.size() : at;
+  }
 
  private:
   friend Pool NewPool(const BookRows& from, PoolRows rows, const IDSet& excluded,
@@ -95,18 +108,25 @@ class Pool {
     kKeyOfExpected = 2,  // an expected row carries its (counterparty, reference)
     kRefOfMarketplace = 4,
     kRefOfBank = 8,
+    kOutside = 128,  // a slot whose row is not in the pool
   };
   std::uint8_t flagsOf(const RowKeys::Ids& ids) const;
   // The flags of a row of the pool, read from the table that NewPool fills; a row from
   // elsewhere is looked up by its keys. The stages ask about the same rows many times.
-  std::uint8_t flags(const domain::Transaction& row) const;
+  std::uint8_t flags(const domain::Transaction& row) const {
+    const std::size_t slot = from_.slotOf(row);
+    const std::uint8_t out = slot < flags_.size() ? flags_[slot] : std::uint8_t{kOutside};
+    return out != kOutside ? out : flagsOf(keys_.find(row));
+  }
 
   domain::Policy policy_;
   BookRows from_;
   PoolRows rows_;
   std::vector<std::uint32_t> positions_;  // by slot in from_, RowKeys::kNone outside the pool
   RowKeys keys_;
-  std::vector<std::uint8_t> flags_;      // by position in rows_
+  // By slot in from_: the flags are read for both rows of every candidate, and a slot
+  // is found from the address alone.
+  std::vector<std::uint8_t> flags_;
   std::vector<std::uint8_t> refFlags_;   // kKeyOf… by (counterparty, reference) key
   std::vector<std::uint8_t> textFlags_;  // kRefOf… by reference text
   std::vector<payoutSlot> payouts_;
