@@ -1,11 +1,11 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string_view>
-#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -54,9 +54,13 @@ class Classifier {
   bool remaining(const domain::Transaction& t) const { return remaining(place(t)); }
   bool ambiguous(std::int64_t id) const { return ambiguous_.contains(id); }
 
-  // The places of up to two rows on the other side that form a late pair with t, in no
-  // set order.
-  std::vector<std::size_t> latePartners(const domain::Transaction& t) const;
+  // The places of up to two rows on the other side that form a late pair with a row, in
+  // no set order: a row's decision only asks whether it has none, one or more.
+  struct latePartners {
+    std::array<std::uint32_t, 2> at{};
+    std::uint8_t count = 0;
+  };
+  latePartners findLatePartners(const domain::Transaction& t) const;
 
   bool inLateSplit(const domain::Transaction& t) const;
   bool repeats(const domain::Transaction& t) const;
@@ -79,7 +83,7 @@ class Classifier {
   matching::KeyBuckets othersByAmount_;
   std::vector<bool> remaining_;  // by position
   std::unordered_set<std::int64_t> ambiguous_;
-  std::unordered_map<std::size_t, std::vector<std::size_t>> partners_;  // by place
+  std::vector<latePartners> partners_;  // by place
 };
 
 }  // namespace classification

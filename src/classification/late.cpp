@@ -15,20 +15,24 @@ temel::Zaman daysBefore(const temel::Zaman& at, std::int64_t days) {
 
 }  // namespace
 
-std::vector<std::size_t> Classifier::latePartners(const domain::Transaction& t) const {
+Classifier::latePartners Classifier::findLatePartners(const domain::Transaction& t) const {
   constexpr std::size_t kEnough = 2;
   const std::int64_t window = refs_.policy().MatchWindowDays;
   const std::int64_t horizon = refs_.policy().AmountHorizonDays;
   const bool expected = t.Source.IsExpected();
-  std::vector<std::size_t> found;
+  latePartners found;
+  // Places fit in 32 bits, as the pool's positions do.
+  const auto add = [&](std::size_t i) {
+    found.at[found.count++] = static_cast<std::uint32_t>(i);
+    return found.count == kEnough;
+  };
   // Rows whose references agree pair at any distance beyond the window, either way.
   for (std::size_t i : byRef(t)) {
     const domain::Transaction& x = *rows_[i];
     if (x.Source.IsExpected() == expected || !remaining(i) || x.Direction != t.Direction ||
         x.AmountKurus != t.AmountKurus || matching::DayDiff(x.OccurredAt, t.OccurredAt) <= window)
       continue;
-    found.push_back(i);
-    if (found.size() == kEnough) return found;
+    if (add(i)) return found;
   }
   // Any other pair lies beyond the window and within the horizon, the non-expected row
   // not the earlier one; only that stretch of the other side is read.
@@ -47,8 +51,7 @@ std::vector<std::size_t> Classifier::latePartners(const domain::Transaction& t) 
       const domain::Transaction& o = *rows_[*it];
       if (matching::DayDiff(o.OccurredAt, t.OccurredAt) > horizon) break;
       if (!other(o)) continue;
-      found.push_back(*it);
-      if (found.size() == kEnough) break;
+      if (add(*it)) break;
     }
     return found;
   }
@@ -57,19 +60,17 @@ std::vector<std::size_t> Classifier::latePartners(const domain::Transaction& t) 
     const std::int64_t days = matching::DayDiff(e.OccurredAt, t.OccurredAt);
     if (t.OccurredAt < e.OccurredAt || days <= window) break;
     if (days > horizon || !other(e)) continue;
-    found.push_back(i);
-    if (found.size() == kEnough) break;
+    if (add(i)) break;
   }
   return found;
 }
 
 void Classifier::pairLate(std::span<const domain::Transaction* const> expected,
                           std::span<const domain::Transaction* const> others) {
+  partners_.assign(rows_.size(), {});
   for (const auto side : {expected, others}) {
-    for (const domain::Transaction* t : side) {
-      if (std::vector<std::size_t> found = latePartners(*t); !found.empty())
-        partners_[place(*t)] = std::move(found);
-    }
+    for (const domain::Transaction* t : side)
+      if (const std::size_t i = place(*t); i < rows_.size()) partners_[i] = findLatePartners(*t);
   }
 }
 
@@ -104,12 +105,12 @@ bool Classifier::inLateSplit(const domain::Transaction& t) const {
 }
 
 std::optional<Discrepancy> Classifier::partnerDecision(const domain::Transaction& t) const {
-  const auto it = partners_.find(place(t));
-  if (it == partners_.end()) return std::nullopt;
-  const std::vector<std::size_t>& partners = it->second;
-  if (partners.size() == 1) {
-    const domain::Transaction& q = *rows_[partners.front()];
-    if (partners_.at(partners.front()).size() == 1 && !ambiguous(t.ID) && !ambiguous(q.ID) &&
+  const std::size_t i = place(t);
+  if (i >= partners_.size() || partners_[i].count == 0) return std::nullopt;
+  const latePartners& partners = partners_[i];
+  if (partners.count == 1) {
+    const domain::Transaction& q = *rows_[partners.at[0]];
+    if (partners_[partners.at[0]].count == 1 && !ambiguous(t.ID) && !ambiguous(q.ID) &&
         !hasRival(t, q.ID) && !hasRival(q, t.ID)) {
       Discrepancy timing = rowEntry(t, Timing, 0);
       timing.PartnerID = q.ID;
