@@ -53,6 +53,15 @@ class Classifier {
   bool remaining(std::size_t i) const { return i < remaining_.size() && remaining_[i]; }
   bool remaining(const domain::Transaction& t) const { return remaining(place(t)); }
   bool ambiguous(std::int64_t id) const { return ambiguous_.contains(id); }
+  using Kind = matching::RowKeys::Kind;
+  Kind kindOf(const domain::Transaction& t) const { return refs_.kindOf(t); }
+  // Whether a row's number is that one; a row from elsewhere may have a text no row of
+  // the book has, and the book may lack the one asked about: both are then kNone.
+  static bool is(std::uint32_t number, std::uint32_t wanted) {
+    return wanted != matching::RowKeys::kNone && number == wanted;
+  }
+  bool expectedKind(const Kind& k) const { return is(k.source, psp_); }
+  bool expectedAt(std::size_t i) const { return i < expectedEnd_; }
 
   // The places of up to two rows on the other side that form a late pair with a row, in
   // no set order: a row's decision only asks whether it has none, one or more.
@@ -73,6 +82,13 @@ class Classifier {
   const matching::Pool& refs_;                    // RefConflict over the whole book
   std::vector<const domain::Transaction*> rows_;  // the book in pool order, expected rows first
   std::vector<std::uint32_t> placeOf_;            // by position in the pool
+  std::vector<Kind> kinds_;                       // by place
+  std::size_t expectedEnd_ = 0;                   // the places of expected rows come first
+  // The numbers of the sources and directions the decisions ask about.
+  std::uint32_t psp_ = matching::RowKeys::kNone;
+  std::uint32_t bank_ = matching::RowKeys::kNone;
+  std::uint32_t credit_ = matching::RowKeys::kNone;
+  std::uint32_t debit_ = matching::RowKeys::kNone;
   // (ID, place) in ascending order, made on the first look-up by ID: the decisions find
   // their rows by address, and only group members and unsettled payouts are asked by ID.
   mutable std::optional<matching::PositionIndex> byID_;

@@ -17,19 +17,28 @@ Classifier::Classifier(const matching::Pool& pool, std::span<const std::int64_t>
         return matching::PoolLess(*a, *b);
       });
   if (!inOrder) matching::SortInPoolOrder(ordered);
+  const matching::RowKeys& keys = pool.keys();
+  psp_ = keys.sourceNumber(domain::Psp);
+  bank_ = keys.sourceNumber(domain::Bank);
+  credit_ = keys.directionNumber(domain::Credit);
+  debit_ = keys.directionNumber(domain::Debit);
   rows_.reserve(ordered.size());
-  for (const bool expected : {true, false}) {
-    for (const domain::Transaction* t : ordered)
-      if (t->Source.IsExpected() == expected) rows_.push_back(t);
-  }
-
+  kinds_.reserve(ordered.size());
   // The pool's positions are 32 bits wide, and so are the places of its rows.
-  placeOf_.resize(rows_.size());
-  std::vector<std::uint32_t> refKeys(rows_.size(), matching::RowKeys::kNone);
-  for (std::size_t i = 0; i < rows_.size(); ++i) {
-    const std::size_t at = pool.positionOf(*rows_[i]);
-    placeOf_[at] = static_cast<std::uint32_t>(i);
-    refKeys[i] = pool.keys().at(at).ref;
+  placeOf_.resize(ordered.size());
+  std::vector<std::uint32_t> refKeys;
+  refKeys.reserve(ordered.size());
+  for (const bool expected : {true, false}) {
+    for (const domain::Transaction* t : ordered) {
+      const std::size_t at = pool.positionOf(*t);
+      const Kind kind = keys.kindAt(at);
+      if (expectedKind(kind) != expected) continue;
+      placeOf_[at] = static_cast<std::uint32_t>(rows_.size());
+      rows_.push_back(t);
+      kinds_.push_back(kind);
+      refKeys.push_back(keys.at(at).ref);
+    }
+    if (expected) expectedEnd_ = rows_.size();
   }
   remaining_.resize(rows_.size());
   for (const auto* side : {&pool.expected, &pool.others}) {
@@ -39,11 +48,9 @@ Classifier::Classifier(const matching::Pool& pool, std::span<const std::int64_t>
   std::vector<std::uint32_t> expectedAmounts(rows_.size(), matching::RowKeys::kNone);
   std::vector<std::uint32_t> otherAmounts(rows_.size(), matching::RowKeys::kNone);
   for (std::size_t i = 0; i < rows_.size(); ++i) {
-    if (!remaining_[i]) continue;
-    const domain::Transaction& t = *rows_[i];
-    (t.Source.IsExpected() ? expectedAmounts : otherAmounts)[i] = pool.keysOf(t).amount;
+    if (remaining_[i])
+      (expectedAt(i) ? expectedAmounts : otherAmounts)[i] = pool.keysOf(*rows_[i]).amount;
   }
-  const matching::RowKeys& keys = pool.keys();
   byRef_ = matching::KeyBuckets(refKeys, keys.refCount());
   expectedByAmount_ = matching::KeyBuckets(expectedAmounts, keys.amountCount());
   othersByAmount_ = matching::KeyBuckets(otherAmounts, keys.amountCount());
@@ -77,7 +84,7 @@ Classifier::Bucket Classifier::byRef(const domain::Transaction& t) const {
 
 Classifier::Bucket Classifier::opposite(const domain::Transaction& t) const {
   const std::uint32_t amount = refs_.keysOf(t).amount;
-  return t.Source.IsExpected() ? othersByAmount_.at(amount) : expectedByAmount_.at(amount);
+  return expectedKind(kindOf(t)) ? othersByAmount_.at(amount) : expectedByAmount_.at(amount);
 }
 
 Classifier::Bucket Classifier::since(Bucket bucket, const temel::Zaman& at) const {

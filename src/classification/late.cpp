@@ -19,7 +19,8 @@ Classifier::latePartners Classifier::findLatePartners(const domain::Transaction&
   constexpr std::size_t kEnough = 2;
   const std::int64_t window = refs_.policy().MatchWindowDays;
   const std::int64_t horizon = refs_.policy().AmountHorizonDays;
-  const bool expected = t.Source.IsExpected();
+  const Kind kind = kindOf(t);
+  const bool expected = expectedKind(kind);
   latePartners found;
   // Places fit in 32 bits, as the pool's positions do.
   const auto add = [&](std::size_t i) {
@@ -29,7 +30,7 @@ Classifier::latePartners Classifier::findLatePartners(const domain::Transaction&
   // Rows whose references agree pair at any distance beyond the window, either way.
   for (std::size_t i : byRef(t)) {
     const domain::Transaction& x = *rows_[i];
-    if (x.Source.IsExpected() == expected || !remaining(i) || x.Direction != t.Direction ||
+    if (expectedAt(i) == expected || !remaining(i) || kinds_[i].direction != kind.direction ||
         x.AmountKurus != t.AmountKurus || matching::DayDiff(x.OccurredAt, t.OccurredAt) <= window)
       continue;
     if (add(i)) return found;
@@ -77,26 +78,27 @@ void Classifier::pairLate(std::span<const domain::Transaction* const> expected,
 bool Classifier::inLateSplit(const domain::Transaction& t) const {
   const Bucket bucket = byRef(t);
   const domain::Transaction* e = nullptr;
+  std::size_t eAt = 0;
   for (std::size_t i : bucket) {
-    const domain::Transaction& x = *rows_[i];
-    if (!remaining(i) || !x.Source.IsExpected()) continue;
+    if (!remaining(i) || !expectedAt(i)) continue;
     if (e != nullptr) return false;
-    e = &x;
+    e = rows_[i];
+    eAt = i;
   }
   if (e == nullptr) return false;
 
-  const auto splitRow = [&](const domain::Transaction& x, bool remains) {
-    return remains && x.Source == domain::Bank && x.Direction == e->Direction &&
-           x.CounterpartyRef == e->CounterpartyRef;
+  // The rows of the bucket, t among them, share the counterparty of the reference key.
+  const auto splitRow = [&](const Kind& kind, bool remains) {
+    return remains && is(kind.source, bank_) && kind.direction == kinds_[eAt].direction;
   };
-  if (t.ID != e->ID && !splitRow(t, remaining(t))) return false;
+  if (t.ID != e->ID && !splitRow(kindOf(t), remaining(t))) return false;
 
   std::size_t count = 0;
   std::optional<std::int64_t> sum = 0;
   bool late = false;
   for (std::size_t i : bucket) {
+    if (!splitRow(kinds_[i], remaining(i))) continue;
     const domain::Transaction& x = *rows_[i];
-    if (!splitRow(x, remaining(i))) continue;
     ++count;
     if (sum) sum = temel::Topla(*sum, x.AmountKurus);
     late = late || matching::DayDiff(x.OccurredAt, e->OccurredAt) > refs_.policy().SplitWindowDays;
@@ -123,11 +125,12 @@ std::optional<Discrepancy> Classifier::partnerDecision(const domain::Transaction
 // A rival is any other remaining row on the opposite side that could be the same money,
 // at any distance when the references agree, else within the horizon.
 bool Classifier::hasRival(const domain::Transaction& r, std::int64_t excluded) const {
-  const bool expected = r.Source.IsExpected();
+  const Kind kind = kindOf(r);
+  const bool expected = expectedKind(kind);
   for (std::size_t i : byRef(r)) {
     const domain::Transaction& x = *rows_[i];
-    if (x.ID != excluded && x.Source.IsExpected() != expected && remaining(i) &&
-        x.Direction == r.Direction && x.AmountKurus == r.AmountKurus)
+    if (x.ID != excluded && expectedAt(i) != expected && remaining(i) &&
+        kinds_[i].direction == kind.direction && x.AmountKurus == r.AmountKurus)
       return true;
   }
   const std::int64_t horizon = refs_.policy().AmountHorizonDays;

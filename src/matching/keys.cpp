@@ -26,22 +26,28 @@ RowKeys::RowKeys(std::span<const domain::Transaction* const> rows) {
   // would: a table that sees only its own keys can fetch their slots ahead.
   std::vector<std::uint32_t> cps(n);
   std::vector<std::uint32_t> dirs(n);
-  // The counterparty, the direction and the reference of each row, in that order.
+  kinds_.assign(n, Kind{});
+  // The counterparty, the direction, the source and the reference of each row, in that
+  // order.
   texts_.addEach(
-      3 * n,
+      4 * n,
       [&](std::size_t k) -> std::optional<std::string_view> {
-        const domain::Transaction& row = *rows[k / 3];
-        if (k % 3 == 0) return row.CounterpartyRef;
-        if (k % 3 == 1) return row.Direction.value;
+        const domain::Transaction& row = *rows[k / 4];
+        if (k % 4 == 0) return row.CounterpartyRef;
+        if (k % 4 == 1) return row.Direction.value;
+        if (k % 4 == 2) return row.Source.value;
         if (row.ExternalRef.empty()) return std::nullopt;
         return row.ExternalRef;
       },
       [&](std::size_t k, std::uint32_t id) {
-        const std::size_t i = k / 3;
-        if (k % 3 == 0) {
+        const std::size_t i = k / 4;
+        if (k % 4 == 0) {
           cps[i] = id;
-        } else if (k % 3 == 1) {
+        } else if (k % 4 == 1) {
           dirs[i] = id;
+          kinds_[i].direction = id;
+        } else if (k % 4 == 2) {
+          kinds_[i].source = id;
         } else {
           ids_[i].refText = id;
         }
@@ -100,6 +106,10 @@ RowKeys::Ids RowKeys::find(const domain::Transaction& row) const {
   ids.ref = refs_.find(packed(cp, ids.refText));
   if (ids.ref != kNone) ids.partyRef = partyRefs_.find(packed(ids.ref, dir));
   return ids;
+}
+
+RowKeys::Kind RowKeys::findKind(const domain::Transaction& row) const {
+  return {.source = texts_.find(row.Source.value), .direction = texts_.find(row.Direction.value)};
 }
 
 std::uint32_t RowKeys::findAmount(std::string_view cp, const domain::Direction& dir,

@@ -28,15 +28,19 @@ Pool NewPool(const BookRows& from, PoolRows rows, const IDSet& excluded,
   pool.textFlags_.assign(pool.keys_.refTextCount(), 0);
   pool.expected.reserve(pool.rows_.size());
   pool.others.reserve(pool.rows_.size());
+  const RowKeys& keys = pool.keys_;
+  const std::uint32_t psp = keys.sourceNumber(domain::Psp);
+  const std::uint32_t marketplace = keys.sourceNumber(domain::Marketplace);
+  const std::uint32_t bank = keys.sourceNumber(domain::Bank);
   for (std::size_t i = 0; i < pool.rows_.size(); ++i) {
     const domain::Transaction& row = *pool.rows_[i];
-    const RowKeys::Ids& ids = pool.keys_.at(i);
-    const bool isExpected = row.Source.IsExpected();
+    const RowKeys::Ids& ids = keys.at(i);
+    const std::uint32_t source = keys.kindAt(i).source;
+    const bool isExpected = source == psp;
     if (ids.ref != RowKeys::kNone) {
       pool.refFlags_[ids.ref] |= isExpected ? Pool::kKeyOfExpected : Pool::kKeyOfOthers;
-      if (row.Source == domain::Marketplace)
-        pool.textFlags_[ids.refText] |= Pool::kRefOfMarketplace;
-      if (row.Source == domain::Bank) pool.textFlags_[ids.refText] |= Pool::kRefOfBank;
+      if (source == marketplace) pool.textFlags_[ids.refText] |= Pool::kRefOfMarketplace;
+      if (source == bank) pool.textFlags_[ids.refText] |= Pool::kRefOfBank;
     }
     if (!excluded.contains(row.ID)) (isExpected ? pool.expected : pool.others).push_back(&row);
   }
@@ -51,9 +55,10 @@ Pool NewPool(const BookRows& from, PoolRows rows, const IDSet& excluded,
     SortInPoolOrder(pool.expected);
     SortInPoolOrder(pool.others);
   }
+  const std::uint32_t credit = keys.directionNumber(domain::Credit);
   for (const domain::Transaction* row : pool.others) {
-    if (row->Source == domain::Marketplace && row->Direction == domain::Credit &&
-        row->AmountKurus > 0) {
+    const RowKeys::Kind kind = pool.kindOf(*row);
+    if (kind.source == marketplace && kind.direction == credit && row->AmountKurus > 0) {
       pool.payoutIndex_.emplace_back(row->ID, static_cast<std::uint32_t>(pool.payouts_.size()));
       pool.payouts_.push_back({.tx = row});
     }
@@ -68,6 +73,11 @@ Pool NewPool(std::span<const domain::Transaction> rows, const IDSet& excluded,
   pointers.reserve(rows.size());
   for (const domain::Transaction& row : rows) pointers.push_back(&row);
   return NewPool(BookRows{.book = rows, .copies = {}}, std::move(pointers), excluded, policy);
+}
+
+RowKeys::Kind Pool::kindOf(const domain::Transaction& row) const {
+  const std::size_t at = positionOf(row);
+  return at < rows_.size() ? keys_.kindAt(at) : keys_.findKind(row);
 }
 
 std::uint8_t Pool::flagsOf(const RowKeys::Ids& ids) const {

@@ -87,6 +87,7 @@ class Pool {
   // for a row of the pool, looked up by its values for a row from elsewhere.
   const RowKeys& keys() const { return keys_; }
   RowKeys::Ids keysOf(const domain::Transaction& row) const;
+  RowKeys::Kind kindOf(const domain::Transaction& row) const;
 
   // Every row the pool was made from, fixed and matched ones included, in the order
   // given; a row's position is its place here.
