@@ -25,15 +25,31 @@ RowKeys::RowKeys(std::span<const domain::Transaction* const> rows) {
   // Table by table, each numbering its keys in row order, as one pass over the rows
   // would: a table that sees only its own keys can fetch their slots ahead.
   std::vector<std::uint32_t> cps(n);
-  std::vector<std::uint32_t> dirs(n);
+  std::vector<std::int64_t> amounts(n);
   kinds_.assign(n, Kind{});
+  // The rows lie all over the caller's book, in no order of their addresses: each is
+  // read once, the fields wanted fetched some rows ahead, and its amount kept for the
+  // tables after the texts.
+  constexpr std::size_t kRowsAhead = 8;
+  const auto fetchRow = [&](std::size_t i) {
+    if (i >= n) return;
+    const domain::Transaction& row = *rows[i];
+    __builtin_prefetch(&row.Source);
+    __builtin_prefetch(&row.ExternalRef);
+    __builtin_prefetch(&row.CounterpartyRef);
+    __builtin_prefetch(&row.AmountKurus);
+    __builtin_prefetch(&row.Direction);
+  };
   // The counterparty, the direction, the source and the reference of each row, in that
   // order.
   texts_.addEach(
       4 * n,
       [&](std::size_t k) -> std::optional<std::string_view> {
         const domain::Transaction& row = *rows[k / 4];
-        if (k % 4 == 0) return row.CounterpartyRef;
+        if (k % 4 == 0) {
+          fetchRow(k / 4 + kRowsAhead);
+          return row.CounterpartyRef;
+        }
         if (k % 4 == 1) return row.Direction.value;
         if (k % 4 == 2) return row.Source.value;
         if (row.ExternalRef.empty()) return std::nullopt;
@@ -43,8 +59,8 @@ RowKeys::RowKeys(std::span<const domain::Transaction* const> rows) {
         const std::size_t i = k / 4;
         if (k % 4 == 0) {
           cps[i] = id;
+          amounts[i] = rows[i]->AmountKurus;
         } else if (k % 4 == 1) {
-          dirs[i] = id;
           kinds_[i].direction = id;
         } else if (k % 4 == 2) {
           kinds_[i].source = id;
@@ -52,10 +68,11 @@ RowKeys::RowKeys(std::span<const domain::Transaction* const> rows) {
           ids_[i].refText = id;
         }
       });
+  const auto party = [&](std::size_t i) { return packed(cps[i], kinds_[i].direction); };
   amounts_.addEach(
       n,
       [&](std::size_t i) -> std::optional<amountKey> {
-        return amountKey{packed(cps[i], dirs[i]), rows[i]->AmountKurus};
+        return amountKey{party(i), amounts[i]};
       },
       [&](std::size_t i, std::uint32_t id) { ids_[i].amount = id; });
   refs_.addEach(
@@ -69,16 +86,13 @@ RowKeys::RowKeys(std::span<const domain::Transaction* const> rows) {
       n,
       [&](std::size_t i) -> std::optional<std::uint64_t> {
         if (ids_[i].ref == kNone) return std::nullopt;
-        return packed(ids_[i].ref, dirs[i]);
+        return packed(ids_[i].ref, kinds_[i].direction);
       },
       [&](std::size_t i, std::uint32_t id) { ids_[i].partyRef = id; });
   const std::uint32_t credit = texts_.find(domain::Credit.value);
   const std::uint32_t debit = texts_.find(domain::Debit.value);
   amounts_.findEach(
-      n,
-      [&](std::size_t i) {
-        return mirrorKey(packed(cps[i], dirs[i]), rows[i]->AmountKurus, credit, debit);
-      },
+      n, [&](std::size_t i) { return mirrorKey(party(i), amounts[i], credit, debit); },
       [&](std::size_t i, std::uint32_t id) { ids_[i].mirror = id; });
 }
 
