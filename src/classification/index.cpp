@@ -12,11 +12,7 @@ Classifier::Classifier(const matching::Pool& pool, std::span<const std::int64_t>
     : refs_(pool), ambiguous_(ambiguous.begin(), ambiguous.end()) {
   std::vector<const domain::Transaction*> ordered = pool.rows();
   // The run hands over its rows already in pool order.
-  const bool inOrder = std::ranges::is_sorted(
-      ordered, [](const domain::Transaction* a, const domain::Transaction* b) {
-        return matching::PoolLess(*a, *b);
-      });
-  if (!inOrder) matching::SortInPoolOrder(ordered);
+  if (!pool.rowsInPoolOrder()) matching::SortInPoolOrder(ordered);
   const matching::RowKeys& keys = pool.keys();
   psp_ = keys.sourceNumber(domain::Psp);
   bank_ = keys.sourceNumber(domain::Bank);

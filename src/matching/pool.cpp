@@ -11,8 +11,8 @@
 
 namespace matching {
 
-Pool NewPool(const BookRows& from, PoolRows rows, const IDSet& excluded,
-             const domain::Policy& policy) {
+Pool Pool::make(const BookRows& from, PoolRows rows, const IDSet& excluded,
+                const domain::Policy& policy, bool ordered) {
   // Positions and key numbers are 32 bits wide; a book that large would not fit in
   // memory, but a wrapped position would read another row's keys.
   if (from.size() >= RowKeys::kNone) throw std::length_error("book too large to match");
@@ -47,11 +47,9 @@ Pool NewPool(const BookRows& from, PoolRows rows, const IDSet& excluded,
   pool.flags_.assign(from.size(), Pool::kOutside);
   for (std::size_t i = 0; i < pool.rows_.size(); ++i)
     pool.flags_[from.slotOf(*pool.rows_[i])] = pool.flagsOf(pool.keys_.at(i));
-  const auto before = [](const domain::Transaction* a, const domain::Transaction* b) {
-    return PoolLess(*a, *b);
-  };
   // Lists taken from rows in pool order are in it already.
-  if (!std::ranges::is_sorted(pool.rows_, before)) {
+  pool.ordered_ = ordered;
+  if (!ordered) {
     SortInPoolOrder(pool.expected);
     SortInPoolOrder(pool.others);
   }
@@ -67,12 +65,19 @@ Pool NewPool(const BookRows& from, PoolRows rows, const IDSet& excluded,
   return pool;
 }
 
+Pool NewPool(const BookRows& from, PoolRows rows, const IDSet& excluded,
+             const domain::Policy& policy) {
+  return Pool::make(from, std::move(rows), excluded, policy, true);
+}
+
 Pool NewPool(std::span<const domain::Transaction> rows, const IDSet& excluded,
              const domain::Policy& policy) {
   PoolRows pointers;
   pointers.reserve(rows.size());
   for (const domain::Transaction& row : rows) pointers.push_back(&row);
-  return NewPool(BookRows{.book = rows, .copies = {}}, std::move(pointers), excluded, policy);
+  const bool ordered = std::ranges::is_sorted(rows, PoolLess);
+  return Pool::make(BookRows{.book = rows, .copies = {}}, std::move(pointers), excluded, policy,
+                    ordered);
 }
 
 RowKeys::Kind Pool::kindOf(const domain::Transaction& row) const {

@@ -92,6 +92,8 @@ class Pool {
   // Every row the pool was made from, fixed and matched ones included, in the order
   // given; a row's position is its place here.
   const PoolRows& rows() const { return rows_; }
+  // Whether those rows are in pool order.
+  bool rowsInPoolOrder() const { return ordered_; }
   // The position of a row of the pool, or rows().size() for a row from elsewhere.
   std::size_t positionOf(const domain::Transaction& row) const {
     const std::size_t slot = from_.slotOf(row);
@@ -102,6 +104,10 @@ class Pool {
  private:
   friend Pool NewPool(const BookRows& from, PoolRows rows, const IDSet& excluded,
                       const domain::Policy& policy);
+  friend Pool NewPool(std::span<const domain::Transaction> rows, const IDSet& excluded,
+                      const domain::Policy& policy);
+  static Pool make(const BookRows& from, PoolRows rows, const IDSet& excluded,
+                   const domain::Policy& policy, bool ordered);
 
   // What the reference sets say of a row's own reference, one bit each.
   enum refFlag : std::uint8_t {
@@ -123,6 +129,7 @@ class Pool {
   domain::Policy policy_;
   BookRows from_;
   PoolRows rows_;
+  bool ordered_ = false;
   std::vector<std::uint32_t> positions_;  // by slot in from_, RowKeys::kNone outside the pool
   RowKeys keys_;
   // By slot in from_: the flags are read for both rows of every candidate, and a slot
@@ -136,13 +143,13 @@ class Pool {
   std::vector<std::pair<std::int64_t, std::uint32_t>> payoutIndex_;
 };
 
-// The pool of the rows of one currency, given in any order as pointers into `from`.
+// The pool of the rows of one currency, given in pool order as pointers into `from`.
 // Excluded rows (fixed by confirmed matches) stay out of the row lists but lend their
-// references to the sets. A run hands its rows over in pool order, which spares the
-// sorts and numbers the keys in that order.
+// references to the sets. Rows in pool order spare the sorts, and a large book's rows,
+// scattered in memory, are not read once more only to find that they are in order.
 Pool NewPool(const BookRows& from, PoolRows rows, const IDSet& excluded,
              const domain::Policy& policy);
-// The pool of every row of the span, in its order.
+// The pool of every row of the span, in its order, whatever that is.
 Pool NewPool(std::span<const domain::Transaction> rows, const IDSet& excluded,
              const domain::Policy& policy);
 // The pool would point into a vector about to go away.

@@ -68,7 +68,7 @@ TEST(NewPool, FindsItsRowsInTheBookAndAmongTheCopiesByTheirAddress) {
   copies[0].ExternalRef = "A";
   const Transaction elsewhere = book[0];
   Pool pool = NewPool(BookRows{.book = book, .copies = copies},
-                      PoolRows{&book[3], &copies[0], &book[0]}, {}, domain::DefaultPolicy());
+                      PoolRows{&book[0], &copies[0], &book[3]}, {}, domain::DefaultPolicy());
   struct Case {
     const char* name;
     const Transaction* row;
@@ -76,9 +76,9 @@ TEST(NewPool, FindsItsRowsInTheBookAndAmongTheCopiesByTheirAddress) {
   };
   const std::size_t outside = pool.rows().size();
   const Case cases[] = {
-      {"a row of the book", &book[3], 0},
+      {"the first row of the book", &book[0], 0},
       {"a copy", &copies[0], 1},
-      {"the first row of the book", &book[0], 2},
+      {"a later row of the book", &book[3], 2},
       {"the row a copy stands in for", &book[1], outside},
       {"a row of another currency", &book[2], outside},
       {"an equal row elsewhere", &elsewhere, outside},
