@@ -7,9 +7,8 @@ namespace classification {
 std::vector<Discrepancy> Classify(std::span<const matching::Match> matches,
                                   std::span<const std::int64_t> unsettled,
                                   std::span<const std::int64_t> ambiguous,
-                                  const matching::Pool& pool,
-                                  std::span<const domain::Transaction> book) {
-  Classifier classifier(pool, ambiguous, book);
+                                  const matching::Pool& pool) {
+  Classifier classifier(pool, ambiguous);
   std::vector<Discrepancy> entries;
 
   for (std::size_t k = 0; k < matches.size(); ++k) {

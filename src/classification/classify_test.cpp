@@ -28,7 +28,7 @@ domain::Transaction payout(std::int64_t id, std::int64_t gross, std::int64_t com
 std::vector<Discrepancy> classifyAll(const std::vector<domain::Transaction>& book,
                                      const std::vector<std::int64_t>& ambiguous) {
   const matching::Pool pool = matching::NewPool(book, {}, domain::DefaultPolicy());
-  return Classify({}, {}, ambiguous, pool, book);
+  return Classify({}, {}, ambiguous, pool);
 }
 
 TEST(Classify, GroupCommissionAndUnsettledPayoutsComeFirst) {
@@ -47,7 +47,7 @@ TEST(Classify, GroupCommissionAndUnsettledPayoutsComeFirst) {
   for (const domain::Transaction& t : book) all.insert(t.ID);
   const matching::Pool empty = matching::NewPool(book, all, domain::DefaultPolicy());
 
-  EXPECT_EQ(Classify(matches, unsettled, {}, empty, book),
+  EXPECT_EQ(Classify(matches, unsettled, {}, empty),
             (std::vector<Discrepancy>{onMatch(1, Commission, 150), onRow(7, Unknown, 1700),
                                       onRow(99, Unknown, 0)}));
 }

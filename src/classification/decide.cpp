@@ -18,10 +18,11 @@ Discrepancy rowEntry(const domain::Transaction& t, std::string_view type, std::i
 
 bool Classifier::repeats(const domain::Transaction& t) const {
   const std::size_t at = place(t);
+  const Kind kind = kindOf(t);
   for (std::size_t i : byRef(t)) {
     if (i >= at) break;
-    const domain::Transaction& x = *rows_[i];
-    if (x.Source == t.Source && x.Direction == t.Direction && x.AmountKurus == t.AmountKurus)
+    if (kinds_[i].source == kind.source && kinds_[i].direction == kind.direction &&
+        rows_[i]->AmountKurus == t.AmountKurus)
       return true;
   }
   return false;
@@ -30,9 +31,10 @@ bool Classifier::repeats(const domain::Transaction& t) const {
 // The other row t came short of: the expected row carries the shortfall.
 std::optional<Discrepancy> Classifier::shortArrival(const domain::Transaction& t) const {
   if (t.AmountKurus <= 0) return std::nullopt;
+  const std::uint32_t direction = kindOf(t).direction;
   for (std::size_t i : byRef(t)) {
     const domain::Transaction& x = *rows_[i];
-    if (remaining(i) && x.Source.IsExpected() && x.Direction == t.Direction &&
+    if (remaining(i) && expectedAt(i) && kinds_[i].direction == direction &&
         x.AmountKurus > t.AmountKurus)
       return rowEntry(t, shortType(refs_.policy(), x.AmountKurus, x.AmountKurus - t.AmountKurus),
                       0);
@@ -41,9 +43,10 @@ std::optional<Discrepancy> Classifier::shortArrival(const domain::Transaction& t
 }
 
 std::optional<Discrepancy> Classifier::shortfall(const domain::Transaction& t) const {
+  const std::uint32_t direction = kindOf(t).direction;
   for (std::size_t i : byRef(t)) {
     const domain::Transaction& x = *rows_[i];
-    if (remaining(i) && !x.Source.IsExpected() && x.Direction == t.Direction && x.AmountKurus > 0 &&
+    if (remaining(i) && !expectedAt(i) && kinds_[i].direction == direction && x.AmountKurus > 0 &&
         x.AmountKurus < t.AmountKurus) {
       const std::int64_t missing = t.AmountKurus - x.AmountKurus;
       return rowEntry(t, shortType(refs_.policy(), t.AmountKurus, missing), missing);
@@ -55,9 +58,9 @@ std::optional<Discrepancy> Classifier::shortfall(const domain::Transaction& t) c
 // Whether the expected row t has some unmatched row that might still turn out to be its
 // money, which makes it "unknown" rather than "missing".
 bool Classifier::plausible(const domain::Transaction& t) const {
+  const std::uint32_t direction = kindOf(t).direction;
   for (std::size_t i : byRef(t)) {
-    const domain::Transaction& x = *rows_[i];
-    if (remaining(i) && !x.Source.IsExpected() && x.Direction == t.Direction) return true;
+    if (remaining(i) && !expectedAt(i) && kinds_[i].direction == direction) return true;
   }
   // Rows whose references agree have been found above; any other may lie up to the
   // window before t or up to the horizon after it.
@@ -80,17 +83,18 @@ Discrepancy Classifier::decide(const domain::Transaction& t) const {
   if (inLateSplit(t)) return rowEntry(t, Timing, 0);
   if (repeats(t)) return rowEntry(t, Duplicate, amount);
   if (ambiguous(t.ID)) return rowEntry(t, Ambiguous, amount);
-  if (t.Source.IsExpected()) {
+  const Kind kind = kindOf(t);
+  if (expectedKind(kind)) {
     if (auto entry = shortfall(t)) return *entry;
     if (auto entry = partnerDecision(t)) return *entry;
     return rowEntry(t, plausible(t) ? Unknown : Missing, amount);
   }
-  if (t.Direction == domain::Debit) {
+  if (is(kind.direction, debit_)) {
     // A debit whose reference other rows share pays back money that came in before.
     if (byRef(t).size() > 1) return rowEntry(t, Refund, -amount);
     return rowEntry(t, Unknown, amount);
   }
-  if (t.Direction == domain::Credit) {
+  if (is(kind.direction, credit_)) {
     if (auto entry = shortArrival(t)) return *entry;
     if (auto entry = partnerDecision(t)) return *entry;
   }

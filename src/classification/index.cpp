@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <functional>
 
 #include "classification/classifier_ic.h"
 
@@ -9,29 +8,33 @@ namespace classification {
 // needed, and the pool the run made from the book has the very same ones: a pool builds
 // them from every row, matched or fixed. The rows are ordered as a pool's lists would
 // hold them: expected rows, then the others.
-Classifier::Classifier(const matching::Pool& pool, std::span<const std::int64_t> ambiguous,
-                       std::span<const domain::Transaction> book)
-    : refs_(pool), book_(book), ambiguous_(ambiguous.begin(), ambiguous.end()) {
-  std::vector<const domain::Transaction*> ordered;
-  ordered.reserve(book.size());
-  for (const domain::Transaction& t : book) ordered.push_back(&t);
+Classifier::Classifier(const matching::Pool& pool, std::span<const std::int64_t> ambiguous)
+    : refs_(pool), ambiguous_(ambiguous.begin(), ambiguous.end()) {
+  std::vector<const domain::Transaction*> ordered = pool.rows();
   // The run hands over its rows already in pool order.
-  const bool inOrder = std::ranges::is_sorted(
-      ordered, [](const domain::Transaction* a, const domain::Transaction* b) {
-        return matching::PoolLess(*a, *b);
-      });
-  if (!inOrder) matching::SortInPoolOrder(ordered);
-  rows_.reserve(book.size());
+  if (!pool.rowsInPoolOrder()) matching::SortInPoolOrder(ordered);
+  const matching::RowKeys& keys = pool.keys();
+  psp_ = keys.sourceNumber(domain::Psp);
+  bank_ = keys.sourceNumber(domain::Bank);
+  credit_ = keys.directionNumber(domain::Credit);
+  debit_ = keys.directionNumber(domain::Debit);
+  rows_.reserve(ordered.size());
+  kinds_.reserve(ordered.size());
+  // The pool's positions are 32 bits wide, and so are the places of its rows.
+  placeOf_.resize(ordered.size());
+  std::vector<std::uint32_t> refKeys;
+  refKeys.reserve(ordered.size());
   for (const bool expected : {true, false}) {
-    for (const domain::Transaction* t : ordered)
-      if (t->Source.IsExpected() == expected) rows_.push_back(t);
-  }
-
-  placeOf_.resize(book.size());
-  std::vector<std::uint32_t> refKeys(rows_.size(), matching::RowKeys::kNone);
-  for (std::size_t i = 0; i < rows_.size(); ++i) {
-    placeOf_[static_cast<std::size_t>(rows_[i] - book.data())] = i;
-    refKeys[i] = pool.keysOf(*rows_[i]).ref;
+    for (const domain::Transaction* t : ordered) {
+      const std::size_t at = pool.positionOf(*t);
+      const Kind kind = keys.kindAt(at);
+      if (expectedKind(kind) != expected) continue;
+      placeOf_[at] = static_cast<std::uint32_t>(rows_.size());
+      rows_.push_back(t);
+      kinds_.push_back(kind);
+      refKeys.push_back(keys.at(at).ref);
+    }
+    if (expected) expectedEnd_ = rows_.size();
   }
   remaining_.resize(rows_.size());
   for (const auto* side : {&pool.expected, &pool.others}) {
@@ -41,17 +44,15 @@ Classifier::Classifier(const matching::Pool& pool, std::span<const std::int64_t>
   std::vector<std::uint32_t> expectedAmounts(rows_.size(), matching::RowKeys::kNone);
   std::vector<std::uint32_t> otherAmounts(rows_.size(), matching::RowKeys::kNone);
   for (std::size_t i = 0; i < rows_.size(); ++i) {
-    if (!remaining_[i]) continue;
-    const domain::Transaction& t = *rows_[i];
-    (t.Source.IsExpected() ? expectedAmounts : otherAmounts)[i] = pool.keysOf(t).amount;
+    if (remaining_[i])
+      (expectedAt(i) ? expectedAmounts : otherAmounts)[i] = pool.keysOf(*rows_[i]).amount;
   }
-  const matching::RowKeys& keys = pool.keys();
   byRef_ = matching::KeyBuckets(refKeys, keys.refCount());
   expectedByAmount_ = matching::KeyBuckets(expectedAmounts, keys.amountCount());
   othersByAmount_ = matching::KeyBuckets(otherAmounts, keys.amountCount());
 }
 
-const domain::Transaction* Classifier::row(std::int64_t id) const {
+std::size_t Classifier::placeByID(std::int64_t id) const {
   if (!byID_) {
     byID_.emplace();
     byID_->reserve(rows_.size());
@@ -60,15 +61,17 @@ const domain::Transaction* Classifier::row(std::int64_t id) const {
   }
   // The first of equal IDs by place, as a map keeping the first entry would give.
   const std::span<const std::size_t> at = byID_->at(id);
-  return at.empty() ? nullptr : rows_[at.front()];
+  return at.empty() ? rows_.size() : at.front();
+}
+
+const domain::Transaction* Classifier::row(std::int64_t id) const {
+  const std::size_t i = placeByID(id);
+  return i < rows_.size() ? rows_[i] : nullptr;
 }
 
 std::size_t Classifier::place(const domain::Transaction& t) const {
-  const std::less<const domain::Transaction*> before;
-  if (!before(&t, book_.data()) && before(&t, book_.data() + book_.size()))
-    return placeOf_[static_cast<std::size_t>(&t - book_.data())];
-  const domain::Transaction* same = row(t.ID);
-  return same == nullptr ? rows_.size() : placeOf_[static_cast<std::size_t>(same - book_.data())];
+  const std::size_t at = refs_.positionOf(t);
+  return at < placeOf_.size() ? placeOf_[at] : placeByID(t.ID);
 }
 
 Classifier::Bucket Classifier::byRef(const domain::Transaction& t) const {
@@ -77,7 +80,7 @@ Classifier::Bucket Classifier::byRef(const domain::Transaction& t) const {
 
 Classifier::Bucket Classifier::opposite(const domain::Transaction& t) const {
   const std::uint32_t amount = refs_.keysOf(t).amount;
-  return t.Source.IsExpected() ? othersByAmount_.at(amount) : expectedByAmount_.at(amount);
+  return expectedKind(kindOf(t)) ? othersByAmount_.at(amount) : expectedByAmount_.at(amount);
 }
 
 Classifier::Bucket Classifier::since(Bucket bucket, const temel::Zaman& at) const {

@@ -15,20 +15,25 @@ temel::Zaman daysBefore(const temel::Zaman& at, std::int64_t days) {
 
 }  // namespace
 
-std::vector<std::size_t> Classifier::latePartners(const domain::Transaction& t) const {
+Classifier::latePartners Classifier::findLatePartners(const domain::Transaction& t) const {
   constexpr std::size_t kEnough = 2;
   const std::int64_t window = refs_.policy().MatchWindowDays;
   const std::int64_t horizon = refs_.policy().AmountHorizonDays;
-  const bool expected = t.Source.IsExpected();
-  std::vector<std::size_t> found;
+  const Kind kind = kindOf(t);
+  const bool expected = expectedKind(kind);
+  latePartners found;
+  // Places fit in 32 bits, as the pool's positions do.
+  const auto add = [&](std::size_t i) {
+    found.at[found.count++] = static_cast<std::uint32_t>(i);
+    return found.count == kEnough;
+  };
   // Rows whose references agree pair at any distance beyond the window, either way.
   for (std::size_t i : byRef(t)) {
     const domain::Transaction& x = *rows_[i];
-    if (x.Source.IsExpected() == expected || !remaining(i) || x.Direction != t.Direction ||
+    if (expectedAt(i) == expected || !remaining(i) || kinds_[i].direction != kind.direction ||
         x.AmountKurus != t.AmountKurus || matching::DayDiff(x.OccurredAt, t.OccurredAt) <= window)
       continue;
-    found.push_back(i);
-    if (found.size() == kEnough) return found;
+    if (add(i)) return found;
   }
   // Any other pair lies beyond the window and within the horizon, the non-expected row
   // not the earlier one; only that stretch of the other side is read.
@@ -47,8 +52,7 @@ std::vector<std::size_t> Classifier::latePartners(const domain::Transaction& t) 
       const domain::Transaction& o = *rows_[*it];
       if (matching::DayDiff(o.OccurredAt, t.OccurredAt) > horizon) break;
       if (!other(o)) continue;
-      found.push_back(*it);
-      if (found.size() == kEnough) break;
+      if (add(*it)) break;
     }
     return found;
   }
@@ -57,45 +61,44 @@ std::vector<std::size_t> Classifier::latePartners(const domain::Transaction& t) 
     const std::int64_t days = matching::DayDiff(e.OccurredAt, t.OccurredAt);
     if (t.OccurredAt < e.OccurredAt || days <= window) break;
     if (days > horizon || !other(e)) continue;
-    found.push_back(i);
-    if (found.size() == kEnough) break;
+    if (add(i)) break;
   }
   return found;
 }
 
 void Classifier::pairLate(std::span<const domain::Transaction* const> expected,
                           std::span<const domain::Transaction* const> others) {
+  partners_.assign(rows_.size(), {});
   for (const auto side : {expected, others}) {
-    for (const domain::Transaction* t : side) {
-      if (std::vector<std::size_t> found = latePartners(*t); !found.empty())
-        partners_[place(*t)] = std::move(found);
-    }
+    for (const domain::Transaction* t : side)
+      if (const std::size_t i = place(*t); i < rows_.size()) partners_[i] = findLatePartners(*t);
   }
 }
 
 bool Classifier::inLateSplit(const domain::Transaction& t) const {
   const Bucket bucket = byRef(t);
   const domain::Transaction* e = nullptr;
+  std::size_t eAt = 0;
   for (std::size_t i : bucket) {
-    const domain::Transaction& x = *rows_[i];
-    if (!remaining(i) || !x.Source.IsExpected()) continue;
+    if (!remaining(i) || !expectedAt(i)) continue;
     if (e != nullptr) return false;
-    e = &x;
+    e = rows_[i];
+    eAt = i;
   }
   if (e == nullptr) return false;
 
-  const auto splitRow = [&](const domain::Transaction& x, bool remains) {
-    return remains && x.Source == domain::Bank && x.Direction == e->Direction &&
-           x.CounterpartyRef == e->CounterpartyRef;
+  // The rows of the bucket, t among them, share the counterparty of the reference key.
+  const auto splitRow = [&](const Kind& kind, bool remains) {
+    return remains && is(kind.source, bank_) && kind.direction == kinds_[eAt].direction;
   };
-  if (t.ID != e->ID && !splitRow(t, remaining(t))) return false;
+  if (t.ID != e->ID && !splitRow(kindOf(t), remaining(t))) return false;
 
   std::size_t count = 0;
   std::optional<std::int64_t> sum = 0;
   bool late = false;
   for (std::size_t i : bucket) {
+    if (!splitRow(kinds_[i], remaining(i))) continue;
     const domain::Transaction& x = *rows_[i];
-    if (!splitRow(x, remaining(i))) continue;
     ++count;
     if (sum) sum = temel::Topla(*sum, x.AmountKurus);
     late = late || matching::DayDiff(x.OccurredAt, e->OccurredAt) > refs_.policy().SplitWindowDays;
@@ -104,12 +107,12 @@ bool Classifier::inLateSplit(const domain::Transaction& t) const {
 }
 
 std::optional<Discrepancy> Classifier::partnerDecision(const domain::Transaction& t) const {
-  const auto it = partners_.find(place(t));
-  if (it == partners_.end()) return std::nullopt;
-  const std::vector<std::size_t>& partners = it->second;
-  if (partners.size() == 1) {
-    const domain::Transaction& q = *rows_[partners.front()];
-    if (partners_.at(partners.front()).size() == 1 && !ambiguous(t.ID) && !ambiguous(q.ID) &&
+  const std::size_t i = place(t);
+  if (i >= partners_.size() || partners_[i].count == 0) return std::nullopt;
+  const latePartners& partners = partners_[i];
+  if (partners.count == 1) {
+    const domain::Transaction& q = *rows_[partners.at[0]];
+    if (partners_[partners.at[0]].count == 1 && !ambiguous(t.ID) && !ambiguous(q.ID) &&
         !hasRival(t, q.ID) && !hasRival(q, t.ID)) {
       Discrepancy timing = rowEntry(t, Timing, 0);
       timing.PartnerID = q.ID;
@@ -122,11 +125,12 @@ std::optional<Discrepancy> Classifier::partnerDecision(const domain::Transaction
 // A rival is any other remaining row on the opposite side that could be the same money,
 // at any distance when the references agree, else within the horizon.
 bool Classifier::hasRival(const domain::Transaction& r, std::int64_t excluded) const {
-  const bool expected = r.Source.IsExpected();
+  const Kind kind = kindOf(r);
+  const bool expected = expectedKind(kind);
   for (std::size_t i : byRef(r)) {
     const domain::Transaction& x = *rows_[i];
-    if (x.ID != excluded && x.Source.IsExpected() != expected && remaining(i) &&
-        x.Direction == r.Direction && x.AmountKurus == r.AmountKurus)
+    if (x.ID != excluded && expectedAt(i) != expected && remaining(i) &&
+        kinds_[i].direction == kind.direction && x.AmountKurus == r.AmountKurus)
       return true;
   }
   const std::int64_t horizon = refs_.policy().AmountHorizonDays;

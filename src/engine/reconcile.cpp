@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 #include "engine/steps_ic.h"
 
@@ -17,9 +18,9 @@ bool namesRivals(const matching::Contest& contest, std::int64_t id) {
 
 }  // namespace
 
-Reconciled reconcile(std::span<const domain::Transaction> rows, const matching::IDSet& fixed,
-                     const domain::Policy& policy) {
-  matching::Pool pool = matching::NewPool(rows, fixed, policy);
+Reconciled reconcile(const matching::BookRows& from, matching::PoolRows rows,
+                     const matching::IDSet& fixed, const domain::Policy& policy) {
+  matching::Pool pool = matching::NewPool(from, std::move(rows), fixed, policy);
   std::vector<matching::Match> found = matching::MatchExact(pool);
   append(found, matching::MatchSplits(pool));
   // The rivals of the first tolerant pass are stale once groups have settled payouts.
@@ -35,7 +36,7 @@ Reconciled reconcile(std::span<const domain::Transaction> rows, const matching::
   // Sorted once and looked up by bisection: few rivals ask, and a hash node per
   // matched row of a large book costs more than the sort.
   std::vector<std::int64_t> matched;
-  matched.reserve(rows.size());
+  matched.reserve(pool.rows().size());
   for (const matching::Match& m : out.matches)
     matched.insert(matched.end(), m.TxIDs.begin(), m.TxIDs.end());
   std::ranges::sort(matched);
@@ -56,8 +57,7 @@ Reconciled reconcile(std::span<const domain::Transaction> rows, const matching::
         ambiguous.push_back(t->ID);
   }
 
-  out.discrepancies =
-      classification::Classify(out.matches, groups.unsettled, ambiguous, pool, rows);
+  out.discrepancies = classification::Classify(out.matches, groups.unsettled, ambiguous, pool);
   return out;
 }
 

@@ -72,14 +72,31 @@ Result plainRun(const std::vector<domain::Transaction>& book, const domain::Poli
   return result;
 }
 
+// Rows two by two share a code in their descriptions, so that the rows a tie gives a
+// reference stand in as copies among the caller's rows; every `foreign`-th row is in
+// another currency.
+std::vector<domain::Transaction> described(std::vector<domain::Transaction> book,
+                                           std::int64_t foreign) {
+  for (domain::Transaction& t : book) {
+    t.Narrative = "ODEME TK" + std::to_string(100000 + t.ID / 2);
+    if (t.ID % foreign == 0) t.Currency = "USD";
+  }
+  return book;
+}
+
 // Generated months under three policies, crowded and sparse: the run's matches, discrepancies and
 // candidates, in their order, are those of the plain walks.
 TEST(Run, AgreesWithThePlainWalksOnGeneratedMonths) {
   for (std::uint64_t seed = 1; seed <= 60; ++seed) {
     // Even seeds draw most amounts freely, so that rows also meet no rival at all.
-    const std::vector<domain::Transaction> book =
+    std::vector<domain::Transaction> book =
         matching::testrows::monthMaker(seed, seed % 2 == 0 ? 10 : 70).month(50);
     domain::Policy policy = domain::DefaultPolicy();
+    if (seed % 4 < 2) {
+      book = described(std::move(book), seed % 4 == 0 ? 5 : 1000);
+      policy.Currencies.push_back("USD");
+      ASSERT_FALSE(matching::DerivedReferences(book, {}).empty()) << "seed " << seed;
+    }
     if (seed % 3 == 1) {
       policy.MatchWindowDays = 2;
       policy.AmountToleranceBP = 300;

@@ -48,9 +48,10 @@ struct Reconciled {
   matching::Contest rivals;
 };
 
-// Runs the matching stages on the rows of one currency and classifies what is left.
-Reconciled reconcile(std::span<const domain::Transaction> rows, const matching::IDSet& fixed,
-                     const domain::Policy& policy);
+// Runs the matching stages on the rows of one currency, pointers into `from`, and
+// classifies what is left.
+Reconciled reconcile(const matching::BookRows& from, matching::PoolRows rows,
+                     const matching::IDSet& fixed, const domain::Policy& policy);
 
 // Appends one currency's outcome to the result, its match indexes moved past the
 // matches already there.

@@ -16,7 +16,7 @@ std::size_t RowKeys::amountHash::operator()(const amountKey& key) const {
   return hashMix(scrambled(key.cpDir), scrambled(static_cast<std::uint64_t>(key.amount)));
 }
 
-RowKeys::RowKeys(std::span<const domain::Transaction> rows) {
+RowKeys::RowKeys(std::span<const domain::Transaction* const> rows) {
   const std::size_t n = rows.size();
   texts_.reserve(n + 16);
   for (auto* keys : {&refs_, &partyRefs_}) keys->reserve(n);
@@ -25,31 +25,54 @@ RowKeys::RowKeys(std::span<const domain::Transaction> rows) {
   // Table by table, each numbering its keys in row order, as one pass over the rows
   // would: a table that sees only its own keys can fetch their slots ahead.
   std::vector<std::uint32_t> cps(n);
-  std::vector<std::uint32_t> dirs(n);
-  // The counterparty, the direction and the reference of each row, in that order.
+  std::vector<std::int64_t> amounts(n);
+  kinds_.assign(n, Kind{});
+  // The rows lie all over the caller's book, in no order of their addresses: each is
+  // read once, the fields wanted fetched some rows ahead, and its amount kept for the
+  // tables after the texts.
+  constexpr std::size_t kRowsAhead = 8;
+  const auto fetchRow = [&](std::size_t i) {
+    if (i >= n) return;
+    const domain::Transaction& row = *rows[i];
+    __builtin_prefetch(&row.Source);
+    __builtin_prefetch(&row.ExternalRef);
+    __builtin_prefetch(&row.CounterpartyRef);
+    __builtin_prefetch(&row.AmountKurus);
+    __builtin_prefetch(&row.Direction);
+  };
+  // The counterparty, the direction, the source and the reference of each row, in that
+  // order.
   texts_.addEach(
-      3 * n,
+      4 * n,
       [&](std::size_t k) -> std::optional<std::string_view> {
-        const domain::Transaction& row = rows[k / 3];
-        if (k % 3 == 0) return row.CounterpartyRef;
-        if (k % 3 == 1) return row.Direction.value;
+        const domain::Transaction& row = *rows[k / 4];
+        if (k % 4 == 0) {
+          fetchRow(k / 4 + kRowsAhead);
+          return row.CounterpartyRef;
+        }
+        if (k % 4 == 1) return row.Direction.value;
+        if (k % 4 == 2) return row.Source.value;
         if (row.ExternalRef.empty()) return std::nullopt;
         return row.ExternalRef;
       },
       [&](std::size_t k, std::uint32_t id) {
-        const std::size_t i = k / 3;
-        if (k % 3 == 0) {
+        const std::size_t i = k / 4;
+        if (k % 4 == 0) {
           cps[i] = id;
-        } else if (k % 3 == 1) {
-          dirs[i] = id;
+          amounts[i] = rows[i]->AmountKurus;
+        } else if (k % 4 == 1) {
+          kinds_[i].direction = id;
+        } else if (k % 4 == 2) {
+          kinds_[i].source = id;
         } else {
           ids_[i].refText = id;
         }
       });
+  const auto party = [&](std::size_t i) { return packed(cps[i], kinds_[i].direction); };
   amounts_.addEach(
       n,
       [&](std::size_t i) -> std::optional<amountKey> {
-        return amountKey{packed(cps[i], dirs[i]), rows[i].AmountKurus};
+        return amountKey{party(i), amounts[i]};
       },
       [&](std::size_t i, std::uint32_t id) { ids_[i].amount = id; });
   refs_.addEach(
@@ -63,16 +86,13 @@ RowKeys::RowKeys(std::span<const domain::Transaction> rows) {
       n,
       [&](std::size_t i) -> std::optional<std::uint64_t> {
         if (ids_[i].ref == kNone) return std::nullopt;
-        return packed(ids_[i].ref, dirs[i]);
+        return packed(ids_[i].ref, kinds_[i].direction);
       },
       [&](std::size_t i, std::uint32_t id) { ids_[i].partyRef = id; });
   const std::uint32_t credit = texts_.find(domain::Credit.value);
   const std::uint32_t debit = texts_.find(domain::Debit.value);
   amounts_.findEach(
-      n,
-      [&](std::size_t i) {
-        return mirrorKey(packed(cps[i], dirs[i]), rows[i].AmountKurus, credit, debit);
-      },
+      n, [&](std::size_t i) { return mirrorKey(party(i), amounts[i], credit, debit); },
       [&](std::size_t i, std::uint32_t id) { ids_[i].mirror = id; });
 }
 
@@ -100,6 +120,10 @@ RowKeys::Ids RowKeys::find(const domain::Transaction& row) const {
   ids.ref = refs_.find(packed(cp, ids.refText));
   if (ids.ref != kNone) ids.partyRef = partyRefs_.find(packed(ids.ref, dir));
   return ids;
+}
+
+RowKeys::Kind RowKeys::findKind(const domain::Transaction& row) const {
+  return {.source = texts_.find(row.Source.value), .direction = texts_.find(row.Direction.value)};
 }
 
 std::uint32_t RowKeys::findAmount(std::string_view cp, const domain::Direction& dir,

@@ -34,14 +34,33 @@ class RowKeys {
     std::uint32_t mirror = kNone;
   };
 
+  // The source and the direction of a row, numbered among the texts: two rows have the
+  // same number exactly when they have the same text, and the stages compare them for
+  // every row they weigh.
+  struct Kind {
+    std::uint32_t source = kNone;
+    std::uint32_t direction = kNone;
+  };
+
   RowKeys() = default;
   // The rows must outlive the keys: the tables hold views of their texts.
-  explicit RowKeys(std::span<const domain::Transaction> rows);
+  explicit RowKeys(std::span<const domain::Transaction* const> rows);
 
   // The keys of the row at position i of the rows given.
   const Ids& at(std::size_t i) const { return ids_[i]; }
   // The keys of any row, by its values.
   Ids find(const domain::Transaction& row) const;
+
+  // The kind of the row at position i, and of any row by its values.
+  const Kind& kindAt(std::size_t i) const { return kinds_[i]; }
+  Kind findKind(const domain::Transaction& row) const;
+  // The numbers of a source and of a direction, kNone where no row has it.
+  std::uint32_t sourceNumber(const domain::SourceType& source) const {
+    return texts_.find(source.value);
+  }
+  std::uint32_t directionNumber(const domain::Direction& direction) const {
+    return texts_.find(direction.value);
+  }
   // The key of that counterparty, direction and amount, by its values.
   std::uint32_t findAmount(std::string_view cp, const domain::Direction& dir,
                            std::int64_t amount) const;
@@ -71,12 +90,13 @@ class RowKeys {
   static std::optional<amountKey> mirrorKey(std::uint64_t party, std::int64_t amount,
                                             std::uint32_t credit, std::uint32_t debit);
 
-  // Counterparties, directions and references share one numbering of texts.
+  // Counterparties, directions, sources and references share one numbering of texts.
   keyTable<std::string_view, textHash> texts_;
   keyTable<std::uint64_t, packedHash> refs_;
   keyTable<std::uint64_t, packedHash> partyRefs_;
   keyTable<amountKey, amountHash> amounts_;
   std::vector<Ids> ids_;
+  std::vector<Kind> kinds_;
 };
 
 // Positions grouped by a dense key, each group in the order the positions were given:

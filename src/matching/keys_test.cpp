@@ -29,17 +29,18 @@ TEST(RowKeys, RowsShareAKeyExactlyWhenTheirFieldsAgree) {
       row(5, Bank, "", 100, at(0)),                      // no reference
       row(6, Bank, "trendyol", 7, at(0)),                // a reference that is also a party
   };
-  const RowKeys keys(rows);
+  const RowKeys keys(testrows::pointers(rows));
   struct want {
-    std::uint32_t ref, refText, partyRef, amount, mirror;
+    std::uint32_t ref, refText, partyRef, amount, mirror, source, direction;
   };
+  // Texts are numbered trendyol, credit, psp, R1, bank, debit, iyzico.
   const std::vector<want> wanted = {
-      {0, 2, 0, 0, 1},
-      {0, 2, 0, 0, 1},
-      {0, 2, 1, 1, 0},
-      {1, 2, 2, 2, kNone},
-      {kNone, kNone, kNone, 0, 1},
-      {2, 0, 3, 3, kNone},
+      {0, 3, 0, 0, 1, 2, 1},
+      {0, 3, 0, 0, 1, 4, 1},
+      {0, 3, 1, 1, 0, 4, 5},
+      {1, 3, 2, 2, kNone, 4, 1},
+      {kNone, kNone, kNone, 0, 1, 4, 1},
+      {2, 0, 3, 3, kNone, 4, 1},
   };
   for (std::size_t i = 0; i < rows.size(); ++i) {
     SCOPED_TRACE(i);
@@ -55,7 +56,14 @@ TEST(RowKeys, RowsShareAKeyExactlyWhenTheirFieldsAgree) {
     EXPECT_EQ(found.partyRef, ids.partyRef);
     EXPECT_EQ(found.amount, ids.amount);
     EXPECT_EQ(found.mirror, ids.mirror);
+    EXPECT_EQ(keys.kindAt(i).source, wanted[i].source);
+    EXPECT_EQ(keys.kindAt(i).direction, wanted[i].direction);
+    EXPECT_EQ(keys.findKind(rows[i]).source, wanted[i].source);
+    EXPECT_EQ(keys.findKind(rows[i]).direction, wanted[i].direction);
   }
+  EXPECT_EQ(keys.sourceNumber(Psp), 2U);
+  EXPECT_EQ(keys.sourceNumber(domain::Marketplace), kNone);
+  EXPECT_EQ(keys.directionNumber(Debit), 5U);
   EXPECT_EQ(keys.refCount(), 3U);
   EXPECT_EQ(keys.partyRefCount(), 4U);
   EXPECT_EQ(keys.amountCount(), 4U);
@@ -74,7 +82,7 @@ TEST(RowKeys, ManyKeysKeepTheirNumbersAsTheTablesGrow) {
   std::vector<domain::Transaction> rows;
   for (std::int64_t i = 0; i < 5000; ++i)
     rows.push_back(row(i, Bank, "REF" + std::to_string(i % 2500), i % 700, at(0)));
-  const RowKeys keys(rows);
+  const RowKeys keys(testrows::pointers(rows));
   EXPECT_EQ(keys.refCount(), 2500U);
   EXPECT_EQ(keys.amountCount(), 700U);
   for (std::size_t i = 0; i < rows.size(); ++i) {

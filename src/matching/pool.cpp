@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
+#include <stdexcept>
 #include <utility>
 
 #include "matching/order.h"
@@ -9,46 +11,78 @@
 
 namespace matching {
 
-Pool NewPool(std::span<const domain::Transaction> rows, const IDSet& excluded,
-             const domain::Policy& policy) {
+Pool Pool::make(const BookRows& from, PoolRows rows, const IDSet& excluded,
+                const domain::Policy& policy, bool ordered) {
+  // Positions and key numbers are 32 bits wide; a book that large would not fit in
+  // memory, but a wrapped position would read another row's keys.
+  if (from.size() >= RowKeys::kNone) throw std::length_error("book too large to match");
   Pool pool;
   pool.policy_ = policy;
-  pool.rows_ = rows;
-  pool.keys_ = RowKeys(rows);
+  pool.from_ = from;
+  pool.rows_ = std::move(rows);
+  pool.positions_.assign(from.size(), RowKeys::kNone);
+  for (std::size_t i = 0; i < pool.rows_.size(); ++i)
+    pool.positions_[from.slotOf(*pool.rows_[i])] = static_cast<std::uint32_t>(i);
+  pool.keys_ = RowKeys(pool.rows_);
   pool.refFlags_.assign(pool.keys_.refCount(), 0);
   pool.textFlags_.assign(pool.keys_.refTextCount(), 0);
-  pool.expected.reserve(rows.size());
-  pool.others.reserve(rows.size());
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    const domain::Transaction& row = rows[i];
-    const RowKeys::Ids& ids = pool.keys_.at(i);
-    const bool isExpected = row.Source.IsExpected();
+  pool.expected.reserve(pool.rows_.size());
+  pool.others.reserve(pool.rows_.size());
+  const RowKeys& keys = pool.keys_;
+  const std::uint32_t psp = keys.sourceNumber(domain::Psp);
+  const std::uint32_t marketplace = keys.sourceNumber(domain::Marketplace);
+  const std::uint32_t bank = keys.sourceNumber(domain::Bank);
+  for (std::size_t i = 0; i < pool.rows_.size(); ++i) {
+    const domain::Transaction& row = *pool.rows_[i];
+    const RowKeys::Ids& ids = keys.at(i);
+    const std::uint32_t source = keys.kindAt(i).source;
+    const bool isExpected = source == psp;
     if (ids.ref != RowKeys::kNone) {
       pool.refFlags_[ids.ref] |= isExpected ? Pool::kKeyOfExpected : Pool::kKeyOfOthers;
-      if (row.Source == domain::Marketplace)
-        pool.textFlags_[ids.refText] |= Pool::kRefOfMarketplace;
-      if (row.Source == domain::Bank) pool.textFlags_[ids.refText] |= Pool::kRefOfBank;
+      if (source == marketplace) pool.textFlags_[ids.refText] |= Pool::kRefOfMarketplace;
+      if (source == bank) pool.textFlags_[ids.refText] |= Pool::kRefOfBank;
     }
     if (!excluded.contains(row.ID)) (isExpected ? pool.expected : pool.others).push_back(&row);
   }
-  pool.flags_.reserve(rows.size());
-  for (std::size_t i = 0; i < rows.size(); ++i)
-    pool.flags_.push_back(pool.flagsOf(pool.keys_.at(i)));
-  // The run hands over its rows laid out in pool order, and then the lists, taken in
-  // that order, are in it already.
-  if (!std::ranges::is_sorted(rows, PoolLess)) {
+  pool.flags_.assign(from.size(), Pool::kOutside);
+  for (std::size_t i = 0; i < pool.rows_.size(); ++i)
+    pool.flags_[from.slotOf(*pool.rows_[i])] = pool.flagsOf(pool.keys_.at(i));
+  // Lists taken from rows in pool order are in it already.
+  pool.ordered_ = ordered;
+  if (!ordered) {
     SortInPoolOrder(pool.expected);
     SortInPoolOrder(pool.others);
   }
-  for (const domain::Transaction* p : pool.others) {
-    const domain::Transaction& row = *p;
-    if (row.Source == domain::Marketplace && row.Direction == domain::Credit &&
-        row.AmountKurus > 0) {
-      pool.payoutIndex_[row.ID] = pool.payouts_.size();
+  const std::uint32_t credit = keys.directionNumber(domain::Credit);
+  for (const domain::Transaction* row : pool.others) {
+    const RowKeys::Kind kind = pool.kindOf(*row);
+    if (kind.source == marketplace && kind.direction == credit && row->AmountKurus > 0) {
+      pool.payoutIndex_.emplace_back(row->ID, static_cast<std::uint32_t>(pool.payouts_.size()));
       pool.payouts_.push_back({.tx = row});
     }
   }
+  std::ranges::sort(pool.payoutIndex_);
   return pool;
+}
+
+Pool NewPool(const BookRows& from, PoolRows rows, const IDSet& excluded,
+             const domain::Policy& policy) {
+  return Pool::make(from, std::move(rows), excluded, policy, true);
+}
+
+Pool NewPool(std::span<const domain::Transaction> rows, const IDSet& excluded,
+             const domain::Policy& policy) {
+  PoolRows pointers;
+  pointers.reserve(rows.size());
+  for (const domain::Transaction& row : rows) pointers.push_back(&row);
+  const bool ordered = std::ranges::is_sorted(rows, PoolLess);
+  return Pool::make(BookRows{.book = rows, .copies = {}}, std::move(pointers), excluded, policy,
+                    ordered);
+}
+
+RowKeys::Kind Pool::kindOf(const domain::Transaction& row) const {
+  const std::size_t at = positionOf(row);
+  return at < rows_.size() ? keys_.kindAt(at) : keys_.findKind(row);
 }
 
 std::uint8_t Pool::flagsOf(const RowKeys::Ids& ids) const {
@@ -58,21 +92,9 @@ std::uint8_t Pool::flagsOf(const RowKeys::Ids& ids) const {
   return out;
 }
 
-std::size_t Pool::positionOf(const domain::Transaction& row) const {
-  const std::less<const domain::Transaction*> before;
-  const domain::Transaction* const first = rows_.data();
-  if (before(&row, first) || !before(&row, first + rows_.size())) return rows_.size();
-  return static_cast<std::size_t>(&row - first);
-}
-
 RowKeys::Ids Pool::keysOf(const domain::Transaction& row) const {
   const std::size_t at = positionOf(row);
   return at < rows_.size() ? keys_.at(at) : keys_.find(row);
-}
-
-std::uint8_t Pool::flags(const domain::Transaction& row) const {
-  const std::size_t at = positionOf(row);
-  return at < rows_.size() ? flags_[at] : flagsOf(keys_.find(row));
 }
 
 bool Pool::refBindsExpected(const domain::Transaction& e) const {
@@ -81,21 +103,28 @@ bool Pool::refBindsExpected(const domain::Transaction& e) const {
 
 bool Pool::refBindsOther(const domain::Transaction& o) const {
   const std::uint8_t of = flags(o);
-  return (of & kKeyOfExpected) != 0 || (o.Source == domain::Bank && (of & kRefOfMarketplace) != 0);
+  return (of & kKeyOfExpected) != 0 || ((of & kRefOfMarketplace) != 0 && o.Source == domain::Bank);
 }
 
+// The flags, one byte per row, answer most questions; the rows themselves, scattered
+// over a large book, are read only when a flag is set.
 bool Pool::RefConflict(const domain::Transaction& e, const domain::Transaction& o) const {
-  return !RefsAgree(e, o) && (refBindsExpected(e) || refBindsOther(o));
+  return (refBindsExpected(e) || refBindsOther(o)) && !RefsAgree(e, o);
 }
 
 bool Pool::payoutConflict(const domain::Transaction& x, const domain::Transaction& b) const {
-  if (payoutRefsAgree(x, b)) return false;
-  return (flags(x) & kRefOfBank) != 0 || (flags(b) & (kRefOfMarketplace | kKeyOfExpected)) != 0;
+  const bool contradicted =
+      (flags(x) & kRefOfBank) != 0 || (flags(b) & (kRefOfMarketplace | kKeyOfExpected)) != 0;
+  return contradicted && !payoutRefsAgree(x, b);
 }
 
 void Pool::settlePayout(std::int64_t id) {
-  if (auto it = payoutIndex_.find(id); it != payoutIndex_.end())
-    payouts_[it->second].pairable = true;
+  // IDs are unique in a checked book; of equal ones the last payout answers, as a map
+  // filled in pool order would.
+  const auto it = std::ranges::upper_bound(payoutIndex_, id, {},
+                                           &std::pair<std::int64_t, std::uint32_t>::first);
+  if (it != payoutIndex_.begin() && std::prev(it)->first == id)
+    payouts_[std::prev(it)->second].pairable = true;
 }
 
 }  // namespace matching

@@ -15,7 +15,7 @@ using domain::Transaction;
 
 std::vector<std::int64_t> slotIDs(const Pool& pool) {
   std::vector<std::int64_t> out;
-  for (const payoutSlot& slot : pool.payouts()) out.push_back(slot.tx.ID);
+  for (const payoutSlot& slot : pool.payouts()) out.push_back(slot.tx->ID);
   return out;
 }
 
@@ -53,6 +53,53 @@ TEST(NewPool, PayoutSlotsOnlyForMarketplaceCreditsAboveZero) {
   pool.settlePayout(1);
   EXPECT_FALSE(pool.payouts()[0].pairable);
   EXPECT_TRUE(pool.payouts()[1].pairable);
+}
+
+TEST(NewPool, FindsItsRowsInTheBookAndAmongTheCopiesByTheirAddress) {
+  std::vector<Transaction> book{
+      row(1, domain::Psp, "A", 100, at(0)),
+      row(2, domain::Bank, "", 100, at(1)),
+      row(3, domain::Bank, "A", 100, at(2)),
+      row(4, domain::Marketplace, "M", 70, at(3)),
+  };
+  book[2].Currency = "USD";
+  // Row 2 takes a derived reference: its copy stands in for it.
+  std::vector<Transaction> copies{book[1]};
+  copies[0].ExternalRef = "A";
+  const Transaction elsewhere = book[0];
+  Pool pool = NewPool(BookRows{.book = book, .copies = copies},
+                      PoolRows{&book[0], &copies[0], &book[3]}, {}, domain::DefaultPolicy());
+  struct Case {
+    const char* name;
+    const Transaction* row;
+    std::size_t want;
+  };
+  const std::size_t outside = pool.rows().size();
+  const Case cases[] = {
+      {"the first row of the book", &book[0], 0},
+      {"a copy", &copies[0], 1},
+      {"a later row of the book", &book[3], 2},
+      {"the row a copy stands in for", &book[1], outside},
+      {"a row of another currency", &book[2], outside},
+      {"an equal row elsewhere", &elsewhere, outside},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(pool.positionOf(*c.row), c.want) << c.name;
+    // Keys read by position and keys found by value agree.
+    const RowKeys::Ids got = pool.keysOf(*c.row);
+    const RowKeys::Ids want = pool.keys().find(*c.row);
+    EXPECT_EQ(got.ref, want.ref) << c.name;
+    EXPECT_EQ(got.amount, want.amount) << c.name;
+  }
+  // The copy's derived reference is the one the pool knows: the expected row's
+  // reference is carried by another row, the original without it is not.
+  EXPECT_TRUE(pool.RefConflict(book[0], book[1]));
+  EXPECT_NE(pool.keysOf(copies[0]).ref, RowKeys::kNone);
+  EXPECT_EQ(pool.keysOf(book[1]).ref, RowKeys::kNone);
+  ASSERT_EQ(pool.payouts().size(), 1U);
+  EXPECT_EQ(pool.payouts()[0].tx, &book[3]);
+  pool.settlePayout(4);
+  EXPECT_TRUE(pool.payouts()[0].pairable);
 }
 
 TEST(RefConflict, ReferencesContradictOnlyThroughTheSets) {

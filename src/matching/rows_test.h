@@ -74,6 +74,12 @@ inline Match manual(std::vector<std::int64_t> ids) {
   return {.Kind = "manual", .ScoreBP = 10000, .TxIDs = std::move(ids)};
 }
 
+inline PoolRows pointers(std::span<const domain::Transaction> rows) {
+  PoolRows out;
+  for (const domain::Transaction& t : rows) out.push_back(&t);
+  return out;
+}
+
 inline std::vector<std::int64_t> ids(const PoolRows& rows) {
   std::vector<std::int64_t> out;
   for (const domain::Transaction* t : rows) out.push_back(t->ID);

@@ -29,9 +29,9 @@ tolerantCall::tolerantCall(Pool& pool)
   const std::span<const payoutSlot> slots = pool.payouts();
   for (std::size_t k = 0; k < slots.size(); ++k) {
     if (slots[k].joined) continue;
-    openPayoutsByAmount_.add(slots[k].tx.AmountKurus, openPayouts_.size());
-    openPayouts_.push_back(&slots[k].tx);
-    payoutAt_.emplace_back(slots[k].tx.OccurredAt);
+    openPayoutsByAmount_.add(slots[k].tx->AmountKurus, openPayouts_.size());
+    openPayouts_.push_back(slots[k].tx);
+    payoutAt_.emplace_back(slots[k].tx->OccurredAt);
     openSlots_.push_back(k);
   }
   const RowKeys& keys = pool.keys();

@@ -34,7 +34,7 @@ struct TolerantCase {
 inline std::vector<std::int64_t> joinedIDs(const Pool& pool) {
   std::vector<std::int64_t> out;
   for (const payoutSlot& slot : pool.payouts())
-    if (slot.joined) out.push_back(slot.tx.ID);
+    if (slot.joined) out.push_back(slot.tx->ID);
   return out;
 }
 

@@ -23,7 +23,7 @@ class plainTolerant {
         usedRight_(pool.others.size()) {
     for (std::size_t k = 0; k < pool.payouts().size(); ++k) {
       if (pool.payouts()[k].joined) continue;
-      open_.push_back(pool.payouts()[k].tx);
+      open_.push_back(*pool.payouts()[k].tx);
       slots_.push_back(k);
     }
     usedLeft_.assign(n_ + open_.size(), false);
