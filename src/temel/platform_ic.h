@@ -3,7 +3,6 @@
 // The few calls temel makes to the operating system, each system's forms in a file set of
 // its own (posix/, windows/) so that nothing above them needs to know which it runs on.
 
-#include <cstddef>
 #include <cstdint>
 #include <ctime>
 
@@ -12,12 +11,6 @@ namespace temel::platform {
 // The machine's offset from UTC at the instant `saniye`, in seconds east; 0 when the
 // system cannot tell.
 std::int32_t YerelOfset(std::time_t saniye);
-
-// Zeroed pages of the process's own for `bayt` bytes, which the system may back with
-// large pages where it has them; nullptr when it refuses.
-void* SayfaAl(std::size_t bayt);
-// Gives back what SayfaAl gave for the same size.
-void SayfaBirak(void* adres, std::size_t bayt) noexcept;
 
 // For tests.
 

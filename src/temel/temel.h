@@ -1,8 +1,7 @@
 #pragma once
 
-// The foundation: memory for large arrays, errors, message texts, Unicode text, checked
-// integers, floats, hashing, time, the clock and JSON files.
-#include "temel/bellek.h"
+// The foundation: errors, message texts, Unicode text, checked integers, floats,
+// hashing, time, the clock and JSON files.
 #include "temel/bicim.h"
 #include "temel/duzen.h"
 #include "temel/hata.h"

@@ -1,9 +1,7 @@
-#include <sys/mman.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <climits>
-#include <cstdint>
 #include <cstdlib>
 #include <string>
 
@@ -22,38 +20,6 @@ bool BolgeKur(const char* tz) {
   tzset();
   return true;
 }
-
-namespace {
-
-constexpr std::size_t kBuyukSayfa = std::size_t{2} << 20;
-
-// Whole large pages, so that the system can back the block with them from end to end.
-std::size_t sayfaBoyu(std::size_t bayt) { return (bayt + kBuyukSayfa - 1) & ~(kBuyukSayfa - 1); }
-
-}  // namespace
-
-void* SayfaAl(std::size_t bayt) {
-  const std::size_t boy = sayfaBoyu(bayt);
-  if (boy < bayt) return nullptr;
-  // One large page more than asked, so that a block aligned to one lies within; the
-  // ends beyond it go back at once.
-  void* ham =
-      mmap(nullptr, boy + kBuyukSayfa, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-  if (ham == MAP_FAILED) return nullptr;
-  const auto bas = reinterpret_cast<std::uintptr_t>(ham);
-  const std::uintptr_t hizali = (bas + kBuyukSayfa - 1) & ~std::uintptr_t{kBuyukSayfa - 1};
-  if (hizali > bas) munmap(ham, hizali - bas);
-  if (const std::uintptr_t fazla = bas + kBuyukSayfa - hizali; fazla > 0)
-    munmap(reinterpret_cast<void*>(hizali + boy), fazla);
-  void* adres = reinterpret_cast<void*>(hizali);
-#ifdef MADV_HUGEPAGE
-  // Advice only: where the system declines, the block keeps small pages.
-  madvise(adres, boy, MADV_HUGEPAGE);
-#endif
-  return adres;
-}
-
-void SayfaBirak(void* adres, std::size_t bayt) noexcept { munmap(adres, sayfaBoyu(bayt)); }
 
 std::int64_t TepeBellek() {
   rusage r{};

@@ -26,14 +26,6 @@ bool BolgeKur(const char* tz) {
   return true;
 }
 
-void* SayfaAl(std::size_t bayt) {
-  // Large pages need a privilege a desktop user does not hold: the block keeps small
-  // pages of its own.
-  return VirtualAlloc(nullptr, bayt, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE);
-}
-
-void SayfaBirak(void* adres, std::size_t /*bayt*/) noexcept { VirtualFree(adres, 0, MEM_RELEASE); }
-
 std::int64_t TepeBellek() {
   PROCESS_MEMORY_COUNTERS sayac{};
   if (!GetProcessMemoryInfo(GetCurrentProcess(), &sayac, sizeof sayac)) return 0;
