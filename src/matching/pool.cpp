@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <iterator>
 #include <stdexcept>
 #include <utility>
 
@@ -57,11 +56,11 @@ Pool Pool::make(const BookRows& from, PoolRows rows, const IDSet& excluded,
   for (const domain::Transaction* row : pool.others) {
     const RowKeys::Kind kind = pool.kindOf(*row);
     if (kind.source == marketplace && kind.direction == credit && row->AmountKurus > 0) {
-      pool.payoutIndex_.emplace_back(row->ID, static_cast<std::uint32_t>(pool.payouts_.size()));
+      pool.payoutIndex_.add(row->ID, pool.payouts_.size());
       pool.payouts_.push_back({.tx = row});
     }
   }
-  std::ranges::sort(pool.payoutIndex_);
+  pool.payoutIndex_.seal();
   return pool;
 }
 
@@ -121,10 +120,8 @@ bool Pool::payoutConflict(const domain::Transaction& x, const domain::Transactio
 void Pool::settlePayout(std::int64_t id) {
   // IDs are unique in a checked book; of equal ones the last payout answers, as a map
   // filled in pool order would.
-  const auto it = std::ranges::upper_bound(payoutIndex_, id, {},
-                                           &std::pair<std::int64_t, std::uint32_t>::first);
-  if (it != payoutIndex_.begin() && std::prev(it)->first == id)
-    payouts_[std::prev(it)->second].pairable = true;
+  if (const std::span<const std::size_t> at = payoutIndex_.at(id); !at.empty())
+    payouts_[at.back()].pairable = true;
 }
 
 }  // namespace matching

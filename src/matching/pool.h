@@ -6,11 +6,11 @@
 #include <span>
 #include <string>
 #include <unordered_set>
-#include <utility>
 #include <vector>
 
 #include "domain/domain.h"
 #include "matching/keys.h"
+#include "matching/position_index.h"
 #include "matching/refs.h"
 
 namespace matching {
@@ -138,9 +138,9 @@ class Pool {
   std::vector<std::uint8_t> refFlags_;   // kKeyOf… by (counterparty, reference) key
   std::vector<std::uint8_t> textFlags_;  // kRefOf… by reference text
   std::vector<payoutSlot> payouts_;
-  // (ID, slot in payouts_), ascending: few payouts are settled, and a hash node per
-  // payout of a large month costs more than the sort.
-  std::vector<std::pair<std::int64_t, std::uint32_t>> payoutIndex_;
+  // Slots in payouts_ by ID: few payouts are settled, and a hash node per payout of a
+  // large month costs more than the sort.
+  PositionIndex payoutIndex_;
 };
 
 // The pool of the rows of one currency, given in pool order as pointers into `from`.
