@@ -69,6 +69,9 @@ RowKeys::RowKeys(std::span<const domain::Transaction* const> rows) {
         }
       });
   const auto party = [&](std::size_t i) { return packed(cps[i], kinds_[i].direction); };
+  parties_.addEach(
+      n, [&](std::size_t i) -> std::optional<std::uint64_t> { return party(i); },
+      [&](std::size_t i, std::uint32_t id) { ids_[i].party = id; });
   amounts_.addEach(
       n,
       [&](std::size_t i) -> std::optional<amountKey> {
@@ -109,6 +112,7 @@ RowKeys::Ids RowKeys::find(const domain::Transaction& row) const {
   const std::uint32_t dir = texts_.find(row.Direction.value);
   Ids ids;
   if (cp == kNone || dir == kNone) return ids;
+  ids.party = parties_.find(packed(cp, dir));
   ids.amount = amounts_.find({packed(cp, dir), row.AmountKurus});
   if (const auto mirror =
           mirrorKey(packed(cp, dir), row.AmountKurus, texts_.find(domain::Credit.value),

@@ -27,6 +27,7 @@ class RowKeys {
   struct Ids {
     std::uint32_t ref = kNone;       // (counterparty, reference)
     std::uint32_t refText = kNone;   // the reference alone, numbered among all texts
+    std::uint32_t party = kNone;     // (counterparty, direction)
     std::uint32_t partyRef = kNone;  // (counterparty, direction, reference)
     std::uint32_t amount = kNone;    // (counterparty, direction, amount)
     // (counterparty, the other direction, amount) for a credit or a debit: the rows
@@ -92,6 +93,7 @@ class RowKeys {
 
   // Counterparties, directions, sources and references share one numbering of texts.
   keyTable<std::string_view, textHash> texts_;
+  keyTable<std::uint64_t, packedHash> parties_;
   keyTable<std::uint64_t, packedHash> refs_;
   keyTable<std::uint64_t, packedHash> partyRefs_;
   keyTable<amountKey, amountHash> amounts_;

@@ -31,28 +31,30 @@ TEST(RowKeys, RowsShareAKeyExactlyWhenTheirFieldsAgree) {
   };
   const RowKeys keys(testrows::pointers(rows));
   struct want {
-    std::uint32_t ref, refText, partyRef, amount, mirror, source, direction;
+    std::uint32_t ref, refText, party, partyRef, amount, mirror, source, direction;
   };
   // Texts are numbered trendyol, credit, psp, R1, bank, debit, iyzico.
   const std::vector<want> wanted = {
-      {0, 3, 0, 0, 1, 2, 1},
-      {0, 3, 0, 0, 1, 4, 1},
-      {0, 3, 1, 1, 0, 4, 5},
-      {1, 3, 2, 2, kNone, 4, 1},
-      {kNone, kNone, kNone, 0, 1, 4, 1},
-      {2, 0, 3, 3, kNone, 4, 1},
+      {0, 3, 0, 0, 0, 1, 2, 1},
+      {0, 3, 0, 0, 0, 1, 4, 1},
+      {0, 3, 1, 1, 1, 0, 4, 5},
+      {1, 3, 2, 2, 2, kNone, 4, 1},
+      {kNone, kNone, 0, kNone, 0, 1, 4, 1},
+      {2, 0, 0, 3, 3, kNone, 4, 1},
   };
   for (std::size_t i = 0; i < rows.size(); ++i) {
     SCOPED_TRACE(i);
     const RowKeys::Ids& ids = keys.at(i);
     EXPECT_EQ(ids.ref, wanted[i].ref);
     EXPECT_EQ(ids.refText, wanted[i].refText);
+    EXPECT_EQ(ids.party, wanted[i].party);
     EXPECT_EQ(ids.partyRef, wanted[i].partyRef);
     EXPECT_EQ(ids.amount, wanted[i].amount);
     EXPECT_EQ(ids.mirror, wanted[i].mirror);
     const RowKeys::Ids found = keys.find(rows[i]);
     EXPECT_EQ(found.ref, ids.ref);
     EXPECT_EQ(found.refText, ids.refText);
+    EXPECT_EQ(found.party, ids.party);
     EXPECT_EQ(found.partyRef, ids.partyRef);
     EXPECT_EQ(found.amount, ids.amount);
     EXPECT_EQ(found.mirror, ids.mirror);
@@ -71,8 +73,10 @@ TEST(RowKeys, RowsShareAKeyExactlyWhenTheirFieldsAgree) {
   // Keys that no row has are not found, even when each of their texts is known.
   const RowKeys::Ids stranger = keys.find(row(9, Bank, "R1", 5, at(0), Debit, "iyzico"));
   EXPECT_EQ(stranger.ref, 1U);
+  EXPECT_EQ(stranger.party, kNone);
   EXPECT_EQ(stranger.partyRef, kNone);
   EXPECT_EQ(stranger.amount, kNone);
+  EXPECT_EQ(keys.find(row(9, Bank, "", 5, at(0), Debit)).party, 1U);
   EXPECT_EQ(keys.find(row(9, Bank, "R2", 100, at(0))).ref, kNone);
   EXPECT_EQ(keys.findAmount("paytr", Credit, 100), kNone);
   EXPECT_EQ(keys.findAmount("iyzico", Credit, 100), 2U);

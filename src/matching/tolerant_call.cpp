@@ -35,14 +35,9 @@ tolerantCall::tolerantCall(Pool& pool)
     openSlots_.push_back(k);
   }
   const RowKeys& keys = pool.keys();
-  keyTable<bankKey, bankKeyHash> parties;
-  const auto partyOf = [&](const domain::Transaction& row) {
-    return parties.add({row.CounterpartyRef, row.Direction.value});
-  };
   std::vector<std::uint32_t> refs(n_, RowKeys::kNone);
   std::vector<std::uint32_t> amounts(n_, RowKeys::kNone);
   leftKeys_.reserve(n_);
-  leftParty_.reserve(n_);
   boundLeft_.reserve(n_);
   leftAt_.reserve(n_);
   leftCredit_.reserve(n_);
@@ -55,7 +50,6 @@ tolerantCall::tolerantCall(Pool& pool)
   for (std::size_t i = 0; i < n_; ++i) {
     const domain::Transaction& t = *pool.expected[i];
     leftKeys_.push_back(pool.keysOf(t));
-    leftParty_.push_back(partyOf(t));
     boundLeft_.push_back(pool.refBindsExpected(t));
     leftAt_.emplace_back(t.OccurredAt);
     leftCredit_.push_back(t.Direction == domain::Credit);
@@ -67,7 +61,7 @@ tolerantCall::tolerantCall(Pool& pool)
     if (boundLeft_[i]) {
       expectedRefs_.add(refs[i], t.OccurredAt, t.AmountKurus, i);
     } else {
-      unboundExpected_.add(leftParty_[i], t.OccurredAt, t.AmountKurus, i);
+      unboundExpected_.add(leftKeys_[i].party, t.OccurredAt, t.AmountKurus, i);
     }
   }
   expectedByRef_ = KeyBuckets(refs, keys.partyRefCount());
@@ -92,7 +86,7 @@ tolerantCall::tolerantCall(Pool& pool)
     rightAmount_.push_back(o.AmountKurus);
     if (o.Source == domain::Marketplace) marketplaceRows_.add(o.ID, j);
     if (o.Source != domain::Bank) continue;
-    rightParty_[j] = partyOf(o);
+    rightParty_[j] = rightKeys_[j].party;
     refs[j] = rightKeys_[j].partyRef;
     amounts[j] = rightKeys_[j].amount;
     if (boundRight_[j]) {
@@ -146,7 +140,7 @@ void tolerantCall::banksOf(std::size_t i, std::size_t cap, std::vector<std::size
   if (boundLeft_[i]) {
     bankRefs_.collect(leftKeys_[i].partyRef, range, cap, accept, out);
   } else {
-    unboundBanks_.collect(leftParty_[i], range, cap, accept, out);
+    unboundBanks_.collect(leftKeys_[i].party, range, cap, accept, out);
   }
 }
 

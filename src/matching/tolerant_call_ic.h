@@ -16,7 +16,6 @@
 #include "matching/position_index.h"
 #include "matching/spread_ic.h"
 #include "matching/stages_ic.h"
-#include "matching/tolerant_keys_ic.h"
 #include "temel/zaman.h"
 
 namespace matching {
@@ -124,10 +123,9 @@ class tolerantCall {
   std::vector<std::size_t> openSlots_;
 
   // The pool's numbered keys of each left (expected) and right row, by position, and
-  // the number of each row's (counterparty, direction) among those of the call.
+  // the (counterparty, direction) number of each right row that is a bank row.
   std::vector<RowKeys::Ids> leftKeys_;
   std::vector<RowKeys::Ids> rightKeys_;
-  std::vector<std::uint32_t> leftParty_;
   std::vector<std::uint32_t> rightParty_;
   // Rows whose own reference makes them conflict with every row whose reference
   // disagrees (Pool::refBindsExpected, Pool::refBindsOther). A bound row's partners are
