@@ -3,7 +3,6 @@
 #include <span>
 #include <utility>
 
-#include "matching/key_table.h"
 #include "matching/order.h"
 #include "matching/tolerant_call_ic.h"
 #include "temel/sayi.h"
