@@ -112,11 +112,11 @@ RowKeys::Ids RowKeys::find(const domain::Transaction& row) const {
   const std::uint32_t dir = texts_.find(row.Direction.value);
   Ids ids;
   if (cp == kNone || dir == kNone) return ids;
-  ids.party = parties_.find(packed(cp, dir));
-  ids.amount = amounts_.find({packed(cp, dir), row.AmountKurus});
-  if (const auto mirror =
-          mirrorKey(packed(cp, dir), row.AmountKurus, texts_.find(domain::Credit.value),
-                    texts_.find(domain::Debit.value)))
+  const std::uint64_t party = packed(cp, dir);
+  ids.party = parties_.find(party);
+  ids.amount = amounts_.find({party, row.AmountKurus});
+  if (const auto mirror = mirrorKey(party, row.AmountKurus, texts_.find(domain::Credit.value),
+                                    texts_.find(domain::Debit.value)))
     ids.mirror = amounts_.find(*mirror);
   if (row.ExternalRef.empty()) return ids;
   ids.refText = texts_.find(row.ExternalRef);

@@ -10,12 +10,9 @@ namespace matching {
 
 std::int64_t DayDiff(const moment& a, const moment& b) {
   // a − b as temel::Zaman::Fark gives it: exact, then held at the 64-bit limits.
-  constexpr auto kLeast = std::numeric_limits<std::int64_t>::min();
-  constexpr auto kMost = std::numeric_limits<std::int64_t>::max();
   const temel::Int128 ns =
       (temel::Int128{a.seconds} - b.seconds) * 1'000'000'000 + (a.nanos - b.nanos);
-  const auto held = static_cast<std::int64_t>(ns < kLeast ? kLeast : ns > kMost ? kMost : ns);
-  return std::abs(wholeDays(temel::Sure(held)));
+  return std::abs(wholeDays(temel::Sure(temel::Doygun(ns))));
 }
 
 nearRange::nearRange(const moment& when, std::int64_t days) : at(when), reach(days + 1) {

@@ -37,6 +37,12 @@ std::int64_t SarmalCarp(std::int64_t a, std::int64_t b) {
   return static_cast<std::int64_t>(static_cast<std::uint64_t>(a) * static_cast<std::uint64_t>(b));
 }
 
+std::int64_t Doygun(Int128 x) {
+  constexpr auto kEnKucuk = std::numeric_limits<std::int64_t>::min();
+  constexpr auto kEnBuyuk = std::numeric_limits<std::int64_t>::max();
+  return static_cast<std::int64_t>(x < kEnKucuk ? kEnKucuk : x > kEnBuyuk ? kEnBuyuk : x);
+}
+
 // Both operands lie within the range of a 64-bit product, so neither the quotient's
 // adjustment nor twice the remainder can leave 128 bits.
 std::optional<std::int64_t> Bol128(Int128 pay, Int128 payda, Yuvarlama yuvarlama) {

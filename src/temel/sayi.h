@@ -23,6 +23,9 @@ std::int64_t SarmalTopla(std::int64_t a, std::int64_t b);
 std::int64_t SarmalCikar(std::int64_t a, std::int64_t b);
 std::int64_t SarmalCarp(std::int64_t a, std::int64_t b);
 
+// The 128-bit value held at the 64-bit limits: the nearest 64-bit value to it.
+std::int64_t Doygun(Int128 x);
+
 enum class Yuvarlama { SifiraDogru, Asagi, YarimSifirdanUzak };
 
 // a / b rounded as asked; nothing when b is 0 or the quotient does not fit.

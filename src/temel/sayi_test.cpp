@@ -70,6 +70,23 @@ void Dene(const Bolumler& beklenen, const std::string& ad, auto bol) {
   EXPECT_EQ(bol(Yuvarlama::YarimSifirdanUzak), beklenen.yarim) << ad << " half away from zero";
 }
 
+TEST(Sayi, SaturationHoldsAtTheLimits) {
+  struct Durum {
+    const char* ad;
+    Int128 deger;
+    std::int64_t beklenen;
+  };
+  const Durum durumlar[] = {
+      {"far below", Int128{kEnKucuk} * 3, kEnKucuk},
+      {"one below", Int128{kEnKucuk} - 1, kEnKucuk},
+      {"the least", kEnKucuk, kEnKucuk},
+      {"within", -42, -42},
+      {"the most", kEnBuyuk, kEnBuyuk},
+      {"one above", Int128{kEnBuyuk} + 1, kEnBuyuk},
+  };
+  for (const auto& d : durumlar) EXPECT_EQ(Doygun(d.deger), d.beklenen) << d.ad;
+}
+
 TEST(Sayi, DivisionRoundsAsAsked) {
   struct Durum {
     std::int64_t a, b;

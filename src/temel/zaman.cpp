@@ -1,7 +1,5 @@
 #include "temel/zaman.h"
 
-#include <limits>
-
 #include "temel/sayi.h"
 #include "temel/takvim.h"
 
@@ -11,12 +9,6 @@ namespace {
 constexpr std::int64_t kMilyar = 1'000'000'000;
 // Seconds from 0001-01-01 to 1970-01-01.
 constexpr std::int64_t kUnixBaslangici = 719'162 * takvim::kGunSaniyesi;
-
-std::int64_t doygun(Int128 x) {
-  constexpr auto kEnKucuk = std::numeric_limits<std::int64_t>::min();
-  constexpr auto kEnBuyuk = std::numeric_limits<std::int64_t>::max();
-  return static_cast<std::int64_t>(x < kEnKucuk ? kEnKucuk : x > kEnBuyuk ? kEnBuyuk : x);
-}
 
 }  // namespace
 
@@ -40,7 +32,7 @@ Zaman Zaman::tarihten(std::int64_t yil, std::int64_t ay, std::int64_t gun, std::
   const auto [ekSaniye, nano] = takvim::TabanBol(nanosaniye, kMilyar);
   const Int128 toplam = Int128{takvim::GunSirasi(yil, ay, gun)} * takvim::kGunSaniyesi +
                         Int128{saat} * 3600 + Int128{dakika} * 60 + saniye + ekSaniye - bolge.ofset;
-  return Zaman(doygun(toplam), static_cast<std::int32_t>(nano), bolge);
+  return Zaman(Doygun(toplam), static_cast<std::int32_t>(nano), bolge);
 }
 
 Zaman Zaman::Tarih(int yil, int ay, int gun, int saat, int dakika, int saniye, int nanosaniye,
@@ -50,7 +42,7 @@ Zaman Zaman::Tarih(int yil, int ay, int gun, int saat, int dakika, int saniye, i
 
 Zaman Zaman::Unix(std::int64_t saniye, std::int64_t nanosaniye) {
   const auto [ekSaniye, nano] = takvim::TabanBol(nanosaniye, kMilyar);
-  return Zaman(doygun(Int128{saniye} + kUnixBaslangici + ekSaniye), static_cast<std::int32_t>(nano),
+  return Zaman(Doygun(Int128{saniye} + kUnixBaslangici + ekSaniye), static_cast<std::int32_t>(nano),
                UTC);
 }
 
@@ -60,13 +52,13 @@ Zaman Zaman::UnixMilli(std::int64_t milisaniye) {
 
 bool Zaman::SifirMi() const { return saniye_ == 0 && nano_ == 0; }
 
-std::int64_t Zaman::UnixSaniye() const { return doygun(Int128{saniye_} - kUnixBaslangici); }
+std::int64_t Zaman::UnixSaniye() const { return Doygun(Int128{saniye_} - kUnixBaslangici); }
 
 std::int64_t Zaman::UnixMilisaniye() const {
-  return doygun((Int128{saniye_} - kUnixBaslangici) * 1000 + nano_ / 1'000'000);
+  return Doygun((Int128{saniye_} - kUnixBaslangici) * 1000 + nano_ / 1'000'000);
 }
 
-std::int64_t Zaman::yerelSaniye() const { return doygun(Int128{saniye_} + bolge_.ofset); }
+std::int64_t Zaman::yerelSaniye() const { return Doygun(Int128{saniye_} + bolge_.ofset); }
 
 int Zaman::Yil() const { return static_cast<int>(takvim::Ayir(yerelSaniye()).yil); }
 int Zaman::Ay() const { return takvim::Ayir(yerelSaniye()).ay; }
@@ -88,12 +80,12 @@ Zaman Zaman::TarihEkle(int yil, int ay, int gun) const {
 
 Zaman Zaman::Ekle(Sure sure) const {
   const auto [ekSaniye, nano] = takvim::TabanBol(nano_ + sure.count() % kMilyar, kMilyar);
-  return Zaman(doygun(Int128{saniye_} + sure.count() / kMilyar + ekSaniye),
+  return Zaman(Doygun(Int128{saniye_} + sure.count() / kMilyar + ekSaniye),
                static_cast<std::int32_t>(nano), bolge_);
 }
 
 Sure Zaman::Fark(const Zaman& o) const {
-  return Sure(doygun((Int128{saniye_} - o.saniye_) * kMilyar + (nano_ - o.nano_)));
+  return Sure(Doygun((Int128{saniye_} - o.saniye_) * kMilyar + (nano_ - o.nano_)));
 }
 
 }  // namespace temel
