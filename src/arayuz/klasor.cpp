@@ -1,5 +1,8 @@
+#include <mutex>
+
 #include "arayuz/klasor_ic.h"
 #include "sistem/sistem.h"
+#include "temel/metin.h"
 
 namespace arayuz {
 
@@ -54,6 +57,15 @@ std::string varsayilanKlasor(const Sunucu::KlasorBul& evKlasoru) {
   auto ev = evKlasoru();
   if (!ev || ev->empty()) return {};
   return sistem::YolBirlestir(*ev, kVarsayilanKlasorAdi);
+}
+
+std::string Sunucu::klasorOf(const Istek& istek) {
+  const std::string deger = istek.FormDegeri("klasor");
+  std::string yol(temel::Kirp(deger));
+  std::lock_guard kilit(mu);
+  if (yol.empty()) return klasor;
+  if (istek.yontem == "POST") klasor = yol;
+  return yol;
 }
 
 }  // namespace arayuz
