@@ -14,6 +14,10 @@
 
 namespace arayuz {
 
+namespace deneme {
+struct SunucuErisimi;
+}  // namespace deneme
+
 // Closed once; everyone waiting on it wakes then.
 class Sinyal {
  public:
@@ -63,7 +67,13 @@ class Sunucu {
   Sinyal Kapat;
 
  private:
+  friend struct deneme::SunucuErisimi;
+
   Sunucu() = default;
+
+  // The working folder a request names in its "klasor" field, trimmed; a POST makes it
+  // the remembered one. Without the field, the remembered folder.
+  std::string klasorOf(const Istek& istek);
 
   // Set before serving starts and never changed afterwards: read without a lock.
   std::string jeton;
