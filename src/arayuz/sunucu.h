@@ -5,8 +5,10 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <utility>
 
 #include "arayuz/depo.h"
@@ -76,6 +78,14 @@ class Sunucu {
 
   const std::string& Jeton() const { return jeton; }
 
+  // Serves what Dinle listens on, every request through the gate with the body caps of
+  // its route.
+  temel::HataVeya<std::unique_ptr<HttpSunucusu>> Sun(Dinleme dinleme);
+
+  // The gate in front of every page: the Host and the token, the security headers, the
+  // origin of a POST; then the route with the writer its method calls for.
+  Cevap ServeHTTP(const Istek& istek);
+
   // Closed when the user closes the program from its page; the command line waits on it.
   Sinyal Kapat;
 
@@ -104,6 +114,15 @@ class Sunucu {
   // The answer to a report id that names no stored report.
   void raporYok(Yazici& w);
 
+  // The fixed not-found page of an address without the token.
+  Cevap jetonsuz(const Istek& istek) const;
+  struct rota;
+  static std::span<const rota> rotalar();
+  void yonlendir(Yazici& w, const Istek& istek, std::string_view rotaYolu);
+  void sayfaYok(Yazici& w);
+  // The closing page; the program closes a moment later.
+  void kapatSayfasi(Yazici& w);
+
   // A POST's buffer, whose HTML page postCevabi stores and redirects to; every other
   // answer passes through onto `cevap`.
   Yazici yeniTampon(const Istek& istek) const;
@@ -131,6 +150,9 @@ class Sunucu {
   // Held through a whole upload, file check, placing, month opening or candidate run;
   // always taken before mu.
   std::mutex yukleKilidi;
+
+  // The closing step's task; last, so that it ends before anything it uses.
+  std::jthread kapatma;
 };
 
 }  // namespace arayuz

@@ -16,4 +16,11 @@ void basligiKoy(Ciftler& basliklar, std::string_view ad, std::string deger) {
   basliklar.emplace_back(std::string(ad), std::move(deger));
 }
 
+void duzMetin(Cevap& cevap, int durum, std::string_view mesaj) {
+  basligiKoy(cevap.basliklar, "Content-Type", "text/plain; charset=utf-8");
+  basligiKoy(cevap.basliklar, "X-Content-Type-Options", "nosniff");
+  cevap.durum = durum;
+  cevap.govde = std::string(mesaj) + "\n";
+}
+
 }  // namespace arayuz

@@ -33,6 +33,10 @@ const std::string* baslikBul(const Ciftler& basliklar, std::string_view ad);
 // Sets the header, replacing every header of the same name.
 void basligiKoy(Ciftler& basliklar, std::string_view ad, std::string deger);
 
+// The plain-text answer of the gate and of a few form and download failures: the
+// message and a line break.
+void duzMetin(Cevap& cevap, int durum, std::string_view mesaj);
+
 // Whether the request's first "tema" cookie is exactly "koyu".
 bool koyuTema(const Istek& istek);
 // The page in the dark theme when asked and when it begins as the pages do; any other

@@ -68,6 +68,9 @@ struct DurumVerisi {
 };
 void durum(HtmlYazici& w, const Cerceve& c, const DurumVerisi& v);
 
+// The fixed page of an address without the token: no script, link or form.
+void jetonsuz(HtmlYazici& w);
+
 // The closing page; the caller sets Kapandi.
 void kapandi(HtmlYazici& w, const Cerceve& c);
 
