@@ -1,5 +1,7 @@
 #include <exception>
 #include <mutex>
+#include <optional>
+#include <tuple>
 
 #include "arayuz/klasor_ic.h"
 #include "arayuz/sablon/sablon_ic.h"

@@ -258,6 +258,31 @@ TEST_F(SayfaTesti, AdimlarMarksTheStepsBeforeAsDone) {
   }
 }
 
+TEST_F(SayfaTesti, DurumOffersToReopenTheColumnsOnlyWhenAsked) {
+  for (bool yeniden : {false, true}) {
+    sablon::DurumVerisi v{
+        "Ay açılamadı", "Dosya <okunamadı>", "", "/k/2026-10", yeniden, "/k", "Deniz", "2026-10"};
+    Yazici w = gecici();
+    Erisim::goster(*sunucu, w,
+                   [&v](HtmlYazici& h, const sablon::Cerceve& c) { sablon::durum(h, c, v); });
+    AyrikSayfa s(w.cevap.govde);
+    EXPECT_EQ(AyrikSayfa::Metin(s.Hepsi(GUMBO_TAG_H1).at(0)), "Ay açılamadı");
+    EXPECT_EQ(AyrikSayfa::Metin(s.Sinifli(GUMBO_TAG_DIV, "kutu").at(0)), "Dosya <okunamadı>");
+    const GumboNode* ac = form(s, "klasor-ac");
+    EXPECT_EQ(ac != nullptr, yeniden);
+    if (ac != nullptr) {
+      std::vector<std::string> alanlar;
+      for (const GumboNode* i : s.Hepsi(GUMBO_TAG_INPUT, ac))
+        alanlar.push_back(AyrikSayfa::Nitelik(i, "name") + "=" + AyrikSayfa::Nitelik(i, "value"));
+      EXPECT_EQ(alanlar, (std::vector<std::string>{"klasor=/k", "musteri=Deniz", "ay=2026-10",
+                                                   "sutunlar=1"}));
+    }
+    const GumboNode* don = s.Sinifli(GUMBO_TAG_A, "dugme").at(0);
+    EXPECT_EQ(AyrikSayfa::Nitelik(don, "href"), kok() + "pano?klasor=%2Fk");
+    EXPECT_EQ(AyrikSayfa::SinifVar(don, "ikincil"), yeniden);
+  }
+}
+
 TEST_F(SayfaTesti, APageThatThrowsIsSentAsFarAsWrittenThenTheEscapedError) {
   Yazici w = gecici(true);
   w.cevap.durum = 404;
