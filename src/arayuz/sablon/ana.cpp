@@ -42,7 +42,8 @@ void ornekAjansGirisi(HtmlYazici& w, const Cerceve& c, const AnaVerisi& v) {
        "örnek bir logo ve müşterilerin listeleri (anlaşılan oranlar, maliyetler, KDV oranları, "
        "beyan rakamları) vardır; hepsi uydurmadır.</p>"
        "<p>Örnek ajans bilgisayarın geçici klasöründe yeni bir çalışma klasörüne yazılır, "
-       "sizin klasörlerinize asla yazılmaz. <q>Programı kapat</q> ile, pencereyi kapatırsanız "
+       "sizin klasörlerinize asla yazılmaz. <q>Programı kapat</q> düğmesiyle, pencereyi "
+       "kapattıysanız "
        "bir sonraki açılışta silinir.</p></details></form>";
 }
 
