@@ -147,7 +147,8 @@ class UrlFormu final : public FormOkuyucu {
 class CokParcali final : public FormOkuyucu {
  public:
   CokParcali(MHD_Connection* baglanti, std::uint64_t sinir, std::optional<std::uint64_t> uzunluk)
-      : girdiler_(sinir), ayirici_(MHD_create_post_processor(baglanti, kParcaTamponu, Parca, this)) {
+      : girdiler_(sinir),
+        ayirici_(MHD_create_post_processor(baglanti, kParcaTamponu, Parca, this)) {
     if (uzunluk && *uzunluk <= sinir) govde_.reserve(static_cast<std::size_t>(*uzunluk));
   }
   ~CokParcali() override {

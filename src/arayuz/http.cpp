@@ -69,8 +69,8 @@ Ciftler Degerler(MHD_Connection* baglanti, MHD_ValueKind tur) {
         auto& top = *static_cast<Toplanan*>(cls);
         try {
           top.ciftler.emplace_back(std::string(ad, adBoyu), deger == nullptr
-                                                              ? std::string()
-                                                              : std::string(deger, degerBoyu));
+                                                                ? std::string()
+                                                                : std::string(deger, degerBoyu));
           return MHD_YES;
         } catch (...) {
           top.firlatilan = std::current_exception();
@@ -217,8 +217,7 @@ struct HttpSunucusu::Ic {
   void EnUzunBekleyeniKes(const void* yeni) {
     Baglanti* en = nullptr;
     for (Baglanti* b : baglantilar)
-      if (b != yeni && b->baslikSiniri &&
-          (en == nullptr || *b->baslikSiniri < *en->baslikSiniri))
+      if (b != yeni && b->baslikSiniri && (en == nullptr || *b->baslikSiniri < *en->baslikSiniri))
         en = b;
     if (en != nullptr) Kes(*en);
   }
@@ -296,8 +295,7 @@ struct HttpSunucusu::Ic {
 
     // Answering on the first call makes the library close the connection: exactly
     // what a refused request needs, and never what a served one gets.
-    if (!Kabul(istek, surum,
-               MHD_get_connection_info(c, MHD_CONNECTION_INFO_REQUEST_HEADER_SIZE)))
+    if (!Kabul(istek, surum, MHD_get_connection_info(c, MHD_CONNECTION_INFO_REQUEST_HEADER_SIZE)))
       return Gonder(c, istek, DuzMetin(400, "400 Bad Request"), true);
 
     istek.sorgu = Degerler(c, MHD_GET_ARGUMENT_KIND);

@@ -86,7 +86,7 @@ struct HttpAyarlari {
   // From the connection's start, or from the previous answer sent on it, to the last
   // header of the next request.
   std::chrono::milliseconds baslikSuresi{10'000};
-  std::chrono::seconds bostaSuresi{120};  // a connection without traffic is closed
+  std::chrono::seconds bostaSuresi{120};         // a connection without traffic is closed
   std::chrono::milliseconds durmaSuresi{2'000};  // longest wait for running handlers at stop
   GovdeSiniri govdeSiniri;                       // none: every body gets 64 KiB
   // Connections served at once. A browser keeps a handful; the rest of the descriptors
