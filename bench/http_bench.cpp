@@ -8,7 +8,7 @@
 #include <string_view>
 #include <utility>
 
-#include "arayuz/http.h"
+#include "arayuz/arayuz.h"
 #include "arayuz/istemci_test.h"
 #include "destek.h"
 

@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <expected>
 #include <mutex>
 #include <set>
 #include <stop_token>
@@ -147,11 +148,21 @@ Ciftler GidenBasliklar(const Cevap& cevap, bool kapat) {
   return basliklar;
 }
 
-// The first header that cannot go out as it is; the library would drop it without a word.
-const std::string* GecersizBaslik(const Ciftler& basliklar) {
+// The library's answer (none when it has no memory for one), or the name of the first
+// header that cannot go out as it is: the library would drop it without a word.
+std::expected<MHD_Response*, std::string> Yanit(const Cevap& cevap, bool kapat) {
+  const Ciftler basliklar = GidenBasliklar(cevap, kapat);
   for (const auto& [ad, deger] : basliklar)
-    if (!Belirtec(ad) || !DenetimsizMi(deger, true)) return &ad;
-  return nullptr;
+    if (!Belirtec(ad) || !DenetimsizMi(deger, true)) return std::unexpected(ad);
+  MHD_Response* yanit = MHD_create_response_from_buffer(
+      cevap.govde.size(), const_cast<char*>(cevap.govde.data()), MHD_RESPMEM_MUST_COPY);
+  if (yanit == nullptr) return nullptr;
+  for (const auto& [ad, deger] : basliklar)
+    if (MHD_add_response_header(yanit, ad.c_str(), deger.c_str()) != MHD_YES) {
+      MHD_destroy_response(yanit);
+      return std::unexpected(ad);
+    }
+  return yanit;
 }
 
 Cevap DuzMetin(int durum, std::string metin) {
@@ -353,29 +364,17 @@ struct HttpSunucusu::Ic {
   // A header the handler set that cannot go out is the handler's fault: the answer
   // becomes a 500 rather than go out without it.
   MHD_Result Gonder(MHD_Connection* c, const Istek& istek, const Cevap& cevap, bool kapat) {
-    Ciftler basliklar = GidenBasliklar(cevap, kapat);
-    MHD_Response* yanit = MHD_create_response_from_buffer(
-        cevap.govde.size(), const_cast<char*>(cevap.govde.data()), MHD_RESPMEM_MUST_COPY);
-    if (yanit == nullptr) return MHD_NO;
-    const std::string* gecersiz = GecersizBaslik(basliklar);
-    for (auto it = basliklar.begin(); gecersiz == nullptr && it != basliklar.end(); ++it)
-      if (MHD_add_response_header(yanit, it->first.c_str(), it->second.c_str()) != MHD_YES)
-        gecersiz = &it->first;
+    auto yanit = Yanit(cevap, kapat);
     unsigned durum = static_cast<unsigned>(cevap.durum);
-    if (gecersiz != nullptr) {
+    if (!yanit) {
       Bildir(temel::Bicimle("%s %s: cevabın %q başlığı gönderilemiyor; yerine 500 gönderildi",
-                            istek.yontem, istek.hedef, *gecersiz));
-      MHD_destroy_response(yanit);
-      const Cevap hata = DuzMetin(500, "beklenmeyen bir hata");
-      yanit = MHD_create_response_from_buffer(
-          hata.govde.size(), const_cast<char*>(hata.govde.data()), MHD_RESPMEM_MUST_COPY);
-      if (yanit == nullptr) return MHD_NO;
-      for (const auto& [ad, deger] : GidenBasliklar(hata, kapat))
-        MHD_add_response_header(yanit, ad.c_str(), deger.c_str());
+                            istek.yontem, istek.hedef, yanit.error()));
+      yanit = Yanit(DuzMetin(500, "beklenmeyen bir hata"), kapat);
       durum = 500;
     }
-    const MHD_Result sonuc = MHD_queue_response(c, durum, yanit);
-    MHD_destroy_response(yanit);
+    if (!yanit || *yanit == nullptr) return MHD_NO;
+    const MHD_Result sonuc = MHD_queue_response(c, durum, *yanit);
+    MHD_destroy_response(*yanit);
     return sonuc;
   }
 
