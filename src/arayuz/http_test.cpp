@@ -145,6 +145,14 @@ TEST_F(HttpTest, TwoRequestsOnOneConnectionAreBothAnsweredAndTheConnectionKept) 
   ASSERT_TRUE(iki);
   EXPECT_EQ(iki->durum, 200);
   EXPECT_EQ(iki->govde, "yol=/iki");
+  // Two more in one write: each request's head is measured on its own.
+  ASSERT_TRUE(b.Gonder(
+      "GET /uc HTTP/1.1\r\nHost: h\r\nX-Bos: \r\n\r\nGET /dort HTTP/1.1\r\nHost: h\r\n\r\n"));
+  for (const char* yol : {"yol=/uc", "yol=/dort"}) {
+    auto cevap = b.Oku();
+    ASSERT_TRUE(cevap);
+    EXPECT_EQ(cevap->govde, yol);
+  }
   EXPECT_FALSE(b.Kapandi(std::chrono::milliseconds(200)));
 }
 
@@ -405,9 +413,10 @@ TEST_F(HttpTest, AFormIsTheSameHoweverItsBodyIsCut) {
   };
   const Durum durumlar[] = {
       {"URL-encoded with escaped Turkish letters", kUrl,
-       "firma=%C5%9Eirket+A.%C5%9E.&k=%C3%A7%C4%B1&bos=&&adsiz&=d&x=%2&y=%zz&son=%C4%9F",
+       "firma=%C5%9Eirket+A.%C5%9E.&k=%C3%A7%C4%B1&bos=&&adsiz&=d&x=%2&y=%zz&e=1=2&son=%C4%9F",
        "alan \"firma\"=\"Şirket A.Ş.\"\nalan \"k\"=\"çı\"\nalan \"bos\"=\"\"\n"
-       "alan \"adsiz\"=\"\"\nalan \"\"=\"d\"\nalan \"x\"=\"%2\"\nalan \"y\"=\"%zz\"\n"
+       "alan \"adsiz\"=\"\"\nalan \"\"=\"d\"\nalan \"x\"=\"%2\"\nalan \"y\"=\"%zz\"\nalan "
+       "\"e\"=\"1=2\"\n"
        "alan \"son\"=\"ğ\"\n"},
       {"multipart with small and empty files", kCokParcali,
        Parca("d", "a.csv", "x;y\r\n1;2") + Parca("d", "bos.csv", "") + Parca("d", "", "") +
