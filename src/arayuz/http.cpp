@@ -35,6 +35,9 @@ constexpr std::uint64_t kVarsayilanSinir = 64 * 1024;
 // A body past its cap is read on to its end so that the browser, still sending, gets
 // the answer; beyond this the connection is dropped instead.
 constexpr std::uint64_t kAtmaSiniri = std::uint64_t{1} << 30;
+// The connections a browser opens to one server at once: this many slots are kept free,
+// so that a page and its parts are served whole while others hold the rest.
+constexpr std::size_t kTarayicininBaglantilari = 6;
 
 bool AsciiBaslar(std::string_view metin, std::string_view onek) {
   return metin.size() >= onek.size() && AsciiEsit(metin.substr(0, onek.size()), onek);
@@ -213,7 +216,8 @@ struct HttpSunucusu::Ic {
       b->baslikSiniri = Saat::now() + ayarlar.baslikSuresi;
       baglantilar.insert(b.get());
       *baglam = b.release();
-      if (baglantilar.size() >= ayarlar.baglantiSiniri) EnUzunBekleyeniKes(*baglam);
+      if (baglantilar.size() + kTarayicininBaglantilari > ayarlar.baglantiSiniri)
+        EnUzunBekleyeniKes(*baglam);
     } else if (auto* b = static_cast<Baglanti*>(*baglam)) {
       // The library closes the socket only after this call, so the watchdog, which
       // holds mu, never shuts down a reused descriptor.
@@ -222,8 +226,8 @@ struct HttpSunucusu::Ic {
     }
   }
 
-  // The last slot is taken: the connection that has waited longest for a request gives
-  // its slot up, so the next client finds one free. Neither the new connection nor one
+  // Few slots are left: the connection that has waited longest for a request gives its
+  // slot up, so that the next clients find them free. Neither the new connection nor one
   // busy with a request is chosen. (mu)
   void EnUzunBekleyeniKes(const void* yeni) {
     Baglanti* en = nullptr;

@@ -90,9 +90,10 @@ struct HttpAyarlari {
   std::chrono::milliseconds durmaSuresi{2'000};  // longest wait for running handlers at stop
   GovdeSiniri govdeSiniri;                       // none: every body gets 64 KiB
   // Connections served at once. A browser keeps a handful; the rest of the descriptors
-  // stay free for the program's own files. When a new connection takes the last slot,
-  // the connection that has waited longest for a request is closed, so connections held
-  // open without a request never lock a new client out.
+  // stay free for the program's own files. When a new connection leaves fewer slots free
+  // than a browser opens at once (6), the connection that has waited longest for a
+  // request is closed, so connections held open without a request never lock a new
+  // client out.
   unsigned baglantiSiniri = 256;
   // Where faults of the server itself are reported (a handler's header that cannot be
   // sent, an exception inside the HTTP library's callbacks); none: standard error.

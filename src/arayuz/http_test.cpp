@@ -577,10 +577,11 @@ TEST_F(HttpTest, AHeaderTheHandlerSetThatCannotGoOutGives500AndIsReported) {
   EXPECT_EQ(iyi.cevap->durum, 303);
 }
 
-TEST_F(HttpTest, ConnectionsHeldWithoutARequestDoNotLockANewClientOut) {
-  constexpr unsigned kSinir = 6;
+TEST_F(HttpTest, ConnectionsHeldWithoutARequestDoNotLockNewClientsOut) {
+  constexpr unsigned kSinir = 12;
+  constexpr int kYeni = 6;  // a browser's connections opened at once
   HttpAyarlari ayarlar = Kisa();
-  // Deadlines far beyond the test: only the slot kept free can let the new client in.
+  // Deadlines far beyond the test: only the slots kept free can let the new clients in.
   ayarlar.baslikSuresi = std::chrono::seconds(60);
   ayarlar.bostaSuresi = std::chrono::seconds(60);
   ayarlar.baglantiSiniri = kSinir;
@@ -594,18 +595,22 @@ TEST_F(HttpTest, ConnectionsHeldWithoutARequestDoNotLockANewClientOut) {
     tutulan.push_back(std::move(b));
     return true;
   };
-  for (unsigned i = 0; i < kSinir; ++i) ASSERT_TRUE(tut()) << i;
   for (int tur = 0; tur < 3; ++tur) {
     SCOPED_TRACE(tur);
-    // Every other slot is held: the attacker refills what was taken from it.
+    // The attack takes every slot it can, opening a new connection for each one closed.
+    while (tutulan.size() < kSinir) ASSERT_TRUE(tut());
     std::erase_if(tutulan, [](const auto& b) { return b->Kapandi(std::chrono::milliseconds(50)); });
-    while (tutulan.size() < kSinir - 1) ASSERT_TRUE(tut());
+    EXPECT_GE(tutulan.size(), kSinir - kYeni);
+
     const auto bas = std::chrono::steady_clock::now();
-    HamBaglanti yeni(port_);
-    ASSERT_TRUE(yeni.Gonder("GET /yeni HTTP/1.1\r\nHost: h\r\n\r\n"));
-    const auto cevap = yeni.Oku(std::chrono::seconds(2));
-    ASSERT_TRUE(cevap);
-    EXPECT_EQ(cevap->govde, "yol=/yeni");
+    std::vector<std::unique_ptr<HamBaglanti>> yeniler;
+    for (int i = 0; i < kYeni; ++i) yeniler.push_back(std::make_unique<HamBaglanti>(port_));
+    for (auto& yeni : yeniler) ASSERT_TRUE(yeni->Gonder("GET /yeni HTTP/1.1\r\nHost: h\r\n\r\n"));
+    for (auto& yeni : yeniler) {
+      const auto cevap = yeni->Oku(std::chrono::seconds(2));
+      ASSERT_TRUE(cevap);
+      EXPECT_EQ(cevap->govde, "yol=/yeni");
+    }
     EXPECT_LT(std::chrono::steady_clock::now() - bas, std::chrono::seconds(2));
   }
 }
