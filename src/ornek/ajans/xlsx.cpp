@@ -155,7 +155,7 @@ std::string xlsxDosyasi(std::string_view sayfa, const satirlar_t& satirlar) {
       {"_rels/.rels", iliskiler("officeDocument", "xl/workbook.xml")},
       {"xl/workbook.xml", std::string(kBildirim) + "<workbook xmlns=\"" + std::string(kAna) +
                               "\" xmlns:r=\"" + std::string(kIliski) + "\"><sheets><sheet name=\"" +
-                              std::string(sayfa) +
+                              xmlMetni(sayfa) +
                               "\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>"},
       {"xl/_rels/workbook.xml.rels", iliskiler("worksheet", "worksheets/sheet1.xml")},
       {"xl/worksheets/sheet1.xml", sayfaXml(satirlar)},
