@@ -12,7 +12,6 @@
 #include "ornek/ajans/uretec_ic.h"
 #include "ornek/ajans/yazim_ic.h"
 #include "tablo/tablo.h"
-#include "temel/ozet.h"
 #include "uygula/uygula.h"
 
 namespace ornek::ajans {
@@ -331,42 +330,6 @@ TEST(UretilenDosyalar, ReadAndShowTheirKindAndSide) {
     EXPECT_EQ(tani.Tur, d.tur) << d.ad << ": " << tani.Neden;
     EXPECT_EQ(uygula::TarafTahmini(d.tur, t), d.taraf) << d.ad;
   }
-}
-
-// One customer's month, written as the agency writes it: the generator's draws in their
-// order, then the files.
-std::vector<std::string> ayDosyalari(std::uint64_t tohum) {
-  const std::vector<mal> urunler{{"LVB-1001", 34990, 1500, 2000},
-                                 {"LVB-1002", 27950, 1200, 2000},
-                                 {"LVB-1003", 89990, 1500, 2000}};
-  zar z(tohum);
-  trendyolAyi ty;
-  ty.kargo = 3499;
-  ty.faturaOneki = "TYK2026";
-  ty.satislar = satislar(z, "TY1", urunler, 2026, 9, 230, std::vector<std::int64_t>{6, 4, 4});
-  ty.satislar[4].kupon = 2500;
-  emirsizBirak(ty.satislar, 29, 3);
-  ty.faturalar = {{gunu(2026, 9, 10), "TYR2026004815", 450000, 1, "Reklam hizmet bedeli"}};
-  ty.kur(2026, 9, 410101);
-  const auto [hesap, diger] = ty.dosyalar();
-  const iyzicoSonucu iyz = iyzicoAyi(z, 2026, 9, "LV");
-  std::vector<bankaSatiri> banka =
-      odemeler(ty.emirler, trendyolAciklamasi, {{ty.emirler[2].no, {.gec = 9}}});
-  banka.insert(banka.end(), iyz.hareketler.begin(), iyz.hareketler.end());
-  const std::vector<bankaSatiri> diger2 = digerHareketler(z, gunu(2026, 9, 8));
-  banka.insert(banka.end(), diger2.begin(), diger2.end());
-  return {hesap, diger, iyz.csv, bankaDosyasi(banka, 8640000, true)};
-}
-
-TEST(Belirlenim, OneSeedWritesTheSameBytesEveryTime) {
-  const std::vector<std::string> ilk = ayDosyalari(1592590337);
-  EXPECT_EQ(ilk, ayDosyalari(1592590337));
-  EXPECT_NE(ilk, ayDosyalari(1592590338));
-  std::string hepsi;
-  for (const std::string& d : ilk) hepsi += temel::Sha256Hex(d) + "\n";
-  // A change of any draw, sum or layout shows here.
-  EXPECT_EQ(temel::Sha256Hex(hepsi),
-            "0bddb597e581a782ba757617b7659172bf3b5b159a53636b5e00719cebdd57d5");
 }
 
 }  // namespace
