@@ -115,15 +115,15 @@ temel::HataVeya<musteriVerisi> lavanta() {
     ty.kur(2026, ay, eylul ? 410101 : 410105);
     const iyzicoSonucu iyzico = iyzicoAyi(z, 2026, ay, "LV");
 
-    sapmalar sapma;
+    sapmalar sapan;
     if (eylul) {
-      sapma[ty.emirler[2].no] = {.gec = 9};
+      sapan[ty.emirler[2].no] = {.gec = 9};
     } else {
-      sapma[ty.emirler[0].no] = {.gec = 8};
-      sapma[ty.emirler[1].no] = {.eksik = 45000};
-      sapma[ty.emirler[3].no] = {.yok = true};
+      sapan[ty.emirler[0].no] = {.gec = 8};
+      sapan[ty.emirler[1].no] = {.eksik = 45000};
+      sapan[ty.emirler[3].no] = {.yok = true};
     }
-    std::vector<bankaSatiri> banka = odemeler(ty.emirler, trendyolAciklamasi, sapma);
+    std::vector<bankaSatiri> banka = odemeler(ty.emirler, trendyolAciklamasi, sapan);
     ekle(banka, iyzico.hareketler);
     ayHareketleri(z, banka, 2026, ay, eylul ? -320000 : -290000);
 
@@ -240,13 +240,13 @@ musteriVerisi kuzey() {
     ayDosyalari a{.ay = ayAnahtari(2026, ay), .dosyalar = trendyolDosyalari(ty)};
     a.dosyalar.push_back({std::string(kHbDosyasi), hb.dosya(2026, ay, i == 0 ? 3300000 : 3301000)});
 
-    sapmalar sapma;
+    sapmalar sapan;
     if (i == 1) {
       hb.emirler[2].no = "hb-3";
-      sapma["hb-3"] = {.gec = 6};
+      sapan["hb-3"] = {.gec = 6};
     }
     std::vector<bankaSatiri> banka = odemeler(ty.emirler, trendyolAciklamasi, {});
-    ekle(banka, odemeler(hb.emirler, hepsiburadaAciklamasi, sapma));
+    ekle(banka, odemeler(hb.emirler, hepsiburadaAciklamasi, sapan));
     ayHareketleri(z, banka, 2026, ay, -150000);
     a.dosyalar.push_back({std::string(kBankaKitabi), bankaDosyasi(banka, 3100000, true)});
     m.aylar.push_back(std::move(a));
