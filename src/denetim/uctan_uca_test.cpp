@@ -2,6 +2,7 @@
 // as a run reads them.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -104,7 +105,11 @@ TEST(UctanUca, YuzdeHucreleriyleAnlasilanOranlar) {
       // A rate typed as a plain number beside the percentage cells.
       satir("T204", "8690000000011", "100", {"12.5", H::Genel}, "12.5"),
   });
-  const Sonuc s = Denetle(cevir("trendyol.xlsx", "trendyol", ekstre), {}, *anlasmalar);
+  const std::vector<donustur::Satir> satirlar = cevir("trendyol.xlsx", "trendyol", ekstre);
+  std::vector<std::int64_t> oranlar;
+  for (const donustur::Satir& r : satirlar) oranlar.push_back(r.OranVar ? r.KomisyonOrani : -1);
+  EXPECT_EQ(oranlar, (std::vector<std::int64_t>{1250, 2000, 850, 1500, 1250}));
+  const Sonuc s = Denetle(satirlar, {}, *anlasmalar);
   EXPECT_EQ(s.Bulgular, (std::vector<Bulgu>{
                             {std::string(KontrolAnlasilanOran), "trendyol", "T203", "8690000000011",
                              gun(10, 20), 0, 250,
