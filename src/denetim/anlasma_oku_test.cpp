@@ -273,6 +273,18 @@ TEST(AnlasmaOku, KitaptakiYuzdeVeSayiHucreleri) {
   std::vector<std::int64_t> oranlar;
   for (const AnlasmaOrani& a : o.liste) oranlar.push_back(a.Oran);
   EXPECT_EQ(oranlar, (std::vector<std::int64_t>{1250, 2000, 850, 975, 750, 1225}));
+
+  // Among whole percentages, one of three decimals is no thousands group.
+  const Okunan tam = oku("oranlar.xlsx", deneme::kitapYaz({
+                                             {{"Pazar yeri"}, {"Barkod"}, {"Oran"}, {"Başlangıç"}},
+                                             {trendyol, {"1"}, {"0.12", H::Yuzde}, baslangic},
+                                             {trendyol, {"2"}, {"0.2", H::Yuzde}, baslangic},
+                                             {trendyol, {"3"}, {"0.12125", H::Yuzde}, baslangic},
+                                         }));
+  ASSERT_EQ(tam.hata, "");
+  oranlar.clear();
+  for (const AnlasmaOrani& a : tam.liste) oranlar.push_back(a.Oran);
+  EXPECT_EQ(oranlar, (std::vector<std::int64_t>{1200, 2000, 1213}));
 }
 
 TEST(AnlasmaOku, BosSatirlar) {

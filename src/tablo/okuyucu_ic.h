@@ -146,7 +146,8 @@ sayiBicimi kodBicimi(std::string_view kod);
 sayiBicimi yerlesikBicim(std::int64_t id);
 // The percentage that a finite number shown under a percentage format reads as: the
 // shortest decimal of the stored value, a hundred times larger, with a decimal comma, since every
-// rate reader takes that (0.125 gives 12,5; 8.5000000000000006E-2 gives 8,5).
+// rate reader takes that (0.125 gives 12,5; 8.5000000000000006E-2 gives 8,5; 0.12125
+// gives 12,1250, never a look-alike of a thousands group).
 std::string yuzdeMetni(double sayi);
 
 // Shared limits.

@@ -83,6 +83,9 @@ std::string yuzdeMetni(double sayi) {
   tam += kesir.substr(0, 2);
   kesir.erase(0, 2);
   tam.erase(0, std::min(tam.find_first_not_of('0'), tam.size() - 1));
+  // Three digits after a comma look like a thousands group (12,125 as twelve thousand
+  // one hundred and twenty-five): a fourth digit keeps the rate a rate for every reader.
+  if (kesir.size() == 3) kesir += '0';
   return (eksi ? "-" : "") + tam + (kesir.empty() ? "" : "," + kesir);
 }
 
