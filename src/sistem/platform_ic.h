@@ -34,6 +34,8 @@ Sonuc<Tutamak> klasorAc(const std::string& yol);
 Sonuc<Bilgi> yolBilgisi(const std::string& yol);
 Sonuc<void> klasorYap(const std::string& yol, unsigned izin);
 bool ayiracMi(char c);
+// The separator this system writes between the elements of a path.
+char ayirac();
 Sonuc<std::string> programYolu();
 Sonuc<Tutamak> okumayaAc(const std::string& yol);
 

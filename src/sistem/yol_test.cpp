@@ -10,6 +10,13 @@ using deneme::dosyaYaz;
 using deneme::GeciciKlasor;
 namespace fs = std::filesystem;
 
+TEST(YolBirlestir, PutsOneSeparatorBetween) {
+  EXPECT_EQ(YolBirlestir("/ev/ali", "Norvak Ajans"), "/ev/ali/Norvak Ajans");
+  EXPECT_EQ(YolBirlestir("/", "Norvak Ajans"), "/Norvak Ajans");
+  EXPECT_EQ(YolBirlestir("/ev/ali/", "a"), "/ev/ali/a");
+  EXPECT_EQ(YolBirlestir("", "a"), "a");
+}
+
 TEST(KlasorleriYap, MakesTheFolderAndItsMissingParents) {
   GeciciKlasor k;
   const std::string yol = (k / "a/b/c").string();

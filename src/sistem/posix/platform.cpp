@@ -103,6 +103,8 @@ Sonuc<void> klasorYap(const std::string& yol, unsigned izin) {
 
 bool ayiracMi(char c) { return c == '/'; }
 
+char ayirac() { return '/'; }
+
 Sonuc<std::string> programYolu() {
   std::string yol(256, '\0');
   for (;;) {
