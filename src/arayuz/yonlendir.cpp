@@ -59,7 +59,7 @@ struct Sunucu::rota {
 // under "rapor/" in particular are tried package first, then the sub pages, then the
 // report itself.
 std::span<const Sunucu::rota> Sunucu::rotalar() {
-  static constexpr std::array<rota, 8> kRotalar{{
+  static constexpr std::array<rota, 9> kRotalar{{
       {"", false, "", Yontem::Get,
        [](Sunucu& s, Yazici& w, const Istek&, std::string_view) {
          s.ana(w, "");
@@ -83,6 +83,11 @@ std::span<const Sunucu::rota> Sunucu::rotalar() {
       {"sutunlar", false, "", Yontem::Get,
        [](Sunucu& s, Yazici& w, const Istek&, std::string_view) {
          s.sutunlar(w);
+         return true;
+       }},
+      {"calistir", false, "", Yontem::Post,
+       [](Sunucu& s, Yazici& w, const Istek& istek, std::string_view) {
+         s.calistir(w, istek);
          return true;
        }},
       {"tema", false, "", Yontem::Post,
