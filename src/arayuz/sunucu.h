@@ -170,6 +170,9 @@ class Sunucu {
   // column page from one started without it.
   void oturumuCalistir(Yazici& w, const Istek& istek, arayuz::oturum o, std::string_view taraflar,
                        bool sutunSayfasindan, uygula::Girdi girdi);
+  // The report page and its sub pages under "rapor/"; `kalan` is the path after it.
+  void raporGoster(Yazici& w, std::string_view kalan);
+  void raporSayfasi(Yazici& w, const kayitliRapor& k, std::string_view id);
   // Stores the report under a new id, the oldest going past the limit; returns the id.
   std::string raporSakla(kayitliRapor r);
 

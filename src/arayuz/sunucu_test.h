@@ -39,6 +39,7 @@ struct SunucuErisimi {
     std::lock_guard kilit(s.mu);
     return {s.raporlar.begin(), s.raporlar.end()};
   }
+  static std::string raporSakla(Sunucu& s, kayitliRapor r) { return s.raporSakla(std::move(r)); }
   static void sutunlaraDon(Sunucu& s, Yazici& w, oturum o, std::string mesaj, std::string tani) {
     s.sutunlaraDon(w, std::move(o), std::move(mesaj), std::move(tani));
   }
