@@ -17,6 +17,10 @@
 #include "temel/hata.h"
 #include "temel/zaman.h"
 
+namespace uygula {
+struct Girdi;
+}  // namespace uygula
+
 namespace arayuz {
 
 namespace deneme {
@@ -25,6 +29,7 @@ struct SunucuErisimi;
 
 struct Yazici;
 struct oturum;
+struct kayitliRapor;
 namespace sablon {
 struct Cerceve;
 struct AnaVerisi;
@@ -154,6 +159,23 @@ class Sunucu {
   void eslemeGoster(Yazici& w, const arayuz::oturum& o, std::string mesaj);
   void eslemeGosterTani(Yazici& w, const arayuz::oturum& o, std::string mesaj, std::string tani);
 
+  // The column page's submit: the user's choices applied to a copy of the state, then the
+  // run.
+  void calistir(Yazici& w, const Istek& istek);
+  // The answer to a column page whose state is no longer the current one (none: no state
+  // at all).
+  void eskiSutunSayfasi(Yazici& w, const Istek& istek, const arayuz::oturum* o);
+  // Runs the state's files with the bank words; a failure goes back to the column page
+  // with a note, a report is stored and shown. `sutunSayfasindan` tells a run from the
+  // column page from one started without it.
+  void oturumuCalistir(Yazici& w, const Istek& istek, arayuz::oturum o, std::string_view taraflar,
+                       bool sutunSayfasindan, uygula::Girdi girdi);
+  // The report page and its sub pages under "rapor/"; `kalan` is the path after it.
+  void raporGoster(Yazici& w, std::string_view kalan);
+  void raporSayfasi(Yazici& w, const kayitliRapor& k, std::string_view id);
+  // Stores the report under a new id, the oldest going past the limit; returns the id.
+  std::string raporSakla(kayitliRapor r);
+
   // Set before serving starts and never changed afterwards: read without a lock.
   std::string jeton;
   std::string adres;
@@ -167,6 +189,8 @@ class Sunucu {
   std::string ornekAjans;
   // The one current column-mapping state; never changed once current, only replaced.
   std::shared_ptr<const arayuz::oturum> oturum;
+  // Finished runs; shared read-only once stored.
+  SiraliDepo<std::shared_ptr<const kayitliRapor>> raporlar{kRaporSiniri};
   SiraliDepo<std::string> sayfalar{kSayfaSiniri};  // stored POST result pages
   SiraliDepo<GunlukSatiri> gunluk{kGunlukSiniri};
   std::map<std::string, std::string> denenen;  // month key → signature tried
