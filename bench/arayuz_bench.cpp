@@ -90,7 +90,7 @@ void BM_YuklemedenSutunlara(benchmark::State& durum) {
   }
   std::size_t toplam = 0;
   for (const auto& [ad, dosya] : y.form.dosyalar) toplam += dosya.baytlar.size();
-  durum.SetBytesProcessed(static_cast<std::int64_t>(durum.iterations() * toplam));
+  durum.SetBytesProcessed(durum.iterations() * static_cast<std::int64_t>(toplam));
   durum.counters["sayfa_bayt"] = static_cast<double>(sayfa);
   bench::TepeBellek(durum);
 }
