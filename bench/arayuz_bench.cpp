@@ -166,7 +166,8 @@ const Ay& ay() {
 // The report page, or with a file name one of its four CSV files.
 void BM_RaporSayfasi(benchmark::State& durum, const char* dosya) {
   const Ay& a = ay();
-  const std::string yol = a.rapor + (*dosya ? "/" + std::string(dosya) : std::string());
+  std::string yol = a.rapor;
+  if (*dosya != '\0') yol.append("/").append(dosya);
   std::size_t bayt = 0;
   bench::TepeyiSifirla();
   for (auto _ : durum) {
