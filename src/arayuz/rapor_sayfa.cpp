@@ -2,6 +2,8 @@
 #include <mutex>
 
 #include "arayuz/adlar_ic.h"
+#include "arayuz/csv_ic.h"
+#include "arayuz/kapi_ic.h"
 #include "arayuz/kayitli_rapor_ic.h"
 #include "arayuz/oturum_ic.h"
 #include "arayuz/sablon/rapor_ic.h"
@@ -36,6 +38,48 @@ sorulacakGorunum sorulacakOf(const rapor::Rapor& r) {
   return g;
 }
 
+namespace {
+
+// The report's files under "rapor/" + id + "/", by route name.
+constexpr std::pair<std::string_view, void (*)(csvYazici&, const rapor::Rapor&)> kRaporCSV[] = {
+    {"kalemler.csv", kalemlerCSV},
+    {"eslesenler.csv", eslesenlerCSV},
+    {"dokum.csv", dokumCSV},
+    {"stopaj.csv", stopajCSV},
+};
+
+}  // namespace
+
+std::string Sunucu::ornekCSVSatiri(const kayitliRapor& k) const {
+  if (!k.Ornek) return {};
+  const std::string alan =
+      "Örnek veri: bu dosyadaki rakamlar programla gelen örnek aydandır, gerçek bir satıcıya ait "
+      "değildir.";
+  return csvSatir(std::span(&alan, 1));
+}
+
+std::pair<std::string, std::optional<temel::Hata>> Sunucu::RaporHTML(const rapor::Rapor& r) const {
+  sablon::RaporVerisi v;
+  v.R = &r;
+  v.Sorulacak = sorulacakOf(r);
+  v.Simdi = simdi();
+  sablon::Cerceve c;
+  c.Dosya = true;
+  HtmlYazici h;
+  std::optional<temel::Hata> hata;
+  try {
+    sablon::rapor(h, c, v);
+  } catch (const std::exception& e) {
+    hata = temel::Hata(e.what());
+  }
+  std::string sayfa = std::move(h).Bitir();
+  constexpr std::string_view kKarakter = "<meta charset=\"utf-8\">\n";
+  if (const std::size_t yer = sayfa.find(kKarakter); yer != std::string::npos)
+    sayfa.insert(yer + kKarakter.size(), "<meta http-equiv=\"Content-Security-Policy\" content=\"" +
+                                             HtmlKacir(guvenlikPolitikasi()) + "\">\n");
+  return {std::move(sayfa), std::move(hata)};
+}
+
 void Sunucu::raporGoster(Yazici& w, std::string_view kalan) {
   const std::size_t bolu = kalan.find('/');
   const std::string_view id = kalan.substr(0, bolu);
@@ -49,10 +93,18 @@ void Sunucu::raporGoster(Yazici& w, std::string_view kalan) {
     raporYok(w);
     return;
   }
-  if (alt.empty())
+  if (alt.empty()) {
     raporSayfasi(w, *kayit, id);
-  else
-    sayfaYok(w);
+    return;
+  }
+  for (const auto& [ad, yaz] : kRaporCSV)
+    if (alt == ad) {
+      const std::string_view taban = ad.substr(0, ad.size() - std::string_view(".csv").size());
+      csvIndir(w.cevap, csvDosyaAdi(kayit->dosyaOneki(), taban, kayit->Rapor.Zaman),
+               ornekCSVSatiri(*kayit), [&](csvYazici& y) { yaz(y, kayit->Rapor); });
+      return;
+    }
+  sayfaYok(w);
 }
 
 void Sunucu::raporSayfasi(Yazici& w, const kayitliRapor& k, std::string_view id) {

@@ -88,6 +88,36 @@ TEST_F(RaporTesti, AnUploadsReportLeadsOnAndLosesItsColumnsLinkToANewerUpload) {
   EXPECT_TRUE(var(e, "Yeni mutabakat"));
 }
 
+TEST_F(RaporTesti, TheSampleMonthsReportShowsItsSections) {
+  ASSERT_EQ(canli.Iste("POST", canli.Kok() + "ornek").durum, 303);
+  const HamCevap c = sayfa(calistir());
+  ASSERT_EQ(c.durum, 200);
+  AyrikSayfa s(c.govde);
+  std::vector<std::string> basliklar;
+  for (const GumboNode* h : s.Hepsi(GUMBO_TAG_H2)) basliklar.push_back(AyrikSayfa::Metin(h));
+  for (std::string_view b :
+       {"Bu aydan hazırlananlar", "Açık kalan ödemeler (geç gelenler dahil)", "Sağlama",
+        "1. Açıklama isteyen kalemler", "2. Eşleşen ödemeler", "3. Ödeme emri ve hakediş dökümü",
+        "Kesinti denetimi: sorulacak kalemler"})
+    EXPECT_TRUE(var(basliklar, b)) << b;
+  EXPECT_EQ(c.govde.find("sayfa hatası"), std::string::npos);
+  bool ornek = false;
+  for (const GumboNode* p : s.Sinifli(GUMBO_TAG_P, "bilgi"))
+    ornek |= AyrikSayfa::Metin(p).starts_with("Örnek veri: programla gelen bir ay.");
+  EXPECT_TRUE(ornek);
+  // The sample month's payment orders: each with its computed net in the list.
+  const kayitliRapor k = kayit();
+  EXPECT_FALSE(k.Rapor.Ozetler.empty());
+  const auto tablolar = s.Hepsi(GUMBO_TAG_TABLE);
+  std::size_t dokumSatiri = 0;
+  for (const GumboNode* t : tablolar) {
+    const auto th = s.Hepsi(GUMBO_TAG_TH, t);
+    if (!th.empty() && AyrikSayfa::Metin(th[0]) == "Referans" && th.size() == 7)
+      dokumSatiri = s.Hepsi(GUMBO_TAG_TR, t).size() - 1;
+  }
+  EXPECT_EQ(dokumSatiri, k.Rapor.Ozetler.size());
+}
+
 TEST_F(RaporTesti, TheAmountBoxByTheSummarysFigures) {
   struct Durum {
     std::string ad;

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -20,6 +21,9 @@
 namespace uygula {
 struct Girdi;
 }  // namespace uygula
+namespace rapor {
+struct Rapor;
+}  // namespace rapor
 
 namespace arayuz {
 
@@ -91,6 +95,11 @@ class Sunucu {
   // The gate in front of every page: the Host and the token, the security headers, the
   // origin of a POST; then the route with the writer its method calls for.
   Cevap ServeHTTP(const Istek& istek);
+
+  // The report of a run as one HTML file to keep: the report page without script or
+  // links, carrying the pages' security policy. A page that failed part-way comes back
+  // as far as it was written, with the error.
+  std::pair<std::string, std::optional<temel::Hata>> RaporHTML(const rapor::Rapor& r) const;
 
   // Closed when the user closes the program from its page; the command line waits on it.
   Sinyal Kapat;
@@ -173,6 +182,8 @@ class Sunucu {
   // The report page and its sub pages under "rapor/"; `kalan` is the path after it.
   void raporGoster(Yazici& w, std::string_view kalan);
   void raporSayfasi(Yazici& w, const kayitliRapor& k, std::string_view id);
+  // The first line of a report's CSV file from sample data, or nothing.
+  std::string ornekCSVSatiri(const kayitliRapor& k) const;
   // Stores the report under a new id, the oldest going past the limit; returns the id.
   std::string raporSakla(kayitliRapor r);
 

@@ -125,7 +125,7 @@ void hazirlananlar(HtmlYazici& w, const Cerceve& c, const RaporVerisi& v) {
     w << "<li><a href=\"";
     w.Metin(yol) << "/stopaj.csv\">Stopaj (CSV)</a></li>";
   }
-  w << "</ul></details><p>";
+  w << "</ul></details><div class=\"eylemler\">";
   if (!v.Klasor.empty() && !v.OnInceleme) {
     w << "<form method=\"post\" action=\"";
     w.Metin(c.Kok) << "klasor-ac\">";
@@ -143,7 +143,7 @@ void hazirlananlar(HtmlYazici& w, const Cerceve& c, const RaporVerisi& v) {
     w << "<a class=\"dugme" << (v.Birincil ? Guvenli(" ikincil") : Guvenli("")) << "\" href=\"";
     w.Metin(c.Kok) << "\">Yeni mutabakat</a>";
   }
-  w << "</p></section>\n";
+  w << "</div></section>\n";
 }
 
 void notlar(HtmlYazici& w, const Cerceve& c, const RaporVerisi& v) {
