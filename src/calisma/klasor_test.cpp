@@ -1,7 +1,9 @@
 #include "calisma/klasor.h"
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 #include <filesystem>
 #include <functional>
@@ -17,10 +19,16 @@ using sistem::deneme::dosyaYaz;
 using sistem::deneme::GeciciKlasor;
 using sistem::deneme::resim;
 
-unsigned izin(const fs::path& yol) {
+// The mode of a folder the program made. Windows has no modes: a new folder takes its
+// parent's defaults there.
+void izinBekle(const fs::path& yol, unsigned izin) {
+#ifdef _WIN32
+  (void)yol, (void)izin;
+#else
   struct stat st {};
-  if (::lstat(yol.c_str(), &st) != 0) return 0;
-  return st.st_mode & 07777u;
+  ASSERT_EQ(::lstat(yol.c_str(), &st), 0) << yol;
+  EXPECT_EQ(st.st_mode & 07777u, izin) << yol;
+#endif
 }
 
 TEST(Ac, MakesTheFolderItsParentsAndMusteriler) {
@@ -30,7 +38,7 @@ TEST(Ac, MakesTheFolderItsParentsAndMusteriler) {
   ASSERT_TRUE(klasor) << klasor.error().Metin();
   EXPECT_EQ((*klasor)->Yol, yol);
   for (const char* ic : {"a", "a/b", "a/b/calisma", "a/b/calisma/musteriler"})
-    EXPECT_EQ(izin(g / ic), 0700u) << ic;
+    izinBekle(g / ic, 0700u);
   EXPECT_TRUE((*klasor)->Kapat());
   // Opening it again finds "musteriler" in place.
   auto yeniden = Ac(yol);
@@ -113,7 +121,7 @@ TEST(MusteriEkle, MakesTheCleanedNameOrRefusesAClash) {
   auto ad = k.MusteriEkle("  Mavi Çanta A.Ş. ");
   ASSERT_TRUE(ad) << ad.error().Metin();
   EXPECT_EQ(*ad, "Mavi Çanta A.Ş");
-  EXPECT_EQ(izin(g / "musteriler/Mavi Çanta A.Ş"), 0700u);
+  izinBekle(g / sistem::deneme::Utf8Yol("musteriler/Mavi Çanta A.Ş"), 0700u);
 
   fs::create_directory(g / "musteriler/cigdem");
   dosyaYaz(g / "musteriler/.ahmet", "");  // a junk name clashes all the same

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <filesystem>
 #include <string>
@@ -95,6 +94,8 @@ class TaramaTest : public ::testing::Test {
 };
 
 TEST_F(TaramaTest, DescribesEveryLevelWithoutFollowingALink) {
+  const temel::Zaman degisim = temel::Zaman::Unix(1790000000, 123456700);
+  sistem::deneme::DegisimKur(g / "musteriler/ayse/2026-01/banka/h.csv", degisim);
   const auto once = resim(g.yol());
   auto tarama = k->Tara();
   ASSERT_TRUE(tarama) << tarama.error().Metin();
@@ -143,10 +144,9 @@ TEST_F(TaramaTest, DescribesEveryLevelWithoutFollowingALink) {
   EXPECT_EQ(yaz(*tarama), beklenen);
   EXPECT_EQ(resim(g.yol()), once) << "a scan changes nothing";
 
-  const Dosya& d = tarama->Musteriler[0].Aylar[0].Dosyalar[0];
-  struct stat st {};
-  ASSERT_EQ(::lstat((g / d.Yol).c_str(), &st), 0);
-  EXPECT_EQ(d.Degisim, temel::Zaman::Unix(st.st_mtim.tv_sec, st.st_mtim.tv_nsec));
+  const Dosya& d = tarama->Musteriler[1].Aylar[0].Dosyalar[0];
+  EXPECT_EQ(d.Yol, "musteriler/ayse/2026-01/banka/h.csv");
+  EXPECT_EQ(d.Degisim, degisim);
 }
 
 TEST_F(TaramaTest, CandidatesAreScannedWhenThereAreAny) {

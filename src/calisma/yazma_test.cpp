@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/resource.h>
 #include <sys/stat.h>
+#endif
 
 #include <atomic>
 #include <csignal>
@@ -34,9 +36,12 @@ TEST_F(YazTest, ReplacesTheTargetAndRemovesAStaleTemporaryFile) {
   ASSERT_TRUE(k->yaz(hedef, "yeni"));
   EXPECT_EQ(dosyaOku(g / hedef), "yeni");
   EXPECT_FALSE(fs::exists(g / (hedef + ".yeni")));
+#ifndef _WIN32
+  // Windows has no modes: a new file takes its folder's defaults there.
   struct stat st {};
   ASSERT_EQ(::lstat((g / hedef).c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777u, 0600u);
+#endif
 }
 
 TEST_F(YazTest, RefusesWhatIsNotAPlainFileInARealFolder) {
@@ -82,8 +87,9 @@ TEST_F(YazTest, RefusesWhatIsNotAPlainFileInARealFolder) {
   }
 }
 
+#ifndef _WIN32
 // The file size limit of the process makes the write of the temporary file fail after
-// it was created, as a full disk would.
+// it was created, as a full disk would. Windows has no such limit.
 TEST_F(YazTest, AFailedWriteLeavesTheOldTargetWhole) {
   dosyaYaz(g / hedef, "eski");
   const auto once = resim(g.yol());
@@ -100,6 +106,7 @@ TEST_F(YazTest, AFailedWriteLeavesTheOldTargetWhole) {
   EXPECT_TRUE(sonuc.error().Metin().starts_with(hedef + " yazılamadı: ")) << sonuc.error().Metin();
   EXPECT_EQ(resim(g.yol()), once);
 }
+#endif
 
 // Two Klasor values on one folder, as a web request and a batch hold them: neither
 // writer may remove the other's temporary file, so every write succeeds and the target
