@@ -38,7 +38,7 @@ bool AsciiBaslar(std::string_view metin, std::string_view onek) {
 
 // What the watchdog knows of one connection.
 struct Baglanti {
-  int soket = -1;
+  sistem::SoketNo soket = sistem::kSoketYok;
   std::optional<Saat::time_point> baslikSiniri;  // none while a request is past its headers
   std::string hedef;                             // the raw target of the request being read
 };

@@ -170,6 +170,7 @@ TEST_F(GirdiTest, AuditSettingsWrittenAndReadBack) {
 }
 
 TEST_F(GirdiTest, ReadRefusals) {
+  if (const auto neden = sistem::deneme::BaglantisizNeden()) GTEST_SKIP() << *neden;
   const std::string bozuk = "oranlar.json okunamadı: dosya bozuk ya da başka bir sürümün";
   const std::string dosyaDegil = "oranlar.json okunamadı: bir dosya değil ya da bir bağlantı";
   const struct {
@@ -196,7 +197,7 @@ TEST_F(GirdiTest, ReadRefusals) {
       {"a link",
        [](const fs::path& d) {
          dosyaYaz(d.parent_path() / "gercek.json", R"({"surum": 1, "veri": []})");
-         fs::create_symlink("gercek.json", d);
+         sistem::deneme::BaglantiYap("gercek.json", d);
        },
        dosyaDegil},
       {"over 16 MiB",

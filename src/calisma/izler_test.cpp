@@ -138,6 +138,7 @@ TEST_F(IzTest, TheRatesPartDigestsOneLinePerRate) {
 }
 
 TEST_F(IzTest, AFilePartReadsOnlyABoundedPlainFile) {
+  if (const auto neden = sistem::deneme::BaglantisizNeden()) GTEST_SKIP() << *neden;
   EXPECT_EQ(k->dosyaIzi("A", "x.json"), "x.json:yok;");
   dosyaYaz(ayar("x.json"), "abc");
   EXPECT_EQ(k->dosyaIzi("A", "x.json"), "x.json:" + temel::Sha256Hex("abc") + ";");
@@ -146,7 +147,7 @@ TEST_F(IzTest, AFilePartReadsOnlyABoundedPlainFile) {
   fs::resize_file(ayar("x.json"), kAyarDosyasiSiniri + 1);
   EXPECT_EQ(k->dosyaIzi("A", "x.json"), "x.json:okunamadı;");
   fs::resize_file(ayar("x.json"), 3);
-  fs::create_symlink("x.json", ayar("bag.json"));
+  sistem::deneme::BaglantiYap("x.json", ayar("bag.json"));
   EXPECT_EQ(k->dosyaIzi("A", "bag.json"), "bag.json:okunamadı;");
   EXPECT_EQ(k->dosyaIzi("..", "x.json"), "x.json:okunamadı;");
 }
@@ -217,6 +218,7 @@ TEST_F(GuncelTest, ACopiedMonthStaysCurrentAndIsRewrittenOnce) {
 }
 
 TEST_F(GuncelTest, WhatMakesASummaryStale) {
+  if (const auto neden = sistem::deneme::BaglantisizNeden()) GTEST_SKIP() << *neden;
   const auto degistir = [&](const std::function<void(Ozet&)>& f) {
     auto o = k->OzetOku("A", "2026-10");
     ASSERT_TRUE(o);
@@ -252,7 +254,7 @@ TEST_F(GuncelTest, WhatMakesASummaryStale) {
       {"a file grown into a link",
        [&] {
          fs::rename(ay / "banka/banka_ekim.csv", g / "disarida.csv");
-         fs::create_symlink(g / "disarida.csv", ay / "banka/banka_ekim.csv");
+         sistem::deneme::BaglantiYap(g / "disarida.csv", ay / "banka/banka_ekim.csv");
        }},
   };
   for (const Durum& d : durumlar) {

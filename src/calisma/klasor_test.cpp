@@ -56,6 +56,7 @@ TEST(Ac, RefusesAMusterilerThatIsNoFolder) {
 }
 
 TEST(AcMevcut, TellsAMissingFolderFromOneThatIsNoWorkingFolder) {
+  if (const auto neden = sistem::deneme::BaglantisizNeden()) GTEST_SKIP() << *neden;
   GeciciKlasor dis;
   fs::create_directory(dis / "hedef");
   const struct {
@@ -75,7 +76,7 @@ TEST(AcMevcut, TellsAMissingFolderFromOneThatIsNoWorkingFolder) {
       {"musteriler a link",
        [&](const fs::path& y) {
          fs::create_directory(y);
-         fs::create_directory_symlink(dis / "hedef", y / "musteriler");
+         sistem::deneme::KlasorBaglantisiYap(dis / "hedef", y / "musteriler");
        },
        &ErrCalismaKlasoruDegil},
   };
@@ -103,9 +104,10 @@ TEST(AcMevcut, TellsAMissingFolderFromOneThatIsNoWorkingFolder) {
 }
 
 TEST(AcMevcut, OpensAWorkingFolderReachedThroughALink) {
+  if (const auto neden = sistem::deneme::BaglantisizNeden()) GTEST_SKIP() << *neden;
   GeciciKlasor g;
   fs::create_directories(g / "gercek/musteriler");
-  fs::create_directory_symlink(g / "gercek", g / "bag");
+  sistem::deneme::KlasorBaglantisiYap(g / "gercek", g / "bag");
   auto klasor = AcMevcut((g / "bag").string());
   ASSERT_TRUE(klasor) << klasor.error().Metin();
   EXPECT_TRUE((*klasor)->MusteriEkle("Ayşe"));

@@ -223,13 +223,14 @@ TEST(MetinGecerli, CountsCharactersAndRefusesControls) {
 }
 
 TEST_F(MarkaTest, TheBrandFileMustBeAPlainFile) {
+  if (const auto neden = sistem::deneme::BaglantisizNeden()) GTEST_SKIP() << *neden;
   fs::create_directory(g / "marka.json");
   auto m = k->MarkaOku();
   ASSERT_FALSE(m);
   EXPECT_EQ(m.error().Metin(), "marka.json: bir dosya değil ya da bir bağlantı (kısayol)");
   fs::remove(g / "marka.json");
   dosyaYaz(g / "gercek.json", markaJson("A", "", ""));
-  fs::create_symlink("gercek.json", g / "marka.json");
+  sistem::deneme::BaglantiYap("gercek.json", g / "marka.json");
   m = k->MarkaOku();
   ASSERT_FALSE(m);
   EXPECT_EQ(m.error().Metin(), "marka.json: bir dosya değil ya da bir bağlantı (kısayol)");

@@ -125,6 +125,7 @@ TEST_F(OzetTest, MembersAreFoundWhateverTheirCaseAndOthersIgnored) {
 }
 
 TEST_F(OzetTest, ReadRefusals) {
+  if (const auto neden = sistem::deneme::BaglantisizNeden()) GTEST_SKIP() << *neden;
   const std::string cokBuyuk =
       "A/2026-10/ozet.json okunamadı: bir dosya değil, bir bağlantı ya da çok büyük";
   const std::string eski = "A/2026-10/ozet.json: özet programın önceki bir sürümüyle yazılmış";
@@ -153,7 +154,7 @@ TEST_F(OzetTest, ReadRefusals) {
       {"a link to a summary",
        [](const fs::path& d) {
          dosyaYaz(d.parent_path() / "gercek.json", R"({"surum": 7})");
-         fs::create_symlink("gercek.json", d);
+         sistem::deneme::BaglantiYap("gercek.json", d);
        },
        cokBuyuk, false},
   };

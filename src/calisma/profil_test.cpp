@@ -48,6 +48,7 @@ TEST_F(ProfilTest, WrittenAndReadBack) {
 }
 
 TEST_F(ProfilTest, ReadRefusals) {
+  if (const auto neden = sistem::deneme::BaglantisizNeden()) GTEST_SKIP() << *neden;
   const std::string degil = "profil.json okunamadı: bir dosya değil, bir bağlantı ya da çok büyük";
   const struct {
     const char* ad;
@@ -58,7 +59,7 @@ TEST_F(ProfilTest, ReadRefusals) {
       {"a link to a readable profile",
        [](const fs::path& m) {
          dosyaYaz(m / "baska.json", musteri::Ayar{}.JSON());
-         fs::create_symlink("baska.json", m / "profil.json");
+         sistem::deneme::BaglantiYap("baska.json", m / "profil.json");
        },
        degil},
       {"over 16 MiB",

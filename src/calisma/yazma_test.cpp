@@ -45,6 +45,7 @@ TEST_F(YazTest, ReplacesTheTargetAndRemovesAStaleTemporaryFile) {
 }
 
 TEST_F(YazTest, RefusesWhatIsNotAPlainFileInARealFolder) {
+  if (const auto neden = sistem::deneme::BaglantisizNeden()) GTEST_SKIP() << *neden;
   const struct {
     const char* ad;
     void (*kur)(const fs::path& kok, const std::string& hedef);
@@ -55,13 +56,13 @@ TEST_F(YazTest, RefusesWhatIsNotAPlainFileInARealFolder) {
        "musteriler/A/2026-10/ozet.json yazılamadı: bu adda bir bağlantı (kısayol) ya da klasör "
        "var; onu kaldırın"},
       {"target a link",
-       [](const fs::path& kok, const std::string& h) { fs::create_symlink("x", kok / h); },
+       [](const fs::path& kok, const std::string& h) { sistem::deneme::BaglantiYap("x", kok / h); },
        "musteriler/A/2026-10/ozet.json yazılamadı: bu adda bir bağlantı (kısayol) ya da klasör "
        "var; onu kaldırın"},
       {"parent a link",
        [](const fs::path& kok, const std::string&) {
          fs::rename(kok / "musteriler/A/2026-10", kok / "musteriler/A/gercek");
-         fs::create_directory_symlink("gercek", kok / "musteriler/A/2026-10");
+         sistem::deneme::KlasorBaglantisiYap("gercek", kok / "musteriler/A/2026-10");
        },
        "musteriler/A/2026-10/ozet.json yazılamadı: klasörü bir klasör değil ya da bir bağlantı "
        "(kısayol)"},
@@ -110,24 +111,29 @@ TEST_F(YazTest, AFailedWriteLeavesTheOldTargetWhole) {
 
 // Two Klasor values on one folder, as a web request and a batch hold them: neither
 // writer may remove the other's temporary file, so every write succeeds and the target
-// always holds one writer's whole content.
+// always holds one writer's whole content. On Windows a file cannot be replaced while
+// another program has it open, as the test's reader does now and then: such a write
+// fails, and leaves the target whole all the same.
 TEST_F(YazTest, WritersOfOneTargetTakeTurns) {
   auto ikinci = AcMevcut(g.yol().string());
   ASSERT_TRUE(ikinci);
   const std::string a(64 * 1024, 'a'), b(64 * 1024, 'b');
-  std::atomic<int> hatalar{0};
+  std::atomic<int> yazilamayan{0}, bozuk{0};
   auto yazar = [&](const Klasor& klasor, const std::string& icerik) {
     for (int i = 0; i < 200; ++i) {
-      if (!klasor.yaz(hedef, icerik)) ++hatalar;
+      if (!klasor.yaz(hedef, icerik)) ++yazilamayan;
       const std::string okunan = dosyaOku(g / hedef);
-      if (okunan != a && okunan != b) ++hatalar;
+      if (okunan != a && okunan != b) ++bozuk;
     }
   };
   {
     std::jthread t1(yazar, std::cref(*k), std::cref(a));
     std::jthread t2(yazar, std::cref(**ikinci), std::cref(b));
   }
-  EXPECT_EQ(hatalar.load(), 0);
+  EXPECT_EQ(bozuk.load(), 0);
+#ifndef _WIN32
+  EXPECT_EQ(yazilamayan.load(), 0);
+#endif
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <utility>
 
+#include "sistem/baglanti_test.h"
+
 namespace sistem {
 namespace {
 
@@ -13,6 +15,9 @@ TEST(DinlemeSoketi, ListensOnAFreePortThatNoOtherSocketTakesMeanwhile) {
   const int port = ilk->Port();
   EXPECT_GT(port, 0);
   EXPECT_GE(ilk->Tanitici(), 0);
+
+  // A client reaches it over the loopback address.
+  EXPECT_TRUE(deneme::Baglanti(port).Bagli());
 
   auto ikinci = DinlemeSoketi::Ac(port);
   ASSERT_FALSE(ikinci);

@@ -39,4 +39,15 @@ std::string SistemMesaji(DWORD kod) {
   return sonuc;
 }
 
+std::string GenelMesaj(std::errc hata) {
+  switch (hata) {
+    case std::errc::too_many_symbolic_link_levels:
+      return "Too many levels of symbolic links";
+    case std::errc::address_in_use:
+      return "Address already in use";
+    default:
+      return std::make_error_code(hata).message();
+  }
+}
+
 }  // namespace sistem::windows

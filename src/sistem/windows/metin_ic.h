@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace sistem::windows {
 
@@ -15,5 +16,8 @@ std::wstring Genislet(std::string_view metin);
 std::string Daralt(std::wstring_view metin);
 // The system's message for an error code, without its closing line break.
 std::string SistemMesaji(DWORD kod);
+// The words every other system has for a failure they share with this one; the C
+// library here knows only the oldest of them.
+std::string GenelMesaj(std::errc hata);
 
 }  // namespace sistem::windows

@@ -17,7 +17,7 @@ namespace {
 // system; the rest in Windows' own.
 Sorun sorun(DWORD kod) {
   const auto genel = [](std::errc e, const temel::HataTuru* tur = nullptr) {
-    return Sorun{std::make_error_code(e).message(), tur};
+    return Sorun{windows::GenelMesaj(e), tur};
   };
   switch (kod) {
     case ERROR_FILE_NOT_FOUND:
@@ -40,7 +40,7 @@ std::unexpected<Sorun> basarisiz(NTSTATUS durum) {
   return std::unexpected(sorun(RtlNtStatusToDosError(durum)));
 }
 std::unexpected<Sorun> basarisiz(std::errc e, const temel::HataTuru* tur = nullptr) {
-  return std::unexpected(Sorun{std::make_error_code(e).message(), tur});
+  return std::unexpected(Sorun{windows::GenelMesaj(e), tur});
 }
 // Every open below a root refuses to follow a link (any reparse point), and says so as
 // the other systems do.

@@ -15,12 +15,6 @@ namespace sistem {
 
 namespace {
 
-// A socket is a kernel handle, and Windows keeps those below 2^32 so that 32-bit code
-// may hold them: an int carries it, as on every other system.
-SOCKET soket(int s) { return static_cast<SOCKET>(static_cast<unsigned>(s)); }
-
-void kapat(int s) { closesocket(soket(s)); }
-
 // Winsock serves a process once it has been started there, once.
 bool winsockHazir() {
   static const bool hazir = [] {
@@ -33,30 +27,32 @@ bool winsockHazir() {
 }  // namespace
 
 DinlemeSoketi::DinlemeSoketi(DinlemeSoketi&& o) noexcept
-    : soket_(std::exchange(o.soket_, -1)), port_(o.port_) {}
+    : soket_(std::exchange(o.soket_, kSoketYok)), port_(o.port_) {}
 
 DinlemeSoketi& DinlemeSoketi::operator=(DinlemeSoketi&& o) noexcept {
   if (this != &o) {
-    if (soket_ >= 0) kapat(soket_);
-    soket_ = std::exchange(o.soket_, -1);
+    if (soket_ != kSoketYok) closesocket(soket_);
+    soket_ = std::exchange(o.soket_, kSoketYok);
     port_ = o.port_;
   }
   return *this;
 }
 
 DinlemeSoketi::~DinlemeSoketi() {
-  if (soket_ >= 0) kapat(soket_);
+  if (soket_ != kSoketYok) closesocket(soket_);
 }
 
-int DinlemeSoketi::Birak() { return std::exchange(soket_, -1); }
+SoketNo DinlemeSoketi::Birak() { return std::exchange(soket_, kSoketYok); }
 
 temel::HataVeya<DinlemeSoketi> DinlemeSoketi::Ac(int port) {
   if (port < 0 || port > 65535)
     return std::unexpected(temel::Hataf("listen tcp: address %d: invalid port", port));
   auto hata = [port](const char* islem) {
-    return std::unexpected(
-        temel::Hataf("listen tcp 127.0.0.1:%d: %s: %s", port, islem,
-                     windows::SistemMesaji(static_cast<DWORD>(WSAGetLastError()))));
+    const int kod = WSAGetLastError();
+    // A port taken is a failure every system reports, in the same words.
+    const std::string neden = kod == WSAEADDRINUSE ? windows::GenelMesaj(std::errc::address_in_use)
+                                                   : windows::SistemMesaji(static_cast<DWORD>(kod));
+    return std::unexpected(temel::Hataf("listen tcp 127.0.0.1:%d: %s: %s", port, islem, neden));
   };
   if (!winsockHazir()) return hata("WSAStartup");
   // Not inherited by the programs this one starts.
@@ -64,7 +60,7 @@ temel::HataVeya<DinlemeSoketi> DinlemeSoketi::Ac(int port) {
                               WSA_FLAG_OVERLAPPED | WSA_FLAG_NO_HANDLE_INHERIT);
   if (s == INVALID_SOCKET) return hata("socket");
   // The owner holds the socket from here, so every failure below closes it.
-  DinlemeSoketi d(static_cast<int>(s));
+  DinlemeSoketi d(s);
   // No other program may take the port over while it is served here. Windows binds a
   // port whose earlier connections wait in TIME_WAIT without being asked.
   const BOOL evet = TRUE;
@@ -83,8 +79,8 @@ temel::HataVeya<DinlemeSoketi> DinlemeSoketi::Ac(int port) {
   return d;
 }
 
-void SoketiKes(int s) { shutdown(soket(s), SD_BOTH); }
+void SoketiKes(SoketNo soket) { shutdown(soket, SD_BOTH); }
 
-void SoketiKapat(int s) { kapat(s); }
+void SoketiKapat(SoketNo soket) { closesocket(soket); }
 
 }  // namespace sistem
