@@ -36,11 +36,11 @@ class GelenTest : public deneme::KlasorTesti {
 };
 
 TEST_F(GelenTest, WithoutAFolderOrWithALinkNothingIsRead) {
-  if (const auto neden = sistem::deneme::BaglantisizNeden()) GTEST_SKIP() << *neden;
   GelenOkunan o = oku();
   EXPECT_TRUE(o.Gelenler.empty());
   EXPECT_TRUE(o.Notlar.empty());
 
+  if (const auto neden = sistem::deneme::BaglantisizNeden()) GTEST_SKIP() << *neden;
   fs::create_directories(g / "baska");
   dosyaYaz(g / "baska/a.csv", "a");
   sistem::deneme::KlasorBaglantisiYap(g / "baska", gelen);

@@ -170,7 +170,6 @@ TEST_F(GirdiTest, AuditSettingsWrittenAndReadBack) {
 }
 
 TEST_F(GirdiTest, ReadRefusals) {
-  if (const auto neden = sistem::deneme::BaglantisizNeden()) GTEST_SKIP() << *neden;
   const std::string bozuk = "oranlar.json okunamadı: dosya bozuk ya da başka bir sürümün";
   const std::string dosyaDegil = "oranlar.json okunamadı: bir dosya değil ya da bir bağlantı";
   const struct {
@@ -208,10 +207,11 @@ TEST_F(GirdiTest, ReadRefusals) {
        },
        "oranlar.json okunamadı: dosya okunurken büyüdü; yeniden çalıştırın"},
   };
+  sistem::deneme::BaglantiliSatirlar baglantili;
   for (const auto& d : durumlar) {
     GeciciKlasor kendi;
     fs::create_directories(kendi / "musteriler/A");
-    d.kur(kendi / "musteriler/A/oranlar.json");
+    if (!baglantili.Kur(d.ad, [&] { d.kur(kendi / "musteriler/A/oranlar.json"); })) continue;
     auto klasor = AcMevcut(kendi.yol().string());
     ASSERT_TRUE(klasor) << d.ad;
     auto oranlar = (*klasor)->OranlarOku("A");
@@ -222,6 +222,7 @@ TEST_F(GirdiTest, ReadRefusals) {
       EXPECT_EQ(oranlar.error().Metin(), d.hata) << d.ad;
     }
   }
+  baglantili.Bitir();
 }
 
 TEST_F(GirdiTest, VATRatesLieBetween0And100Percent) {

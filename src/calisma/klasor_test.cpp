@@ -56,7 +56,6 @@ TEST(Ac, RefusesAMusterilerThatIsNoFolder) {
 }
 
 TEST(AcMevcut, TellsAMissingFolderFromOneThatIsNoWorkingFolder) {
-  if (const auto neden = sistem::deneme::BaglantisizNeden()) GTEST_SKIP() << *neden;
   GeciciKlasor dis;
   fs::create_directory(dis / "hedef");
   const struct {
@@ -80,10 +79,11 @@ TEST(AcMevcut, TellsAMissingFolderFromOneThatIsNoWorkingFolder) {
        },
        &ErrCalismaKlasoruDegil},
   };
+  sistem::deneme::BaglantiliSatirlar baglantili;
   for (const auto& d : durumlar) {
     GeciciKlasor g;
     const std::string yol = (g / "calisma").string();
-    d.kur(yol);
+    if (!baglantili.Kur(d.ad, [&] { d.kur(yol); })) continue;
     const auto once = resim(g.yol());
     auto klasor = AcMevcut(yol);
     ASSERT_FALSE(klasor) << d.ad;
@@ -101,6 +101,7 @@ TEST(AcMevcut, TellsAMissingFolderFromOneThatIsNoWorkingFolder) {
     EXPECT_FALSE(sarili.Mi(diger)) << d.ad;
     EXPECT_EQ(resim(g.yol()), once) << d.ad << ": nothing may be made";
   }
+  baglantili.Bitir();
 }
 
 TEST(AcMevcut, OpensAWorkingFolderReachedThroughALink) {

@@ -125,7 +125,6 @@ TEST_F(OzetTest, MembersAreFoundWhateverTheirCaseAndOthersIgnored) {
 }
 
 TEST_F(OzetTest, ReadRefusals) {
-  if (const auto neden = sistem::deneme::BaglantisizNeden()) GTEST_SKIP() << *neden;
   const std::string cokBuyuk =
       "A/2026-10/ozet.json okunamadı: bir dosya değil, bir bağlantı ya da çok büyük";
   const std::string eski = "A/2026-10/ozet.json: özet programın önceki bir sürümüyle yazılmış";
@@ -158,10 +157,11 @@ TEST_F(OzetTest, ReadRefusals) {
        },
        cokBuyuk, false},
   };
+  sistem::deneme::BaglantiliSatirlar baglantili;
   for (const auto& d : durumlar) {
     GeciciKlasor kendi;
     fs::create_directories(kendi / "musteriler/A/2026-10");
-    d.kur(kendi / yol);
+    if (!baglantili.Kur(d.ad, [&] { d.kur(kendi / yol); })) continue;
     auto klasor = AcMevcut(kendi.yol().string());
     ASSERT_TRUE(klasor) << d.ad;
     auto o = (*klasor)->OzetOku("A", "2026-10");
@@ -169,6 +169,7 @@ TEST_F(OzetTest, ReadRefusals) {
     EXPECT_EQ(o.error().Metin(), d.hata) << d.ad;
     EXPECT_EQ(o.error().Mi(EskiSurumHatasi), d.eskiSurum) << d.ad;
   }
+  baglantili.Bitir();
 }
 
 TEST_F(OzetTest, ASummaryOfExactly16MiBIsRead) {

@@ -48,7 +48,6 @@ TEST_F(ProfilTest, WrittenAndReadBack) {
 }
 
 TEST_F(ProfilTest, ReadRefusals) {
-  if (const auto neden = sistem::deneme::BaglantisizNeden()) GTEST_SKIP() << *neden;
   const std::string degil = "profil.json okunamadı: bir dosya değil, bir bağlantı ya da çok büyük";
   const struct {
     const char* ad;
@@ -72,10 +71,11 @@ TEST_F(ProfilTest, ReadRefusals) {
       {"another version", [](const fs::path& m) { dosyaYaz(m / "profil.json", R"({"surum": 1})"); },
        "müşteri profili okunamadı: sürümü 1, bu program 2 okur"},
   };
+  sistem::deneme::BaglantiliSatirlar baglantili;
   for (const auto& d : durumlar) {
     sistem::deneme::GeciciKlasor kendi;
     fs::create_directories(kendi / "musteriler/A");
-    d.kur(kendi / "musteriler/A");
+    if (!baglantili.Kur(d.ad, [&] { d.kur(kendi / "musteriler/A"); })) continue;
     auto klasor = AcMevcut(kendi.yol().string());
     ASSERT_TRUE(klasor) << d.ad;
     auto ayar = (*klasor)->AyarOku("A");
@@ -85,6 +85,7 @@ TEST_F(ProfilTest, ReadRefusals) {
   auto ayar = k->AyarOku("A ");
   ASSERT_FALSE(ayar);
   EXPECT_EQ(ayar.error().Metin(), "müşteri adı geçersiz: \"A \"");
+  baglantili.Bitir();
 }
 
 }  // namespace

@@ -45,7 +45,6 @@ TEST_F(YazTest, ReplacesTheTargetAndRemovesAStaleTemporaryFile) {
 }
 
 TEST_F(YazTest, RefusesWhatIsNotAPlainFileInARealFolder) {
-  if (const auto neden = sistem::deneme::BaglantisizNeden()) GTEST_SKIP() << *neden;
   const struct {
     const char* ad;
     void (*kur)(const fs::path& kok, const std::string& hedef);
@@ -74,10 +73,11 @@ TEST_F(YazTest, RefusesWhatIsNotAPlainFileInARealFolder) {
        "musteriler/A/2026-10/ozet.json yazılamadı: musteriler/A/2026-10/ozet.json.yeni "
        "silinemedi: "},
   };
+  sistem::deneme::BaglantiliSatirlar baglantili;
   for (const auto& d : durumlar) {
     GeciciKlasor kendi;
     fs::create_directories(kendi / "musteriler/A/2026-10");
-    d.kur(kendi.yol(), hedef);
+    if (!baglantili.Kur(d.ad, [&] { d.kur(kendi.yol(), hedef); })) continue;
     auto klasor = AcMevcut(kendi.yol().string());
     ASSERT_TRUE(klasor) << d.ad;
     const auto once = resim(kendi.yol());
@@ -86,6 +86,7 @@ TEST_F(YazTest, RefusesWhatIsNotAPlainFileInARealFolder) {
     EXPECT_TRUE(sonuc.error().Metin().starts_with(d.hata)) << d.ad << ": " << sonuc.error().Metin();
     EXPECT_EQ(resim(kendi.yol()), once) << d.ad << ": the old state stays";
   }
+  baglantili.Bitir();
 }
 
 #ifndef _WIN32

@@ -156,21 +156,20 @@ TEST_F(YerlestirTest, APartyFolderThatIsALinkIsNotEntered) {
 }
 
 TEST_F(YerlestirTest, AnEntryAppearingAtTheTargetIsLeftAlone) {
+  koy("2026-10/banka/b.csv", "başkasının");
+  const auto yeniden = yeniDosya(k->kok(), y10 + "banka/b.csv", "a", temel::Sha256Hex("a"));
+  ASSERT_FALSE(yeniden);
+  EXPECT_EQ(yeniden.error().Metin(), "b.csv zaten var; üzerine yazılmadı");
+  EXPECT_EQ(dosyaOku(ayse / "2026-10/banka/b.csv"), "başkasının");
+
   if (const auto neden = sistem::deneme::BaglantisizNeden()) GTEST_SKIP() << *neden;
   // A dangling link is no file of the month, so the name looks free until the write.
-  fs::create_directories(ayse / "2026-10/banka");
   sistem::deneme::BaglantiYap(g / "yok.csv", ayse / "2026-10/banka/a.csv");
-  koy("2026-10/banka/b.csv", "başkasının");
   const auto s = yerlestir({istek("a.csv", "a", uygula::TurBanka, "", "2026-10")});
   EXPECT_EQ(ozet(s),
             std::vector<std::string>{"a.csv | hata | a.csv zaten var; üzerine yazılmadı | "});
   EXPECT_TRUE(fs::is_symlink(ayse / "2026-10/banka/a.csv"));
   EXPECT_FALSE(fs::exists(g / "yok.csv"));
-
-  const auto yeniden = yeniDosya(k->kok(), y10 + "banka/b.csv", "a", temel::Sha256Hex("a"));
-  ASSERT_FALSE(yeniden);
-  EXPECT_EQ(yeniden.error().Metin(), "b.csv zaten var; üzerine yazılmadı");
-  EXPECT_EQ(dosyaOku(ayse / "2026-10/banka/b.csv"), "başkasının");
 }
 
 TEST_F(YerlestirTest, AFileThatDoesNotReadBackIsRemoved) {

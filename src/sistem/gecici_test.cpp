@@ -1,5 +1,7 @@
 #include "sistem/gecici_test.h"
 
+#include <gtest/gtest.h>
+
 #ifdef _WIN32
 #include <windows.h>
 #else
@@ -40,6 +42,7 @@ std::optional<std::string> BaglantisizNeden() {
 namespace {
 
 void bagla(const fs::path& hedef, const fs::path& yol, DWORD tur) {
+  if (const auto neden = BaglantisizNeden()) throw BaglantiYok(*neden);
   // Links made without the administrator's right need the developer mode of Windows 10.
   if (!CreateSymbolicLinkW(yol.c_str(), hedef.lexically_normal().make_preferred().c_str(),
                            tur | SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE))
@@ -85,5 +88,21 @@ void DegisimKur(const fs::path& yol, temel::Zaman zaman) {
 }
 
 #endif
+
+bool BaglantiliSatirlar::Kur(std::string_view satir, const std::function<void()>& kur) {
+  try {
+    kur();
+    return true;
+  } catch (const BaglantiYok& e) {
+    neden_ = e.what();
+    satirlar_ += satirlar_.empty() ? "" : ", ";
+    satirlar_ += satir;
+    return false;
+  }
+}
+
+void BaglantiliSatirlar::Bitir() const {
+  if (!satirlar_.empty()) GTEST_SKIP() << neden_ << " (left out: " << satirlar_ << ")";
+}
 
 }  // namespace sistem::deneme

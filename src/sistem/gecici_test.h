@@ -2,9 +2,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -63,9 +65,30 @@ inline std::string dosyaOku(const fs::path& yol) {
 std::optional<std::string> BaglantisizNeden();
 
 // A symbolic link at `yol` to `hedef` (relative to the link's folder, or absolute), to a
-// file or to a folder; Windows tells the two apart when the link is made.
+// file or to a folder; Windows tells the two apart when the link is made. Where links
+// cannot be shown they throw BaglantiYok.
 void BaglantiYap(const fs::path& hedef, const fs::path& yol);
 void KlasorBaglantisiYap(const fs::path& hedef, const fs::path& yol);
+
+struct BaglantiYok : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// The rows of a table test that make links, where links cannot be shown: each is left
+// out, and once the other rows have run the test ends as skipped, naming them with the
+// reason.
+class BaglantiliSatirlar {
+ public:
+  // Runs a row's preparation; false when it would make a link here, and the row is left
+  // out.
+  bool Kur(std::string_view satir, const std::function<void()>& kur);
+  // Skips the test when a row was left out; called once the rows have run.
+  void Bitir() const;
+
+ private:
+  std::string neden_;
+  std::string satirlar_;
+};
 
 // Sets a file's last modification time, to the step the system keeps.
 void DegisimKur(const fs::path& yol, temel::Zaman zaman);
