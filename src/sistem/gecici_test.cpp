@@ -4,9 +4,12 @@
 
 #ifdef _WIN32
 #include <windows.h>
+// After windows.h, which it needs.
+#include <aclapi.h>
 #else
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 #include <random>
@@ -31,13 +34,44 @@ GeciciKlasor::GeciciKlasor() {
 
 #ifdef _WIN32
 
-std::optional<std::string> BaglantisizNeden() {
+namespace {
+
+bool wineMi() {
   const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
-  if (ntdll != nullptr && GetProcAddress(ntdll, "wine_get_version") != nullptr)
+  return ntdll != nullptr && GetProcAddress(ntdll, "wine_get_version") != nullptr;
+}
+
+// Sets the folder's own access list: an empty one denies everyone, none given takes the
+// parent's again.
+void erisimListesi(const fs::path& klasor, bool bos) {
+  ACL liste;
+  if (!InitializeAcl(&liste, sizeof liste, ACL_REVISION)) throw std::runtime_error("InitializeAcl");
+  std::wstring yol = klasor.wstring();
+  const DWORD sonuc = SetNamedSecurityInfoW(
+      yol.data(), SE_FILE_OBJECT,
+      DACL_SECURITY_INFORMATION |
+          (bos ? PROTECTED_DACL_SECURITY_INFORMATION : UNPROTECTED_DACL_SECURITY_INFORMATION),
+      nullptr, nullptr, &liste, nullptr);
+  if (sonuc != ERROR_SUCCESS) throw std::runtime_error("SetNamedSecurityInfoW");
+}
+
+}  // namespace
+
+std::optional<std::string> BaglantisizNeden() {
+  if (wineMi())
     return "wine keeps no Windows links (reparse points): it shows the Unix links in its "
            "folders as the entries they point to";
   return std::nullopt;
 }
+
+std::optional<std::string> ErisimsizNeden() {
+  if (wineMi()) return "wine enforces no access lists";
+  return std::nullopt;
+}
+
+void ErisimiKapat(const fs::path& klasor) { erisimListesi(klasor, true); }
+
+void ErisimiAc(const fs::path& klasor) { erisimListesi(klasor, false); }
 
 namespace {
 
@@ -74,6 +108,15 @@ void DegisimKur(const fs::path& yol, temel::Zaman zaman) {
 #else
 
 std::optional<std::string> BaglantisizNeden() { return std::nullopt; }
+
+std::optional<std::string> ErisimsizNeden() {
+  if (::geteuid() == 0) return "root passes every permission check";
+  return std::nullopt;
+}
+
+void ErisimiKapat(const fs::path& klasor) { fs::permissions(klasor, fs::perms::none); }
+
+void ErisimiAc(const fs::path& klasor) { fs::permissions(klasor, fs::perms::owner_all); }
 
 void BaglantiYap(const fs::path& hedef, const fs::path& yol) { fs::create_symlink(hedef, yol); }
 

@@ -90,6 +90,13 @@ class BaglantiliSatirlar {
   std::string satirlar_;
 };
 
+// Why a folder's access cannot be denied to this test, or nothing where it can; then
+// ErisimiKapat denies every access to the folder, through its modes or its access list,
+// and ErisimiAc gives it back.
+std::optional<std::string> ErisimsizNeden();
+void ErisimiKapat(const fs::path& klasor);
+void ErisimiAc(const fs::path& klasor);
+
 // Sets a file's last modification time, to the step the system keeps.
 void DegisimKur(const fs::path& yol, temel::Zaman zaman);
 

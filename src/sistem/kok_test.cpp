@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 #ifndef _WIN32
 #include <sys/stat.h>
-#include <unistd.h>
 #endif
 
 #include <chrono>
@@ -497,22 +496,17 @@ TEST_F(KokTest, OneRootServesSeveralThreads) {
 }
 
 TEST_F(KokTest, ReportsAPermissionFailure) {
-#ifdef _WIN32
-  GTEST_SKIP() << "Windows denies access through a folder's access list, not its modes, and "
-                  "wine enforces no access lists";
-#else
-  if (::geteuid() == 0) GTEST_SKIP() << "root passes every permission check";
+  if (const auto neden = deneme::ErisimsizNeden()) GTEST_SKIP() << *neden;
   fs::create_directory(k / "kilitli");
-  fs::permissions(k / "kilitli", fs::perms::none);
+  deneme::ErisimiKapat(k / "kilitli");
   const auto liste = kok.Listele("kilitli");
   auto olustur = kok.Olustur("kilitli/yeni", 0600);
-  fs::permissions(k / "kilitli", fs::perms::owner_all);
+  deneme::ErisimiAc(k / "kilitli");
   ASSERT_FALSE(liste.Durum);
   EXPECT_FALSE(liste.Durum.error().Mi(Yok));
   EXPECT_EQ(liste.Durum.error().Metin(), "readdir kilitli: Permission denied");
   ASSERT_FALSE(olustur);
   EXPECT_EQ(olustur.error().Metin(), "create kilitli/yeni: Permission denied");
-#endif
 }
 
 }  // namespace
