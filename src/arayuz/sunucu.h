@@ -1,18 +1,29 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "arayuz/depo.h"
 #include "arayuz/http.h"
 #include "temel/hata.h"
 #include "temel/zaman.h"
 
+namespace calisma {
+class Klasor;
+struct Secenek;
+}  // namespace calisma
+
 namespace arayuz {
+
+class Toplu;
+struct ayKaydi;
 
 namespace deneme {
 struct SunucuErisimi;
@@ -23,6 +34,8 @@ class Sinyal {
  public:
   void Kapat();
   void Bekle() const;
+  // Waits at most that long; true when it was closed.
+  bool Bekle(std::chrono::milliseconds sure) const;
   bool KapaliMi() const;
 
  private:
@@ -56,6 +69,8 @@ class Sunucu {
 
   // Fails only when the random source gives no token.
   static temel::HataVeya<std::unique_ptr<Sunucu>> Yeni(Saat simdi);
+  // A batch still running goes on without the server and writes nothing of it.
+  ~Sunucu();
 
   // Listens on 127.0.0.1 at the port (0: any free port) and records the address that
   // the request gate compares the Host header with.
@@ -70,6 +85,21 @@ class Sunucu {
   friend struct deneme::SunucuErisimi;
 
   Sunucu() = default;
+
+  // Starts a batch over the folder on a task of its own when the batch slot is free;
+  // the signal closes when it ends. None when the slot is taken or the folder does not
+  // open.
+  std::shared_ptr<const Sinyal> topluBaslat(const std::string& yol, bool kendiliginden,
+                                            calisma::Secenek secenek);
+  // Whether the dashboard of the folder processes months on its own now.
+  bool kendiligindenAcik(const calisma::Klasor& klasor, const std::string& yol);
+  // Starts a batch of the months whose inputs changed since they were last tried, and
+  // gives it a moment; true when one started.
+  bool kendiligindenIsle(const calisma::Klasor& klasor, const std::string& yol,
+                         std::span<const ayKaydi> kayitlar);
+  void gunlugeYaz(const std::string& yol, std::string metin);
+  // The folder's log lines, newest first.
+  std::vector<GunlukSatiri> gunlukOf(const std::string& yol);
 
   // The working folder a request names in its "klasor" field, trimmed; a POST makes it
   // the remembered one. Without the field, the remembered folder.
@@ -93,6 +123,8 @@ class Sunucu {
   // Held through a whole upload, file check, placing, month opening or candidate run;
   // always taken before mu.
   std::mutex yukleKilidi;
+
+  std::shared_ptr<Toplu> toplu;  // the batch slot, under a lock of its own
 };
 
 }  // namespace arayuz
