@@ -85,8 +85,7 @@ temel::HataVeya<panoOkuma> panoOku(const calisma::Klasor& klasor) {
   std::vector<std::vector<ayKaydi>> yuvalar(musteriler.size());
   // Each task writes only the slot of the customer it took; the slots are read after
   // every task ended.
-  paralelYap(musteriler.size(),
-             calisma::isciSayisi(musteriler.size(), sistem::Islemciler().size()),
+  paralelYap(musteriler.size(), calisma::isciSayisi(musteriler.size(), sistem::Islemciler().size()),
              [&](std::size_t i) {
                yuvalar[i] = musteriKayitlari(klasor, musteriler[i].Ad, musteriler[i].Aylar);
              });
@@ -163,8 +162,9 @@ panoSatiri panoSatiriOf(const ayKaydi& kayit) {
   if (kayit.Eskidi) {
     // The figures of a stale run are not shown; when it ran still is.
     s.Durum = kayit.DosyaDegisti ? "degisti" : "eskidi";
-    s.Aciklama = kayit.DosyaDegisti ? "ayın dosyaları son işlemeden sonra değişti"
-                                    : "müşterinin ayarları ya da profili son işlemeden sonra değişti";
+    s.Aciklama = kayit.DosyaDegisti
+                     ? "ayın dosyaları son işlemeden sonra değişti"
+                     : "müşterinin ayarları ya da profili son işlemeden sonra değişti";
     s.AcikAdet = 0;
     s.Acik.clear();
     s.DenetimKalemi = 0;

@@ -22,8 +22,8 @@ struct ayKaydi {
   std::string Musteri;
   std::string Ay;  // empty for the one record of a customer without months
   std::optional<calisma::Ozet> Ozet;
-  std::string OzetHata;  // why there is no summary
-  bool OzetEski = false;  // the summary was written by an earlier version
+  std::string OzetHata;            // why there is no summary
+  bool OzetEski = false;           // the summary was written by an earlier version
   std::vector<std::string> Eksik;  // the kinds of file the month lacks now
   bool Eskidi = false;             // settings or files changed after the summary
   bool DosyaDegisti = false;       // the files did; only with Eskidi

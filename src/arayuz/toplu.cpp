@@ -79,7 +79,8 @@ void Toplu::yazilanlariCikar(const calisma::Klasor& k, const std::string& anahta
   std::lock_guard kilit(mu);
   for (const auto& [anahtar_, kalan] : adaylar)
     // A failure stored meanwhile is a newer one and stays.
-    if (auto it = yazilamayanlar.find(anahtar_); it != yazilamayanlar.end() && it->second.Kalan == kalan)
+    if (auto it = yazilamayanlar.find(anahtar_);
+        it != yazilamayanlar.end() && it->second.Kalan == kalan)
       yazilamayanlar.erase(it);
 }
 

@@ -52,7 +52,8 @@ std::string topluMesaji(std::size_t sonuc, std::size_t degismeyen, std::size_t e
            " ayın hiçbirinde dosya ya da ayar değişmemiş: rakamlar olduğu gibi duruyor" + son;
   const std::size_t hesaplanan = sonuc - degismeyen;
   std::string metin =
-      std::to_string(hesaplanan) + (eksik + durdu < hesaplanan ? " ay işlendi: " : " ay işlenemedi: ") +
+      std::to_string(hesaplanan) +
+      (eksik + durdu < hesaplanan ? " ay işlendi: " : " ay işlenemedi: ") +
       parcalar(hesaplanan - eksik - durdu - yazilamayan, eksik, durdu, yazilamayan) + son;
   if (degismeyen > 0)
     metin += " " + std::to_string(degismeyen) +
@@ -76,8 +77,8 @@ std::string kendiligindenMetni(std::span<const std::string> adlar, std::size_t y
   }
   if (adlar.size() > kGosterilen)
     liste += " ve " + std::to_string(adlar.size() - kGosterilen) + " ay daha";
-  std::string metin =
-      "Yeni ya da değişen " + std::to_string(adlar.size()) + " ay kendiliğinden işlendi: " + liste + ".";
+  std::string metin = "Yeni ya da değişen " + std::to_string(adlar.size()) +
+                      " ay kendiliğinden işlendi: " + liste + ".";
   if (yazilamayan > 0) metin += " " + std::to_string(yazilamayan) + " ayın özeti yazılamadı.";
   return metin;
 }
