@@ -1,0 +1,88 @@
+#include <algorithm>
+#include <map>
+#include <set>
+#include <utility>
+
+#include "arayuz/karsilastirma_ic.h"
+#include "stopaj/stopaj.h"
+
+namespace arayuz {
+
+namespace {
+
+using ayAnahtari = std::pair<std::string_view, std::string_view>;  // customer, month
+
+// Why the customer's month is not compared; the first reason that holds.
+std::string_view neden(const ayKaydi* k) {
+  if (k == nullptr) return "bu ayın klasörü yok";
+  if (k->DosyaDegisti) return "dosyalar değişti, yeniden işleyin";
+  if (k->Eskidi) return "ayarlar değişti, yeniden işleyin";
+  if (!k->Ozet && !k->Eksik.empty()) return "dosya eksik";
+  if (k->OzetEski) return "programın önceki bir sürümüyle işlendi, yeniden işleyin";
+  if (k->Ozet && k->Ozet->Durum == calisma::kDurumEksik) return "dosya eksik";
+  if (k->Ozet && k->Ozet->Durum == calisma::kDurumDurdu) return "işlenirken durdu";
+  return "bu ay işlenmedi";
+}
+
+}  // namespace
+
+karsilastirmaVerisi karsilastirmaVerisiOf(std::string klasor, std::span<const ayKaydi> kayitlar,
+                                          std::string_view istenen) {
+  karsilastirmaVerisi v;
+  v.Klasor = std::move(klasor);
+  // The records by customer and month, and the summaries that may be compared: a summary
+  // made under other settings may not, one whose files changed since still may.
+  std::map<ayAnahtari, const ayKaydi*> kayitYeri;
+  std::map<ayAnahtari, const calisma::Ozet*> kullanilir;
+  std::set<std::string, std::greater<>> sunulan;
+  for (const ayKaydi& k : kayitlar) {
+    kayitYeri.emplace(ayAnahtari{k.Musteri, k.Ay}, &k);
+    if (!k.Ozet || k.Eskidi) continue;
+    kullanilir.emplace(ayAnahtari{k.Musteri, k.Ay}, &*k.Ozet);
+    if (k.Ozet->Durum == calisma::kDurumTamam) sunulan.insert(k.Ay);
+  }
+  const auto ozetOf = [&](std::string_view musteri, std::string_view ay) -> const calisma::Ozet* {
+    const auto it = kullanilir.find({musteri, ay});
+    return it == kullanilir.end() ? nullptr : it->second;
+  };
+
+  // A month whose finished summaries all went stale by settings stays shown when asked.
+  const bool eskimisTamam = std::ranges::any_of(kayitlar, [&](const ayKaydi& k) {
+    return k.Ay == istenen && k.Eskidi && k.Ozet && k.Ozet->Durum == calisma::kDurumTamam;
+  });
+  if (sunulan.contains(istenen) || eskimisTamam || sunulan.empty())
+    v.Ay = std::string(istenen);
+  else
+    v.Ay = *sunulan.begin();
+  for (const std::string& ay : sunulan) v.Aylar.push_back({ay, stopaj::AyAdi(ay)});
+  v.AyAdi = stopaj::AyAdi(v.Ay);
+  const std::string onceki = oncekiAy(v.Ay);
+  v.OncekiAyAdi = stopaj::AyAdi(onceki);
+
+  std::set<std::string_view> satirli;
+  for (const ayKaydi& k : kayitlar) {
+    if (satirli.contains(k.Musteri)) continue;
+    const calisma::Ozet* ozet = ozetOf(k.Musteri, v.Ay);
+    if (ozet == nullptr || ozet->Durum != calisma::kDurumTamam) continue;
+    satirli.insert(k.Musteri);
+    v.Satirlar.push_back(karsilastirmaSatiriOf(k.Musteri, *ozet, ozetOf(k.Musteri, onceki)));
+  }
+  // Rises before falls, then the rows without a change; ties keep the name order.
+  std::ranges::stable_sort(v.Satirlar, [](const karsilastirmaSatiri& a,
+                                          const karsilastirmaSatiri& b) {
+    if (a.degisimVar != b.degisimVar) return a.degisimVar;
+    return a.degisimVar && a.degisim > b.degisim;
+  });
+
+  if (v.Ay.empty()) return v;
+  std::set<std::string_view> anilan;
+  for (const ayKaydi& k : kayitlar) {
+    if (satirli.contains(k.Musteri) || !anilan.insert(k.Musteri).second) continue;
+    const auto it = kayitYeri.find({k.Musteri, v.Ay});
+    v.Girmeyen.push_back(k.Musteri + ": " +
+                         std::string(neden(it == kayitYeri.end() ? nullptr : it->second)));
+  }
+  return v;
+}
+
+}  // namespace arayuz
