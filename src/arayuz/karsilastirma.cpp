@@ -68,11 +68,11 @@ karsilastirmaVerisi karsilastirmaVerisiOf(std::string klasor, std::span<const ay
     v.Satirlar.push_back(karsilastirmaSatiriOf(k.Musteri, *ozet, ozetOf(k.Musteri, onceki)));
   }
   // Rises before falls, then the rows without a change; ties keep the name order.
-  std::ranges::stable_sort(v.Satirlar, [](const karsilastirmaSatiri& a,
-                                          const karsilastirmaSatiri& b) {
-    if (a.degisimVar != b.degisimVar) return a.degisimVar;
-    return a.degisimVar && a.degisim > b.degisim;
-  });
+  std::ranges::stable_sort(v.Satirlar,
+                           [](const karsilastirmaSatiri& a, const karsilastirmaSatiri& b) {
+                             if (a.degisimVar != b.degisimVar) return a.degisimVar;
+                             return a.degisimVar && a.degisim > b.degisim;
+                           });
 
   if (v.Ay.empty()) return v;
   std::set<std::string_view> anilan;
