@@ -12,6 +12,10 @@ namespace {
 
 using ayAnahtari = std::pair<std::string_view, std::string_view>;  // customer, month
 
+// A summary made under settings changed since. One whose files changed since is still
+// compared: its figures are those of the files it was made of.
+bool ayarlarEskidi(const ayKaydi& k) { return k.Eskidi && !k.DosyaDegisti; }
+
 // Why the customer's month is not compared; the first reason that holds.
 std::string_view neden(const ayKaydi* k) {
   if (k == nullptr) return "bu ayın klasörü yok";
@@ -30,14 +34,13 @@ karsilastirmaVerisi karsilastirmaVerisiOf(std::string klasor, std::span<const ay
                                           std::string_view istenen) {
   karsilastirmaVerisi v;
   v.Klasor = std::move(klasor);
-  // The records by customer and month, and the summaries that may be compared: a summary
-  // made under other settings may not, one whose files changed since still may.
+  // The records by customer and month, and the summaries that may be compared.
   std::map<ayAnahtari, const ayKaydi*> kayitYeri;
   std::map<ayAnahtari, const calisma::Ozet*> kullanilir;
   std::set<std::string, std::greater<>> sunulan;
   for (const ayKaydi& k : kayitlar) {
     kayitYeri.emplace(ayAnahtari{k.Musteri, k.Ay}, &k);
-    if (!k.Ozet || k.Eskidi) continue;
+    if (!k.Ozet || ayarlarEskidi(k)) continue;
     kullanilir.emplace(ayAnahtari{k.Musteri, k.Ay}, &*k.Ozet);
     if (k.Ozet->Durum == calisma::kDurumTamam) sunulan.insert(k.Ay);
   }
@@ -48,7 +51,7 @@ karsilastirmaVerisi karsilastirmaVerisiOf(std::string klasor, std::span<const ay
 
   // A month whose finished summaries all went stale by settings stays shown when asked.
   const bool eskimisTamam = std::ranges::any_of(kayitlar, [&](const ayKaydi& k) {
-    return k.Ay == istenen && k.Eskidi && k.Ozet && k.Ozet->Durum == calisma::kDurumTamam;
+    return k.Ay == istenen && ayarlarEskidi(k) && k.Ozet && k.Ozet->Durum == calisma::kDurumTamam;
   });
   if (sunulan.contains(istenen) || eskimisTamam || sunulan.empty())
     v.Ay = std::string(istenen);

@@ -254,6 +254,8 @@ TEST_F(Karsilastirma, RowsByTheChangeOfTheAmountToAsk) {
   degistir("Deniz", "2026-10", [](calisma::Ozet& o) {
     o.Saglama.push_back(satir("trendyol", "Yeni Bir Tür", 12, std::nullopt, std::nullopt));
   });
+  // Files brought after the run leave the month's figures as they were made.
+  koy("Bora", "2026-10", "banka/sonradan.csv", deneme::ornekDosya("banka_ekim.csv"));
   // Fatma's only finished month goes stale by her settings.
   calisma::DenetimAyari ayar;
   ayar.Esikler.EnAzSatir = 7;

@@ -83,12 +83,15 @@ TEST(Gunluk, KeepsTheLastThirtyLinesAndListsAFolderNewestFirst) {
 TEST(KlasorAnahtari, OneFolderOneKey) {
   sistem::deneme::GeciciKlasor g;
   fs::create_directories(g / "gercek" / "ajans");
-  fs::create_directory_symlink(g / "gercek", g / "bag");
   Toplu t;
   const std::string yol = (g / "gercek" / "ajans").string();
   EXPECT_EQ(t.klasorAnahtari(yol + "/./"), yol);
-  // The same folder through a linked parent.
-  EXPECT_EQ(t.klasorAnahtari((g / "bag" / "ajans").string()), yol);
+  // The same folder through a linked parent, where the system lets a test make links.
+  std::error_code hata;
+  fs::create_directory_symlink(g / "gercek", g / "bag", hata);
+  if (!hata) {
+    EXPECT_EQ(t.klasorAnahtari((g / "bag" / "ajans").string()), yol);
+  }
 
   // Deleted and made anew at the same path: another folder, another key. The old one is
   // kept elsewhere so that its identity cannot be given to the new one.
@@ -116,6 +119,14 @@ TEST(Toplu, AFailedScanIsRecordedAsSuch) {
 void bitmesiniBekle(Toplu& t) {
   for (int i = 0; i < 12000 && t.durum().calisiyor; ++i) std::this_thread::sleep_for(10ms);
   ASSERT_FALSE(t.durum().calisiyor);
+}
+
+// Waits until the folder's log holds that many lines: the task writes its line after it
+// freed the slot.
+std::vector<GunlukSatiri> gunlukBekle(Sunucu& s, const std::string& yol, std::size_t n) {
+  for (int i = 0; i < 12000 && SunucuErisimi::gunlukOf(s, yol).size() < n; ++i)
+    std::this_thread::sleep_for(10ms);
+  return SunucuErisimi::gunlukOf(s, yol);
 }
 
 TEST_F(CalismaKlasoru, ABatchRunsInTheBackgroundAndRecordsItsMonths) {
@@ -194,7 +205,7 @@ TEST_F(CalismaKlasoru, AutomaticProcessingTriesEachStateOfAMonthOnce) {
 
   ASSERT_TRUE(SunucuErisimi::kendiligindenIsle(*s, *k, yol(), kayitlar()));
   bitmesiniBekle(t);
-  const auto gunluk = SunucuErisimi::gunlukOf(*s, yol());
+  const auto gunluk = gunlukBekle(*s, yol(), 1);
   ASSERT_EQ(gunluk.size(), 1u);
   EXPECT_EQ(gunluk[0].metin,
             "Yeni ya da değişen 6 ay kendiliğinden işlendi: A Ağustos 2026, A Eylül 2026, A Ekim "
@@ -213,10 +224,11 @@ TEST_F(CalismaKlasoru, AutomaticProcessingTriesEachStateOfAMonthOnce) {
 
   // A replaced file gives the month a new signature.
   koy("A", "2026-09", "banka/banka_ekim.csv", deneme::ornekDosya("banka_ekim.csv") + "\n");
-  // A start refused because the folder went away tries nothing...
-  fs::rename(g.yol(), g.yol().string() + "-tasindi");
-  EXPECT_FALSE(SunucuErisimi::kendiligindenIsle(*s, *k, yol(), kayitlar()));
-  fs::rename(g.yol().string() + "-tasindi", g.yol());
+  // A start refused because the folder is no working folder any more tries nothing...
+  const auto oncekiKayitlar = kayitlar();
+  fs::rename(g / "musteriler", g / "musteriler-tasindi");
+  EXPECT_FALSE(SunucuErisimi::kendiligindenIsle(*s, *k, yol(), oncekiKayitlar));
+  fs::rename(g / "musteriler-tasindi", g / "musteriler");
   // ... so the month is tried once its folder is back.
   ASSERT_TRUE(SunucuErisimi::kendiligindenIsle(*s, *k, yol(), kayitlar()));
   bitmesiniBekle(t);
@@ -224,7 +236,7 @@ TEST_F(CalismaKlasoru, AutomaticProcessingTriesEachStateOfAMonthOnce) {
     std::lock_guard kilit(t.mu);
     EXPECT_EQ(t.hesaplanan, std::vector<std::string>{"A Eylül 2026"});
   }
-  EXPECT_EQ(SunucuErisimi::gunlukOf(*s, yol()).front().metin,
+  EXPECT_EQ(gunlukBekle(*s, yol(), 2).front().metin,
             "Yeni ya da değişen 1 ay kendiliğinden işlendi: A Eylül 2026.");
   EXPECT_FALSE(SunucuErisimi::kendiligindenIsle(*s, *k, yol(), kayitlar()));
 
