@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -39,6 +40,10 @@ HamBaglanti::HamBaglanti(int port) {
     close(soket_);
     soket_ = -1;
   }
+  // Each Gonder leaves at once as its own segment: a test that cuts a request in pieces
+  // is not slowed, nor its pieces joined, by the wait for an acknowledgement.
+  const int bir = 1;
+  if (soket_ >= 0) setsockopt(soket_, IPPROTO_TCP, TCP_NODELAY, &bir, sizeof bir);
 }
 
 HamBaglanti::~HamBaglanti() {

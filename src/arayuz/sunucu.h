@@ -8,9 +8,13 @@
 #include <mutex>
 #include <span>
 #include <string>
+#include <string_view>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "arayuz/depo.h"
+#include "arayuz/html.h"
 #include "arayuz/http.h"
 #include "temel/hata.h"
 #include "temel/zaman.h"
@@ -28,6 +32,15 @@ struct ayKaydi;
 namespace deneme {
 struct SunucuErisimi;
 }  // namespace deneme
+
+struct Yazici;
+namespace sablon {
+struct Cerceve;
+struct AnaVerisi;
+}  // namespace sablon
+
+// A page: it writes the page into the writer with the frame keys the renderer set.
+using SayfaIslevi = std::function<void(HtmlYazici&, const sablon::Cerceve&)>;
 
 // Closed once; everyone waiting on it wakes then.
 class Sinyal {
@@ -51,6 +64,7 @@ struct GunlukSatiri {
   std::string metin;
 };
 
+inline constexpr std::size_t kRaporSiniri = 20;
 inline constexpr std::size_t kSayfaSiniri = 30;
 inline constexpr std::size_t kGunlukSiniri = 30;
 
@@ -77,6 +91,14 @@ class Sunucu {
   temel::HataVeya<Dinleme> Dinle(int port);
 
   const std::string& Jeton() const { return jeton; }
+
+  // Serves what Dinle listens on, every request through the gate with the body caps of
+  // its route.
+  temel::HataVeya<std::unique_ptr<HttpSunucusu>> Sun(Dinleme dinleme);
+
+  // The gate in front of every page: the Host and the token, the security headers, the
+  // origin of a POST; then the route with the writer its method calls for.
+  Cevap ServeHTTP(const Istek& istek);
 
   // Closed when the user closes the program from its page; the command line waits on it.
   Sinyal Kapat;
@@ -105,6 +127,40 @@ class Sunucu {
   // the remembered one. Without the field, the remembered folder.
   std::string klasorOf(const Istek& istek);
 
+  // "/" + token + "/": the root of every page's address.
+  std::string kok() const;
+  // The page's address as the browser sees it and whether it is shown dark, by the kind
+  // of writer.
+  std::pair<std::string, bool> sayfaYeri(const Yazici& w) const;
+  // Renders the page as HTML in the writer's theme. A page that throws is sent as far as
+  // it was written, followed by the error; the status stays.
+  void goster(Yazici& w, const SayfaIslevi& sayfa);
+  void goster(Yazici& w, const SayfaIslevi& sayfa, sablon::Cerceve c);
+  // The home page with the working-folder keys added.
+  void anaGoster(Yazici& w, sablon::AnaVerisi veri);
+  // The home page with an error.
+  void ana(Yazici& w, std::string mesaj);
+  // The answer to a report id that names no stored report.
+  void raporYok(Yazici& w);
+
+  // The fixed not-found page of an address without the token.
+  Cevap jetonsuz(const Istek& istek) const;
+  struct rota;
+  static std::span<const rota> rotalar();
+  void yonlendir(Yazici& w, const Istek& istek, std::string_view rotaYolu);
+  void sayfaYok(Yazici& w);
+  // The closing page; the program closes a moment later.
+  void kapatSayfasi(Yazici& w);
+
+  // A POST's buffer, whose HTML page postCevabi stores and redirects to; every other
+  // answer passes through onto `cevap`.
+  Yazici yeniTampon(const Istek& istek) const;
+  void postCevabi(Cevap& cevap, Yazici tampon);
+  void kayitliSayfa(Yazici& w, std::string_view id);
+  void temaDegistir(Yazici& w, const Istek& istek);
+  // The return address after a theme switch: a path under the token, else the home page.
+  std::string donusYolu(std::string_view metin) const;
+
   // Set before serving starts and never changed afterwards: read without a lock.
   std::string jeton;
   std::string adres;
@@ -125,6 +181,9 @@ class Sunucu {
   std::mutex yukleKilidi;
 
   std::shared_ptr<Toplu> toplu;  // the batch slot, under a lock of its own
+
+  // The closing step's task; last, so that it ends before anything it uses.
+  std::jthread kapatma;
 };
 
 }  // namespace arayuz

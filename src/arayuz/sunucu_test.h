@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "arayuz/pano_ic.h"
+#include "arayuz/sablon/sablon_ic.h"
 #include "arayuz/sunucu.h"
 #include "arayuz/toplu_ic.h"
+#include "arayuz/yazici_ic.h"
 #include "calisma/calisma.h"
 
 namespace arayuz::deneme {
@@ -27,6 +29,24 @@ struct SunucuErisimi {
     s.klasor = std::move(yol);
   }
   static std::string klasorOf(Sunucu& s, const Istek& istek) { return s.klasorOf(istek); }
+
+  static std::string kok(const Sunucu& s) { return s.kok(); }
+  static void goster(Sunucu& s, Yazici& w, const SayfaIslevi& sayfa, sablon::Cerceve c = {}) {
+    s.goster(w, sayfa, std::move(c));
+  }
+  static void anaGoster(Sunucu& s, Yazici& w, sablon::AnaVerisi veri) {
+    s.anaGoster(w, std::move(veri));
+  }
+  static void raporYok(Sunucu& s, Yazici& w) { s.raporYok(w); }
+  static Yazici yeniTampon(const Sunucu& s, const Istek& istek) { return s.yeniTampon(istek); }
+  static void postCevabi(Sunucu& s, Cevap& cevap, Yazici tampon) {
+    s.postCevabi(cevap, std::move(tampon));
+  }
+  static void kayitliSayfa(Sunucu& s, Yazici& w, std::string_view id) { s.kayitliSayfa(w, id); }
+  static void temaDegistir(Sunucu& s, Yazici& w, const Istek& istek) { s.temaDegistir(w, istek); }
+  static std::string donusYolu(const Sunucu& s, std::string_view metin) {
+    return s.donusYolu(metin);
+  }
 
   // The batch slot and automatic processing.
   static Toplu& toplu(Sunucu& s) { return *s.toplu; }
