@@ -71,6 +71,15 @@ fs::path klasorUret() {
   return kok;
 }
 
+// The folder is made once for all benchmarks of the program and removed at its end.
+const fs::path& klasor() {
+  static const struct Uretilen {
+    fs::path kok = klasorUret();
+    ~Uretilen() { fs::remove_all(kok); }
+  } uretilen;
+  return uretilen.kok;
+}
+
 // The first n processors the thread may run on; false when there are fewer.
 bool bagla(std::size_t n) {
   std::vector<std::size_t> hepsi = sistem::Islemciler();
@@ -86,13 +95,12 @@ void BM_PanoOku(benchmark::State& durum) {
     durum.SkipWithError("too few processors");
     return;
   }
-  const fs::path kok = klasorUret();
-  auto klasor = calisma::AcMevcut(kok.string());
-  if (!klasor) throw std::runtime_error(klasor.error().Metin());
+  auto acilan = calisma::AcMevcut(klasor().string());
+  if (!acilan) throw std::runtime_error(acilan.error().Metin());
   bench::TepeyiSifirla();
   std::size_t kayit = 0;
   for (auto _ : durum) {
-    auto okunan = arayuz::panoOku(**klasor);
+    auto okunan = arayuz::panoOku(**acilan);
     if (!okunan) {
       durum.SkipWithError(okunan.error().Metin().c_str());
       break;
@@ -107,11 +115,20 @@ void BM_PanoOku(benchmark::State& durum) {
   bench::TepeBellek(durum);
   durum.counters["ay"] = static_cast<double>(kayit);
   durum.counters["isci"] = static_cast<double>(isci);
-  (void)(*klasor)->Kapat();
-  fs::remove_all(kok);
+  (void)(*acilan)->Kapat();
   (void)sistem::IslemcilereBagla(once);
 }
 
+// The scan of the customers alone, which every view makes on one task before the
+// workers start.
+void BM_Tara(benchmark::State& durum) {
+  auto acilan = calisma::AcMevcut(klasor().string());
+  if (!acilan) throw std::runtime_error(acilan.error().Metin());
+  for (auto _ : durum) benchmark::DoNotOptimize((*acilan)->Tara());
+  (void)(*acilan)->Kapat();
+}
+
 BENCHMARK(BM_PanoOku)->Arg(1)->Arg(4)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Tara)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

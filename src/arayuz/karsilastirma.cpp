@@ -4,6 +4,9 @@
 #include <utility>
 
 #include "arayuz/karsilastirma_ic.h"
+#include "arayuz/klasor_ic.h"
+#include "arayuz/sablon/sablon_ic.h"
+#include "arayuz/sunucu.h"
 #include "stopaj/stopaj.h"
 
 namespace arayuz {
@@ -26,6 +29,14 @@ std::string_view neden(const ayKaydi* k) {
   if (k->Ozet && k->Ozet->Durum == calisma::kDurumEksik) return "dosya eksik";
   if (k->Ozet && k->Ozet->Durum == calisma::kDurumDurdu) return "işlenirken durdu";
   return "bu ay işlenmedi";
+}
+
+// The month records of the working folder at the path, which is closed again.
+temel::HataVeya<panoOkuma> klasoruOku(const std::string& yol) {
+  TEMEL_ATA(const auto klasor, klasorAcik(yol));
+  auto okunan = panoOku(*klasor);
+  (void)klasor->Kapat();
+  return okunan;
 }
 
 }  // namespace
@@ -86,6 +97,24 @@ karsilastirmaVerisi karsilastirmaVerisiOf(std::string klasor, std::span<const ay
                          std::string(neden(it == kayitYeri.end() ? nullptr : it->second)));
   }
   return v;
+}
+
+void Sunucu::karsilastirma(Yazici& w, const Istek& istek) {
+  const std::string yol = klasorOf(istek);
+  const auto okunan = klasoruOku(yol);
+  if (!okunan) return ana(w, "Çalışma klasörü: " + okunan.error().Metin());
+
+  const karsilastirmaVerisi v =
+      karsilastirmaVerisiOf(yol, okunan->Kayitlar, istek.FormDegeri("ay"));
+  constexpr std::string_view kAd = "Müşterileri karşılaştır";
+  sablon::Cerceve c;
+  c.SayfaAdi = kAd;
+  c.Iz.emplace();
+  c.Iz->Klasor = yol;
+  c.Iz->Kim = kAd;
+  goster(
+      w, [&v](HtmlYazici& h, const sablon::Cerceve& cc) { sablon::karsilastirma(h, cc, v); },
+      std::move(c));
 }
 
 }  // namespace arayuz

@@ -6,7 +6,6 @@
 #include <string_view>
 #include <vector>
 
-#include "arayuz/html.h"
 #include "arayuz/pano_ic.h"
 #include "calisma/calisma.h"
 #include "temel/sayi.h"
@@ -86,10 +85,5 @@ struct karsilastirmaVerisi {
 // that can be compared when that one cannot.
 karsilastirmaVerisi karsilastirmaVerisiOf(std::string klasor, std::span<const ayKaydi> kayitlar,
                                           std::string_view istenen);
-
-namespace sablon {
-// The page body; `kok` is "/" + token + "/".
-void karsilastirma(HtmlYazici& w, std::string_view kok, const karsilastirmaVerisi& v);
-}  // namespace sablon
 
 }  // namespace arayuz

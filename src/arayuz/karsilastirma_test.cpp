@@ -7,11 +7,15 @@
 #include <vector>
 
 #include "arayuz/calisma_test.h"
+#include "arayuz/istemci_test.h"
 #include "arayuz/karsilastirma_ic.h"
+#include "arayuz/sayfa_test.h"
+#include "arayuz/sunucu.h"
 
 namespace arayuz {
 namespace {
 
+using deneme::AyrikSayfa;
 using deneme::CalismaKlasoru;
 
 constexpr std::int64_t kEnBuyuk = std::numeric_limits<std::int64_t>::max();
@@ -126,52 +130,25 @@ TEST(KarsilastirmaSatiriOf, CommissionShareChange) {
   EXPECT_EQ(komisyonArtisi(&kucuk, &uc), "+100,0");
 }
 
-// What a test reads back of a page.
-class Sayfa {
- public:
-  explicit Sayfa(const std::string& html) : cikti_(gumbo_parse(html.c_str())) {}
-  ~Sayfa() { gumbo_destroy_output(&kGumboDefaultOptions, cikti_); }
-  Sayfa(const Sayfa&) = delete;
-  Sayfa& operator=(const Sayfa&) = delete;
-
-  std::vector<const GumboNode*> Hepsi(GumboTag etiket, const GumboNode* kok = nullptr) const {
-    std::vector<const GumboNode*> bulunan;
-    topla(kok != nullptr ? kok : cikti_->root, etiket, bulunan);
-    return bulunan;
-  }
-  // The text of every element of the tag, in page order.
-  std::vector<std::string> Metinler(GumboTag etiket, const GumboNode* kok = nullptr) const {
-    std::vector<std::string> m;
-    for (const GumboNode* d : Hepsi(etiket, kok)) m.push_back(Metin(d));
-    return m;
-  }
-  static std::string Metin(const GumboNode* d) {
-    if (d->type == GUMBO_NODE_TEXT) return d->v.text.text;
-    std::string s;
-    if (d->type != GUMBO_NODE_ELEMENT) return s;
-    for (unsigned i = 0; i < d->v.element.children.length; ++i)
-      s += Metin(static_cast<const GumboNode*>(d->v.element.children.data[i]));
-    return s;
-  }
-  static std::string Nitelik(const GumboNode* d, const char* ad) {
-    const GumboAttribute* n = gumbo_get_attribute(&d->v.element.attributes, ad);
-    return n == nullptr ? "<yok>" : n->value;
-  }
-
- private:
-  static void topla(const GumboNode* d, GumboTag etiket, std::vector<const GumboNode*>& bulunan) {
-    if (d->type != GUMBO_NODE_ELEMENT) return;
-    if (d->v.element.tag == etiket) bulunan.push_back(d);
-    for (unsigned i = 0; i < d->v.element.children.length; ++i)
-      topla(static_cast<const GumboNode*>(d->v.element.children.data[i]), etiket, bulunan);
-  }
-  GumboOutput* cikti_;
-};
-
-constexpr std::string_view kKok = "/0123456789abcdef0123456789abcdef/";
-
+// A working folder and the program's server on a random port.
 class Karsilastirma : public CalismaKlasoru {
  protected:
+  void SetUp() override {
+    CalismaKlasoru::SetUp();
+    auto s = Sunucu::Yeni([] { return deneme::kIslemeZamani; });
+    ASSERT_TRUE(s);
+    sunucu = std::move(*s);
+    auto d = sunucu->Dinle(0);
+    ASSERT_TRUE(d) << d.error().Metin();
+    port = d->dinleyici.Port();
+    auto h = sunucu->Sun(std::move(*d));
+    ASSERT_TRUE(h) << h.error().Metin();
+    http = std::move(*h);
+  }
+  void TearDown() override {
+    if (http) http->Durdur();
+  }
+
   // The stored summary of a month, changed and written again.
   template <class F>
   void degistir(const std::string& musteri, const std::string& ay, F&& degisiklik) {
@@ -186,36 +163,83 @@ class Karsilastirma : public CalismaKlasoru {
     EXPECT_TRUE(okunan);
     return karsilastirmaVerisiOf(yol(), okunan->Kayitlar, ay);
   }
-  static std::string sayfa(const karsilastirmaVerisi& v) {
-    HtmlYazici w;
-    w << "<!doctype html><html lang=\"tr\"><body>";
-    sablon::karsilastirma(w, kKok, v);
-    w << "</body></html>";
-    return std::move(w).Bitir();
+  std::string kok() const { return "/" + sunucu->Jeton() + "/"; }
+  // The page as the browser gets it for the folder and the month asked for.
+  std::string sayfa(std::string_view ay, std::string_view klasor = {}) const {
+    const std::string hedef =
+        kok() + "karsilastirma?klasor=" + SorguKodla(klasor.empty() ? yol() : klasor) +
+        "&ay=" + SorguKodla(ay);
+    const auto sonuc = deneme::HamIstek(
+        port, "GET " + hedef + " HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port) +
+                  "\r\nConnection: close\r\n\r\n");
+    EXPECT_TRUE(sonuc.cevap);
+    if (!sonuc.cevap) return {};
+    EXPECT_EQ(sonuc.cevap->durum, 200);
+    return sonuc.cevap->govde;
   }
+
+  std::unique_ptr<Sunucu> sunucu;
+  std::unique_ptr<HttpSunucusu> http;
+  int port = 0;
 };
+
+// The texts of the elements of the tag below `ust`, in page order.
+std::vector<std::string> metinler(const AyrikSayfa& s, GumboTag etiket,
+                                  const GumboNode* ust = nullptr) {
+  std::vector<std::string> m;
+  for (const GumboNode* d : s.Hepsi(etiket, ust)) m.push_back(AyrikSayfa::Metin(d));
+  return m;
+}
+
+// The card of the table, the first card of the page.
+const GumboNode* kart(const AyrikSayfa& s) {
+  const auto kartlar = s.Sinifli(GUMBO_TAG_SECTION, "kart");
+  EXPECT_FALSE(kartlar.empty());
+  return kartlar.empty() ? s.Kok() : kartlar[0];
+}
+
+// The customers not compared, as the list under the table gives them.
+std::vector<std::string> girmeyen(const AyrikSayfa& s) {
+  std::vector<std::string> m;
+  for (const GumboNode* ul : s.Hepsi(GUMBO_TAG_UL, kart(s)))
+    for (const std::string& li : metinler(s, GUMBO_TAG_LI, ul)) m.push_back(li);
+  return m;
+}
+
+// The link of that text.
+const GumboNode* baglanti(const AyrikSayfa& s, std::string_view metin) {
+  for (const GumboNode* a : s.Hepsi(GUMBO_TAG_A))
+    if (AyrikSayfa::Metin(a) == metin) return a;
+  return nullptr;
+}
 
 TEST_F(Karsilastirma, AFolderWithoutFinishedMonths) {
   koy("Ada", "2026-10", "banka/banka_ekim.csv", deneme::ornekDosya("banka_ekim.csv"));
   musteri("Bora");
   isle();
-  const karsilastirmaVerisi v = oku("");
-  EXPECT_EQ(v.Ay, "");
-  const Sayfa s(sayfa(v));
+  EXPECT_EQ(oku("").Ay, "");
+  const AyrikSayfa s(sayfa(""));
   EXPECT_TRUE(s.Hepsi(GUMBO_TAG_SELECT).empty());
   EXPECT_TRUE(s.Hepsi(GUMBO_TAG_TABLE).empty());
-  EXPECT_TRUE(s.Hepsi(GUMBO_TAG_UL).empty());
-  EXPECT_EQ(s.Metinler(GUMBO_TAG_H1), std::vector<std::string>{"Müşteriler yan yana"});
-  const auto paragraflar = s.Metinler(GUMBO_TAG_P);
-  EXPECT_NE(std::ranges::find(paragraflar,
-                              "Karşılaştırılacak ay yok. Panodaki \"Bütün ayları işle\" "
-                              "düğmesiyle müşterilerin aylarını işleyin; dosyası tam olan ve "
-                              "raporu çıkan aylar burada yan yana görünür."),
-            paragraflar.end());
+  EXPECT_TRUE(girmeyen(s).empty());
+  EXPECT_EQ(metinler(s, GUMBO_TAG_H1), std::vector<std::string>{"Müşteriler yan yana"});
+  EXPECT_EQ(metinler(s, GUMBO_TAG_P, kart(s)),
+            std::vector<std::string>{
+                "Karşılaştırılacak ay yok. Panodaki \"Bütün ayları işle\" düğmesiyle müşterilerin "
+                "aylarını işleyin; dosyası tam olan ve raporu çıkan aylar burada yan yana "
+                "görünür."});
   // The way back keeps the folder.
-  const auto a = s.Hepsi(GUMBO_TAG_A);
-  ASSERT_EQ(a.size(), 1u);
-  EXPECT_EQ(Sayfa::Nitelik(a[0], "href"), std::string(kKok) + "pano?klasor=" + SorguKodla(yol()));
+  const GumboNode* geri = baglanti(s, "Panoya dön");
+  ASSERT_NE(geri, nullptr);
+  EXPECT_EQ(AyrikSayfa::Nitelik(geri, "href"), kok() + "pano?klasor=" + SorguKodla(yol()));
+}
+
+TEST_F(Karsilastirma, AFolderThatDoesNotOpenGoesToTheHomePage) {
+  const AyrikSayfa s(sayfa("", yol() + "/yok"));
+  const auto kutu = s.Sinifli(GUMBO_TAG_DIV, "hata");
+  ASSERT_EQ(kutu.size(), 1u);
+  EXPECT_TRUE(AyrikSayfa::Metin(kutu[0]).starts_with("Çalışma klasörü: klasör bulunamadı: "))
+      << AyrikSayfa::Metin(kutu[0]);
 }
 
 TEST_F(Karsilastirma, RowsByTheChangeOfTheAmountToAsk) {
@@ -270,19 +294,20 @@ TEST_F(Karsilastirma, RowsByTheChangeOfTheAmountToAsk) {
   for (const aySecenegi& a : v.Aylar) aylar.push_back(a.Deger);
   EXPECT_EQ(aylar, (std::vector<std::string>{"2026-10", "2026-09"}));
 
-  const Sayfa s(sayfa(v));
-  EXPECT_EQ(s.Metinler(GUMBO_TAG_H1), std::vector<std::string>{"Müşteriler yan yana: Ekim 2026"});
-  const auto secenekler = s.Hepsi(GUMBO_TAG_OPTION);
+  const AyrikSayfa s(sayfa("2026-08"));
+  EXPECT_EQ(metinler(s, GUMBO_TAG_H1), std::vector<std::string>{"Müşteriler yan yana: Ekim 2026"});
+  const auto secenekler = s.Hepsi(GUMBO_TAG_OPTION, s.Hepsi(GUMBO_TAG_SELECT).at(0));
   ASSERT_EQ(secenekler.size(), 2u);
-  EXPECT_EQ(Sayfa::Nitelik(secenekler[0], "selected"), "");
-  EXPECT_EQ(Sayfa::Nitelik(secenekler[1], "selected"), "<yok>");
+  EXPECT_EQ(AyrikSayfa::Nitelik(secenekler[0], "value"), "2026-10");
+  EXPECT_EQ(AyrikSayfa::Nitelik(secenekler[0], "selected"), "");
+  EXPECT_EQ(AyrikSayfa::Nitelik(secenekler[1], "selected"), "<yok>");
 
   const auto tbody = s.Hepsi(GUMBO_TAG_TBODY);
   ASSERT_EQ(tbody.size(), 1u);
   std::vector<std::vector<std::string>> tablo;
   for (const GumboNode* tr : s.Hepsi(GUMBO_TAG_TR, tbody[0])) {
-    std::vector<std::string> hucreler{Sayfa::Metin(s.Hepsi(GUMBO_TAG_BUTTON, tr).at(0))};
-    for (const std::string& h : s.Metinler(GUMBO_TAG_TD, tr)) hucreler.push_back(h);
+    std::vector<std::string> hucreler{AyrikSayfa::Metin(s.Hepsi(GUMBO_TAG_BUTTON, tr).at(0))};
+    for (const std::string& h : metinler(s, GUMBO_TAG_TD, tr)) hucreler.push_back(h);
     tablo.push_back(hucreler);
   }
   ASSERT_EQ(tablo.size(), 4u);
@@ -300,25 +325,27 @@ TEST_F(Karsilastirma, RowsByTheChangeOfTheAmountToAsk) {
   EXPECT_EQ(tablo[0][2], "+0,5 arttı");
   // Trendyol alone: no penalty class in its statements.
   EXPECT_EQ(tablo[3][4], "ekstrede ceza türü yok");
-  const auto denizNotlari = s.Metinler(GUMBO_TAG_DIV, s.Hepsi(GUMBO_TAG_TR, tbody[0])[3]);
+  const auto denizNotlari = metinler(s, GUMBO_TAG_DIV, s.Hepsi(GUMBO_TAG_TR, tbody[0])[3]);
   // The sample month's commission rests on an assumption, which its cell says.
   EXPECT_EQ(denizNotlari,
             (std::vector<std::string>{"tabloda olmayan 1 tür sayılmadı",
                                       "varsayıma dayanıyor, ayın raporunun başına bakın"}));
   // The customer opens its month.
   const GumboNode* form = s.Hepsi(GUMBO_TAG_FORM, tbody[0]).at(0);
-  EXPECT_EQ(Sayfa::Nitelik(form, "action"), std::string(kKok) + "klasor-ac");
+  EXPECT_EQ(AyrikSayfa::Nitelik(form, "action"), kok() + "klasor-ac");
 
-  EXPECT_EQ(s.Metinler(GUMBO_TAG_LI),
+  EXPECT_EQ(girmeyen(s),
             (std::vector<std::string>{"Ekin: dosya eksik", "Fatma: bu ayın klasörü yok"}));
 
   // A month whose only finished summary went stale by settings stays shown, without rows.
   v = oku("2026-11");
   EXPECT_EQ(v.Ay, "2026-11");
   EXPECT_TRUE(v.Satirlar.empty());
-  const Sayfa eski(sayfa(v));
+  const AyrikSayfa eski(sayfa("2026-11"));
   EXPECT_TRUE(eski.Hepsi(GUMBO_TAG_TABLE).empty());
-  EXPECT_EQ(eski.Metinler(GUMBO_TAG_LI),
+  EXPECT_TRUE(
+      metinler(eski, GUMBO_TAG_P, kart(eski)).at(0).starts_with("Karşılaştırılacak ay yok."));
+  EXPECT_EQ(girmeyen(eski),
             (std::vector<std::string>{"Ada: bu ayın klasörü yok", "Bora: bu ayın klasörü yok",
                                       "Cem: bu ayın klasörü yok", "Deniz: bu ayın klasörü yok",
                                       "Ekin: bu ayın klasörü yok",

@@ -123,6 +123,9 @@ class Sunucu {
   // The folder's log lines, newest first.
   std::vector<GunlukSatiri> gunlukOf(const std::string& yol);
 
+  // GET "karsilastirma": the folder's customers side by side for one month.
+  void karsilastirma(Yazici& w, const Istek& istek);
+
   // The working folder a request names in its "klasor" field, trimmed; a POST makes it
   // the remembered one. Without the field, the remembered folder.
   std::string klasorOf(const Istek& istek);

@@ -59,7 +59,7 @@ struct Sunucu::rota {
 // under "rapor/" in particular are tried package first, then the sub pages, then the
 // report itself.
 std::span<const Sunucu::rota> Sunucu::rotalar() {
-  static constexpr std::array<rota, 5> kRotalar{{
+  static constexpr std::array<rota, 6> kRotalar{{
       {"", false, "", Yontem::Get,
        [](Sunucu& s, Yazici& w, const Istek&, std::string_view) {
          s.ana(w, "");
@@ -78,6 +78,11 @@ std::span<const Sunucu::rota> Sunucu::rotalar() {
       {"kapat", false, "", Yontem::Post,
        [](Sunucu& s, Yazici& w, const Istek&, std::string_view) {
          s.kapatSayfasi(w);
+         return true;
+       }},
+      {"karsilastirma", false, "", Yontem::Get,
+       [](Sunucu& s, Yazici& w, const Istek& istek, std::string_view) {
+         s.karsilastirma(w, istek);
          return true;
        }},
       {"", true, "", Yontem::Hepsi,

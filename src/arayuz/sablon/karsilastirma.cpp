@@ -1,16 +1,11 @@
 #include <string>
 
 #include "arayuz/karsilastirma_ic.h"
+#include "arayuz/sablon/sablon_ic.h"
 
 namespace arayuz::sablon {
 
 namespace {
-
-void gizli(HtmlYazici& w, std::string_view ad, std::string_view deger) {
-  w << "<input type=\"hidden\" name=\"";
-  w.Metin(ad) << "\" value=\"";
-  w.Metin(deger) << "\">";
-}
 
 // A cell marked bad for a rise and good for a fall.
 void yonluHucre(HtmlYazici& w, int yon) {
@@ -29,15 +24,15 @@ void yaDaTire(HtmlYazici& w, std::string_view metin) {
     w.Metin(metin);
 }
 
-void satir(HtmlYazici& w, std::string_view kok, const karsilastirmaVerisi& v,
+void satir(HtmlYazici& w, const Cerceve& c, const karsilastirmaVerisi& v,
            const karsilastirmaSatiri& s) {
   w << "<tr><th scope=\"row\">";
   if (!v.Ay.empty()) {
     w << "<form method=\"post\" action=\"";
-    w.Metin(kok) << "klasor-ac\">";
-    gizli(w, "klasor", v.Klasor);
-    gizli(w, "musteri", s.Musteri);
-    gizli(w, "ay", v.Ay);
+    w.Metin(c.Kok) << "klasor-ac\">";
+    gizliAlan(w, "klasor", v.Klasor);
+    gizliAlan(w, "musteri", s.Musteri);
+    gizliAlan(w, "ay", v.Ay);
     w << "<button type=\"submit\" class=\"baglanti\" data-bekle=\"Açılıyor…\">";
     w.Metin(s.Musteri) << "</button></form>";
   } else {
@@ -95,7 +90,7 @@ void satir(HtmlYazici& w, std::string_view kok, const karsilastirmaVerisi& v,
   w << "</td></tr>";
 }
 
-void tablo(HtmlYazici& w, std::string_view kok, const karsilastirmaVerisi& v) {
+void tablo(HtmlYazici& w, const Cerceve& c, const karsilastirmaVerisi& v) {
   w << "<p class=\"dar-ipucu\">Tablo yana kayar; müşterinin adı solda sabit kalır.</p>"
        "<div class=\"tablo-kap\"><table class=\"ilk-sabit\"><thead><tr>"
        "<th scope=\"col\">Müşteri</th><th scope=\"col\">Komisyon / satış (%)</th>"
@@ -106,7 +101,7 @@ void tablo(HtmlYazici& w, std::string_view kok, const karsilastirmaVerisi& v) {
          "<th scope=\"col\">Açık kalan, geç gelenler dahil (TL)</th>"
          "<th scope=\"col\">Sorulacak tutar (TL)</th><th scope=\"col\">Sorulacak tutarın ";
   w.Metin(v.OncekiAyAdi) << " ayına göre değişimi (TL)</th></tr></thead><tbody>";
-  for (const karsilastirmaSatiri& s : v.Satirlar) satir(w, kok, v, s);
+  for (const karsilastirmaSatiri& s : v.Satirlar) satir(w, c, v, s);
   w << "</tbody></table></div>";
 }
 
@@ -138,7 +133,8 @@ void tanimlar(HtmlYazici& w) {
 
 }  // namespace
 
-void karsilastirma(HtmlYazici& w, std::string_view kok, const karsilastirmaVerisi& v) {
+void karsilastirma(HtmlYazici& w, const Cerceve& c, const karsilastirmaVerisi& v) {
+  bas(w, c);
   w << "<h1>Müşteriler yan yana";
   if (!v.Ay.empty()) {
     w << ": ";
@@ -147,8 +143,8 @@ void karsilastirma(HtmlYazici& w, std::string_view kok, const karsilastirmaVeris
   w << "</h1>";
   if (!v.Aylar.empty()) {
     w << "<form method=\"get\" action=\"";
-    w.Metin(kok) << "karsilastirma\">";
-    gizli(w, "klasor", v.Klasor);
+    w.Metin(c.Kok) << "karsilastirma\">";
+    gizliAlan(w, "klasor", v.Klasor);
     w << "<label for=\"karsilastirma-ay\">Ay</label><select id=\"karsilastirma-ay\" name=\"ay\">";
     for (const aySecenegi& a : v.Aylar) {
       w << "<option value=\"";
@@ -160,10 +156,10 @@ void karsilastirma(HtmlYazici& w, std::string_view kok, const karsilastirmaVeris
     w << "</select> <button type=\"submit\">Göster</button></form>";
   }
   w << "<p><a href=\"";
-  w.Metin(kok) << "pano?klasor=";
-  w.Sorgu(v.Klasor) << "\">Panoya dön</a></p><section class=\"kart\">";
+  panoAdresi(w, c, v.Klasor);
+  w << "\">Panoya dön</a></p><section class=\"kart\">";
   if (!v.Satirlar.empty())
-    tablo(w, kok, v);
+    tablo(w, c, v);
   else
     w << "<p>Karşılaştırılacak ay yok. Panodaki \"Bütün ayları işle\" düğmesiyle müşterilerin "
          "aylarını işleyin; dosyası tam olan ve raporu çıkan aylar burada yan yana "
@@ -178,6 +174,7 @@ void karsilastirma(HtmlYazici& w, std::string_view kok, const karsilastirmaVeris
   }
   w << "</section>";
   tanimlar(w);
+  son(w, c);
 }
 
 }  // namespace arayuz::sablon

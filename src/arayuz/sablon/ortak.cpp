@@ -5,22 +5,16 @@
 
 namespace arayuz::sablon {
 
-namespace {
-
-// "Kok" + "pano?klasor=" + the folder: the dashboard of a working folder.
 void panoAdresi(HtmlYazici& w, const Cerceve& c, std::string_view klasor) {
   w.Metin(c.Kok) << "pano?klasor=";
   w.Sorgu(klasor);
 }
 
-// A hidden form field.
 void gizliAlan(HtmlYazici& w, std::string_view ad, std::string_view deger) {
   w << "<input type=\"hidden\" name=\"";
   w.Metin(ad) << "\" value=\"";
   w.Metin(deger) << "\">";
 }
-
-}  // namespace
 
 std::string_view surum() { return "1.3"; }
 

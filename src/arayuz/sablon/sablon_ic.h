@@ -10,6 +10,10 @@
 // The pages and the blocks they share. Each writes into the page writer; a value of the
 // page data enters escaped, markup only as fixed text. A key a caller did not set is
 // empty or false.
+namespace arayuz {
+struct karsilastirmaVerisi;
+}  // namespace arayuz
+
 namespace arayuz::sablon {
 
 // The version shown on pages and in notes.
@@ -36,6 +40,11 @@ void ayGecisi(HtmlYazici& w, const Cerceve& c);
 // The steps of the single-month road, `adim` 1 to 3 the current one.
 void adimlar(HtmlYazici& w, int adim);
 void temaDugmesi(HtmlYazici& w, const Cerceve& c);
+// "Kok" + "pano?klasor=" + the folder, inside an attribute: the dashboard of a working
+// folder.
+void panoAdresi(HtmlYazici& w, const Cerceve& c, std::string_view klasor);
+// A hidden form field.
+void gizliAlan(HtmlYazici& w, std::string_view ad, std::string_view deger);
 // A 20 × 20 line icon; an unknown key gives an empty one.
 void simge(HtmlYazici& w, std::string_view anahtar);
 void aySayfalari(HtmlYazici& w, const gezintiVerisi& g);
@@ -73,5 +82,8 @@ void jetonsuz(HtmlYazici& w);
 
 // The closing page; the caller sets Kapandi.
 void kapandi(HtmlYazici& w, const Cerceve& c);
+
+// The customers of a working folder side by side for one month.
+void karsilastirma(HtmlYazici& w, const Cerceve& c, const karsilastirmaVerisi& v);
 
 }  // namespace arayuz::sablon
