@@ -49,7 +49,7 @@ struct SunucuErisimi {
   }
 
   // The batch slot and automatic processing.
-  static Toplu& toplu(Sunucu& s) { return *s.toplu; }
+  static std::shared_ptr<Toplu> toplu(Sunucu& s) { return s.toplu; }
   static std::shared_ptr<const Sinyal> topluBaslat(Sunucu& s, const std::string& yol,
                                                    bool kendiliginden, calisma::Secenek secenek) {
     return s.topluBaslat(yol, kendiliginden, std::move(secenek));

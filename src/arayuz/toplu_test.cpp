@@ -134,7 +134,7 @@ TEST_F(CalismaKlasoru, ABatchRunsInTheBackgroundAndRecordsItsMonths) {
   tamAy("Deniz", "2026-10");
   koy("Ekin", "2026-10", "banka/banka_ekim.csv", deneme::ornekDosya("banka_ekim.csv"));
   auto s = sunucu();
-  Toplu& t = SunucuErisimi::toplu(*s);
+  Toplu& t = *SunucuErisimi::toplu(*s);
 
   // The slot is taken: no second batch.
   ASSERT_TRUE(t.baslat("/baska", false));
@@ -185,7 +185,7 @@ TEST_F(CalismaKlasoru, AutomaticProcessingTriesEachStateOfAMonthOnce) {
   // A summary that cannot be written: a folder stands in its place.
   fs::create_directories(ayYolu("B", "2026-10") / "ozet.json");
   auto s = sunucu();
-  Toplu& t = SunucuErisimi::toplu(*s);
+  Toplu& t = *SunucuErisimi::toplu(*s);
   auto k = ac();
   const auto kayitlar = [&] {
     auto okunan = panoOku(*k);
@@ -244,6 +244,24 @@ TEST_F(CalismaKlasoru, AutomaticProcessingTriesEachStateOfAMonthOnce) {
   ASSERT_TRUE(k->OtomatikIslemeYaz(false));
   koy("A", "2026-08", "banka/banka_ekim.csv", deneme::ornekDosya("banka_ekim.csv") + "\n");
   EXPECT_FALSE(SunucuErisimi::kendiligindenIsle(*s, *k, yol(), kayitlar()));
+}
+
+TEST_F(CalismaKlasoru, ABatchOutlivesTheServer) {
+  tamAy("Deniz", "2026-10");
+  auto s = sunucu();
+  const std::shared_ptr<Toplu> t = SunucuErisimi::toplu(*s);
+  calisma::Secenek secenek;
+  secenek.Simdi = deneme::kIslemeZamani;
+  // An automatic batch writes into the server's log when it ends; the server goes first
+  // and waits for nothing.
+  const std::shared_ptr<const Sinyal> bitti = SunucuErisimi::topluBaslat(*s, yol(), true, secenek);
+  ASSERT_NE(bitti, nullptr);
+  s.reset();
+  ASSERT_TRUE(bitti->Bekle(120s));
+  EXPECT_TRUE(fs::is_regular_file(ayYolu("Deniz", "2026-10") / "ozet.json"));
+  std::lock_guard kilit(t->mu);
+  EXPECT_FALSE(t->calisiyor);
+  EXPECT_EQ(t->hesaplanan, std::vector<std::string>{"Deniz Ekim 2026"});
 }
 
 TEST_F(CalismaKlasoru, WriteFailuresAreForgottenOnceASummaryStands) {
