@@ -5,4 +5,5 @@
 #include "arayuz/html.h"
 #include "arayuz/http.h"
 #include "arayuz/sunucu.h"
+#include "arayuz/tani.h"
 #include "arayuz/varlik.h"

@@ -34,6 +34,7 @@ struct SunucuErisimi;
 }  // namespace deneme
 
 struct Yazici;
+struct oturum;
 namespace sablon {
 struct Cerceve;
 struct AnaVerisi;
@@ -164,6 +165,27 @@ class Sunucu {
   // The return address after a theme switch: a path under the token, else the home page.
   std::string donusYolu(std::string_view metin) const;
 
+  // The upload of one month and the built-in sample month: each makes a new mapping
+  // state current and sends the browser to the column page.
+  void yukle(Yazici& w, const Istek& istek);
+  void ornek(Yazici& w);
+  // The home page with the message and the note, offering the chosen sides again.
+  void yuklemeHatasi(Yazici& w, const Istek& istek, std::string mesaj, std::string tani);
+  // The answer to an uploaded file that did not read: its error with a diagnostic note.
+  void okunamadi(Yazici& w, const Istek& istek, std::string_view tur, std::string_view taraf,
+                 std::size_t sira, std::string_view ad, const temel::Hata& hata);
+
+  // The column page of the current mapping state.
+  void sutunlar(Yazici& w);
+  // Makes the state current and sends the browser to the column page.
+  void sutunlaraGit(Yazici& w, std::shared_ptr<const arayuz::oturum> o);
+  // Puts the message and note into the state, makes it current again unless a newer
+  // state replaced it meanwhile, and sends the browser to the column page.
+  void sutunlaraDon(Yazici& w, arayuz::oturum o, std::string mesaj, std::string tani);
+  // The column page, with a note over the files when one lacks a required column.
+  void eslemeGoster(Yazici& w, const arayuz::oturum& o, std::string mesaj);
+  void eslemeGosterTani(Yazici& w, const arayuz::oturum& o, std::string mesaj, std::string tani);
+
   // Set before serving starts and never changed afterwards: read without a lock.
   std::string jeton;
   std::string adres;
@@ -175,6 +197,8 @@ class Sunucu {
   std::mutex mu;         // guards the fields below it up to yukleKilidi
   std::string klasor;    // the remembered working folder
   std::string ornekAjans;
+  // The one current column-mapping state; never changed once current, only replaced.
+  std::shared_ptr<const arayuz::oturum> oturum;
   SiraliDepo<std::string> sayfalar{kSayfaSiniri};  // stored POST result pages
   SiraliDepo<GunlukSatiri> gunluk{kGunlukSiniri};
   std::map<std::string, std::string> denenen;  // month key → signature tried

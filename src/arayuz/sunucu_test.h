@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "arayuz/oturum_ic.h"
 #include "arayuz/pano_ic.h"
 #include "arayuz/sablon/sablon_ic.h"
 #include "arayuz/sunucu.h"
@@ -29,6 +30,18 @@ struct SunucuErisimi {
     s.klasor = std::move(yol);
   }
   static std::string klasorOf(Sunucu& s, const Istek& istek) { return s.klasorOf(istek); }
+  static std::shared_ptr<const oturum> oturumu(Sunucu& s) {
+    std::lock_guard kilit(s.mu);
+    return s.oturum;
+  }
+  static void oturumu(Sunucu& s, oturum o) {
+    std::lock_guard kilit(s.mu);
+    s.oturum = std::make_shared<const oturum>(std::move(o));
+  }
+  static std::mutex& yukleKilidi(Sunucu& s) { return s.yukleKilidi; }
+  static void sutunlaraDon(Sunucu& s, Yazici& w, oturum o, std::string mesaj, std::string tani) {
+    s.sutunlaraDon(w, std::move(o), std::move(mesaj), std::move(tani));
+  }
 
   static std::string kok(const Sunucu& s) { return s.kok(); }
   static void goster(Sunucu& s, Yazici& w, const SayfaIslevi& sayfa, sablon::Cerceve c = {}) {

@@ -59,7 +59,7 @@ struct Sunucu::rota {
 // under "rapor/" in particular are tried package first, then the sub pages, then the
 // report itself.
 std::span<const Sunucu::rota> Sunucu::rotalar() {
-  static constexpr std::array<rota, 6> kRotalar{{
+  static constexpr std::array<rota, 9> kRotalar{{
       {"", false, "", Yontem::Get,
        [](Sunucu& s, Yazici& w, const Istek&, std::string_view) {
          s.ana(w, "");
@@ -68,6 +68,21 @@ std::span<const Sunucu::rota> Sunucu::rotalar() {
       {"sayfa/", true, "", Yontem::Get,
        [](Sunucu& s, Yazici& w, const Istek&, std::string_view id) {
          s.kayitliSayfa(w, id);
+         return true;
+       }},
+      {"yukle", false, "", Yontem::Post,
+       [](Sunucu& s, Yazici& w, const Istek& istek, std::string_view) {
+         s.yukle(w, istek);
+         return true;
+       }},
+      {"ornek", false, "", Yontem::Post,
+       [](Sunucu& s, Yazici& w, const Istek&, std::string_view) {
+         s.ornek(w);
+         return true;
+       }},
+      {"sutunlar", false, "", Yontem::Get,
+       [](Sunucu& s, Yazici& w, const Istek&, std::string_view) {
+         s.sutunlar(w);
          return true;
        }},
       {"tema", false, "", Yontem::Post,

@@ -3,10 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "ornek/ajans/ajans.h"
 #include "uygula/uygula.h"
 
-// Sample data: one complete month of one seller built into the program, for a user who
-// wants to try it without statements of their own.
+// Sample data: one complete month of one seller built into the program, and a whole
+// sample working folder written on request (ornek::ajans), for a user who wants to try
+// the program without statements of their own.
 namespace ornek {
 
 // One built-in sample file.

@@ -146,13 +146,7 @@ void karsilastirma(HtmlYazici& w, const Cerceve& c, const karsilastirmaVerisi& v
     w.Metin(c.Kok) << "karsilastirma\">";
     gizliAlan(w, "klasor", v.Klasor);
     w << "<label for=\"karsilastirma-ay\">Ay</label><select id=\"karsilastirma-ay\" name=\"ay\">";
-    for (const aySecenegi& a : v.Aylar) {
-      w << "<option value=\"";
-      w.Metin(a.Deger) << "\"";
-      if (a.Deger == v.Ay) w << " selected";
-      w << ">";
-      w.Metin(a.Ad) << "</option>";
-    }
+    for (const aySecenegi& a : v.Aylar) secim(w, a.Deger, a.Ad, v.Ay);
     w << "</select> <button type=\"submit\">Göster</button></form>";
   }
   w << "<p><a href=\"";

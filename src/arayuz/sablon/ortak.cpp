@@ -16,6 +16,14 @@ void gizliAlan(HtmlYazici& w, std::string_view ad, std::string_view deger) {
   w.Metin(deger) << "\">";
 }
 
+void secim(HtmlYazici& w, std::string_view deger, std::string_view ad, std::string_view secili) {
+  w << "<option value=\"";
+  w.Metin(deger) << "\"";
+  if (deger == secili) w << " selected";
+  w << ">";
+  w.Metin(ad) << "</option>";
+}
+
 std::string_view surum() { return "1.3"; }
 
 void bas(HtmlYazici& w, const Cerceve& c) {

@@ -30,6 +30,11 @@ struct Cerceve {
   bool Kapandi = false;
 };
 
+// A hidden form field.
+void gizliAlan(HtmlYazici& w, std::string_view ad, std::string_view deger);
+// An option of a select, selected when its value is the selected one.
+void secim(HtmlYazici& w, std::string_view deger, std::string_view ad, std::string_view secili);
+
 // Head, header, sample banner and breadcrumb; opens the main area.
 void bas(HtmlYazici& w, const Cerceve& c);
 // Closes the main area; the footer with the close button.
@@ -43,8 +48,6 @@ void temaDugmesi(HtmlYazici& w, const Cerceve& c);
 // "Kok" + "pano?klasor=" + the folder, inside an attribute: the dashboard of a working
 // folder.
 void panoAdresi(HtmlYazici& w, const Cerceve& c, std::string_view klasor);
-// A hidden form field.
-void gizliAlan(HtmlYazici& w, std::string_view ad, std::string_view deger);
 // A 20 × 20 line icon; an unknown key gives an empty one.
 void simge(HtmlYazici& w, std::string_view anahtar);
 void aySayfalari(HtmlYazici& w, const gezintiVerisi& g);
