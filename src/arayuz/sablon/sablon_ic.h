@@ -30,6 +30,9 @@ struct Cerceve {
   bool Kapandi = false;
 };
 
+// "Kok" + "pano?klasor=" + the folder, inside an attribute: the dashboard of a working
+// folder.
+void panoAdresi(HtmlYazici& w, const Cerceve& c, std::string_view klasor);
 // A hidden form field.
 void gizliAlan(HtmlYazici& w, std::string_view ad, std::string_view deger);
 // An option of a select, selected when its value is the selected one.
@@ -45,9 +48,6 @@ void ayGecisi(HtmlYazici& w, const Cerceve& c);
 // The steps of the single-month road, `adim` 1 to 3 the current one.
 void adimlar(HtmlYazici& w, int adim);
 void temaDugmesi(HtmlYazici& w, const Cerceve& c);
-// "Kok" + "pano?klasor=" + the folder, inside an attribute: the dashboard of a working
-// folder.
-void panoAdresi(HtmlYazici& w, const Cerceve& c, std::string_view klasor);
 // A 20 × 20 line icon; an unknown key gives an empty one.
 void simge(HtmlYazici& w, std::string_view anahtar);
 void aySayfalari(HtmlYazici& w, const gezintiVerisi& g);
