@@ -6,4 +6,5 @@
 #include "arayuz/http.h"
 #include "arayuz/sunucu.h"
 #include "arayuz/tani.h"
+#include "arayuz/tarih_bicimi.h"
 #include "arayuz/varlik.h"

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "arayuz/istemci_test.h"
+#include "arayuz/sayfa_test.h"
 #include "arayuz/sunucu.h"
 #include "temel/zaman.h"
 
@@ -41,6 +42,18 @@ inline std::string Fikstur(std::string_view ad) {
 
 // The body as a browser writes it, with kSinirDizisi between the parts.
 std::string CokParcali(const std::vector<Parca>& parcalar);
+
+// A workbook of the named sheets, each a bank statement's header row and one row.
+std::string Kitap(const std::vector<std::string>& sayfalar);
+
+using Alanlar = std::vector<std::pair<std::string, std::string>>;
+
+// The fields a browser sends for the page's form whose action ends in the route path:
+// every named input (a checkbox only when ticked), each select's chosen option (the
+// first without one) and each text area, in page order.
+Alanlar FormAlanlari(const std::string& sayfa, std::string_view rota);
+// Sets the field, adding it when the form had none of that name.
+void Koy(Alanlar& alanlar, std::string_view ad, std::string deger);
 
 class CanliSunucu {
  public:

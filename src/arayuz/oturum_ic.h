@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calisma/calisma.h"
@@ -57,5 +58,9 @@ struct oturum {
   std::string Tani;
   std::string GirdiIzi;
 };
+
+// The run input of a state, and the missing columns as "file: label" entries in file
+// order. The sides of the bank words are left to the caller; a bank file is required.
+std::pair<std::vector<std::string>, uygula::Girdi> oturumGirdisi(const oturum& o);
 
 }  // namespace arayuz

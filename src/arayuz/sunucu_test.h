@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "arayuz/kayitli_rapor_ic.h"
 #include "arayuz/oturum_ic.h"
 #include "arayuz/pano_ic.h"
 #include "arayuz/sablon/sablon_ic.h"
@@ -39,6 +40,13 @@ struct SunucuErisimi {
     s.oturum = std::make_shared<const oturum>(std::move(o));
   }
   static std::mutex& yukleKilidi(Sunucu& s) { return s.yukleKilidi; }
+  // The stored reports, oldest first.
+  static std::vector<std::pair<std::string, std::shared_ptr<const kayitliRapor>>> raporlar(
+      Sunucu& s) {
+    std::lock_guard kilit(s.mu);
+    return {s.raporlar.begin(), s.raporlar.end()};
+  }
+  static std::string raporSakla(Sunucu& s, kayitliRapor r) { return s.raporSakla(std::move(r)); }
   static void sutunlaraDon(Sunucu& s, Yazici& w, oturum o, std::string mesaj, std::string tani) {
     s.sutunlaraDon(w, std::move(o), std::move(mesaj), std::move(tani));
   }

@@ -59,7 +59,7 @@ struct Sunucu::rota {
 // under "rapor/" in particular are tried package first, then the sub pages, then the
 // report itself.
 std::span<const Sunucu::rota> Sunucu::rotalar() {
-  static constexpr std::array<rota, 9> kRotalar{{
+  static constexpr std::array<rota, 11> kRotalar{{
       {"", false, "", Yontem::Get,
        [](Sunucu& s, Yazici& w, const Istek&, std::string_view) {
          s.ana(w, "");
@@ -85,6 +85,11 @@ std::span<const Sunucu::rota> Sunucu::rotalar() {
          s.sutunlar(w);
          return true;
        }},
+      {"calistir", false, "", Yontem::Post,
+       [](Sunucu& s, Yazici& w, const Istek& istek, std::string_view) {
+         s.calistir(w, istek);
+         return true;
+       }},
       {"tema", false, "", Yontem::Post,
        [](Sunucu& s, Yazici& w, const Istek& istek, std::string_view) {
          s.temaDegistir(w, istek);
@@ -93,6 +98,11 @@ std::span<const Sunucu::rota> Sunucu::rotalar() {
       {"kapat", false, "", Yontem::Post,
        [](Sunucu& s, Yazici& w, const Istek&, std::string_view) {
          s.kapatSayfasi(w);
+         return true;
+       }},
+      {"rapor/", true, "", Yontem::Get,
+       [](Sunucu& s, Yazici& w, const Istek&, std::string_view kalan) {
+         s.raporGoster(w, kalan);
          return true;
        }},
       {"karsilastirma", false, "", Yontem::Get,

@@ -7,7 +7,6 @@
 #include "arayuz/sayfa_test.h"
 #include "arayuz/sunucu_test.h"
 #include "ornek/ornek.h"
-#include "tablo/xlsx_yazici_test.h"
 
 namespace arayuz {
 namespace {
@@ -23,20 +22,6 @@ using Erisim = deneme::SunucuErisimi;
 constexpr std::string_view kYeniden =
     " Seçtiğiniz pazar yeri ve ödeme kuruluşu duruyor; tarayıcı dosya kutularını boşalttığı için "
     "dosyaları yeniden seçin.";
-
-// A workbook of the given sheets, each a header row and one data row.
-std::string kitap(const std::vector<std::string>& sayfalar) {
-  namespace t = tablo::deneme;
-  t::Kitap k;
-  for (const std::string& ad : sayfalar)
-    k.sayfalar.push_back(
-        {ad, t::Satir(1, t::MetinHucresi("A1", "Tarih") + t::MetinHucresi("B1", "Açıklama") +
-                             t::MetinHucresi("C1", "Tutar")) +
-                 t::Satir(2, t::MetinHucresi("A2", "01.10.2026") +
-                                 t::MetinHucresi("B2", "TRENDYOL " + ad) +
-                                 t::MetinHucresi("C2", "100,00"))});
-  return t::KitapYaz(k);
-}
 
 class YukleTesti : public ::testing::Test {
  protected:
@@ -212,11 +197,11 @@ TEST_F(YukleTesti, AnUploadBecomesTheCurrentStateWithGuessedSidesAndDays) {
 }
 
 TEST_F(YukleTesti, RawBytesStayOnlyForAWorkbookWithAnotherTableSheet) {
-  const std::string iki = kitap({"Ekim", "Kasım"});
+  const std::string iki = deneme::Kitap({"Ekim", "Kasım"});
   const HamCevap c =
       canli.Yukle("yukle", {DosyaParcasi("pazaryeri", "t.csv", Ekstre("trendyol_ekim.csv")),
                             DosyaParcasi("banka", "iki.xlsx", iki),
-                            DosyaParcasi("banka", "tek.xlsx", kitap({"Ekim2"}))});
+                            DosyaParcasi("banka", "tek.xlsx", deneme::Kitap({"Ekim2"}))});
   ASSERT_EQ(c.durum, 303);
   const auto o = Erisim::oturumu(canli.sunucu());
   ASSERT_NE(o, nullptr);
