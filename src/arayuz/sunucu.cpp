@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "arayuz/kimlik_ic.h"
+#include "arayuz/toplu_ic.h"
 #include "sistem/sistem.h"
 #include "temel/ozet.h"
 
@@ -17,6 +18,11 @@ void Sinyal::Kapat() {
 void Sinyal::Bekle() const {
   std::unique_lock kilit(mu_);
   cv_.wait(kilit, [this] { return kapali_; });
+}
+
+bool Sinyal::Bekle(std::chrono::milliseconds sure) const {
+  std::unique_lock kilit(mu_);
+  return cv_.wait_for(kilit, sure, [this] { return kapali_; });
 }
 
 bool Sinyal::KapaliMi() const {
@@ -37,7 +43,15 @@ temel::HataVeya<std::unique_ptr<Sunucu>> Sunucu::Yeni(Saat simdi) {
   s->simdi = std::move(simdi);
   s->otomatik = true;
   s->evKlasoru = sistem::EvKlasoru;
+  s->toplu = std::make_shared<Toplu>();
+  s->toplu->sunucu = s.get();
   return s;
+}
+
+Sunucu::~Sunucu() {
+  if (!toplu) return;
+  std::lock_guard kilit(toplu->sunucuMu);
+  toplu->sunucu = nullptr;
 }
 
 temel::HataVeya<Dinleme> Sunucu::Dinle(int port) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <functional>
 #include <map>
@@ -11,6 +12,7 @@
 #include <string_view>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "arayuz/depo.h"
 #include "arayuz/html.h"
@@ -18,6 +20,10 @@
 #include "temel/hata.h"
 #include "temel/zaman.h"
 
+namespace calisma {
+class Klasor;
+struct Secenek;
+}  // namespace calisma
 namespace uygula {
 struct Girdi;
 }  // namespace uygula
@@ -26,6 +32,9 @@ struct Rapor;
 }  // namespace rapor
 
 namespace arayuz {
+
+class Toplu;
+struct ayKaydi;
 
 namespace deneme {
 struct SunucuErisimi;
@@ -47,6 +56,8 @@ class Sinyal {
  public:
   void Kapat();
   void Bekle() const;
+  // Waits at most that long; true when it was closed.
+  bool Bekle(std::chrono::milliseconds sure) const;
   bool KapaliMi() const;
 
  private:
@@ -81,6 +92,8 @@ class Sunucu {
 
   // Fails only when the random source gives no token.
   static temel::HataVeya<std::unique_ptr<Sunucu>> Yeni(Saat simdi);
+  // A batch still running goes on without the server and writes nothing of it.
+  ~Sunucu();
 
   // Listens on 127.0.0.1 at the port (0: any free port) and records the address that
   // the request gate compares the Host header with.
@@ -108,6 +121,24 @@ class Sunucu {
   friend struct deneme::SunucuErisimi;
 
   Sunucu() = default;
+
+  // Starts a batch over the folder on a task of its own when the batch slot is free;
+  // the signal closes when it ends. None when the slot is taken or the folder does not
+  // open.
+  std::shared_ptr<const Sinyal> topluBaslat(const std::string& yol, bool kendiliginden,
+                                            calisma::Secenek secenek);
+  // Whether the dashboard of the folder processes months on its own now.
+  bool kendiligindenAcik(const calisma::Klasor& klasor, const std::string& yol);
+  // Starts a batch of the months whose inputs changed since they were last tried, and
+  // gives it a moment; true when one started.
+  bool kendiligindenIsle(const calisma::Klasor& klasor, const std::string& yol,
+                         std::span<const ayKaydi> kayitlar);
+  void gunlugeYaz(const std::string& yol, std::string metin);
+  // The folder's log lines, newest first.
+  std::vector<GunlukSatiri> gunlukOf(const std::string& yol);
+
+  // GET "karsilastirma": the folder's customers side by side for one month.
+  void karsilastirma(Yazici& w, const Istek& istek);
 
   // The working folder a request names in its "klasor" field, trimmed; a POST makes it
   // the remembered one. Without the field, the remembered folder.
@@ -209,6 +240,8 @@ class Sunucu {
   // Held through a whole upload, file check, placing, month opening or candidate run;
   // always taken before mu.
   std::mutex yukleKilidi;
+
+  std::shared_ptr<Toplu> toplu;  // the batch slot, under a lock of its own
 
   // The closing step's task; last, so that it ends before anything it uses.
   std::jthread kapatma;

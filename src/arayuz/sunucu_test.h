@@ -1,13 +1,20 @@
 #pragma once
 
+#include <memory>
 #include <mutex>
+#include <span>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "arayuz/kayitli_rapor_ic.h"
 #include "arayuz/oturum_ic.h"
+#include "arayuz/pano_ic.h"
 #include "arayuz/sablon/sablon_ic.h"
 #include "arayuz/sunucu.h"
+#include "arayuz/toplu_ic.h"
 #include "arayuz/yazici_ic.h"
+#include "calisma/calisma.h"
 
 namespace arayuz::deneme {
 
@@ -60,6 +67,23 @@ struct SunucuErisimi {
   static void temaDegistir(Sunucu& s, Yazici& w, const Istek& istek) { s.temaDegistir(w, istek); }
   static std::string donusYolu(const Sunucu& s, std::string_view metin) {
     return s.donusYolu(metin);
+  }
+
+  // The batch slot and automatic processing.
+  static std::shared_ptr<Toplu> toplu(Sunucu& s) { return s.toplu; }
+  static std::shared_ptr<const Sinyal> topluBaslat(Sunucu& s, const std::string& yol,
+                                                   bool kendiliginden, calisma::Secenek secenek) {
+    return s.topluBaslat(yol, kendiliginden, std::move(secenek));
+  }
+  static bool kendiligindenIsle(Sunucu& s, const calisma::Klasor& k, const std::string& yol,
+                                std::span<const ayKaydi> kayitlar) {
+    return s.kendiligindenIsle(k, yol, kayitlar);
+  }
+  static void gunlugeYaz(Sunucu& s, const std::string& yol, std::string metin) {
+    s.gunlugeYaz(yol, std::move(metin));
+  }
+  static std::vector<GunlukSatiri> gunlukOf(Sunucu& s, const std::string& yol) {
+    return s.gunlukOf(yol);
   }
 };
 

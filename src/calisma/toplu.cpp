@@ -9,7 +9,6 @@
 
 #include "calisma/ay_ic.h"
 #include "calisma/klasor.h"
-#include "calisma/toplu_ic.h"
 #include "sistem/sistem.h"
 #include "temel/bicim.h"
 
@@ -73,8 +72,8 @@ bool Secenek::ayVar(std::string_view musteri, std::string_view ay) const {
   return Aylar.empty() || std::ranges::find(Aylar, ay) != Aylar.end();
 }
 
-std::size_t isciSayisi(std::size_t aylar, std::size_t islemciler) {
-  return std::min({aylar, std::max<std::size_t>(islemciler, 1), kEnCokIsci});
+std::size_t isciSayisi(std::size_t isler, std::size_t islemciler) {
+  return std::min({isler, std::max<std::size_t>(islemciler, 1), kEnCokIsci});
 }
 
 temel::HataVeya<TopluSonuc> Klasor::TopluCalistir(const Secenek& secenek) const {

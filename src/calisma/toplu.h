@@ -41,6 +41,10 @@ struct Sonuc {
   bool Degismedi = false;   // the stored summary was current and reused
 };
 
+// How many workers a batch starts: no more than it has jobs, the processors it may use
+// (at least one) or four. The dashboard reads its customers with as many.
+std::size_t isciSayisi(std::size_t isler, std::size_t islemciler);
+
 // A batch's scan of the customers and its months' outcomes in job order.
 struct TopluSonuc {
   calisma::Tarama Tarama;

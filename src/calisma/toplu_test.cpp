@@ -11,7 +11,6 @@
 
 #include "calisma/klasor.h"
 #include "calisma/ornek_test.h"
-#include "calisma/toplu_ic.h"
 #include "sistem/gecici_test.h"
 #include "sistem/sistem.h"
 

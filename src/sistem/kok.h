@@ -157,6 +157,13 @@ class Kok {
 // unless `ust` already ends in one; `ad` alone when `ust` is empty.
 std::string YolBirlestir(std::string_view ust, std::string_view ad);
 
+// The shortest path that names the same place by its text alone, links not looked at:
+// separators made single and this system's own, "." elements dropped, ".." taking the
+// element before it (at the root, nothing) and no separator at the end. A drive ("C:")
+// or the "\\server" start of a network path stays where the system has them. An empty
+// path is ".".
+std::string YolTemizle(std::string_view yol);
+
 // Makes the folder and every missing parent with the mode; an existing folder is fine.
 temel::Durum KlasorleriYap(const std::string& yol, unsigned izin);
 

@@ -1,4 +1,5 @@
 #include <system_error>
+#include <vector>
 
 #include "sistem/kok.h"
 #include "sistem/platform_ic.h"
@@ -10,6 +11,43 @@ std::string YolBirlestir(std::string_view ust, std::string_view ad) {
   if (!yol.empty() && !platform::ayiracMi(yol.back())) yol += platform::ayirac();
   yol += ad;
   return yol;
+}
+
+std::string YolTemizle(std::string_view yol) {
+  std::string sonuc;
+  // What no ".." may take away: a drive and, for a network path, its two separators.
+  if (platform::ayirac() == '\\') {
+    const auto harf = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+    if (yol.size() >= 2 && harf(yol[0]) && yol[1] == ':') {
+      sonuc = yol.substr(0, 2);
+      yol.remove_prefix(2);
+    } else if (yol.size() >= 3 && platform::ayiracMi(yol[0]) && platform::ayiracMi(yol[1]) &&
+               !platform::ayiracMi(yol[2])) {
+      sonuc.push_back(platform::ayirac());
+    }
+  }
+  const bool kokten = !yol.empty() && platform::ayiracMi(yol.front());
+  std::vector<std::string_view> ogeler;
+  std::size_t i = 0;
+  while (i < yol.size()) {
+    while (i < yol.size() && platform::ayiracMi(yol[i])) ++i;
+    std::size_t son = i;
+    while (son < yol.size() && !platform::ayiracMi(yol[son])) ++son;
+    const std::string_view oge = yol.substr(i, son - i);
+    i = son;
+    if (oge.empty() || oge == ".") continue;
+    if (oge == ".." && !ogeler.empty() && ogeler.back() != "..")
+      ogeler.pop_back();
+    else if (oge != ".." || !kokten)
+      ogeler.push_back(oge);
+  }
+  if (kokten) sonuc.push_back(platform::ayirac());
+  for (std::size_t j = 0; j < ogeler.size(); ++j) {
+    if (j > 0) sonuc.push_back(platform::ayirac());
+    sonuc += ogeler[j];
+  }
+  if (ogeler.empty() && !kokten) sonuc += ".";
+  return sonuc;
 }
 
 temel::Durum KlasorleriYap(const std::string& yol, unsigned izin) {

@@ -5,17 +5,10 @@
 
 namespace arayuz::sablon {
 
-namespace {
-
-// "Kok" + "pano?klasor=" + the folder: the dashboard of a working folder.
 void panoAdresi(HtmlYazici& w, const Cerceve& c, std::string_view klasor) {
   w.Metin(c.Kok) << "pano?klasor=";
   w.Sorgu(klasor);
 }
-
-}  // namespace
-
-std::string_view surum() { return "1.3"; }
 
 void gizliAlan(HtmlYazici& w, std::string_view ad, std::string_view deger) {
   w << "<input type=\"hidden\" name=\"";
@@ -30,6 +23,8 @@ void secim(HtmlYazici& w, std::string_view deger, std::string_view ad, std::stri
   w << ">";
   w.Metin(ad) << "</option>";
 }
+
+std::string_view surum() { return "1.3"; }
 
 void bas(HtmlYazici& w, const Cerceve& c) {
   // The dark-theme rewrite finds the page by these exact first bytes.

@@ -10,6 +10,10 @@
 // The pages and the blocks they share. Each writes into the page writer; a value of the
 // page data enters escaped, markup only as fixed text. A key a caller did not set is
 // empty or false.
+namespace arayuz {
+struct karsilastirmaVerisi;
+}  // namespace arayuz
+
 namespace arayuz::sablon {
 
 // The version shown on pages and in notes.
@@ -26,6 +30,9 @@ struct Cerceve {
   bool Kapandi = false;
 };
 
+// "Kok" + "pano?klasor=" + the folder, inside an attribute: the dashboard of a working
+// folder.
+void panoAdresi(HtmlYazici& w, const Cerceve& c, std::string_view klasor);
 // A hidden form field.
 void gizliAlan(HtmlYazici& w, std::string_view ad, std::string_view deger);
 // An option of a select, selected when its value is the selected one.
@@ -78,5 +85,8 @@ void jetonsuz(HtmlYazici& w);
 
 // The closing page; the caller sets Kapandi.
 void kapandi(HtmlYazici& w, const Cerceve& c);
+
+// The customers of a working folder side by side for one month.
+void karsilastirma(HtmlYazici& w, const Cerceve& c, const karsilastirmaVerisi& v);
 
 }  // namespace arayuz::sablon
