@@ -59,7 +59,7 @@ struct Sunucu::rota {
 // under "rapor/" in particular are tried package first, then the sub pages, then the
 // report itself.
 std::span<const Sunucu::rota> Sunucu::rotalar() {
-  static constexpr std::array<rota, 10> kRotalar{{
+  static constexpr std::array<rota, 11> kRotalar{{
       {"", false, "", Yontem::Get,
        [](Sunucu& s, Yazici& w, const Istek&, std::string_view) {
          s.ana(w, "");
@@ -99,6 +99,10 @@ std::span<const Sunucu::rota> Sunucu::rotalar() {
        [](Sunucu& s, Yazici& w, const Istek&, std::string_view) {
          s.kapatSayfasi(w);
          return true;
+       }},
+      {"rapor/", true, "", Yontem::Hepsi,
+       [](Sunucu& s, Yazici& w, const Istek& istek, std::string_view kalan) {
+         return s.ekSayfa(w, istek, kalan);
        }},
       {"rapor/", true, "", Yontem::Get,
        [](Sunucu& s, Yazici& w, const Istek&, std::string_view kalan) {
