@@ -6,12 +6,11 @@
 #include <vector>
 
 #include "arayuz/canli_test.h"
+#include "arayuz/ekstre_test.h"
 #include "arayuz/kayitli_rapor_ic.h"
 #include "arayuz/sayfa_test.h"
 #include "arayuz/sunucu_test.h"
 #include "stopaj/stopaj.h"
-#include "tablo/tablo.h"
-#include "uygula/uygula.h"
 
 namespace arayuz {
 namespace {
@@ -20,40 +19,10 @@ using deneme::AyrikSayfa;
 using deneme::HamCevap;
 using Erisim = deneme::SunucuErisimi;
 
-// A marketplace statement with its header; each row "date;type;debit;credit;order;payday".
-std::string ekstre(std::initializer_list<std::string_view> satirlar) {
-  std::string s = "İşlem Tarihi;İşlem Tipi;Borç;Alacak;Ödeme Emri No;Ödeme Tarihi\n";
-  for (std::string_view r : satirlar) (s += r) += '\n';
-  return s;
-}
-
-struct Ekstre {
-  std::string taraf;
-  std::string icerik;
-};
-
 // Reports of marketplace statements run for real without a bank file and kept on a live
 // server.
 class CizelgeTesti : public ::testing::Test {
  protected:
-  static kayitliRapor calistir(const std::vector<Ekstre>& ekstreler) {
-    uygula::Girdi g;
-    for (const Ekstre& e : ekstreler) {
-      donustur::Dosya d;
-      auto t = tablo::Oku(e.taraf + ".csv", e.icerik);
-      EXPECT_TRUE(t) << t.error().Metin();
-      d.Tablo = *t;
-      d.Esleme = uygula::OtomatikEsleme(uygula::TurPazaryeri, d.Tablo);
-      d.Taraf = e.taraf;
-      g.Pazaryeri.push_back(std::move(d));
-    }
-    g.BankaGerekmez = true;
-    auto r = uygula::Calistir(deneme::CanliSunucu::Saat(), std::move(g));
-    EXPECT_TRUE(r) << r.error().Metin();
-    kayitliRapor k;
-    k.Rapor = std::move(*r);
-    return k;
-  }
   std::string sakla(kayitliRapor k) { return Erisim::raporSakla(canli.sunucu(), std::move(k)); }
   HamCevap iste(std::string_view yontem, const std::string& yol) {
     return canli.Iste(yontem, canli.Kok() + "rapor/" + yol);
@@ -120,15 +89,15 @@ const std::string kCSVBasligi =
 
 // One order of October: 1.200 TL of sales with 10 TL withheld, exactly 1 % of the sales
 // without 20 % VAT.
-const std::string kEkim =
-    ekstre({"01.10.2026;Satış;0;1200,00;601;", "05.10.2026;Stopaj;10,00;0;601;06.10.2026",
-            "05.10.2026;Ödeme;1190,00;0;601;06.10.2026"});
-const std::string kHepsiburada = ekstre(
+const std::string kEkim = deneme::PazaryeriEkstresi({"01.10.2026;Satış;0;1200,00;601;",
+                                                     "05.10.2026;Stopaj;10,00;0;601;06.10.2026",
+                                                     "05.10.2026;Ödeme;1190,00;0;601;06.10.2026"});
+const std::string kHepsiburada = deneme::PazaryeriEkstresi(
     {"02.10.2026;Sipariş tutarı;0;600,00;HB-1;", "03.10.2026;MP Stopaj;5,00;0;HB-1;04.10.2026"});
 
 TEST_F(CizelgeTesti, OneBlockPerChannelAndTheBlockOfAllOnlyForTwo) {
   struct Durum {
-    std::vector<Ekstre> ekstreler;
+    std::vector<deneme::PazaryeriDosyasi> ekstreler;
     std::vector<std::string> bloklar;
   };
   const std::vector<Durum> durumlar = {
@@ -138,7 +107,8 @@ TEST_F(CizelgeTesti, OneBlockPerChannelAndTheBlockOfAllOnlyForTwo) {
         "Bütün kanallar: dönem ve yıl toplamları"}},
   };
   for (const Durum& d : durumlar) {
-    const HamCevap c = iste("GET", sakla(calistir(d.ekstreler)) + "/stopaj-cizelgesi");
+    const HamCevap c =
+        iste("GET", sakla(deneme::PazaryeriRaporu(d.ekstreler)) + "/stopaj-cizelgesi");
     ASSERT_EQ(c.durum, 200);
     AyrikSayfa s(c.govde);
     std::vector<std::string> bloklar;
@@ -168,9 +138,9 @@ TEST_F(CizelgeTesti, OneBlockPerChannelAndTheBlockOfAllOnlyForTwo) {
 }
 
 TEST_F(CizelgeTesti, AMonthWithoutWithholdingSaysSoAndItsCSVIsTheHeader) {
-  const std::string id =
-      sakla(calistir({{"trendyol", ekstre({"01.10.2026;Satış;0;1200,00;601;",
-                                           "05.10.2026;Ödeme;1200,00;0;601;06.10.2026"})}}));
+  const std::string id = sakla(deneme::PazaryeriRaporu(
+      {{"trendyol", deneme::PazaryeriEkstresi({"01.10.2026;Satış;0;1200,00;601;",
+                                               "05.10.2026;Ödeme;1200,00;0;601;06.10.2026"})}}));
   AyrikSayfa s(iste("GET", id + "/stopaj-cizelgesi").govde);
   bool bos = false;
   for (const GumboNode* k : s.Sinifli(GUMBO_TAG_SECTION, "kart"))
@@ -182,7 +152,7 @@ TEST_F(CizelgeTesti, AMonthWithoutWithholdingSaysSoAndItsCSVIsTheHeader) {
 }
 
 TEST_F(CizelgeTesti, ATypedRateRebuildsTheScheduleForPageAndCSV) {
-  const std::string id = sakla(calistir({{"trendyol", kEkim}}));
+  const std::string id = sakla(deneme::PazaryeriRaporu({{"trendyol", kEkim}}));
   const std::string yuzYirmi = stopaj::TekOranOku("120").error().Metin();
   struct Durum {
     std::string kdv;  // as typed
@@ -235,10 +205,10 @@ TEST_F(CizelgeTesti, ATypedRateRebuildsTheScheduleForPageAndCSV) {
 }
 
 TEST_F(CizelgeTesti, ADecemberSaleWithheldInJanuaryCrossesTheYear) {
-  const std::string id =
-      sakla(calistir({{"trendyol", ekstre({"20.12.2025;Satış;0;1200,00;701;",
-                                           "05.01.2026;Stopaj;10,00;0;701;06.01.2026",
-                                           "05.01.2026;Ödeme;1190,00;0;701;06.01.2026"})}}));
+  const std::string id = sakla(deneme::PazaryeriRaporu(
+      {{"trendyol", deneme::PazaryeriEkstresi({"20.12.2025;Satış;0;1200,00;701;",
+                                               "05.01.2026;Stopaj;10,00;0;701;06.01.2026",
+                                               "05.01.2026;Ödeme;1190,00;0;701;06.01.2026"})}}));
   AyrikSayfa s(iste("GET", id + "/stopaj-cizelgesi").govde);
   const auto satirlar = tablo(s, "Kanal");
   ASSERT_EQ(satirlar.size(), 1u);
@@ -258,9 +228,10 @@ TEST_F(CizelgeTesti, ADecemberSaleWithheldInJanuaryCrossesTheYear) {
 }
 
 TEST_F(CizelgeTesti, UndatedWithholdingHasNoDeductionMonth) {
-  const std::string id = sakla(
-      calistir({{"trendyol", ekstre({"01.10.2026;Satış;0;1200,00;601;", ";Stopaj;10,00;0;601;",
-                                     "05.10.2026;Ödeme;1190,00;0;601;06.10.2026"})}}));
+  const std::string id = sakla(deneme::PazaryeriRaporu(
+      {{"trendyol",
+        deneme::PazaryeriEkstresi({"01.10.2026;Satış;0;1200,00;601;", ";Stopaj;10,00;0;601;",
+                                   "05.10.2026;Ödeme;1190,00;0;601;06.10.2026"})}}));
   AyrikSayfa s(iste("GET", id + "/stopaj-cizelgesi").govde);
   EXPECT_EQ(tablo(s, "Ay").at(0).at(0), "tarihi okunamadı");
   const auto dagitilamayan = tablo(s, "Kanal", 1);
@@ -278,7 +249,7 @@ TEST_F(CizelgeTesti, UndatedWithholdingHasNoDeductionMonth) {
 }
 
 TEST_F(CizelgeTesti, TheCSVsBytesAndName) {
-  kayitliRapor k = calistir({{"trendyol", kEkim}, {"hepsiburada", kHepsiburada}});
+  kayitliRapor k = deneme::PazaryeriRaporu({{"trendyol", kEkim}, {"hepsiburada", kHepsiburada}});
   k.Ornek = true;
   k.Musteri = "Deniz Ticaret";
   k.Ay = "2026-10";
