@@ -25,8 +25,7 @@ struct kayitliRapor {
   beyan::Kayit Beyan;
   bool Aday = false;  // a candidate's pre-review run
   std::vector<std::string> Aylar;
-  std::string AyarNotu;  // set only on the copies the sub pages make
-  std::string Oturum;    // the mapping state that made it
+  std::string Oturum;  // the mapping state that made it
   std::string OzetNotu;
   std::string FarkNotu;
   std::vector<std::string> EskiAylar;

@@ -58,6 +58,11 @@ std::string Sunucu::ornekCSVSatiri(const kayitliRapor& k) const {
   return csvSatir(std::span(&alan, 1));
 }
 
+void Sunucu::csvBaslat(Yazici& w, std::string_view ad, const kayitliRapor& k,
+                       const std::function<void(csvYazici&)>& yaz) const {
+  csvIndir(w.cevap, csvDosyaAdi(k.dosyaOneki(), ad, k.Rapor.Zaman), ornekCSVSatiri(k), yaz);
+}
+
 std::pair<std::string, std::optional<temel::Hata>> Sunucu::RaporHTML(const rapor::Rapor& r) const {
   sablon::RaporVerisi v;
   v.R = &r;
@@ -100,8 +105,7 @@ void Sunucu::raporGoster(Yazici& w, std::string_view kalan) {
   for (const auto& [ad, yaz] : kRaporCSV)
     if (alt == ad) {
       const std::string_view taban = ad.substr(0, ad.size() - std::string_view(".csv").size());
-      csvIndir(w.cevap, csvDosyaAdi(kayit->dosyaOneki(), taban, kayit->Rapor.Zaman),
-               ornekCSVSatiri(*kayit), [&](csvYazici& y) { yaz(y, kayit->Rapor); });
+      csvBaslat(w, taban, *kayit, [&](csvYazici& y) { yaz(y, kayit->Rapor); });
       return;
     }
   sayfaYok(w);

@@ -43,6 +43,8 @@ struct SunucuErisimi;
 struct Yazici;
 struct oturum;
 struct kayitliRapor;
+struct guncelKayit;
+class csvYazici;
 namespace sablon {
 struct Cerceve;
 struct AnaVerisi;
@@ -215,6 +217,20 @@ class Sunucu {
   void raporSayfasi(Yazici& w, const kayitliRapor& k, std::string_view id);
   // The first line of a report's CSV file from sample data, or nothing.
   std::string ornekCSVSatiri(const kayitliRapor& k) const;
+  // Starts a download of the report's CSV file with the name part and lets the writer
+  // write its rows.
+  void csvBaslat(Yazici& w, std::string_view ad, const kayitliRapor& k,
+                 const std::function<void(csvYazici&)>& yaz) const;
+
+  // The report's sub pages that follow the customer's settings as they are now; false,
+  // with nothing written, when the sub part and method name none of them.
+  bool ekSayfa(Yazici& w, const Istek& istek, std::string_view kalan);
+  // The stored report with the customer's current VAT rates and declaration record; a
+  // report of uploaded files or of a candidate keeps its own.
+  temel::HataVeya<guncelKayit> guncelRapor(std::shared_ptr<const kayitliRapor> k) const;
+  // The withholding schedule page and its CSV, with the single VAT rate typed as "kdv".
+  void cizelgeSayfasi(Yazici& w, const Istek& istek, const guncelKayit& g, std::string_view id);
+  void cizelgeIndir(Yazici& w, const Istek& istek, const guncelKayit& g, std::string_view id);
   // Stores the report under a new id, the oldest going past the limit; returns the id.
   std::string raporSakla(kayitliRapor r);
 

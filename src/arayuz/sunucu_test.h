@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "arayuz/guncel_ic.h"
 #include "arayuz/kayitli_rapor_ic.h"
 #include "arayuz/oturum_ic.h"
 #include "arayuz/pano_ic.h"
@@ -47,6 +48,9 @@ struct SunucuErisimi {
     return {s.raporlar.begin(), s.raporlar.end()};
   }
   static std::string raporSakla(Sunucu& s, kayitliRapor r) { return s.raporSakla(std::move(r)); }
+  static temel::HataVeya<guncelKayit> guncelRapor(const Sunucu& s, kayitliRapor r) {
+    return s.guncelRapor(std::make_shared<const kayitliRapor>(std::move(r)));
+  }
   static void sutunlaraDon(Sunucu& s, Yazici& w, oturum o, std::string mesaj, std::string tani) {
     s.sutunlaraDon(w, std::move(o), std::move(mesaj), std::move(tani));
   }

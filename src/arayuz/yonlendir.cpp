@@ -100,6 +100,10 @@ std::span<const Sunucu::rota> Sunucu::rotalar() {
          s.kapatSayfasi(w);
          return true;
        }},
+      {"rapor/", true, "", Yontem::Hepsi,
+       [](Sunucu& s, Yazici& w, const Istek& istek, std::string_view kalan) {
+         return s.ekSayfa(w, istek, kalan);
+       }},
       {"rapor/", true, "", Yontem::Get,
        [](Sunucu& s, Yazici& w, const Istek&, std::string_view kalan) {
          s.raporGoster(w, kalan);

@@ -4,6 +4,7 @@
 #include "arayuz/ekran_ic.h"
 #include "arayuz/islevler_ic.h"
 #include "arayuz/sablon/rapor_ic.h"
+#include "arayuz/sablon/tablo_ic.h"
 #include "donustur/donustur.h"
 #include "temel/sayi.h"
 
@@ -13,29 +14,6 @@ namespace arayuz::sablon {
 namespace {
 
 void sayiYaz(HtmlYazici& w, std::int64_t n) { w.Metin(std::to_string(n)); }
-
-void basliklar(HtmlYazici& w, std::initializer_list<Guvenli> adlar) {
-  w << "<thead><tr>";
-  for (Guvenli ad : adlar) w << "<th scope=\"col\">" << ad << "</th>";
-  w << "</tr></thead><tbody>";
-}
-
-void hucre(HtmlYazici& w, std::string_view metin) {
-  w << "<td>";
-  w.Metin(metin) << "</td>";
-}
-
-void sayiHucresi(HtmlYazici& w, std::int64_t n) {
-  w << "<td class=\"sayi\">";
-  sayiYaz(w, n);
-  w << "</td>";
-}
-
-// A money cell, in the negative style below zero.
-void tlHucresi(HtmlYazici& w, std::int64_t kurus) {
-  w << (isaretli(kurus) ? Guvenli("<td class=\"sayi eksi\">") : Guvenli("<td class=\"sayi\">"));
-  w.Metin(ekranTL(kurus)) << "</td>";
-}
 
 // A date cell, empty for a zero time.
 void tarihHucresi(HtmlYazici& w, const temel::Zaman& z) {

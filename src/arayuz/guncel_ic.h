@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string>
+#include <utility>
+
+#include "arayuz/kayitli_rapor_ic.h"
+#include "beyan/beyan.h"
+#include "stopaj/stopaj.h"
+
+namespace arayuz {
+
+// A stored report as the pages that follow the customer's settings see it: the stored
+// record, shared and unchanged, with the VAT rates, declaration record and settings note
+// that stand in for its own beside it.
+struct guncelKayit {
+  std::shared_ptr<const kayitliRapor> Kayit;
+  stopaj::KDVOranlari KDV;
+  beyan::Kayit Beyan;
+  std::string AyarNotu;  // why the run-time settings are shown; empty when they are current
+};
+
+// The declaration record without its figures when they also cover a channel that the
+// month's files lack, with the warning that says so; otherwise the record unchanged and
+// no warning.
+std::pair<beyan::Kayit, std::string> kayitliKanalSuzgeci(std::span<const std::string> okunan,
+                                                         beyan::Kayit kayit);
+
+}  // namespace arayuz
