@@ -11,6 +11,7 @@
 #include <string_view>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "arayuz/depo.h"
 #include "arayuz/html.h"
@@ -24,6 +25,9 @@ struct Girdi;
 namespace rapor {
 struct Rapor;
 }  // namespace rapor
+namespace itiraz {
+struct Grup;
+}  // namespace itiraz
 
 namespace arayuz {
 
@@ -182,6 +186,11 @@ class Sunucu {
   // The report page and its sub pages under "rapor/"; `kalan` is the path after it.
   void raporGoster(Yazici& w, std::string_view kalan);
   void raporSayfasi(Yazici& w, const kayitliRapor& k, std::string_view id);
+  // The dispute file of a stored report and its groups' pages and CSV files; `kalan` is
+  // what follows "itiraz/".
+  void itirazSayfasi(Yazici& w, const kayitliRapor& k, std::string_view id, std::string_view kalan);
+  // The report's dispute groups, the days counted to the clock reading given.
+  std::vector<itiraz::Grup> itirazGruplari(const kayitliRapor& k, const temel::Zaman& an) const;
   // The first line of a report's CSV file from sample data, or nothing.
   std::string ornekCSVSatiri(const kayitliRapor& k) const;
   // Stores the report under a new id, the oldest going past the limit; returns the id.
