@@ -130,8 +130,9 @@ std::optional<std::size_t> grupNumarasi(std::string_view metin, std::size_t sayi
       !std::ranges::all_of(metin, [](char c) { return c >= '0' && c <= '9'; }))
     return std::nullopt;
   std::size_t n = 0;
-  const auto [son, hata] = std::from_chars(metin.data(), metin.data() + metin.size(), n);
-  if (hata != std::errc() || son != metin.data() + metin.size() || n >= sayi) return std::nullopt;
+  // Only digits remain, so the one failure left is a number too large for the type.
+  if (std::from_chars(metin.data(), metin.data() + metin.size(), n).ec != std::errc() || n >= sayi)
+    return std::nullopt;
   return n;
 }
 
