@@ -102,6 +102,11 @@ void Sunucu::raporGoster(Yazici& w, std::string_view kalan) {
     raporSayfasi(w, *kayit, id);
     return;
   }
+  if (alt == "itiraz" || alt.starts_with("itiraz/")) {
+    itirazSayfasi(w, *kayit, id,
+                  alt.substr(std::min(alt.size(), std::string_view("itiraz/").size())));
+    return;
+  }
   for (const auto& [ad, yaz] : kRaporCSV)
     if (alt == ad) {
       const std::string_view taban = ad.substr(0, ad.size() - std::string_view(".csv").size());

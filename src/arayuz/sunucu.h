@@ -30,6 +30,9 @@ struct Girdi;
 namespace rapor {
 struct Rapor;
 }  // namespace rapor
+namespace itiraz {
+struct Grup;
+}  // namespace itiraz
 
 namespace arayuz {
 
@@ -215,6 +218,11 @@ class Sunucu {
   // The report page and its sub pages under "rapor/"; `kalan` is the path after it.
   void raporGoster(Yazici& w, std::string_view kalan);
   void raporSayfasi(Yazici& w, const kayitliRapor& k, std::string_view id);
+  // The dispute file of a stored report and its groups' pages and CSV files; `kalan` is
+  // what follows "itiraz/".
+  void itirazSayfasi(Yazici& w, const kayitliRapor& k, std::string_view id, std::string_view kalan);
+  // The report's dispute groups, the days counted to the clock reading given.
+  std::vector<itiraz::Grup> itirazGruplari(const kayitliRapor& k, const temel::Zaman& an) const;
   // The first line of a report's CSV file from sample data, or nothing.
   std::string ornekCSVSatiri(const kayitliRapor& k) const;
   // Starts a download of the report's CSV file with the name part and lets the writer
