@@ -44,6 +44,7 @@ struct Bilgi {
   std::int64_t Boyut = 0;
   temel::Zaman Degisim;  // last modification, with nanoseconds
   sistem::Kimlik Kimlik;
+  bool Benim = false;  // owned by the user the program runs as
 };
 
 struct Girdi {
@@ -134,6 +135,11 @@ class Kok {
   // Removes a file or a link itself; a folder is never removed.
   temel::Durum Sil(std::string_view yol) const;
 
+  // Removes the entry with everything in it: a folder is emptied from its own handle
+  // downwards, each link removed as a link and never followed, so nothing outside the
+  // entry is touched. The first failure ends it; what was removed stays removed.
+  temel::Durum AgacSil(std::string_view yol) const;
+
   // Flushes the folder that holds the path to the disk, so that a rename or a new
   // entry there survives a crash.
   temel::Durum KlasorunuEsitle(std::string_view yol) const;
@@ -156,6 +162,11 @@ class Kok {
 // The path of `ad` inside the folder `ust`, with this system's separator between them
 // unless `ust` already ends in one; `ad` alone when `ust` is empty.
 std::string YolBirlestir(std::string_view ust, std::string_view ad);
+
+// The shortest path that names the same place by its text alone: separators collapsed,
+// "." elements dropped, each ".." taking the element before it, no trailing separator;
+// "." for an empty result. Links are not looked at.
+std::string YolTemizle(std::string_view yol);
 
 // Makes the folder and every missing parent with the mode; an existing folder is fine.
 temel::Durum KlasorleriYap(const std::string& yol, unsigned izin);

@@ -48,6 +48,7 @@ const Islem kIslemler[] = {
     {"YenidenAdlandir hedef",
      [](const Kok& k, const std::string& y) { return k.YenidenAdlandir("kaynak", y); }},
     {"Sil", [](const Kok& k, const std::string& y) { return k.Sil(y); }},
+    {"AgacSil", [](const Kok& k, const std::string& y) { return k.AgacSil(y); }},
     {"KlasorunuEsitle", [](const Kok& k, const std::string& y) { return k.KlasorunuEsitle(y); }},
     {"KorumaliOku",
      [](const Kok& k, const std::string& y) { return k.KorumaliOku(y, Bilgi{}, 100).Durum; }},
@@ -212,6 +213,7 @@ TEST_F(KokTest, StatusGivesTypeSizeTimeAndIdentity) {
   EXPECT_EQ(b.Boyut, 1);
   EXPECT_EQ(b.Degisim, temel::Zaman::Unix(1700000000, 123456789));
   EXPECT_EQ(b.Kimlik, (Kimlik{st.st_dev, st.st_ino}));
+  EXPECT_TRUE(b.Benim);
   EXPECT_EQ(bilgi("a").Tur, Tur::Klasor);
   EXPECT_NE(bilgi("a").Kimlik, b.Kimlik);
 
@@ -289,6 +291,38 @@ TEST_F(KokTest, RenamesRemovesFilesOnlyAndFlushesFolders) {
   auto tekrar = kok.KlasorYap("a/b", 0700);
   ASSERT_FALSE(tekrar);
   EXPECT_TRUE(tekrar.error().Mi(ZatenVar));
+}
+
+TEST_F(KokTest, RemovesATreeWithoutFollowingItsLinks) {
+  // A deeper tree with links to inside and outside at every level, a pipe and an
+  // empty folder; whatever they point to outside the tree stays as it was.
+  const auto once = resim(k.yol());
+  ASSERT_TRUE(fs::create_directories(k / "agac/b/c/bos"));
+  dosyaYaz(k / "agac/f", "f");
+  dosyaYaz(k / "agac/b/c/g", "g");
+  fs::create_directory_symlink(dis.yol(), k / "agac/dis-klasor");
+  fs::create_symlink(dis / "f", k / "agac/b/dis-dosya");
+  fs::create_directory_symlink("..", k / "agac/b/c/yukari");
+  fs::create_symlink(k / "kaynak", k / "agac/b/c/kaynak");
+  ASSERT_EQ(::mkfifo((k / "agac/b/boru").c_str(), 0600), 0);
+  const auto disOnce = resim(dis.yol());
+
+  ASSERT_TRUE(kok.AgacSil("agac"));
+  EXPECT_EQ(resim(k.yol()), once);
+  EXPECT_EQ(resim(dis.yol()), disOnce);
+
+  // A file and a link go as Sil would take them; a link to a folder is not emptied.
+  ASSERT_TRUE(kok.AgacSil("a/x"));
+  ASSERT_TRUE(kok.AgacSil("bag-dis"));
+  EXPECT_FALSE(fs::exists(k / "a/x"));
+  EXPECT_EQ(resim(dis.yol()), disOnce);
+  ASSERT_TRUE(kok.AgacSil("a"));
+  EXPECT_FALSE(fs::exists(k / "a"));
+
+  auto yok = kok.AgacSil("agac");
+  ASSERT_FALSE(yok);
+  EXPECT_TRUE(yok.error().Mi(Yok));
+  EXPECT_EQ(yok.error().Metin(), "remove agac: No such file or directory");
 }
 
 TEST_F(KokTest, GuardedReadTakesExactlyTheLimit) {

@@ -1,4 +1,5 @@
 #include <system_error>
+#include <vector>
 
 #include "sistem/kok.h"
 #include "sistem/platform_ic.h"
@@ -10,6 +11,32 @@ std::string YolBirlestir(std::string_view ust, std::string_view ad) {
   if (!yol.empty() && !platform::ayiracMi(yol.back())) yol += platform::ayirac();
   yol += ad;
   return yol;
+}
+
+std::string YolTemizle(std::string_view yol) {
+  const bool mutlak = !yol.empty() && platform::ayiracMi(yol.front());
+  std::vector<std::string_view> parcalar;
+  for (std::size_t bas = 0; bas < yol.size();) {
+    std::size_t son = bas;
+    while (son < yol.size() && !platform::ayiracMi(yol[son])) ++son;
+    const std::string_view parca = yol.substr(bas, son - bas);
+    if (parca == "..") {
+      // Above the top of an absolute path is the top itself; a relative one keeps it.
+      if (!parcalar.empty() && parcalar.back() != "..")
+        parcalar.pop_back();
+      else if (!mutlak)
+        parcalar.push_back(parca);
+    } else if (!parca.empty() && parca != ".") {
+      parcalar.push_back(parca);
+    }
+    bas = son + 1;
+  }
+  std::string temiz = mutlak ? std::string(1, platform::ayirac()) : "";
+  for (std::size_t i = 0; i < parcalar.size(); ++i) {
+    if (i > 0) temiz += platform::ayirac();
+    temiz += parcalar[i];
+  }
+  return temiz.empty() ? "." : temiz;
 }
 
 temel::Durum KlasorleriYap(const std::string& yol, unsigned izin) {

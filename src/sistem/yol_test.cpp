@@ -17,6 +17,21 @@ TEST(YolBirlestir, PutsOneSeparatorBetween) {
   EXPECT_EQ(YolBirlestir("", "a"), "a");
 }
 
+TEST(YolTemizle, ReducesAPathByItsTextAlone) {
+  const std::pair<std::string_view, std::string_view> durumlar[] = {
+      {"", "."},
+      {"/", "/"},
+      {"//tmp///a/", "/tmp/a"},
+      {"/tmp/./a/.", "/tmp/a"},
+      {"/tmp/b/../a", "/tmp/a"},
+      {"/../tmp", "/tmp"},
+      {"a/../..", ".."},
+      {"../a/./b/..", "../a"},
+      {"a/..", "."},
+  };
+  for (const auto& [yol, temiz] : durumlar) EXPECT_EQ(YolTemizle(yol), temiz) << yol;
+}
+
 TEST(KlasorleriYap, MakesTheFolderAndItsMissingParents) {
   GeciciKlasor k;
   const std::string yol = (k / "a/b/c").string();
