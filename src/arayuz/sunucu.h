@@ -183,7 +183,16 @@ class Sunucu {
   void raporGoster(Yazici& w, std::string_view kalan);
   void raporSayfasi(Yazici& w, const kayitliRapor& k, std::string_view id);
   // The first line of a report's CSV file from sample data, or nothing.
-  std::string ornekCSVSatiri(const kayitliRapor& k) const;
+  std::string ornekCSVSatiri(const kayitliRapor& k);
+  // A new sample agency made the working folder, the previous one removed; then the
+  // chosen tool's page after a batch of all its months, or the dashboard.
+  void ornekAjansAc(Yazici& w, const Istek& istek);
+  // Whether the path is the current sample folder.
+  bool ornekAjansKlasoru(const std::string& yol);
+  // Whether the page belongs to the sample agency: its folder is the sample folder, or
+  // its report id names a report made from it.
+  bool ornekAjansSayfasi(const sablon::Cerceve& c);
+
   // Stores the report under a new id, the oldest going past the limit; returns the id.
   std::string raporSakla(kayitliRapor r);
 

@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <mutex>
 
+#include "arayuz/ornek_ajans_ic.h"
 #include "arayuz/sablon/sablon_ic.h"
 #include "arayuz/sunucu.h"
 #include "arayuz/yazici_ic.h"
@@ -59,7 +60,7 @@ struct Sunucu::rota {
 // under "rapor/" in particular are tried package first, then the sub pages, then the
 // report itself.
 std::span<const Sunucu::rota> Sunucu::rotalar() {
-  static constexpr std::array<rota, 10> kRotalar{{
+  static constexpr std::array<rota, 11> kRotalar{{
       {"", false, "", Yontem::Get,
        [](Sunucu& s, Yazici& w, const Istek&, std::string_view) {
          s.ana(w, "");
@@ -83,6 +84,11 @@ std::span<const Sunucu::rota> Sunucu::rotalar() {
       {"sutunlar", false, "", Yontem::Get,
        [](Sunucu& s, Yazici& w, const Istek&, std::string_view) {
          s.sutunlar(w);
+         return true;
+       }},
+      {"ornek-ajans", false, "", Yontem::Post,
+       [](Sunucu& s, Yazici& w, const Istek& istek, std::string_view) {
+         s.ornekAjansAc(w, istek);
          return true;
        }},
       {"calistir", false, "", Yontem::Post,
@@ -141,6 +147,10 @@ void Sunucu::kapatSayfasi(Yazici& w) {
       std::unique_lock kilit(m);
       cv.wait_for(kilit, dur, kKapatmaGecikmesi, [] { return false; });
       if (dur.stop_requested()) return;
+      {
+        std::lock_guard sahip(mu);
+        ornekAjansSil(ornekAjans);
+      }
       Kapat.Kapat();
     });
   });

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -36,6 +37,26 @@ class GeciciKlasor {
 
  private:
   fs::path yol_;
+};
+
+// Points TMPDIR elsewhere for as long as it lives, then restores it.
+class GeciciOrtam {
+ public:
+  explicit GeciciOrtam(const std::string& deger) {
+    if (const char* eski = std::getenv("TMPDIR")) eski_ = eski;
+    ::setenv("TMPDIR", deger.c_str(), 1);
+  }
+  GeciciOrtam(const GeciciOrtam&) = delete;
+  GeciciOrtam& operator=(const GeciciOrtam&) = delete;
+  ~GeciciOrtam() {
+    if (eski_)
+      ::setenv("TMPDIR", eski_->c_str(), 1);
+    else
+      ::unsetenv("TMPDIR");
+  }
+
+ private:
+  std::optional<std::string> eski_;
 };
 
 inline void dosyaYaz(const fs::path& yol, const std::string& icerik) {

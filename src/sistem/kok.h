@@ -168,6 +168,11 @@ std::string YolBirlestir(std::string_view ust, std::string_view ad);
 // "." for an empty result. Links are not looked at.
 std::string YolTemizle(std::string_view yol);
 
+// A path split after its last separator: the folder that holds the last element (the
+// separator kept only when it is the root) and the element; an empty folder when the
+// path has no separator.
+std::pair<std::string, std::string> YolAyir(std::string_view yol);
+
 // Makes the folder and every missing parent with the mode; an existing folder is fine.
 temel::Durum KlasorleriYap(const std::string& yol, unsigned izin);
 

@@ -5,9 +5,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
-#include <optional>
-
 #include "sistem/gecici_test.h"
 
 namespace sistem {
@@ -30,32 +27,14 @@ TEST(Surec, KnowsItselfAndTellsAnEndedProcessFromALivingOne) {
   EXPECT_FALSE(SurecVar(cocuk));
 
   // 0 and the negative ids stand for groups of processes; none of them is one process.
-  for (const std::int64_t no : {std::int64_t{0}, std::int64_t{-1}, std::int64_t{-2},
-                                std::int64_t{1} << 40})
+  for (const std::int64_t no :
+       {std::int64_t{0}, std::int64_t{-1}, std::int64_t{-2}, std::int64_t{1} << 40})
     EXPECT_FALSE(SurecVar(no)) << no;
 }
 
-// Points TMPDIR elsewhere for one test and restores it afterwards.
-class GeciciOrtam {
- public:
-  explicit GeciciOrtam(const std::string& deger) {
-    if (const char* eski = std::getenv("TMPDIR")) eski_ = eski;
-    ::setenv("TMPDIR", deger.c_str(), 1);
-  }
-  ~GeciciOrtam() {
-    if (eski_)
-      ::setenv("TMPDIR", eski_->c_str(), 1);
-    else
-      ::unsetenv("TMPDIR");
-  }
-
- private:
-  std::optional<std::string> eski_;
-};
-
 TEST(GeciciKlasorYap, MakesAnOwnerOnlyFolderOfAUniqueNameInTheTemporaryFolder) {
   deneme::GeciciKlasor g;
-  const GeciciOrtam ortam(g.yol().string());
+  const deneme::GeciciOrtam ortam(g.yol().string());
   EXPECT_EQ(GeciciKlasor(), g.yol().string());
 
   auto bir = GeciciKlasorYap("norvak-deneme-");
@@ -78,14 +57,14 @@ TEST(GeciciKlasorYap, MakesAnOwnerOnlyFolderOfAUniqueNameInTheTemporaryFolder) {
 TEST(GeciciKlasorYap, FailsWhereTheTemporaryFolderIsNoFolder) {
   deneme::GeciciKlasor g;
   dosyaYaz(g / "dosya", "");
-  const GeciciOrtam ortam((g / "dosya").string());
+  const deneme::GeciciOrtam ortam((g / "dosya").string());
   auto yol = GeciciKlasorYap("norvak-deneme-");
   ASSERT_FALSE(yol);
   EXPECT_EQ(yol.error().Metin(), "mkdir " + (g / "dosya").string() + ": Not a directory");
 }
 
 TEST(GeciciKlasor, IsTmpWithoutTMPDIR) {
-  const GeciciOrtam ortam("");
+  const deneme::GeciciOrtam ortam("");
   EXPECT_EQ(GeciciKlasor(), "/tmp");
 }
 

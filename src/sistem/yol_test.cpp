@@ -32,6 +32,15 @@ TEST(YolTemizle, ReducesAPathByItsTextAlone) {
   for (const auto& [yol, temiz] : durumlar) EXPECT_EQ(YolTemizle(yol), temiz) << yol;
 }
 
+TEST(YolAyir, SplitsAfterTheLastSeparator) {
+  using Ikili = std::pair<std::string, std::string>;
+  EXPECT_EQ(YolAyir("/tmp/a"), (Ikili{"/tmp", "a"}));
+  EXPECT_EQ(YolAyir("/tmp//a"), (Ikili{"/tmp", "a"}));
+  EXPECT_EQ(YolAyir("/a"), (Ikili{"/", "a"}));
+  EXPECT_EQ(YolAyir("a"), (Ikili{"", "a"}));
+  EXPECT_EQ(YolAyir("/tmp/"), (Ikili{"/tmp", ""}));
+}
+
 TEST(KlasorleriYap, MakesTheFolderAndItsMissingParents) {
   GeciciKlasor k;
   const std::string yol = (k / "a/b/c").string();

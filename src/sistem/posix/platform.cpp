@@ -1,7 +1,7 @@
 #include <dirent.h>
 #include <fcntl.h>
-#include <signal.h>
 #include <sched.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -57,12 +57,11 @@ Tur turu(mode_t kip) {
 }
 
 Bilgi bilgi(const struct stat& st) {
-  return Bilgi{
-      turu(st.st_mode), static_cast<std::int64_t>(st.st_size),
-      temel::Zaman::Unix(static_cast<std::int64_t>(st.st_mtim.tv_sec),
-                         static_cast<std::int64_t>(st.st_mtim.tv_nsec)),
-      Kimlik{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)},
-      st.st_uid == ::geteuid()};
+  return Bilgi{turu(st.st_mode), static_cast<std::int64_t>(st.st_size),
+               temel::Zaman::Unix(static_cast<std::int64_t>(st.st_mtim.tv_sec),
+                                  static_cast<std::int64_t>(st.st_mtim.tv_nsec)),
+               Kimlik{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)},
+               st.st_uid == ::geteuid()};
 }
 
 Sonuc<Bilgi> bilgi(int sonuc, const struct stat& st) {
