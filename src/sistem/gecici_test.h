@@ -50,21 +50,14 @@ class GeciciKlasor {
   fs::path yol_;
 };
 
-// Points TMPDIR elsewhere for as long as it lives, then restores it.
+// Points the system's temporary folder elsewhere (TMPDIR; TMP on Windows) for as long
+// as it lives, then restores it.
 class GeciciOrtam {
  public:
-  explicit GeciciOrtam(const std::string& deger) {
-    if (const char* eski = std::getenv("TMPDIR")) eski_ = eski;
-    ::setenv("TMPDIR", deger.c_str(), 1);
-  }
+  explicit GeciciOrtam(const std::string& yol);
   GeciciOrtam(const GeciciOrtam&) = delete;
   GeciciOrtam& operator=(const GeciciOrtam&) = delete;
-  ~GeciciOrtam() {
-    if (eski_)
-      ::setenv("TMPDIR", eski_->c_str(), 1);
-    else
-      ::unsetenv("TMPDIR");
-  }
+  ~GeciciOrtam();
 
  private:
   std::optional<std::string> eski_;

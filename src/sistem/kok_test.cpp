@@ -386,29 +386,20 @@ TEST_F(KokTest, RenamesRemovesFilesOnlyAndFlushesFolders) {
   EXPECT_TRUE(tekrar.error().Mi(ZatenVar));
 }
 
-TEST_F(KokTest, RemovesATreeWithoutFollowingItsLinks) {
-  // A deeper tree with links to inside and outside at every level, a pipe and an
-  // empty folder; whatever they point to outside the tree stays as it was.
+TEST_F(KokTest, RemovesATreeFolderByFolder) {
   const auto once = resim(k.yol());
   ASSERT_TRUE(fs::create_directories(k / "agac/b/c/bos"));
   dosyaYaz(k / "agac/f", "f");
   dosyaYaz(k / "agac/b/c/g", "g");
-  fs::create_directory_symlink(dis.yol(), k / "agac/dis-klasor");
-  fs::create_symlink(dis / "f", k / "agac/b/dis-dosya");
-  fs::create_directory_symlink("..", k / "agac/b/c/yukari");
-  fs::create_symlink(k / "kaynak", k / "agac/b/c/kaynak");
+#ifndef _WIN32
   ASSERT_EQ(::mkfifo((k / "agac/b/boru").c_str(), 0600), 0);
-  const auto disOnce = resim(dis.yol());
-
+#endif
   ASSERT_TRUE(kok.AgacSil("agac"));
   EXPECT_EQ(resim(k.yol()), once);
-  EXPECT_EQ(resim(dis.yol()), disOnce);
 
-  // A file and a link go as Sil would take them; a link to a folder is not emptied.
+  // A file goes as Sil would take it.
   ASSERT_TRUE(kok.AgacSil("a/x"));
-  ASSERT_TRUE(kok.AgacSil("bag-dis"));
   EXPECT_FALSE(fs::exists(k / "a/x"));
-  EXPECT_EQ(resim(dis.yol()), disOnce);
   ASSERT_TRUE(kok.AgacSil("a"));
   EXPECT_FALSE(fs::exists(k / "a"));
 
@@ -416,6 +407,28 @@ TEST_F(KokTest, RemovesATreeWithoutFollowingItsLinks) {
   ASSERT_FALSE(yok);
   EXPECT_TRUE(yok.error().Mi(Yok));
   EXPECT_EQ(yok.error().Metin(), "remove agac: No such file or directory");
+}
+
+TEST_F(KokBaglantiTest, RemovesATreeWithoutFollowingItsLinks) {
+  // Links to inside and outside at every level; whatever they point to outside the
+  // tree stays as it was.
+  const auto once = resim(k.yol());
+  ASSERT_TRUE(fs::create_directories(k / "agac/b/c"));
+  dosyaYaz(k / "agac/b/c/g", "g");
+  KlasorBaglantisiYap(dis.yol(), k / "agac/dis-klasor");
+  BaglantiYap(dis / "f", k / "agac/b/dis-dosya");
+  KlasorBaglantisiYap("..", k / "agac/b/c/yukari");
+  BaglantiYap(k / "kaynak", k / "agac/b/c/kaynak");
+  const auto disOnce = resim(dis.yol());
+
+  ASSERT_TRUE(kok.AgacSil("agac"));
+  EXPECT_EQ(resim(k.yol()), once);
+  EXPECT_EQ(resim(dis.yol()), disOnce);
+
+  // A link to a folder goes as a link, not emptied.
+  ASSERT_TRUE(kok.AgacSil("bag-dis"));
+  EXPECT_FALSE(fs::exists(fs::symlink_status(k / "bag-dis")));
+  EXPECT_EQ(resim(dis.yol()), disOnce);
 }
 
 TEST_F(KokTest, GuardedReadTakesExactlyTheLimit) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "sistem/gecici_test.h"
 #include "sistem/kok.h"
 
@@ -19,6 +21,15 @@ TEST(YolBirlestir, PutsOneSeparatorBetween) {
   EXPECT_EQ(YolBirlestir("", "a"), "a");
 }
 
+// The path written with this system's separator.
+std::string ayiracla(std::string_view yol) {
+  std::string s(yol);
+#ifdef _WIN32
+  std::ranges::replace(s, '/', '\\');
+#endif
+  return s;
+}
+
 TEST(YolTemizle, ReducesAPathByItsTextAlone) {
   const std::pair<std::string_view, std::string_view> durumlar[] = {
       {"", "."},
@@ -31,7 +42,7 @@ TEST(YolTemizle, ReducesAPathByItsTextAlone) {
       {"../a/./b/..", "../a"},
       {"a/..", "."},
   };
-  for (const auto& [yol, temiz] : durumlar) EXPECT_EQ(YolTemizle(yol), temiz) << yol;
+  for (const auto& [yol, temiz] : durumlar) EXPECT_EQ(YolTemizle(yol), ayiracla(temiz)) << yol;
 }
 
 TEST(YolAyir, SplitsAfterTheLastSeparator) {
@@ -39,6 +50,9 @@ TEST(YolAyir, SplitsAfterTheLastSeparator) {
   EXPECT_EQ(YolAyir("/tmp/a"), (Ikili{"/tmp", "a"}));
   EXPECT_EQ(YolAyir("/tmp//a"), (Ikili{"/tmp", "a"}));
   EXPECT_EQ(YolAyir("/a"), (Ikili{"/", "a"}));
+#ifdef _WIN32
+  EXPECT_EQ(YolAyir("C:\\Temp\\a"), (Ikili{"C:\\Temp", "a"}));
+#endif
   EXPECT_EQ(YolAyir("a"), (Ikili{"", "a"}));
   EXPECT_EQ(YolAyir("/tmp/"), (Ikili{"/tmp", ""}));
 }
