@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
+
+#ifndef _WIN32
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <filesystem>
@@ -16,6 +19,7 @@
 #include "arayuz/ornek_ajans_ic.h"
 #include "arayuz/sunucu_test.h"
 #include "sistem/gecici_test.h"
+#include "sistem/sistem.h"
 
 namespace arayuz {
 namespace {
@@ -30,6 +34,7 @@ using sistem::deneme::dosyaYaz;
 using sistem::deneme::GeciciKlasor;
 using sistem::deneme::GeciciOrtam;
 using sistem::deneme::resim;
+using sistem::deneme::Utf8Yol;
 
 // The summaries written below the folder: one per month run.
 int ozetSayisi(const fs::path& klasor) {
@@ -79,19 +84,21 @@ TEST_F(OrnekAjansTesti, OpensANewSampleFolderAndRemovesThePreviousOne) {
   ASSERT_EQ(*ilk.Baslik("Location"), s.Kok() + "pano?klasor=" + SorguKodla(birinci));
   EXPECT_EQ(SunucuErisimi::klasor(s.sunucu()), birinci);
 
-  const fs::path yol(birinci);
+  const fs::path yol = Utf8Yol(birinci);
   EXPECT_EQ(yol.parent_path(), gecici.yol());
+  for (const char* musteri : {"Lavantacık Kozmetik", "Pırılcık Mutfak Eşyaları",
+                              "Yıldızbaz Oyuncak", "Çömlekada Seramik", "Kalemkuşu Kırtasiye"})
+    EXPECT_TRUE(fs::is_directory(yol / "musteriler" / Utf8Yol(musteri))) << musteri;
+  EXPECT_TRUE(fs::is_directory(yol / "adaylar" / Utf8Yol("Kulpçuk Çanta Aksesuar")));
+  EXPECT_TRUE(fs::is_regular_file(yol / "marka.json"));
+  EXPECT_EQ(dosyaOku(yol / kSurecIsareti), std::to_string(sistem::SurecNo()));
+#ifndef _WIN32
   struct stat st {};
   ASSERT_EQ(::stat(yol.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 07777, 0700u);
-  for (const char* musteri : {"Lavantacık Kozmetik", "Pırılcık Mutfak Eşyaları",
-                              "Yıldızbaz Oyuncak", "Çömlekada Seramik", "Kalemkuşu Kırtasiye"})
-    EXPECT_TRUE(fs::is_directory(yol / "musteriler" / musteri)) << musteri;
-  EXPECT_TRUE(fs::is_directory(yol / "adaylar" / "Kulpçuk Çanta Aksesuar"));
-  EXPECT_TRUE(fs::is_regular_file(yol / "marka.json"));
-  EXPECT_EQ(dosyaOku(yol / kSurecIsareti), std::to_string(::getpid()));
   ASSERT_EQ(::stat((yol / kSurecIsareti).c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 07777, 0600u);
+#endif
   // The dashboard runs the months; the request did not.
   EXPECT_EQ(ozetSayisi(yol), 0);
 
@@ -147,6 +154,8 @@ TEST(AracAdresi, EncodesTheCodeAndTheFolder) {
   EXPECT_EQ(aracAdresi("a&b=c", "x"), "arac?ad=a%26b%3Dc&klasor=x");
 }
 
+#ifndef _WIN32
+// The markers name real processes: one still running, one that has ended.
 TEST_F(OrnekAjansTesti, StartRemovesOnlyTheFoldersOfEndedProcesses) {
   const pid_t yasayan = ::fork();
   ASSERT_GE(yasayan, 0);
@@ -191,6 +200,7 @@ TEST_F(OrnekAjansTesti, StartRemovesOnlyTheFoldersOfEndedProcesses) {
   EXPECT_TRUE(fs::exists(onekSiz / kSurecIsareti));
   EXPECT_EQ(resim(dis.yol()), disOnce);
 }
+#endif
 
 TEST_F(OrnekAjansTesti, RemovalRefusesEveryFolderButASampleFolderOfTheTemporaryFolder) {
   GeciciKlasor dis;
