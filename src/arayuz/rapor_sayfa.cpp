@@ -50,11 +50,18 @@ constexpr std::pair<std::string_view, void (*)(csvYazici&, const rapor::Rapor&)>
 
 }  // namespace
 
-std::string Sunucu::ornekCSVSatiri(const kayitliRapor& k) const {
-  if (!k.Ornek) return {};
-  const std::string alan =
-      "Örnek veri: bu dosyadaki rakamlar programla gelen örnek aydandır, gerçek bir satıcıya ait "
-      "değildir.";
+std::string Sunucu::ornekCSVSatiri(const kayitliRapor& k) {
+  std::string alan;
+  if (ornekAjansKlasoru(k.Klasor))
+    alan =
+        "Örnek veri: bu dosyadaki müşteri, dosyalar ve rakamlar programla gelen örnek ajansa "
+        "aittir, gerçek bir satıcıya ait değildir.";
+  else if (k.Ornek)
+    alan =
+        "Örnek veri: bu dosyadaki rakamlar programla gelen örnek aydandır, gerçek bir satıcıya "
+        "ait değildir.";
+  else
+    return {};
   return csvSatir(std::span(&alan, 1));
 }
 
@@ -144,6 +151,8 @@ void Sunucu::raporSayfasi(Yazici& w, const kayitliRapor& k, std::string_view id)
   const std::string kim = k.kim();
   c.SayfaAdi = kim.empty() ? "Mutabakat raporu" : "Mutabakat raporu: " + kim;
   c.Iz = k.iz(id, "", {});
+  c.Klasor = k.Klasor;
+  c.Id = id;
   goster(
       w, [&v](HtmlYazici& h, const sablon::Cerceve& cc) { sablon::rapor(h, cc, v); }, std::move(c));
 }

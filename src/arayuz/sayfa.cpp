@@ -23,6 +23,7 @@ void Sunucu::goster(Yazici& w, const SayfaIslevi& sayfa) { goster(w, sayfa, sabl
 
 void Sunucu::goster(Yazici& w, const SayfaIslevi& sayfa, sablon::Cerceve c) {
   c.Kok = kok();
+  c.OrnekAjans = ornekAjansSayfasi(c);
   bool koyu = false;
   std::tie(c.Burasi, koyu) = sayfaYeri(w);
   basligiKoy(w.cevap.basliklar, "Content-Type", "text/html; charset=utf-8");
@@ -47,7 +48,11 @@ void Sunucu::anaGoster(Yazici& w, sablon::AnaVerisi veri) {
   }
   veri.Varsayilan = varsayilanKlasor(evKlasoru);
   if (!veri.Varsayilan.empty()) veri.VarsayilanVar = calisma::AcMevcut(veri.Varsayilan).has_value();
-  goster(w, [&veri](HtmlYazici& h, const sablon::Cerceve& c) { sablon::ana(h, c, veri); });
+  sablon::Cerceve c;
+  c.Klasor = veri.Klasor;
+  goster(
+      w, [&veri](HtmlYazici& h, const sablon::Cerceve& cc) { sablon::ana(h, cc, veri); },
+      std::move(c));
 }
 
 void Sunucu::ana(Yazici& w, std::string mesaj) {

@@ -152,7 +152,9 @@ TEST_F(SayfaTesti, AFilePageHasNoScriptLinksThemeBreadcrumbOrCloseForm) {
     sablon::Cerceve c;
     c.Dosya = dosya;
     c.Iz = iz;
-    c.OrnekAjans = true;
+    // The renderer tells the sample agency's page by its folder.
+    Erisim::ornekAjans(*sunucu, "/tmp/norvak-ornek-ajans-1");
+    c.Klasor = "/tmp/norvak-ornek-ajans-1";
     Yazici w = gecici();
     Erisim::goster(*sunucu, w, sayfa, c);
     EXPECT_TRUE(w.cevap.govde.starts_with("<!doctype html>\n<html lang=\"tr\">"));

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "arayuz/kimlik_ic.h"
+#include "arayuz/ornek_ajans_ic.h"
 #include "arayuz/toplu_ic.h"
 #include "sistem/sistem.h"
 #include "temel/ozet.h"
@@ -57,6 +58,7 @@ Sunucu::~Sunucu() {
 temel::HataVeya<Dinleme> Sunucu::Dinle(int port) {
   TEMEL_ATA(Dinleyici dinleyici, Dinleyici::Ac(port));
   adres = dinleyici.Adres();
+  eskiOrnekAjanslariSil();
   std::string baslangic = "http://" + adres + "/" + jeton + "/";
   return Dinleme{std::move(dinleyici), std::move(baslangic)};
 }

@@ -224,7 +224,16 @@ class Sunucu {
   // The report's dispute groups, the days counted to the clock reading given.
   std::vector<itiraz::Grup> itirazGruplari(const kayitliRapor& k, const temel::Zaman& an) const;
   // The first line of a report's CSV file from sample data, or nothing.
-  std::string ornekCSVSatiri(const kayitliRapor& k) const;
+  std::string ornekCSVSatiri(const kayitliRapor& k);
+  // A new sample agency made the working folder, the previous one removed; then the
+  // chosen tool's page after a batch of all its months, or the dashboard.
+  void ornekAjansAc(Yazici& w, const Istek& istek);
+  // Whether the path is the current sample folder.
+  bool ornekAjansKlasoru(const std::string& yol);
+  // Whether the page belongs to the sample agency: its folder is the sample folder, or
+  // its report id names a report made from it.
+  bool ornekAjansSayfasi(const sablon::Cerceve& c);
+
   // Starts a download of the report's CSV file with the name part and lets the writer
   // write its rows.
   void csvBaslat(Yazici& w, std::string_view ad, const kayitliRapor& k,

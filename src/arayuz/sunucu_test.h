@@ -31,6 +31,14 @@ struct SunucuErisimi {
     std::lock_guard kilit(s.mu);
     s.klasor = std::move(yol);
   }
+  static std::string ornekAjans(Sunucu& s) {
+    std::lock_guard kilit(s.mu);
+    return s.ornekAjans;
+  }
+  static void ornekAjans(Sunucu& s, std::string yol) {
+    std::lock_guard kilit(s.mu);
+    s.ornekAjans = std::move(yol);
+  }
   static std::string klasorOf(Sunucu& s, const Istek& istek) { return s.klasorOf(istek); }
   static std::shared_ptr<const oturum> oturumu(Sunucu& s) {
     std::lock_guard kilit(s.mu);

@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <mutex>
 
+#include "arayuz/ornek_ajans_ic.h"
 #include "arayuz/sablon/sablon_ic.h"
 #include "arayuz/sunucu.h"
 #include "arayuz/yazici_ic.h"
@@ -60,69 +61,72 @@ struct Sunucu::rota {
 // report itself.
 std::span<const Sunucu::rota> Sunucu::rotalar() {
   // Sized by its rows, so that a new row is the one change a route needs.
-  static constexpr auto kRotalar =
-      std::to_array<rota>(
-          {
-              {"", false, "", Yontem::Get,
-               [](Sunucu& s, Yazici& w, const Istek&, std::string_view) {
-                 s.ana(w, "");
-                 return true;
-               }},
-              {"sayfa/", true, "", Yontem::Get,
-               [](Sunucu& s, Yazici& w, const Istek&, std::string_view id) {
-                 s.kayitliSayfa(w, id);
-                 return true;
-               }},
-              {"yukle", false, "", Yontem::Post,
-               [](Sunucu& s, Yazici& w, const Istek& istek, std::string_view) {
-                 s.yukle(w, istek);
-                 return true;
-               }},
-              {"ornek", false, "", Yontem::Post,
-               [](Sunucu& s, Yazici& w, const Istek&, std::string_view) {
-                 s.ornek(w);
-                 return true;
-               }},
-              {"sutunlar", false, "", Yontem::Get,
-               [](Sunucu& s, Yazici& w, const Istek&, std::string_view) {
-                 s.sutunlar(w);
-                 return true;
-               }},
-              {"calistir", false, "", Yontem::Post,
-               [](Sunucu& s, Yazici& w, const Istek& istek, std::string_view) {
-                 s.calistir(w, istek);
-                 return true;
-               }},
-              {"tema", false, "", Yontem::Post,
-               [](Sunucu& s, Yazici& w, const Istek& istek, std::string_view) {
-                 s.temaDegistir(w, istek);
-                 return true;
-               }},
-              {"kapat", false, "", Yontem::Post,
-               [](Sunucu& s, Yazici& w, const Istek&, std::string_view) {
-                 s.kapatSayfasi(w);
-                 return true;
-               }},
-              {"rapor/", true, "", Yontem::Hepsi,
-               [](Sunucu& s, Yazici& w, const Istek& istek, std::string_view kalan) {
-                 return s.ekSayfa(w, istek, kalan);
-               }},
-              {"rapor/", true, "", Yontem::Get,
-               [](Sunucu& s, Yazici& w, const Istek&, std::string_view kalan) {
-                 s.raporGoster(w, kalan);
-                 return true;
-               }},
-              {"karsilastirma", false, "", Yontem::Get,
-               [](Sunucu& s, Yazici& w, const Istek& istek, std::string_view) {
-                 s.karsilastirma(w, istek);
-                 return true;
-               }},
-              {"", true, "", Yontem::Hepsi,
-               [](Sunucu& s, Yazici& w, const Istek&, std::string_view) {
-                 s.sayfaYok(w);
-                 return true;
-               }},
-          });
+  static constexpr rota kRotalar[]{
+      {"", false, "", Yontem::Get,
+       [](Sunucu& s, Yazici& w, const Istek&, std::string_view) {
+         s.ana(w, "");
+         return true;
+       }},
+      {"sayfa/", true, "", Yontem::Get,
+       [](Sunucu& s, Yazici& w, const Istek&, std::string_view id) {
+         s.kayitliSayfa(w, id);
+         return true;
+       }},
+      {"yukle", false, "", Yontem::Post,
+       [](Sunucu& s, Yazici& w, const Istek& istek, std::string_view) {
+         s.yukle(w, istek);
+         return true;
+       }},
+      {"ornek", false, "", Yontem::Post,
+       [](Sunucu& s, Yazici& w, const Istek&, std::string_view) {
+         s.ornek(w);
+         return true;
+       }},
+      {"sutunlar", false, "", Yontem::Get,
+       [](Sunucu& s, Yazici& w, const Istek&, std::string_view) {
+         s.sutunlar(w);
+         return true;
+       }},
+      {"ornek-ajans", false, "", Yontem::Post,
+       [](Sunucu& s, Yazici& w, const Istek& istek, std::string_view) {
+         s.ornekAjansAc(w, istek);
+         return true;
+       }},
+      {"calistir", false, "", Yontem::Post,
+       [](Sunucu& s, Yazici& w, const Istek& istek, std::string_view) {
+         s.calistir(w, istek);
+         return true;
+       }},
+      {"tema", false, "", Yontem::Post,
+       [](Sunucu& s, Yazici& w, const Istek& istek, std::string_view) {
+         s.temaDegistir(w, istek);
+         return true;
+       }},
+      {"kapat", false, "", Yontem::Post,
+       [](Sunucu& s, Yazici& w, const Istek&, std::string_view) {
+         s.kapatSayfasi(w);
+         return true;
+       }},
+      {"rapor/", true, "", Yontem::Hepsi,
+       [](Sunucu& s, Yazici& w, const Istek& istek, std::string_view kalan) {
+         return s.ekSayfa(w, istek, kalan);
+       }},
+      {"rapor/", true, "", Yontem::Get,
+       [](Sunucu& s, Yazici& w, const Istek&, std::string_view kalan) {
+         s.raporGoster(w, kalan);
+         return true;
+       }},
+      {"karsilastirma", false, "", Yontem::Get,
+       [](Sunucu& s, Yazici& w, const Istek& istek, std::string_view) {
+         s.karsilastirma(w, istek);
+         return true;
+       }},
+      {"", true, "", Yontem::Hepsi,
+       [](Sunucu& s, Yazici& w, const Istek&, std::string_view) {
+         s.sayfaYok(w);
+         return true;
+       }},
+  };
   return kRotalar;
 }
 
@@ -153,6 +157,10 @@ void Sunucu::kapatSayfasi(Yazici& w) {
       std::unique_lock kilit(m);
       cv.wait_for(kilit, dur, kKapatmaGecikmesi, [] { return false; });
       if (dur.stop_requested()) return;
+      {
+        std::lock_guard sahip(mu);
+        ornekAjansSil(ornekAjans);
+      }
       Kapat.Kapat();
     });
   });

@@ -12,11 +12,40 @@
 #include <unistd.h>
 #endif
 
+#include <cstdlib>
 #include <random>
 #include <stdexcept>
 #include <string>
 
 namespace sistem::deneme {
+
+namespace {
+
+#ifdef _WIN32
+constexpr const char* kGeciciDegiskeni = "TMP";
+void ortamaYaz(const char* ad, const std::optional<std::string>& deger) {
+  // The system's own environment, which GetTempPath reads, and the C library's copy.
+  SetEnvironmentVariableA(ad, deger ? deger->c_str() : nullptr);
+  _putenv_s(ad, deger ? deger->c_str() : "");
+}
+#else
+constexpr const char* kGeciciDegiskeni = "TMPDIR";
+void ortamaYaz(const char* ad, const std::optional<std::string>& deger) {
+  if (deger)
+    ::setenv(ad, deger->c_str(), 1);
+  else
+    ::unsetenv(ad);
+}
+#endif
+
+}  // namespace
+
+GeciciOrtam::GeciciOrtam(const std::string& yol) {
+  if (const char* eski = std::getenv(kGeciciDegiskeni)) eski_ = eski;
+  ortamaYaz(kGeciciDegiskeni, yol);
+}
+
+GeciciOrtam::~GeciciOrtam() { ortamaYaz(kGeciciDegiskeni, eski_); }
 
 GeciciKlasor::GeciciKlasor() {
   const fs::path gecici = fs::temp_directory_path();

@@ -50,6 +50,19 @@ class GeciciKlasor {
   fs::path yol_;
 };
 
+// Points the system's temporary folder elsewhere (TMPDIR; TMP on Windows) for as long
+// as it lives, then restores it.
+class GeciciOrtam {
+ public:
+  explicit GeciciOrtam(const std::string& yol);
+  GeciciOrtam(const GeciciOrtam&) = delete;
+  GeciciOrtam& operator=(const GeciciOrtam&) = delete;
+  ~GeciciOrtam();
+
+ private:
+  std::optional<std::string> eski_;
+};
+
 inline void dosyaYaz(const fs::path& yol, const std::string& icerik) {
   std::ofstream(yol, std::ios::binary) << icerik;
 }

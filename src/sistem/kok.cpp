@@ -228,6 +228,46 @@ temel::Durum Kok::Sil(std::string_view yol) const {
   return {};
 }
 
+namespace {
+
+// Empties the open folder: each folder in it emptied through its own handle and then
+// removed, every other entry (a link included) removed itself.
+platform::Sonuc<void> bosalt(Tutamak klasor) {
+  std::vector<Girdi> girdiler;
+  if (auto s = platform::listele(klasor, girdiler); !s) return s;
+  for (const Girdi& g : girdiler) {
+    if (g.Tur != Tur::Klasor) {
+      if (auto s = platform::dosyaSil(klasor, g.Ad); !s) return s;
+      continue;
+    }
+    // Opened without following a link, so a folder swapped for one since the listing
+    // fails here instead of leading outside.
+    auto t = platform::altKlasorAc(klasor, g.Ad);
+    if (!t) return std::unexpected(t.error());
+    const Gecici alt(*t);
+    if (auto s = bosalt(alt.tutamak()); !s) return s;
+    if (auto s = platform::klasorSil(klasor, g.Ad); !s) return s;
+  }
+  return {};
+}
+
+}  // namespace
+
+temel::Durum Kok::AgacSil(std::string_view yol) const {
+  TEMEL_ATA(Yer yer, yerBul(tutamak_, "remove", yol));
+  auto s = platform::dosyaSil(yer.ust, yer.ad);
+  if (!s) {
+    // Only a folder is refused by the plain removal: empty it, then remove it.
+    auto t = platform::altKlasorAc(yer.ust, yer.ad);
+    if (!t) return std::unexpected(hata("remove", yol, s.error()));
+    const Gecici klasor(*t);
+    s = bosalt(klasor.tutamak());
+    if (s) s = platform::klasorSil(yer.ust, yer.ad);
+  }
+  if (!s) return std::unexpected(hata("remove", yol, s.error()));
+  return {};
+}
+
 temel::Durum Kok::KlasorunuEsitle(std::string_view yol) const {
   TEMEL_ATA(Yer yer, yerBul(tutamak_, "sync", yol));
   if (auto s = platform::esitle(yer.ust); !s) return std::unexpected(hata("sync", yol, s.error()));

@@ -44,6 +44,7 @@ struct Bilgi {
   std::int64_t Boyut = 0;
   temel::Zaman Degisim;  // last modification, with nanoseconds
   sistem::Kimlik Kimlik;
+  bool Benim = false;  // owned by the user the program runs as
 };
 
 struct Girdi {
@@ -134,6 +135,11 @@ class Kok {
   // Removes a file or a link itself; a folder is never removed.
   temel::Durum Sil(std::string_view yol) const;
 
+  // Removes the entry with everything in it: a folder is emptied from its own handle
+  // downwards, each link removed as a link and never followed, so nothing outside the
+  // entry is touched. The first failure ends it; what was removed stays removed.
+  temel::Durum AgacSil(std::string_view yol) const;
+
   // Flushes the folder that holds the path to the disk, so that a rename or a new
   // entry there survives a crash.
   temel::Durum KlasorunuEsitle(std::string_view yol) const;
@@ -163,6 +169,11 @@ std::string YolBirlestir(std::string_view ust, std::string_view ad);
 // or the "\\server" start of a network path stays where the system has them. An empty
 // path is ".".
 std::string YolTemizle(std::string_view yol);
+
+// A path split after its last separator: the folder that holds the last element (the
+// separator kept only when it is the root) and the element; an empty folder when the
+// path has no separator.
+std::pair<std::string, std::string> YolAyir(std::string_view yol);
 
 // Makes the folder and every missing parent with the mode; an existing folder is fine.
 temel::Durum KlasorleriYap(const std::string& yol, unsigned izin);

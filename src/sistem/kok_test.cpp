@@ -51,6 +51,7 @@ const Islem kIslemler[] = {
     {"YenidenAdlandir hedef",
      [](const Kok& k, const std::string& y) { return k.YenidenAdlandir("kaynak", y); }},
     {"Sil", [](const Kok& k, const std::string& y) { return k.Sil(y); }},
+    {"AgacSil", [](const Kok& k, const std::string& y) { return k.AgacSil(y); }},
     {"KlasorunuEsitle", [](const Kok& k, const std::string& y) { return k.KlasorunuEsitle(y); }},
     {"KorumaliOku",
      [](const Kok& k, const std::string& y) { return k.KorumaliOku(y, Bilgi{}, 100).Durum; }},
@@ -287,6 +288,7 @@ TEST_F(KokTest, StatusGivesTypeSizeTimeAndIdentity) {
   EXPECT_EQ(b.Tur, Tur::Dosya);
   EXPECT_EQ(b.Boyut, 1);
   EXPECT_EQ(b.Degisim, zaman);
+  EXPECT_TRUE(b.Benim);
   EXPECT_EQ(bilgi("a").Tur, Tur::Klasor);
   EXPECT_NE(bilgi("a").Kimlik, b.Kimlik);
   EXPECT_NE(bilgi("kaynak").Kimlik, b.Kimlik);
@@ -382,6 +384,51 @@ TEST_F(KokTest, RenamesRemovesFilesOnlyAndFlushesFolders) {
   auto tekrar = kok.KlasorYap("a/b", 0700);
   ASSERT_FALSE(tekrar);
   EXPECT_TRUE(tekrar.error().Mi(ZatenVar));
+}
+
+TEST_F(KokTest, RemovesATreeFolderByFolder) {
+  const auto once = resim(k.yol());
+  ASSERT_TRUE(fs::create_directories(k / "agac/b/c/bos"));
+  dosyaYaz(k / "agac/f", "f");
+  dosyaYaz(k / "agac/b/c/g", "g");
+#ifndef _WIN32
+  ASSERT_EQ(::mkfifo((k / "agac/b/boru").c_str(), 0600), 0);
+#endif
+  ASSERT_TRUE(kok.AgacSil("agac"));
+  EXPECT_EQ(resim(k.yol()), once);
+
+  // A file goes as Sil would take it.
+  ASSERT_TRUE(kok.AgacSil("a/x"));
+  EXPECT_FALSE(fs::exists(k / "a/x"));
+  ASSERT_TRUE(kok.AgacSil("a"));
+  EXPECT_FALSE(fs::exists(k / "a"));
+
+  auto yok = kok.AgacSil("agac");
+  ASSERT_FALSE(yok);
+  EXPECT_TRUE(yok.error().Mi(Yok));
+  EXPECT_EQ(yok.error().Metin(), "remove agac: No such file or directory");
+}
+
+TEST_F(KokBaglantiTest, RemovesATreeWithoutFollowingItsLinks) {
+  // Links to inside and outside at every level; whatever they point to outside the
+  // tree stays as it was.
+  const auto once = resim(k.yol());
+  ASSERT_TRUE(fs::create_directories(k / "agac/b/c"));
+  dosyaYaz(k / "agac/b/c/g", "g");
+  KlasorBaglantisiYap(dis.yol(), k / "agac/dis-klasor");
+  BaglantiYap(dis / "f", k / "agac/b/dis-dosya");
+  KlasorBaglantisiYap("..", k / "agac/b/c/yukari");
+  BaglantiYap(k / "kaynak", k / "agac/b/c/kaynak");
+  const auto disOnce = resim(dis.yol());
+
+  ASSERT_TRUE(kok.AgacSil("agac"));
+  EXPECT_EQ(resim(k.yol()), once);
+  EXPECT_EQ(resim(dis.yol()), disOnce);
+
+  // A link to a folder goes as a link, not emptied.
+  ASSERT_TRUE(kok.AgacSil("bag-dis"));
+  EXPECT_FALSE(fs::exists(fs::symlink_status(k / "bag-dis")));
+  EXPECT_EQ(resim(dis.yol()), disOnce);
 }
 
 TEST_F(KokTest, GuardedReadTakesExactlyTheLimit) {

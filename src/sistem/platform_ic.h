@@ -5,6 +5,7 @@
 // shared; everything below it is one system's calls, in a file set of its own.
 
 #include <cstddef>
+#include <cstdint>
 #include <expected>
 #include <span>
 #include <string>
@@ -43,6 +44,15 @@ bool duzAdMi(std::string_view ad);
 Sonuc<std::string> programYolu();
 Sonuc<Tutamak> okumayaAc(const std::string& yol);
 
+// The system's temporary folder as the environment names it, and a new folder in it whose
+// name is the prefix and a unique suffix, open to its owner alone; its path comes back.
+std::string geciciKlasor();
+Sonuc<std::string> geciciKlasorYap(const std::string& onek);
+
+// The running program's process, and whether a process of that id exists.
+std::int64_t surecNo();
+bool surecVar(std::int64_t no);
+
 // The processors the calling thread may run on, and binding it to some of them.
 Sonuc<std::vector<std::size_t>> islemciler();
 Sonuc<void> islemcilereBagla(std::span<const std::size_t> islemciler);
@@ -58,6 +68,8 @@ Sonuc<Tutamak> okumayaAc(Tutamak ust, const std::string& ad);
 Sonuc<void> yenidenAdlandir(Tutamak eskiUst, const std::string& eski, Tutamak yeniUst,
                             const std::string& yeni);
 Sonuc<void> dosyaSil(Tutamak ust, const std::string& ad);
+// Removes an empty folder; any other entry is refused.
+Sonuc<void> klasorSil(Tutamak ust, const std::string& ad);
 
 // The entries of an open folder in the system's order, through a reading position of
 // their own so that several listings of one folder may run at once. A failed read

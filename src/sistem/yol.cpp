@@ -50,6 +50,14 @@ std::string YolTemizle(std::string_view yol) {
   return sonuc;
 }
 
+std::pair<std::string, std::string> YolAyir(std::string_view yol) {
+  std::size_t bas = yol.size();
+  while (bas > 0 && !platform::ayiracMi(yol[bas - 1])) --bas;
+  std::size_t son = bas;
+  while (son > 1 && platform::ayiracMi(yol[son - 1])) --son;
+  return {std::string(yol.substr(0, son)), std::string(yol.substr(bas))};
+}
+
 temel::Durum KlasorleriYap(const std::string& yol, unsigned izin) {
   if (auto b = platform::yolBilgisi(yol)) {
     if (b->Tur == Tur::Klasor) return {};

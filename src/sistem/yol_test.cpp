@@ -19,6 +19,18 @@ TEST(YolBirlestir, PutsOneSeparatorBetween) {
   EXPECT_EQ(YolBirlestir("", "a"), "a");
 }
 
+TEST(YolAyir, SplitsAfterTheLastSeparator) {
+  using Ikili = std::pair<std::string, std::string>;
+  EXPECT_EQ(YolAyir("/tmp/a"), (Ikili{"/tmp", "a"}));
+  EXPECT_EQ(YolAyir("/tmp//a"), (Ikili{"/tmp", "a"}));
+  EXPECT_EQ(YolAyir("/a"), (Ikili{"/", "a"}));
+#ifdef _WIN32
+  EXPECT_EQ(YolAyir("C:\\Temp\\a"), (Ikili{"C:\\Temp", "a"}));
+#endif
+  EXPECT_EQ(YolAyir("a"), (Ikili{"", "a"}));
+  EXPECT_EQ(YolAyir("/tmp/"), (Ikili{"/tmp", ""}));
+}
+
 TEST(KlasorleriYap, MakesTheFolderAndItsMissingParents) {
   GeciciKlasor k;
   const std::string yol = (k / "a/b/c").string();

@@ -28,6 +28,10 @@ struct Cerceve {
   std::string SayfaAdi;
   std::optional<yolIzi> Iz;
   bool Kapandi = false;
+  // The page's working folder and report id, by which a page of the sample agency is
+  // told; the renderer sets OrnekAjans from them.
+  std::string Klasor;
+  std::string Id;
 };
 
 // "Kok" + "pano?klasor=" + the folder, inside an attribute: the dashboard of a working

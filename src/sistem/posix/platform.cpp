@@ -1,10 +1,13 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sched.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
+#include <limits>
 #include <system_error>
 
 #include "sistem/platform_ic.h"
@@ -54,11 +57,11 @@ Tur turu(mode_t kip) {
 }
 
 Bilgi bilgi(const struct stat& st) {
-  return Bilgi{
-      turu(st.st_mode), static_cast<std::int64_t>(st.st_size),
-      temel::Zaman::Unix(static_cast<std::int64_t>(st.st_mtim.tv_sec),
-                         static_cast<std::int64_t>(st.st_mtim.tv_nsec)),
-      Kimlik{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)}};
+  return Bilgi{turu(st.st_mode), static_cast<std::int64_t>(st.st_size),
+               temel::Zaman::Unix(static_cast<std::int64_t>(st.st_mtim.tv_sec),
+                                  static_cast<std::int64_t>(st.st_mtim.tv_nsec)),
+               Kimlik{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)},
+               st.st_uid == ::geteuid()};
 }
 
 Sonuc<Bilgi> bilgi(int sonuc, const struct stat& st) {
@@ -126,6 +129,28 @@ Sonuc<Tutamak> okumayaAc(const std::string& yol) {
   return tutamak(::open(yol.c_str(), O_RDONLY | O_CLOEXEC));
 }
 
+std::string geciciKlasor() {
+  const char* yol = std::getenv("TMPDIR");
+  return yol != nullptr && *yol != '\0' ? yol : "/tmp";
+}
+
+Sonuc<std::string> geciciKlasorYap(const std::string& onek) {
+  // mkdtemp makes the folder with mode 0700 under a name no other caller gets.
+  std::string sablon = YolBirlestir(geciciKlasor(), onek + "XXXXXX");
+  if (::mkdtemp(sablon.data()) == nullptr) return basarisiz();
+  return sablon;
+}
+
+std::int64_t surecNo() { return ::getpid(); }
+
+bool surecVar(std::int64_t no) {
+  // 0 and the negative ids name groups of processes, never one.
+  if (no < 1 || no > std::numeric_limits<pid_t>::max()) return false;
+  if (::kill(static_cast<pid_t>(no), 0) == 0) return true;
+  // A process the user may not signal exists all the same.
+  return errno != ESRCH;
+}
+
 Sonuc<std::vector<std::size_t>> islemciler() {
   cpu_set_t kume;
   CPU_ZERO(&kume);
@@ -185,6 +210,10 @@ Sonuc<void> yenidenAdlandir(Tutamak eskiUst, const std::string& eski, Tutamak ye
 Sonuc<void> dosyaSil(Tutamak ust, const std::string& ad) {
   // Without AT_REMOVEDIR a folder is refused.
   return bos(::unlinkat(fd(ust), ad.c_str(), 0));
+}
+
+Sonuc<void> klasorSil(Tutamak ust, const std::string& ad) {
+  return bos(::unlinkat(fd(ust), ad.c_str(), AT_REMOVEDIR));
 }
 
 Sonuc<void> listele(Tutamak klasor, std::vector<Girdi>& girdiler) {

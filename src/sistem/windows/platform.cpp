@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "sistem/platform_ic.h"
+#include "sistem/windows/kullanici_ic.h"
 #include "sistem/windows/metin_ic.h"
 
 namespace sistem::platform {
@@ -77,6 +78,7 @@ Sonuc<Bilgi> bilgi(HANDLE t) {
   // tell a file apart instead.
   sonuc.Kimlik = Kimlik{b.dwVolumeSerialNumber,
                         static_cast<std::uint64_t>(birlestir(b.nFileIndexHigh, b.nFileIndexLow))};
+  sonuc.Benim = windows::Benim(t);
   return sonuc;
 }
 
@@ -202,7 +204,8 @@ Sonuc<Tutamak> altKlasorAc(Tutamak ust, const std::string& ad) {
 }
 
 Sonuc<Bilgi> girdiBilgisi(Tutamak ust, const std::string& ad) {
-  auto t = ntAc(ust, ad, FILE_READ_ATTRIBUTES, FILE_OPEN, 0);
+  // READ_CONTROL reads the owner.
+  auto t = ntAc(ust, ad, FILE_READ_ATTRIBUTES | READ_CONTROL, FILE_OPEN, 0);
   if (!t) return std::unexpected(t.error());
   const Kapanan kapanan{*t};
   return bilgi(*t);
@@ -256,6 +259,19 @@ Sonuc<void> dosyaSil(Tutamak ust, const std::string& ad) {
   if (!b) return std::unexpected(b.error());
   // A link to a folder is removed as a link; a folder itself never.
   if (b->Tur == Tur::Klasor) return basarisiz(std::errc::is_a_directory);
+  FILE_DISPOSITION_INFO sil{TRUE};
+  if (!SetFileInformationByHandle(*t, FileDispositionInfo, &sil, sizeof sil)) return basarisiz();
+  return {};
+}
+
+Sonuc<void> klasorSil(Tutamak ust, const std::string& ad) {
+  auto t = ntAc(ust, ad, DELETE | FILE_READ_ATTRIBUTES, FILE_OPEN, 0);
+  if (!t) return std::unexpected(t.error());
+  const Kapanan kapanan{*t};
+  auto b = bilgi(*t);
+  if (!b) return std::unexpected(b.error());
+  // A link is never taken for the folder it points to.
+  if (b->Tur != Tur::Klasor) return basarisiz(std::errc::not_a_directory);
   FILE_DISPOSITION_INFO sil{TRUE};
   if (!SetFileInformationByHandle(*t, FileDispositionInfo, &sil, sizeof sil)) return basarisiz();
   return {};
