@@ -203,8 +203,7 @@ void Sunucu::itirazSayfasi(Yazici& w, const kayitliRapor& k, std::string_view id
     // The file counts its groups from 1, as people do; the address from 0.
     const std::string taban =
         "itiraz-" + dosyaAdiParcasi(grup.Kanal) + "-" + std::to_string(*no + 1);
-    csvIndir(w.cevap, csvDosyaAdi(k.dosyaOneki(), taban, k.Rapor.Zaman), ornekCSVSatiri(k),
-             [&g](csvYazici& y) { itirazCSV(y, g); });
+    csvBaslat(w, taban, k, [&g](csvYazici& y) { itirazCSV(y, g); });
     return;
   }
   sablon::ItirazGrubuVerisi v;

@@ -66,7 +66,7 @@ std::string Sunucu::ornekCSVSatiri(const kayitliRapor& k) {
 }
 
 void Sunucu::csvBaslat(Yazici& w, std::string_view ad, const kayitliRapor& k,
-                       const std::function<void(csvYazici&)>& yaz) const {
+                       const std::function<void(csvYazici&)>& yaz) {
   csvIndir(w.cevap, csvDosyaAdi(k.dosyaOneki(), ad, k.Rapor.Zaman), ornekCSVSatiri(k), yaz);
 }
 

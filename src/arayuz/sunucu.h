@@ -237,7 +237,7 @@ class Sunucu {
   // Starts a download of the report's CSV file with the name part and lets the writer
   // write its rows.
   void csvBaslat(Yazici& w, std::string_view ad, const kayitliRapor& k,
-                 const std::function<void(csvYazici&)>& yaz) const;
+                 const std::function<void(csvYazici&)>& yaz);
 
   // The report's sub pages that follow the customer's settings as they are now; false,
   // with nothing written, when the sub part and method name none of them.
