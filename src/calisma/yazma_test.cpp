@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -12,6 +17,7 @@
 #include "calisma/deneme_test.h"
 #include "calisma/klasor.h"
 #include "sistem/gecici_test.h"
+#include "temel/bicim.h"
 
 namespace calisma {
 namespace {
@@ -28,12 +34,33 @@ class YazTest : public deneme::KlasorTesti {
   const std::string hedef = "musteriler/A/2026-10/ozet.json";
 };
 
-TEST_F(YazTest, ReplacesTheTargetAndRemovesAStaleTemporaryFile) {
+// The names of the entries of a folder, in byte order.
+std::vector<std::string> adlar(const fs::path& klasor) {
+  std::vector<std::string> r;
+  for (const auto& g : fs::directory_iterator(klasor)) r.push_back(g.path().filename().string());
+  std::ranges::sort(r);
+  return r;
+}
+
+TEST_F(YazTest, ReplacesTheTargetAndRemovesStaleTemporaryFilesOfItsFolder) {
   dosyaYaz(g / hedef, "eski");
-  dosyaYaz(g / (hedef + ".yeni"), "yarım");
+  const fs::path ay = g / "musteriler/A/2026-10";
+  // Left by killed writers: of this target, in the old and the new form, and of another.
+  for (const char* ad :
+       {"ozet.json.yeni", "ozet.json.0123456789abcdef.yeni", "liste.json.fedcba9876543210.yeni"})
+    dosyaYaz(ay / ad, "yarım");
+  // Not a write's: a tag of another form, and a folder under a write's name.
+  dosyaYaz(ay / "ozet.json.0123456789ABCDEF.yeni", "kullanıcının");
+  fs::create_directory(ay / "liste.json.0000000000000000.yeni");
+  // A live writer's.
+  auto tutulan = k->kok().TutarakOlustur(hedef + ".00000000000000aa.yeni", 0600);
+  ASSERT_TRUE(tutulan) << tutulan.error().Metin();
+
   ASSERT_TRUE(k->yaz(hedef, "yeni"));
   EXPECT_EQ(dosyaOku(g / hedef), "yeni");
-  EXPECT_FALSE(fs::exists(g / (hedef + ".yeni")));
+  EXPECT_EQ(adlar(ay), (std::vector<std::string>{"liste.json.0000000000000000.yeni", "ozet.json",
+                                                 "ozet.json.00000000000000aa.yeni",
+                                                 "ozet.json.0123456789ABCDEF.yeni"}));
   struct stat st {};
   ASSERT_EQ(::lstat((g / hedef).c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777u, 0600u);
@@ -104,7 +131,7 @@ TEST_F(YazTest, AFailedWriteLeavesTheOldTargetWhole) {
 // Two Klasor values on one folder, as a web request and a batch hold them: neither
 // writer may remove the other's temporary file, so every write succeeds and the target
 // always holds one writer's whole content.
-TEST_F(YazTest, WritersOfOneTargetTakeTurns) {
+TEST_F(YazTest, WritersOfOneTargetInOneProcessEachInstallTheirWholeContent) {
   auto ikinci = AcMevcut(g.yol().string());
   ASSERT_TRUE(ikinci);
   const std::string a(64 * 1024, 'a'), b(64 * 1024, 'b');
@@ -121,6 +148,63 @@ TEST_F(YazTest, WritersOfOneTargetTakeTurns) {
     std::jthread t2(yazar, std::cref(**ikinci), std::cref(b));
   }
   EXPECT_EQ(hatalar.load(), 0);
+}
+
+// What writer `yazar` writes the i-th time: a first line naming both, then bytes of a
+// length and order that follow from them, so that any other bytes tell themselves apart.
+std::string yazilan(int yazar, int i) {
+  std::string s = temel::Bicimle("%d %d\n", yazar, i);
+  const std::size_t boy = 1000 + static_cast<std::size_t>(i * 7919 % 8000);
+  for (std::size_t j = 0; s.size() < boy; ++j)
+    s += static_cast<char>('a' + (static_cast<std::size_t>(yazar * 31 + i) + j) % 26);
+  return s;
+}
+
+// Whether the bytes are one writer's whole output of one write.
+bool butun(const std::string& okunan) {
+  int yazar = 0, i = 0;
+  return std::sscanf(okunan.c_str(), "%d %d\n", &yazar, &i) == 2 && okunan == yazilan(yazar, i);
+}
+
+// A second program on the same working folder: a child process that opens it on its own
+// and writes the target `kez` times, or until the time is up. Its exit status counts
+// its failed writes.
+pid_t yazarBaslat(const fs::path& klasor, const std::string& hedef, int yazar, int kez,
+                  std::chrono::steady_clock::time_point son) {
+  const pid_t pid = ::fork();
+  if (pid != 0) return pid;
+  auto k = AcMevcut(klasor.string());
+  if (!k) ::_exit(100);
+  int hatalar = 0;
+  for (int i = 0; i < kez && std::chrono::steady_clock::now() < son; ++i)
+    if (!(*k)->yaz(hedef, yazilan(yazar, i))) hatalar = std::min(hatalar + 1, 99);
+  ::_exit(hatalar);
+}
+
+// Two programs writing one month's summary at once: every read in between and after
+// finds one writer's whole output, and no temporary file is left.
+TEST_F(YazTest, TwoProcessesWritingOneTargetEachInstallTheirWholeContent) {
+  dosyaYaz(g / hedef, yazilan(0, 0));
+  const auto son = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  const pid_t yazarlar[] = {yazarBaslat(g.yol(), hedef, 1, 1000, son),
+                            yazarBaslat(g.yol(), hedef, 2, 1000, son)};
+  int okuma = 0, bozuk = 0, biten = 0;
+  while (biten < 2) {
+    const std::string okunan = dosyaOku(g / hedef);
+    ++okuma;
+    if (!butun(okunan)) ++bozuk;
+    for (const pid_t pid : yazarlar) {
+      int durum = 0;
+      if (::waitpid(pid, &durum, WNOHANG) != pid) continue;
+      ++biten;
+      EXPECT_TRUE(WIFEXITED(durum) && WEXITSTATUS(durum) == 0)
+          << "a writer ended with " << durum << ": failed writes or a signal";
+    }
+  }
+  EXPECT_EQ(bozuk, 0) << "of " << okuma << " reads";
+  EXPECT_GT(okuma, 100);
+  EXPECT_TRUE(butun(dosyaOku(g / hedef)));
+  EXPECT_EQ(adlar(g / "musteriler/A/2026-10"), std::vector<std::string>{"ozet.json"});
 }
 
 }  // namespace
