@@ -1,10 +1,8 @@
 #include "calisma/toplu.h"
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <algorithm>
-#include <csignal>
 #include <filesystem>
 #include <mutex>
 #include <string>
@@ -15,6 +13,7 @@
 #include "calisma/klasor.h"
 #include "calisma/ornek_test.h"
 #include "calisma/toplu_ic.h"
+#include "calisma/yazar_test.h"
 #include "sistem/gecici_test.h"
 #include "sistem/sistem.h"
 
@@ -233,19 +232,6 @@ TEST_F(TopluTest, AnUnreadableProfileStopsEveryMonthOfItsCustomer) {
   EXPECT_TRUE(t.Sonuclar[3].Degismedi);
 }
 
-// A writer of another process killed halfway through its write: its temporary file
-// stays with what it had written.
-void yarimdaOlenYazar(const sistem::Kok& kok, const std::string& yol) {
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    if (auto d = kok.TutarakOlustur(yol, 0600)) (void)d->Yaz("{\"surum\":");
-    ::raise(SIGKILL);
-  }
-  int durum = 0;
-  ASSERT_EQ(::waitpid(pid, &durum, 0), pid);
-  ASSERT_TRUE(WIFSIGNALED(durum) && WTERMSIG(durum) == SIGKILL) << durum;
-}
-
 // The next batch removes what killed writers left, whether it writes their month again
 // or finds its summary current, and says nothing of it; a live writer's temporary file
 // stays through the batch.
@@ -256,8 +242,8 @@ TEST_F(TopluTest, ABatchRemovesKilledWritersLeftoversAndNoLiveWritersFile) {
                              "musteriler/A/2026-10/" + geciciAdi("ozet.json", "0123456789abcdef"),
                              "musteriler/A/" + geciciAdi("profil.json", "0123456789abcdef")};
   for (const std::string& yol : olu) {
-    yarimdaOlenYazar(k->kok(), yol);
-    ASSERT_EQ(dosyaOku(g / yol), "{\"surum\":");
+    ASSERT_EQ(deneme::yarimdaOl(g.yol(), yol), sistem::deneme::kOldurulen);
+    ASSERT_EQ(dosyaOku(g / yol), deneme::kYarim);
   }
   const std::string canli[] = {
       "musteriler/A/2026-10/" + geciciAdi("ozet.json", "00000000000000aa"),

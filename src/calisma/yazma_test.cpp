@@ -1,21 +1,22 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "calisma/deneme_test.h"
 #include "calisma/klasor.h"
+#include "calisma/yazar_test.h"
 #include "sistem/gecici_test.h"
 #include "temel/bicim.h"
 
@@ -166,44 +167,56 @@ bool butun(const std::string& okunan) {
   return std::sscanf(okunan.c_str(), "%d %d\n", &yazar, &i) == 2 && okunan == yazilan(yazar, i);
 }
 
-// A second program on the same working folder: a child process that opens it on its own
-// and writes the target `kez` times, or until the time is up. Its exit status counts
-// its failed writes.
-pid_t yazarBaslat(const fs::path& klasor, const std::string& hedef, int yazar, int kez,
-                  std::chrono::steady_clock::time_point son) {
-  const pid_t pid = ::fork();
-  if (pid != 0) return pid;
-  auto k = AcMevcut(klasor.string());
-  if (!k) ::_exit(100);
-  int hatalar = 0;
-  for (int i = 0; i < kez && std::chrono::steady_clock::now() < son; ++i)
-    if (!(*k)->yaz(hedef, yazilan(yazar, i))) hatalar = std::min(hatalar + 1, 99);
-  ::_exit(hatalar);
+// The second programs of the tests (see yazar_test.h).
+std::string ortam(const char* ad) {
+  const char* deger = std::getenv(ad);
+  return deger == nullptr ? "" : deger;
+}
+
+TEST(YazarSureci, DISABLED_Yaz) {
+  auto k = AcMevcut(ortam("NORVAK_DENEME_KLASOR"));
+  ASSERT_TRUE(k) << k.error().Metin();
+  const std::string hedef = ortam("NORVAK_DENEME_HEDEF");
+  const int yazar = std::stoi(ortam("NORVAK_DENEME_YAZAR"));
+  const int kez = std::stoi(ortam("NORVAK_DENEME_KEZ"));
+  const auto son = std::chrono::steady_clock::now() +
+                   std::chrono::seconds(std::stoi(ortam("NORVAK_DENEME_SANIYE")));
+  for (int i = 0; i < kez && std::chrono::steady_clock::now() < son; ++i) {
+    auto sonuc = (*k)->yaz(hedef, yazilan(yazar, i));
+    ASSERT_TRUE(sonuc) << sonuc.error().Metin();
+  }
+}
+
+TEST(YazarSureci, DISABLED_YarimdaOl) {
+  auto k = AcMevcut(ortam("NORVAK_DENEME_KLASOR"));
+  ASSERT_TRUE(k) << k.error().Metin();
+  auto d = (*k)->kok().TutarakOlustur(ortam("NORVAK_DENEME_HEDEF"), 0600);
+  ASSERT_TRUE(d) << d.error().Metin();
+  ASSERT_TRUE(d->Yaz(deneme::kYarim));
+  sistem::deneme::HemenOl();
 }
 
 // Two programs writing one month's summary at once: every read in between and after
 // finds one writer's whole output, and no temporary file is left.
 TEST_F(YazTest, TwoProcessesWritingOneTargetEachInstallTheirWholeContent) {
   dosyaYaz(g / hedef, yazilan(0, 0));
-  const auto son = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  const pid_t yazarlar[] = {yazarBaslat(g.yol(), hedef, 1, 1000, son),
-                            yazarBaslat(g.yol(), hedef, 2, 1000, son)};
-  int okuma = 0, bozuk = 0, biten = 0;
-  while (biten < 2) {
-    const std::string okunan = dosyaOku(g / hedef);
+  std::unique_ptr<sistem::deneme::Surec> yazarlar[] = {
+      deneme::yazarBaslat(g.yol(), hedef, 1, 1000, 20),
+      deneme::yazarBaslat(g.yol(), hedef, 2, 1000, 20)};
+  for (const auto& y : yazarlar) ASSERT_TRUE(y->Basladi());
+  int okuma = 0, bozuk = 0;
+  for (bool bitti = false; !bitti;) {
+    // Whether both had ended is asked before the read, so that a read follows the last write.
+    bitti = yazarlar[0]->Bitti() && yazarlar[1]->Bitti();
     ++okuma;
-    if (!butun(okunan)) ++bozuk;
-    for (const pid_t pid : yazarlar) {
-      int durum = 0;
-      if (::waitpid(pid, &durum, WNOHANG) != pid) continue;
-      ++biten;
-      EXPECT_TRUE(WIFEXITED(durum) && WEXITSTATUS(durum) == 0)
-          << "a writer ended with " << durum << ": failed writes or a signal";
-    }
+    if (!butun(dosyaOku(g / hedef))) ++bozuk;
   }
+  for (const auto& y : yazarlar) EXPECT_EQ(y->Bekle(), 0) << "a writer failed";
   EXPECT_EQ(bozuk, 0) << "of " << okuma << " reads";
   EXPECT_GT(okuma, 100);
-  EXPECT_TRUE(butun(dosyaOku(g / hedef)));
+  const std::string son = dosyaOku(g / hedef);
+  EXPECT_TRUE(butun(son));
+  EXPECT_FALSE(son.starts_with("0 0\n")) << "no writer's content was installed";
   EXPECT_EQ(adlar(g / "musteriler/A/2026-10"), std::vector<std::string>{"ozet.json"});
 }
 
