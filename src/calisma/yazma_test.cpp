@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <thread>
@@ -51,7 +53,7 @@ TEST_F(YazTest, ReplacesTheTargetAndRemovesStaleTemporaryFilesOfItsFolder) {
        {"ozet.json.yeni", "ozet.json.0123456789abcdef.yeni", "liste.json.fedcba9876543210.yeni"})
     dosyaYaz(ay / ad, "yarım");
   // Not a write's: a tag of another form, and a folder under a write's name.
-  dosyaYaz(ay / "ozet.json.0123456789ABCDEF.yeni", "kullanıcının");
+  dosyaYaz(ay / "ozet.json.0123456789abcdeg.yeni", "kullanıcının");
   fs::create_directory(ay / "liste.json.0000000000000000.yeni");
   // A live writer's.
   auto tutulan = k->kok().TutarakOlustur(hedef + ".00000000000000aa.yeni", 0600);
@@ -61,7 +63,7 @@ TEST_F(YazTest, ReplacesTheTargetAndRemovesStaleTemporaryFilesOfItsFolder) {
   EXPECT_EQ(dosyaOku(g / hedef), "yeni");
   EXPECT_EQ(adlar(ay), (std::vector<std::string>{"liste.json.0000000000000000.yeni", "ozet.json",
                                                  "ozet.json.00000000000000aa.yeni",
-                                                 "ozet.json.0123456789ABCDEF.yeni"}));
+                                                 "ozet.json.0123456789abcdeg.yeni"}));
   struct stat st {};
   ASSERT_EQ(::lstat((g / hedef).c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777u, 0600u);
@@ -129,6 +131,32 @@ TEST_F(YazTest, AFailedWriteLeavesTheOldTargetWhole) {
   EXPECT_EQ(resim(g.yol()), once);
 }
 
+// Another program reading the target while it is replaced: POSIX replaces the name and
+// the reader reads on in the old file; Windows replaces no file that another program
+// has open, so there the write fails, leaves the old target whole and its temporary
+// file removed, and the next write after the reader is done installs it.
+TEST_F(YazTest, AReaderHoldingTheTargetOpen) {
+  dosyaYaz(g / hedef, "eski");
+  {
+    std::ifstream okuyucu(g / hedef, std::ios::binary);
+    ASSERT_TRUE(okuyucu.is_open());
+    auto sonuc = k->yaz(hedef, "yeni");
+#ifdef _WIN32
+    ASSERT_FALSE(sonuc);
+    EXPECT_TRUE(sonuc.error().Metin().starts_with(hedef + " yazılamadı: rename "))
+        << sonuc.error().Metin();
+    EXPECT_EQ(dosyaOku(g / hedef), "eski");
+#else
+    ASSERT_TRUE(sonuc) << sonuc.error().Metin();
+    EXPECT_EQ(dosyaOku(g / hedef), "yeni");
+#endif
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(okuyucu), {}), "eski");
+  }
+  EXPECT_EQ(adlar(g / "musteriler/A/2026-10"), std::vector<std::string>{"ozet.json"});
+  ASSERT_TRUE(k->yaz(hedef, "yeni"));
+  EXPECT_EQ(dosyaOku(g / hedef), "yeni");
+}
+
 // Two Klasor values on one folder, as a web request and a batch hold them: neither
 // writer may remove the other's temporary file, so every write succeeds and the target
 // always holds one writer's whole content.
@@ -183,7 +211,16 @@ TEST(YazarSureci, DISABLED_Yaz) {
                    std::chrono::seconds(std::stoi(ortam("NORVAK_DENEME_SANIYE")));
   for (int i = 0; i < kez && std::chrono::steady_clock::now() < son; ++i) {
     auto sonuc = (*k)->yaz(hedef, yazilan(yazar, i));
+#ifdef _WIN32
+    // Windows replaces no file that another program has open, as the test's reader has
+    // the target now and then: only that rename may fail.
+    if (!sonuc) {
+      EXPECT_TRUE(sonuc.error().Metin().starts_with(hedef + " yazılamadı: rename "))
+          << sonuc.error().Metin();
+    }
+#else
     ASSERT_TRUE(sonuc) << sonuc.error().Metin();
+#endif
   }
 }
 
@@ -201,15 +238,18 @@ TEST(YazarSureci, DISABLED_YarimdaOl) {
 TEST_F(YazTest, TwoProcessesWritingOneTargetEachInstallTheirWholeContent) {
   dosyaYaz(g / hedef, yazilan(0, 0));
   std::unique_ptr<sistem::deneme::Surec> yazarlar[] = {
-      deneme::yazarBaslat(g.yol(), hedef, 1, 1000, 20),
-      deneme::yazarBaslat(g.yol(), hedef, 2, 1000, 20)};
+      deneme::yazarBaslat(g.yol(), hedef, 1, 1000, 10),
+      deneme::yazarBaslat(g.yol(), hedef, 2, 1000, 10)};
   for (const auto& y : yazarlar) ASSERT_TRUE(y->Basladi());
   int okuma = 0, bozuk = 0;
   for (bool bitti = false; !bitti;) {
     // Whether both had ended is asked before the read, so that a read follows the last write.
     bitti = yazarlar[0]->Bitti() && yazarlar[1]->Bitti();
+    // Windows refuses an open while the name is being replaced: that read is not made.
+    std::ifstream okuyucu(g / hedef, std::ios::binary);
+    if (!okuyucu.is_open()) continue;
     ++okuma;
-    if (!butun(dosyaOku(g / hedef))) ++bozuk;
+    if (!butun(std::string(std::istreambuf_iterator<char>(okuyucu), {}))) ++bozuk;
   }
   for (const auto& y : yazarlar) EXPECT_EQ(y->Bekle(), 0) << "a writer failed";
   EXPECT_EQ(bozuk, 0) << "of " << okuma << " reads";

@@ -216,6 +216,8 @@ TEST_F(KokTest, AHeldFileStaysUntilItsWriterClosesIt) {
   auto vazgecilen = kok.TutarakOlustur("a/vazgecilen", 0600);
   ASSERT_TRUE(vazgecilen) << vazgecilen.error().Metin();
   ASSERT_TRUE(kok.Sil("a/vazgecilen"));
+  // Windows lets the name go with the last handle.
+  ASSERT_TRUE(vazgecilen->Kapat());
   EXPECT_FALSE(fs::exists(k / "a/vazgecilen"));
 }
 
