@@ -155,8 +155,8 @@ Musteri Klasor::musteriTara(std::string_view ust, std::string_view ad) const {
     return sonuc;
   }
   for (const Girdi& g : girdiler.Deger) {
-    // Settings files are passed over whatever the entry is: their own readers report on
-    // them.
+    // Settings files and their temporary files are passed over whatever the entry is:
+    // their own readers report on them.
     if (std::ranges::any_of(kAyarDosyalari,
                             [&](std::string_view a) { return geciciMi(g.Ad, a); })) {
       artigiSil(*musteriKoku, g);

@@ -132,9 +132,10 @@ class Kok {
 
   // Creates a new file as Olustur does, held by its writer until the file is closed:
   // SilTutulmuyorsa leaves it alone meanwhile, whether called in this process or in
-  // another. The writer itself may still rename or remove it by its path. A name that
-  // SilTutulmuyorsa took away while the file was being made gives ZatenVar, as a taken
-  // name does.
+  // another. The hold is an advisory lock on POSIX and the open handle itself on
+  // Windows, so it ends with the writer's process however that ends. The writer itself
+  // may still rename or remove the file by its path. A name that SilTutulmuyorsa took
+  // away while the file was being made gives ZatenVar, as a taken name does.
   temel::HataVeya<YazmaDosyasi> TutarakOlustur(std::string_view yol, unsigned izin) const;
 
   // Renames within the root, replacing a file at the new path.
