@@ -597,8 +597,12 @@ TEST_F(HttpTest, ConnectionsHeldWithoutARequestDoNotLockNewClientsOut) {
   };
   for (int tur = 0; tur < 3; ++tur) {
     SCOPED_TRACE(tur);
-    // The attack takes every slot it can, opening a new connection for each one closed.
-    while (tutulan.size() < kSinir) ASSERT_TRUE(tut());
+    // The attack takes every slot it can, opening a new connection for each one closed;
+    // the server may close one of them between its request and the next byte.
+    for (unsigned deneme = 0; tutulan.size() < kSinir; ++deneme) {
+      ASSERT_LT(deneme, 10 * kSinir);
+      tut();
+    }
     std::erase_if(tutulan, [](const auto& b) { return b->Kapandi(std::chrono::milliseconds(50)); });
     EXPECT_GE(tutulan.size(), kSinir - kYeni);
 

@@ -183,10 +183,14 @@ TEST_F(KapiTesti, BodyCapsByRoute) {
   c = iste("POST", kok() + "tema", tur, "tema=koyu" + dolgu.substr(0, 60 << 10));
   EXPECT_TRUE(baslik(c, "Set-Cookie").starts_with("tema=koyu")) << baslik(c, "Set-Cookie");
 
-  // Exactly 64 MiB reaches the router; one byte more is answered with the home page.
+  // Exactly 64 MiB reaches the upload, which answers it as no upload of files (the
+  // sides stay chosen); one byte more is answered with the limit before any handler.
   const std::string govde(64u << 20, 'a');
   c = iste("POST", kok() + "yukle", tur, govde);
-  EXPECT_EQ(c.durum, 404);
+  ASSERT_EQ(c.durum, 303);
+  const std::string yuklemeHatasi = hataKutusu(iste("GET", baslik(c, "Location")));
+  EXPECT_FALSE(yuklemeHatasi.starts_with("Dosyalar okunamadı: hepsi birlikte")) << yuklemeHatasi;
+  EXPECT_TRUE(yuklemeHatasi.ends_with("dosyaları yeniden seçin.")) << yuklemeHatasi;
   c = iste("POST", kok() + "yukle", tur, govde + "a");
   ASSERT_EQ(c.durum, 303);
   const std::string yer = baslik(c, "Location");

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -17,6 +18,13 @@
 #include "temel/hata.h"
 #include "temel/zaman.h"
 
+namespace uygula {
+struct Girdi;
+}  // namespace uygula
+namespace rapor {
+struct Rapor;
+}  // namespace rapor
+
 namespace arayuz {
 
 namespace deneme {
@@ -24,6 +32,8 @@ struct SunucuErisimi;
 }  // namespace deneme
 
 struct Yazici;
+struct oturum;
+struct kayitliRapor;
 namespace sablon {
 struct Cerceve;
 struct AnaVerisi;
@@ -86,6 +96,11 @@ class Sunucu {
   // origin of a POST; then the route with the writer its method calls for.
   Cevap ServeHTTP(const Istek& istek);
 
+  // The report of a run as one HTML file to keep: the report page without script or
+  // links, carrying the pages' security policy. A page that failed part-way comes back
+  // as far as it was written, with the error.
+  std::pair<std::string, std::optional<temel::Hata>> RaporHTML(const rapor::Rapor& r) const;
+
   // Closed when the user closes the program from its page; the command line waits on it.
   Sinyal Kapat;
 
@@ -132,6 +147,46 @@ class Sunucu {
   // The return address after a theme switch: a path under the token, else the home page.
   std::string donusYolu(std::string_view metin) const;
 
+  // The upload of one month and the built-in sample month: each makes a new mapping
+  // state current and sends the browser to the column page.
+  void yukle(Yazici& w, const Istek& istek);
+  void ornek(Yazici& w);
+  // The home page with the message and the note, offering the chosen sides again.
+  void yuklemeHatasi(Yazici& w, const Istek& istek, std::string mesaj, std::string tani);
+  // The answer to an uploaded file that did not read: its error with a diagnostic note.
+  void okunamadi(Yazici& w, const Istek& istek, std::string_view tur, std::string_view taraf,
+                 std::size_t sira, std::string_view ad, const temel::Hata& hata);
+
+  // The column page of the current mapping state.
+  void sutunlar(Yazici& w);
+  // Makes the state current and sends the browser to the column page.
+  void sutunlaraGit(Yazici& w, std::shared_ptr<const arayuz::oturum> o);
+  // Puts the message and note into the state, makes it current again unless a newer
+  // state replaced it meanwhile, and sends the browser to the column page.
+  void sutunlaraDon(Yazici& w, arayuz::oturum o, std::string mesaj, std::string tani);
+  // The column page, with a note over the files when one lacks a required column.
+  void eslemeGoster(Yazici& w, const arayuz::oturum& o, std::string mesaj);
+  void eslemeGosterTani(Yazici& w, const arayuz::oturum& o, std::string mesaj, std::string tani);
+
+  // The column page's submit: the user's choices applied to a copy of the state, then the
+  // run.
+  void calistir(Yazici& w, const Istek& istek);
+  // The answer to a column page whose state is no longer the current one (none: no state
+  // at all).
+  void eskiSutunSayfasi(Yazici& w, const Istek& istek, const arayuz::oturum* o);
+  // Runs the state's files with the bank words; a failure goes back to the column page
+  // with a note, a report is stored and shown. `sutunSayfasindan` tells a run from the
+  // column page from one started without it.
+  void oturumuCalistir(Yazici& w, const Istek& istek, arayuz::oturum o, std::string_view taraflar,
+                       bool sutunSayfasindan, uygula::Girdi girdi);
+  // The report page and its sub pages under "rapor/"; `kalan` is the path after it.
+  void raporGoster(Yazici& w, std::string_view kalan);
+  void raporSayfasi(Yazici& w, const kayitliRapor& k, std::string_view id);
+  // The first line of a report's CSV file from sample data, or nothing.
+  std::string ornekCSVSatiri(const kayitliRapor& k) const;
+  // Stores the report under a new id, the oldest going past the limit; returns the id.
+  std::string raporSakla(kayitliRapor r);
+
   // Set before serving starts and never changed afterwards: read without a lock.
   std::string jeton;
   std::string adres;
@@ -143,6 +198,10 @@ class Sunucu {
   std::mutex mu;         // guards the fields below it up to yukleKilidi
   std::string klasor;    // the remembered working folder
   std::string ornekAjans;
+  // The one current column-mapping state; never changed once current, only replaced.
+  std::shared_ptr<const arayuz::oturum> oturum;
+  // Finished runs; shared read-only once stored.
+  SiraliDepo<std::shared_ptr<const kayitliRapor>> raporlar{kRaporSiniri};
   SiraliDepo<std::string> sayfalar{kSayfaSiniri};  // stored POST result pages
   SiraliDepo<GunlukSatiri> gunluk{kGunlukSiniri};
   std::map<std::string, std::string> denenen;  // month key → signature tried

@@ -3,6 +3,8 @@
 #include <mutex>
 #include <string>
 
+#include "arayuz/kayitli_rapor_ic.h"
+#include "arayuz/oturum_ic.h"
 #include "arayuz/sablon/sablon_ic.h"
 #include "arayuz/sunucu.h"
 #include "arayuz/yazici_ic.h"
@@ -22,6 +24,25 @@ struct SunucuErisimi {
     s.klasor = std::move(yol);
   }
   static std::string klasorOf(Sunucu& s, const Istek& istek) { return s.klasorOf(istek); }
+  static std::shared_ptr<const oturum> oturumu(Sunucu& s) {
+    std::lock_guard kilit(s.mu);
+    return s.oturum;
+  }
+  static void oturumu(Sunucu& s, oturum o) {
+    std::lock_guard kilit(s.mu);
+    s.oturum = std::make_shared<const oturum>(std::move(o));
+  }
+  static std::mutex& yukleKilidi(Sunucu& s) { return s.yukleKilidi; }
+  // The stored reports, oldest first.
+  static std::vector<std::pair<std::string, std::shared_ptr<const kayitliRapor>>> raporlar(
+      Sunucu& s) {
+    std::lock_guard kilit(s.mu);
+    return {s.raporlar.begin(), s.raporlar.end()};
+  }
+  static std::string raporSakla(Sunucu& s, kayitliRapor r) { return s.raporSakla(std::move(r)); }
+  static void sutunlaraDon(Sunucu& s, Yazici& w, oturum o, std::string mesaj, std::string tani) {
+    s.sutunlaraDon(w, std::move(o), std::move(mesaj), std::move(tani));
+  }
 
   static std::string kok(const Sunucu& s) { return s.kok(); }
   static void goster(Sunucu& s, Yazici& w, const SayfaIslevi& sayfa, sablon::Cerceve c = {}) {

@@ -59,7 +59,7 @@ struct Sunucu::rota {
 // under "rapor/" in particular are tried package first, then the sub pages, then the
 // report itself.
 std::span<const Sunucu::rota> Sunucu::rotalar() {
-  static constexpr std::array<rota, 5> kRotalar{{
+  static constexpr std::array<rota, 10> kRotalar{{
       {"", false, "", Yontem::Get,
        [](Sunucu& s, Yazici& w, const Istek&, std::string_view) {
          s.ana(w, "");
@@ -70,6 +70,26 @@ std::span<const Sunucu::rota> Sunucu::rotalar() {
          s.kayitliSayfa(w, id);
          return true;
        }},
+      {"yukle", false, "", Yontem::Post,
+       [](Sunucu& s, Yazici& w, const Istek& istek, std::string_view) {
+         s.yukle(w, istek);
+         return true;
+       }},
+      {"ornek", false, "", Yontem::Post,
+       [](Sunucu& s, Yazici& w, const Istek&, std::string_view) {
+         s.ornek(w);
+         return true;
+       }},
+      {"sutunlar", false, "", Yontem::Get,
+       [](Sunucu& s, Yazici& w, const Istek&, std::string_view) {
+         s.sutunlar(w);
+         return true;
+       }},
+      {"calistir", false, "", Yontem::Post,
+       [](Sunucu& s, Yazici& w, const Istek& istek, std::string_view) {
+         s.calistir(w, istek);
+         return true;
+       }},
       {"tema", false, "", Yontem::Post,
        [](Sunucu& s, Yazici& w, const Istek& istek, std::string_view) {
          s.temaDegistir(w, istek);
@@ -78,6 +98,11 @@ std::span<const Sunucu::rota> Sunucu::rotalar() {
       {"kapat", false, "", Yontem::Post,
        [](Sunucu& s, Yazici& w, const Istek&, std::string_view) {
          s.kapatSayfasi(w);
+         return true;
+       }},
+      {"rapor/", true, "", Yontem::Get,
+       [](Sunucu& s, Yazici& w, const Istek&, std::string_view kalan) {
+         s.raporGoster(w, kalan);
          return true;
        }},
       {"", true, "", Yontem::Hepsi,

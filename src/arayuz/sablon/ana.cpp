@@ -4,14 +4,6 @@ namespace arayuz::sablon {
 
 namespace {
 
-void secenek(HtmlYazici& w, std::string_view deger, std::string_view ad, std::string_view secili) {
-  w << "<option value=\"";
-  w.Metin(deger) << "\"";
-  if (deger == secili) w << " selected";
-  w << ">";
-  w.Metin(ad) << "</option>";
-}
-
 // A drop area around a file input; the page script shows the chosen names in "-ad".
 void dosyaKutusu(HtmlYazici& w, std::string_view ad, Guvenli etiket, Guvenli uzantilar,
                  bool birden) {
@@ -106,15 +98,15 @@ void tekAy(HtmlYazici& w, const Cerceve& c, const AnaVerisi& v) {
   w << "<p class=\"not\">Birden çok dosya seçebilirsiniz; her dosyanın kaynağını bir sonraki "
        "adımda dosya dosya seçersiniz.</p><label for=\"pazaryeriTaraf\">Pazar yeri</label>"
        "<select id=\"pazaryeriTaraf\" name=\"pazaryeriTaraf\">";
-  secenek(w, "trendyol", "Trendyol", v.PazaryeriTaraf);
-  secenek(w, "hepsiburada", "Hepsiburada", v.PazaryeriTaraf);
+  secim(w, "trendyol", "Trendyol", v.PazaryeriTaraf);
+  secim(w, "hepsiburada", "Hepsiburada", v.PazaryeriTaraf);
   w << "</select>";
   dosyaKutusu(w, "odeme", "Ödeme kuruluşu hakediş raporu (varsa)",
               ".xlsx,.xlsm,.xls,.csv,.txt,.json", true);
   w << "<label for=\"odemeTaraf\">Ödeme kuruluşu</label><select id=\"odemeTaraf\" "
        "name=\"odemeTaraf\">";
-  secenek(w, "iyzico", "iyzico", v.OdemeTaraf);
-  secenek(w, "paytr", "PayTR", v.OdemeTaraf);
+  secim(w, "iyzico", "iyzico", v.OdemeTaraf);
+  secim(w, "paytr", "PayTR", v.OdemeTaraf);
   w << "</select>";
   dosyaKutusu(w, "banka", "Banka hesap ekstresi", ".xlsx,.xlsm,.xls,.csv,.txt", true);
   w << "<p class=\"not\">Excel (.xlsx ya da eski .xls), CSV ya da JSON. Bir sonraki adımda "

@@ -13,16 +13,23 @@ void panoAdresi(HtmlYazici& w, const Cerceve& c, std::string_view klasor) {
   w.Sorgu(klasor);
 }
 
-// A hidden form field.
+}  // namespace
+
+std::string_view surum() { return "1.3"; }
+
 void gizliAlan(HtmlYazici& w, std::string_view ad, std::string_view deger) {
   w << "<input type=\"hidden\" name=\"";
   w.Metin(ad) << "\" value=\"";
   w.Metin(deger) << "\">";
 }
 
-}  // namespace
-
-std::string_view surum() { return "1.3"; }
+void secim(HtmlYazici& w, std::string_view deger, std::string_view ad, std::string_view secili) {
+  w << "<option value=\"";
+  w.Metin(deger) << "\"";
+  if (deger == secili) w << " selected";
+  w << ">";
+  w.Metin(ad) << "</option>";
+}
 
 void bas(HtmlYazici& w, const Cerceve& c) {
   // The dark-theme rewrite finds the page by these exact first bytes.

@@ -26,6 +26,11 @@ struct Cerceve {
   bool Kapandi = false;
 };
 
+// A hidden form field.
+void gizliAlan(HtmlYazici& w, std::string_view ad, std::string_view deger);
+// An option of a select, selected when its value is the selected one.
+void secim(HtmlYazici& w, std::string_view deger, std::string_view ad, std::string_view secili);
+
 // Head, header, sample banner and breadcrumb; opens the main area.
 void bas(HtmlYazici& w, const Cerceve& c);
 // Closes the main area; the footer with the close button.
