@@ -14,6 +14,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -140,6 +141,14 @@ TEST_F(YazTest, AFailedWriteLeavesTheOldTargetWhole) {
 }
 #endif
 
+// The file's bytes, unless it cannot be opened: Windows refuses an open while the name
+// is being replaced.
+std::optional<std::string> acilirsaOku(const fs::path& yol) {
+  std::ifstream dosya(yol, std::ios::binary);
+  if (!dosya.is_open()) return std::nullopt;
+  return std::string(std::istreambuf_iterator<char>(dosya), {});
+}
+
 // Another program reading the target while it is replaced: POSIX replaces the name and
 // the reader reads on in the old file; Windows replaces no file that another program
 // has open, so there the write fails, leaves the old target whole and its temporary
@@ -170,7 +179,8 @@ TEST_F(YazTest, AReaderHoldingTheTargetOpen) {
 // writer may remove the other's temporary file, so every write succeeds and the target
 // always holds one writer's whole content. On Windows a file cannot be replaced while
 // another program has it open, as the test's reader does now and then: such a write
-// fails, and leaves the target whole all the same.
+// fails, and leaves the target whole all the same; a read there may find the name
+// being replaced and not open.
 TEST_F(YazTest, WritersOfOneTargetInOneProcessEachInstallTheirWholeContent) {
   auto ikinci = AcMevcut(g.yol().string());
   ASSERT_TRUE(ikinci);
@@ -179,8 +189,8 @@ TEST_F(YazTest, WritersOfOneTargetInOneProcessEachInstallTheirWholeContent) {
   auto yazar = [&](const Klasor& klasor, const std::string& icerik) {
     for (int i = 0; i < 200; ++i) {
       if (!klasor.yaz(hedef, icerik)) ++yazilamayan;
-      const std::string okunan = dosyaOku(g / hedef);
-      if (okunan != a && okunan != b) ++bozuk;
+      const auto okunan = acilirsaOku(g / hedef);
+      if (okunan && *okunan != a && *okunan != b) ++bozuk;
     }
   };
   {
@@ -259,11 +269,10 @@ TEST_F(YazTest, TwoProcessesWritingOneTargetEachInstallTheirWholeContent) {
   for (bool bitti = false; !bitti;) {
     // Whether both had ended is asked before the read, so that a read follows the last write.
     bitti = yazarlar[0]->Bitti() && yazarlar[1]->Bitti();
-    // Windows refuses an open while the name is being replaced: that read is not made.
-    std::ifstream okuyucu(g / hedef, std::ios::binary);
-    if (!okuyucu.is_open()) continue;
+    const auto okunan = acilirsaOku(g / hedef);
+    if (!okunan) continue;
     ++okuma;
-    if (!butun(std::string(std::istreambuf_iterator<char>(okuyucu), {}))) ++bozuk;
+    if (!butun(*okunan)) ++bozuk;
   }
   for (const auto& y : yazarlar) EXPECT_EQ(y->Bekle(), 0) << "a writer failed";
   EXPECT_EQ(bozuk, 0) << "of " << okuma << " reads";
