@@ -13,6 +13,8 @@ namespace calisma {
 namespace {
 
 constexpr std::size_t kEnUzunAd = 80;
+constexpr std::string_view kGeciciSonu = ".yeni";
+constexpr std::size_t kEtiketBoyu = 16;
 
 bool yasakIsaret(char32_t kod) {
   constexpr std::u32string_view yasak = U"<>:\"/\\|?*";
@@ -138,6 +140,26 @@ bool cop(std::string_view ad) {
   const std::string kucuk = temel::Kucult(ad);
   return kucuk == "desktop.ini" || kucuk == "thumbs.db" || ad.starts_with("~$") ||
          ad.starts_with('.');
+}
+
+std::string geciciAdi(std::string_view hedef, std::string_view etiket) {
+  return temel::Bicimle("%s.%s%s", hedef, etiket, kGeciciSonu);
+}
+
+bool geciciAdiMi(std::string_view ad) {
+  if (!ad.ends_with(kGeciciSonu)) return false;
+  ad.remove_suffix(kGeciciSonu.size());
+  if (ad.size() < kEtiketBoyu + 2) return false;
+  const std::string_view etiket = ad.substr(ad.size() - kEtiketBoyu);
+  return ad[ad.size() - kEtiketBoyu - 1] == '.' &&
+         std::ranges::all_of(etiket, [](char c) { return rakamMi(c) || (c >= 'a' && c <= 'f'); });
+}
+
+bool geciciMi(std::string_view ad, std::string_view hedef) {
+  if (!ad.starts_with(hedef)) return false;
+  const std::string_view kalan = ad.substr(hedef.size());
+  return kalan == kGeciciSonu ||
+         (kalan.size() == 1 + kEtiketBoyu + kGeciciSonu.size() && geciciAdiMi(ad));
 }
 
 }  // namespace calisma

@@ -32,4 +32,15 @@ inline constexpr std::string_view kOkunmayanBicim =
 // hidden one; such entries are passed over without a word.
 bool cop(std::string_view ad);
 
+// The temporary file of one safe write of the target `hedef`: the target's name, the
+// write's own tag of 16 lower-case hexadecimal digits and ".yeni", so that writers in
+// several processes never share one.
+std::string geciciAdi(std::string_view hedef, std::string_view etiket);
+// Whether the name is one that geciciAdi gives, whatever the target.
+bool geciciAdiMi(std::string_view ad);
+// Whether the name is that of a temporary file of the target `hedef`: one that
+// geciciAdi gives, or the target's name followed by ".yeni" alone, as earlier versions
+// of the program named every write's.
+bool geciciMi(std::string_view ad, std::string_view hedef);
+
 }  // namespace calisma

@@ -129,5 +129,32 @@ TEST(Adlar, DeviceMonthAndJunkNames) {
   }
 }
 
+TEST(Adlar, TemporaryFilesOfTheSafeWrite) {
+  EXPECT_EQ(geciciAdi("ozet.json", "0123456789abcdef"), "ozet.json.0123456789abcdef.yeni");
+  const struct {
+    const char* ad;
+    bool yeniBicim;  // geciciAdiMi
+    bool ozetin;     // geciciMi of "ozet.json"
+  } durumlar[] = {
+      {"ozet.json.0123456789abcdef.yeni", true, true},
+      {"ozet.json.yeni", false, true},
+      {"kdv.json.0123456789abcdef.yeni", true, false},
+      {"xozet.json.0123456789abcdef.yeni", true, false},
+      {"ozet.json.0123456789ABCDEF.yeni", false, false},
+      {"ozet.json.0123456789abcde.yeni", false, false},
+      {"ozet.json.0123456789abcdefa.yeni", false, false},
+      {"ozet.json.0123456789abcdeg.yeni", false, false},
+      {"ozet.json-0123456789abcdef.yeni", false, false},
+      {"ozet.json.0123456789abcdef.yeni.yeni", false, false},
+      {".0123456789abcdef.yeni", false, false},
+      {"ozet.json", false, false},
+      {"ozet.json.yeni.bak", false, false},
+  };
+  for (const auto& d : durumlar) {
+    EXPECT_EQ(geciciAdiMi(d.ad), d.yeniBicim) << d.ad;
+    EXPECT_EQ(geciciMi(d.ad, "ozet.json"), d.ozetin) << d.ad;
+  }
+}
+
 }  // namespace
 }  // namespace calisma

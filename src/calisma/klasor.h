@@ -203,7 +203,8 @@ class Klasor {
   temel::HataVeya<std::string> SahipEkle(std::string_view ust, std::string_view ad) const;
 
   // Writes a file so that the target holds either its old or its whole new content,
-  // also after a crash. Writers of one target in this process take turns.
+  // also after a crash, and with several writers of one target at once, in this process
+  // or others: each installs its whole content, the last one stays.
   temel::Durum yaz(std::string_view yol, std::string_view baytlar) const;
 
   // For the working folder's own operations.
@@ -218,8 +219,7 @@ class Klasor {
   friend temel::HataVeya<std::unique_ptr<Klasor>> AcMevcut(const std::string& yol);
   Klasor(sistem::Kok kok, std::string yol) : Yol(std::move(yol)), kok_(std::move(kok)) {}
   // A folder the program keeps, made when missing and opened as a working folder of its
-  // own, so that its writes take the same turns as any other; `gorunen` names it in
-  // messages.
+  // own; `gorunen` names it in messages.
   temel::HataVeya<Klasor> altKlasor(std::string_view yol, std::string_view gorunen) const;
 
   sistem::Kok kok_;

@@ -74,7 +74,9 @@ temel::HataVeya<PaketSonucu> Klasor::PaketYaz(std::string_view musteri, std::str
   auto girdiler = dizin(paketKlasoru.kok(), "");
   if (!girdiler.Durum) return std::unexpected(std::move(girdiler.Durum).error());
   for (const sistem::Girdi& g : girdiler.Deger) {
-    if (guncel.contains(g.Ad) || g.Tur != sistem::Tur::Dosya) continue;
+    // A temporary file of a write is another writer's, still running: the writes above
+    // removed every leftover.
+    if (guncel.contains(g.Ad) || g.Tur != sistem::Tur::Dosya || geciciAdiMi(g.Ad)) continue;
     if (!silinebilir.contains(g.Ad)) {
       sonuc.Yabanci.push_back(g.Ad);
       continue;

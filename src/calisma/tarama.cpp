@@ -16,13 +16,14 @@ namespace {
 
 using sistem::Girdi;
 
-// Settings files and their leftovers from an interrupted write, passed over whatever
-// the entry is: their own readers report on them.
-bool ayarDosyasi(std::string_view ad) {
-  constexpr std::array<std::string_view, 6> adlar = {
-      "profil.json", "beyan.json", "oranlar.json", "denetim.json", "maliyetler.json", "kdv.json"};
-  if (ad.ends_with(".yeni")) ad.remove_suffix(5);
-  return std::ranges::find(adlar, ad) != adlar.end();
+constexpr std::array<std::string_view, 6> kAyarDosyalari = {
+    "profil.json", "beyan.json", "oranlar.json", "denetim.json", "maliyetler.json", "kdv.json"};
+
+// A temporary file of a safe write that a killed writer left behind is removed by the
+// scan that meets it, unless a live writer still holds it; the scan reports neither.
+// Whatever else stands under such a name is the next write's to report.
+void artigiSil(const sistem::Kok& kok, const Girdi& g) {
+  if (g.Tur == sistem::Tur::Dosya) (void)kok.SilTutulmuyorsa(g.Ad);
 }
 
 bool partiAnahtari(const uygula::Tur& tur, std::string_view ad) {
@@ -114,7 +115,11 @@ Ay ayTara(const sistem::Kok& musteriKoku, std::string_view ayYolu, std::string_v
       sonuc.OzetVar = true;
       continue;
     }
-    if (g.Ad == "ozet.json.yeni" || cop(g.Ad)) continue;
+    if (geciciMi(g.Ad, "ozet.json")) {
+      artigiSil(*ayKoku, g);
+      continue;
+    }
+    if (cop(g.Ad)) continue;
     if (g.Tur == sistem::Tur::Klasor) {
       if (g.Ad == "musavir-paketi") continue;
       const auto tur =
@@ -150,8 +155,17 @@ Musteri Klasor::musteriTara(std::string_view ust, std::string_view ad) const {
     return sonuc;
   }
   for (const Girdi& g : girdiler.Deger) {
+    // Settings files and their temporary files are passed over whatever the entry is:
+    // their own readers report on them.
+    if (std::ranges::any_of(kAyarDosyalari,
+                            [&](std::string_view a) { return geciciMi(g.Ad, a); })) {
+      artigiSil(*musteriKoku, g);
+      continue;
+    }
     const bool klasor = g.Tur == sistem::Tur::Klasor;
-    if (ayarDosyasi(g.Ad) || cop(g.Ad) || (klasor && g.Ad == "panel")) continue;
+    if (std::ranges::find(kAyarDosyalari, g.Ad) != kAyarDosyalari.end() || cop(g.Ad) ||
+        (klasor && g.Ad == "panel"))
+      continue;
     if (klasor && g.Ad == "gelen") {
       // What could be listed is counted even when the listing breaks off.
       for (const Girdi& bekleyen : dizin(*musteriKoku, g.Ad).Deger)

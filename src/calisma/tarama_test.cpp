@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "calisma/klasor.h"
 #include "sistem/gecici_test.h"
@@ -56,8 +58,10 @@ class TaramaTest : public ::testing::Test {
     sistem::deneme::KlasorBaglantisiYap("Ayşe", m / "bag");
 
     const fs::path a = m / "Ayşe";
-    for (const char* ad : {"profil.json", "oranlar.json.yeni", "desktop.ini", "notlar.txt"})
+    for (const char* ad : {"profil.json", "oranlar.json.yeni", "kdv.json.0123456789abcdef.yeni",
+                           "desktop.ini", "notlar.txt"})
       dosyaYaz(a / ad, "{}");
+    klasor(a / "beyan.json.0123456789abcdef.yeni");
     klasor(a / "panel");
     klasor(a / "2026-13");
     for (const char* ad : {"a.xlsx", "b.csv", "c.pdf", "desktop.ini"})
@@ -69,6 +73,7 @@ class TaramaTest : public ::testing::Test {
     const fs::path ay = a / "2026-01";
     dosyaYaz(ay / "ozet.json", "{}");
     dosyaYaz(ay / "ozet.json.yeni", "{}");
+    dosyaYaz(ay / "ozet.json.0123456789abcdef.yeni", "{");
     klasor(ay / "musavir-paketi");
     klasor(ay / "rastgele");
     dosyaYaz(ay / "serbest.xlsx", "x");
@@ -101,7 +106,15 @@ class TaramaTest : public ::testing::Test {
 TEST_F(TaramaTest, DescribesEveryLevelWithoutFollowingALink) {
   const temel::Zaman degisim = temel::Zaman::Unix(1790000000, 123456700);
   sistem::deneme::DegisimKur(g / "musteriler/ayse/2026-01/banka/h.csv", degisim);
-  const auto once = resim(g.yol());
+  // Two temporary files that live writers hold.
+  std::vector<sistem::YazmaDosyasi> tutulan;
+  for (const char* yol : {"musteriler/Ayşe/2026-02/ozet.json.00000000000000aa.yeni",
+                          "musteriler/Ayşe/profil.json.00000000000000bb.yeni"}) {
+    auto d = k->kok().TutarakOlustur(yol, 0600);
+    ASSERT_TRUE(d) << d.error().Metin();
+    tutulan.push_back(std::move(*d));
+  }
+  auto once = resim(g.yol());
   auto tarama = k->Tara();
   ASSERT_TRUE(tarama) << tarama.error().Metin();
   const std::string ay = "musteriler/Ayşe/2026-01";
@@ -147,7 +160,14 @@ TEST_F(TaramaTest, DescribesEveryLevelWithoutFollowingALink) {
       "    banka h.csv [] musteriler/ayse/2026-01/banka/h.csv 2\n"
       "    sorun: odeme: bir bağlantı (kısayol), okunmaz\n";
   EXPECT_EQ(yaz(*tarama), beklenen);
-  EXPECT_EQ(resim(g.yol()), once) << "a scan changes nothing";
+  // The scan changes nothing but the temporary files that killed writers left.
+  for (const char* artik :
+       {"musteriler/Ayşe/oranlar.json.yeni", "musteriler/Ayşe/kdv.json.0123456789abcdef.yeni",
+        "musteriler/Ayşe/2026-01/ozet.json.yeni",
+        "musteriler/Ayşe/2026-01/ozet.json.0123456789abcdef.yeni",
+        "musteriler/Ayşe/2026-03/ozet.json.yeni"})
+    EXPECT_EQ(once.erase(artik), 1u) << artik;
+  EXPECT_EQ(resim(g.yol()), once);
 
   const Dosya& d = tarama->Musteriler[1].Aylar[0].Dosyalar[0];
   EXPECT_EQ(d.Yol, "musteriler/ayse/2026-01/banka/h.csv");

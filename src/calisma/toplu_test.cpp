@@ -9,8 +9,11 @@
 #include <utility>
 #include <vector>
 
+#include "calisma/adlar.h"
 #include "calisma/klasor.h"
 #include "calisma/ornek_test.h"
+#include "calisma/toplu_ic.h"
+#include "calisma/yazar_test.h"
 #include "sistem/gecici_test.h"
 #include "sistem/sistem.h"
 
@@ -227,6 +230,49 @@ TEST_F(TopluTest, AnUnreadableProfileStopsEveryMonthOfItsCustomer) {
     EXPECT_EQ(o.Dosyalar.size(), ay("A", o.Ay).Dosyalar.size());
   }
   EXPECT_TRUE(t.Sonuclar[3].Degismedi);
+}
+
+// The next batch removes what killed writers left, whether it writes their month again
+// or finds its summary current, and says nothing of it; a live writer's temporary file
+// stays through the batch.
+TEST_F(TopluTest, ABatchRemovesKilledWritersLeftoversAndNoLiveWritersFile) {
+  kur();
+  calistir(secenek());
+  const std::string olu[] = {"musteriler/A/2026-09/" + geciciAdi("ozet.json", "0123456789abcdef"),
+                             "musteriler/A/2026-10/" + geciciAdi("ozet.json", "0123456789abcdef"),
+                             "musteriler/A/" + geciciAdi("profil.json", "0123456789abcdef")};
+  for (const std::string& yol : olu) {
+    ASSERT_EQ(deneme::yarimdaOl(g.yol(), yol), sistem::deneme::kOldurulen);
+    ASSERT_EQ(dosyaOku(g / yol), deneme::kYarim);
+  }
+  const std::string canli[] = {
+      "musteriler/A/2026-10/" + geciciAdi("ozet.json", "00000000000000aa"),
+      "musteriler/B/2026-10/" + geciciAdi("ozet.json", "00000000000000aa")};
+  std::vector<sistem::YazmaDosyasi> tutulan;
+  for (const std::string& yol : canli) {
+    auto d = k->kok().TutarakOlustur(yol, 0600);
+    ASSERT_TRUE(d) << d.error().Metin();
+    ASSERT_TRUE(d->Yaz("yarım"));
+    tutulan.push_back(std::move(*d));
+  }
+
+  const TopluSonuc t = calistir(secenek());
+  ASSERT_EQ(t.Sonuclar.size(), 4u);
+  const std::vector<bool> degismedi{true, false, true, true};
+  const std::vector<std::string> durumlar{"tamam", "eksik", "tamam", "tamam"};
+  for (std::size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(t.Sonuclar[i].Degismedi, degismedi[i]) << i;
+    EXPECT_EQ(t.Sonuclar[i].Ozet.Durum, durumlar[i]) << i << t.Sonuclar[i].Ozet.Hata;
+    EXPECT_TRUE(t.Sonuclar[i].YazmaHatasi.empty()) << i << t.Sonuclar[i].YazmaHatasi;
+  }
+  EXPECT_TRUE(t.Tarama.Notlar.empty());
+  EXPECT_EQ(t.Tarama.Okunmayan, 0);
+  for (const Musteri& m : t.Tarama.Musteriler) {
+    EXPECT_TRUE(m.Notlar.empty()) << m.Ad;
+    for (const Ay& a : m.Aylar) EXPECT_TRUE(a.Sorunlar.empty()) << m.Ad << " " << a.Ay;
+  }
+  for (const std::string& yol : olu) EXPECT_FALSE(fs::exists(g / yol)) << yol;
+  for (const std::string& yol : canli) EXPECT_EQ(dosyaOku(g / yol), "yarım") << yol;
 }
 
 TEST_F(TopluTest, OneOrFourWorkersWriteTheSameBytes) {

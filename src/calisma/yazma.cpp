@@ -1,93 +1,82 @@
-#include <condition_variable>
-#include <map>
-#include <mutex>
-#include <tuple>
+#include <string>
 #include <utility>
 
+#include "calisma/adlar.h"
 #include "calisma/klasor.h"
 #include "temel/bicim.h"
+#include "temel/ozet.h"
 
 namespace calisma {
 
 namespace {
 
-// A web request and a batch may write the same month's file at once. Without turns one
-// writer's removal of a stale temporary file deletes the other's half-written one, and
-// the other's rename then installs it. Turns are keyed by the folder's identity, not by
-// a path, so that two Klasor values opened on one folder share them.
-class Siralar {
- public:
-  using Anahtar = std::tuple<std::uint64_t, std::uint64_t, std::string>;
+// A tag of 64 random bits makes a name that no other writer, in this process or
+// another, picks: a name lost to a remover while it was being made is the only
+// reason to take another.
+constexpr int kDeneme = 8;
 
-  void al(const Anahtar& a) {
-    std::unique_lock kilit(mu_);
-    degisti_.wait(kilit, [&] { return !mesgul_.contains(a); });
-    mesgul_.emplace(a, true);
-  }
-  void birak(const Anahtar& a) {
-    {
-      std::lock_guard kilit(mu_);
-      mesgul_.erase(a);
-    }
-    degisti_.notify_all();
-  }
-
- private:
-  std::mutex mu_;
-  std::condition_variable degisti_;
-  std::map<Anahtar, bool> mesgul_;
-};
-
-Siralar& siralar() {
-  static Siralar s;
-  return s;
+std::string birlestir(std::string_view klasor, std::string_view ad) {
+  if (klasor.empty()) return std::string(ad);
+  return temel::Bicimle("%s/%s", klasor, ad);
 }
-
-class Sira {
- public:
-  explicit Sira(Siralar::Anahtar a) : a_(std::move(a)) { siralar().al(a_); }
-  ~Sira() { siralar().birak(a_); }
-  Sira(const Sira&) = delete;
-  Sira& operator=(const Sira&) = delete;
-
- private:
-  Siralar::Anahtar a_;
-};
 
 }  // namespace
 
+// Every write has a temporary file of its own, held until it is renamed over the
+// target, so writers in several processes never touch each other's: the last rename
+// wins and every rename installs a whole file. Temporary files of killed writers are
+// removed by the next write in their folder, unless a live writer still holds them.
 temel::Durum Klasor::yaz(std::string_view yol, std::string_view baytlar) const {
   const std::size_t bolu = yol.rfind('/');
-  sistem::Kimlik ustKimlik;  // zero for a file of the root itself
-  if (bolu != std::string_view::npos) {
-    auto ust = kok_.Bilgi(yol.substr(0, bolu));
+  const std::string_view klasor = bolu == std::string_view::npos ? "" : yol.substr(0, bolu);
+  const std::string_view ad = bolu == std::string_view::npos ? yol : yol.substr(bolu + 1);
+  if (!klasor.empty()) {
+    auto ust = kok_.Bilgi(klasor);
     if (!ust || ust->Tur != sistem::Tur::Klasor)
       return std::unexpected(temel::Hataf(
           "%s yazılamadı: klasörü bir klasör değil ya da bir bağlantı (kısayol)", yol));
-    ustKimlik = ust->Kimlik;
   }
-  const Sira sira({ustKimlik.Aygit, ustKimlik.Dugum,
-                   std::string(bolu == std::string_view::npos ? yol : yol.substr(bolu + 1))});
-
   if (auto hedef = kok_.Bilgi(yol); hedef && hedef->Tur != sistem::Tur::Dosya)
     return std::unexpected(temel::Hataf(
         "%s yazılamadı: bu adda bir bağlantı (kısayol) ya da klasör var; onu kaldırın", yol));
-  const std::string gecici = std::string(yol) + ".yeni";
-  if (auto sil = kok_.Sil(gecici); !sil && !sil.error().Mi(sistem::Yok))
-    return std::unexpected(
-        temel::Hataf("%s yazılamadı: %s silinemedi: %w", yol, gecici, sil.error()));
-  auto dosya = kok_.Olustur(gecici, kDosyaIzni);
+
+  // A failed listing leaves the leftovers it did not show to a later write.
+  for (const sistem::Girdi& g : dizin(kok_, klasor).Deger) {
+    if (geciciMi(g.Ad, ad)) {
+      const std::string artik = birlestir(klasor, g.Ad);
+      if (auto sil = kok_.SilTutulmuyorsa(artik);
+          !sil && !sil.error().Mi(sistem::Yok) && !sil.error().Mi(sistem::Tutuluyor))
+        return std::unexpected(
+            temel::Hataf("%s yazılamadı: %s silinemedi: %w", yol, artik, sil.error()));
+    } else if (geciciAdiMi(g.Ad) && g.Tur == sistem::Tur::Dosya) {
+      // Another target's leftover is that target's write to report.
+      (void)kok_.SilTutulmuyorsa(birlestir(klasor, g.Ad));
+    }
+  }
+
+  std::string gecici;
+  temel::HataVeya<sistem::YazmaDosyasi> dosya;
+  for (int i = 0; i < kDeneme; ++i) {
+    auto etiket = temel::RastgeleBaytlar(8);
+    if (!etiket) return std::unexpected(temel::Hataf("%s yazılamadı: %w", yol, etiket.error()));
+    gecici = birlestir(klasor, geciciAdi(ad, temel::Hex(*etiket)));
+    dosya = kok_.TutarakOlustur(gecici, kDosyaIzni);
+    if (dosya || !dosya.error().Mi(sistem::ZatenVar)) break;
+  }
   if (!dosya) return std::unexpected(temel::Hataf("%s yazılamadı: %w", yol, dosya.error()));
 
+  // The file is renamed while still held, and removed on failure while still held, so
+  // that no remover takes it away in between.
   temel::Durum sonuc = dosya->Yaz(baytlar);
   if (sonuc) sonuc = dosya->Esitle();
-  if (auto kapat = dosya->Kapat(); sonuc && !kapat) sonuc = std::move(kapat);
   if (sonuc) sonuc = kok_.YenidenAdlandir(gecici, yol);
   if (!sonuc) {
     (void)kok_.Sil(gecici);
     return std::unexpected(temel::Hataf("%s yazılamadı: %w", yol, sonuc.error()));
   }
-  // The write is complete; a failed flush of the folder only weakens its crash safety.
+  // The bytes were flushed before the rename; the close only lets go of the hold, and a
+  // failed flush of the folder only weakens the rename's crash safety.
+  (void)dosya->Kapat();
   (void)kok_.KlasorunuEsitle(yol);
   return {};
 }

@@ -210,6 +210,13 @@ temel::HataVeya<YazmaDosyasi> Kok::Olustur(std::string_view yol, unsigned izin) 
   return YazmaDosyasi(*t, std::string(yol));
 }
 
+temel::HataVeya<YazmaDosyasi> Kok::TutarakOlustur(std::string_view yol, unsigned izin) const {
+  TEMEL_ATA(Yer yer, yerBul(tutamak_, "create", yol));
+  auto t = platform::tutarakOlustur(yer.ust, yer.ad, izin);
+  if (!t) return std::unexpected(hata("create", yol, t.error()));
+  return YazmaDosyasi(*t, std::string(yol));
+}
+
 temel::Durum Kok::YenidenAdlandir(std::string_view eski, std::string_view yeni) const {
   // Both paths are checked before either is looked up.
   TEMEL_ATA(std::vector<std::string> eskiParcalar, parcala("rename", eski));
@@ -265,6 +272,13 @@ temel::Durum Kok::AgacSil(std::string_view yol) const {
     if (s) s = platform::klasorSil(yer.ust, yer.ad);
   }
   if (!s) return std::unexpected(hata("remove", yol, s.error()));
+  return {};
+}
+
+temel::Durum Kok::SilTutulmuyorsa(std::string_view yol) const {
+  TEMEL_ATA(Yer yer, yerBul(tutamak_, "remove", yol));
+  if (auto s = platform::tutulmuyorsaSil(yer.ust, yer.ad); !s)
+    return std::unexpected(hata("remove", yol, s.error()));
   return {};
 }
 

@@ -22,6 +22,8 @@ inline constexpr temel::HataTuru YolGecersiz{"yol geçersiz"};
 inline constexpr temel::HataTuru Degisti{"okunurken değişti"};
 // The guarded read found more bytes than its limit.
 inline constexpr temel::HataTuru Buyudu{"okunurken büyüdü"};
+// A file that its writer still holds (see Kok::TutarakOlustur).
+inline constexpr temel::HataTuru Tutuluyor{"yazarı tutuyor"};
 
 // The operating system's handle of an open folder or file: a descriptor on POSIX. -1
 // is no handle on every system.
@@ -129,6 +131,14 @@ class Kok {
   // included, gives ZatenVar and is left as it was.
   temel::HataVeya<YazmaDosyasi> Olustur(std::string_view yol, unsigned izin) const;
 
+  // Creates a new file as Olustur does, held by its writer until the file is closed:
+  // SilTutulmuyorsa leaves it alone meanwhile, whether called in this process or in
+  // another. The hold is an advisory lock on POSIX and the open handle itself on
+  // Windows, so it ends with the writer's process however that ends. The writer itself
+  // may still rename or remove the file by its path. A name that SilTutulmuyorsa took
+  // away while the file was being made gives ZatenVar, as a taken name does.
+  temel::HataVeya<YazmaDosyasi> TutarakOlustur(std::string_view yol, unsigned izin) const;
+
   // Renames within the root, replacing a file at the new path.
   temel::Durum YenidenAdlandir(std::string_view eski, std::string_view yeni) const;
 
@@ -139,6 +149,10 @@ class Kok {
   // downwards, each link removed as a link and never followed, so nothing outside the
   // entry is touched. The first failure ends it; what was removed stays removed.
   temel::Durum AgacSil(std::string_view yol) const;
+  // Removes the entry as Sil does, unless it is a file that a writer still holds (made
+  // by TutarakOlustur and not yet closed): that gives Tutuluyor and stays. The test and
+  // the removal are one step, so a writer never loses a file it holds.
+  temel::Durum SilTutulmuyorsa(std::string_view yol) const;
 
   // Flushes the folder that holds the path to the disk, so that a rename or a new
   // entry there survives a crash.

@@ -46,12 +46,15 @@ const Islem kIslemler[] = {
     {"Listele", [](const Kok& k, const std::string& y) { return k.Listele(y).Durum; }},
     {"AltKok", [](const Kok& k, const std::string& y) { return durum(k.AltKok(y)); }},
     {"Olustur", [](const Kok& k, const std::string& y) { return durum(k.Olustur(y, 0600)); }},
+    {"TutarakOlustur",
+     [](const Kok& k, const std::string& y) { return durum(k.TutarakOlustur(y, 0600)); }},
     {"YenidenAdlandir kaynak",
      [](const Kok& k, const std::string& y) { return k.YenidenAdlandir(y, "yeni-ad"); }},
     {"YenidenAdlandir hedef",
      [](const Kok& k, const std::string& y) { return k.YenidenAdlandir("kaynak", y); }},
     {"Sil", [](const Kok& k, const std::string& y) { return k.Sil(y); }},
     {"AgacSil", [](const Kok& k, const std::string& y) { return k.AgacSil(y); }},
+    {"SilTutulmuyorsa", [](const Kok& k, const std::string& y) { return k.SilTutulmuyorsa(y); }},
     {"KlasorunuEsitle", [](const Kok& k, const std::string& y) { return k.KlasorunuEsitle(y); }},
     {"KorumaliOku",
      [](const Kok& k, const std::string& y) { return k.KorumaliOku(y, Bilgi{}, 100).Durum; }},
@@ -245,17 +248,99 @@ TEST_F(KokBaglantiTest, ALinkAsTheLastElementIsNeverFollowed) {
 TEST_F(KokTest, ExclusiveCreateFailsOnAnyExistingEntry) {
   const auto once = resim(k.yol());
   // A link in the way is refused alike (KokBaglantiTest).
-  for (const char* yol : {"kaynak", "a"}) {
-    SCOPED_TRACE(yol);
-    auto d = kok.Olustur(yol, 0600);
-    ASSERT_FALSE(d);
-    EXPECT_TRUE(d.error().Mi(ZatenVar)) << d.error().Metin();
-  }
-  EXPECT_EQ(resim(k.yol()), once);
+  for (const bool tutarak : {false, true}) {
+    const auto olustur = [&](const char* yol) {
+      return tutarak ? kok.TutarakOlustur(yol, 0600) : kok.Olustur(yol, 0600);
+    };
+    for (const char* yol : {"kaynak", "a"}) {
+      SCOPED_TRACE(std::string(yol) + (tutarak ? " held" : ""));
+      auto d = olustur(yol);
+      ASSERT_FALSE(d);
+      EXPECT_TRUE(d.error().Mi(ZatenVar)) << d.error().Metin();
+    }
+    EXPECT_EQ(resim(k.yol()), once);
 
-  auto eksik = kok.Olustur("yok/dosya", 0600);
-  ASSERT_FALSE(eksik);
-  EXPECT_TRUE(eksik.error().Mi(Yok)) << eksik.error().Metin();
+    auto eksik = olustur("yok/dosya");
+    ASSERT_FALSE(eksik);
+    EXPECT_TRUE(eksik.error().Mi(Yok)) << eksik.error().Metin();
+  }
+}
+
+TEST_F(KokTest, AHeldFileStaysUntilItsWriterClosesIt) {
+  auto d = kok.TutarakOlustur("a/tutulan", 0600);
+  ASSERT_TRUE(d) << d.error().Metin();
+  ASSERT_TRUE(d->Yaz("yarım"));
+  auto tutulan = kok.SilTutulmuyorsa("a/tutulan");
+  ASSERT_FALSE(tutulan);
+  EXPECT_TRUE(tutulan.error().Mi(Tutuluyor)) << tutulan.error().Metin();
+  EXPECT_EQ(dosyaOku(k / "a/tutulan"), "yarım");
+#ifndef _WIN32
+  EXPECT_EQ(fs::status(k / "a/tutulan").permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write);
+#endif
+
+  // The writer itself renames its file while holding it, and the hold goes with the file.
+  ASSERT_TRUE(d->Esitle());
+  ASSERT_TRUE(kok.YenidenAdlandir("a/tutulan", "a/yerlesen"));
+  auto yerlesen = kok.SilTutulmuyorsa("a/yerlesen");
+  ASSERT_FALSE(yerlesen);
+  EXPECT_TRUE(yerlesen.error().Mi(Tutuluyor)) << yerlesen.error().Metin();
+  ASSERT_TRUE(d->Kapat());
+  ASSERT_TRUE(kok.SilTutulmuyorsa("a/yerlesen"));
+  EXPECT_FALSE(fs::exists(k / "a/yerlesen"));
+
+  // And removes it while holding it.
+  auto vazgecilen = kok.TutarakOlustur("a/vazgecilen", 0600);
+  ASSERT_TRUE(vazgecilen) << vazgecilen.error().Metin();
+  ASSERT_TRUE(kok.Sil("a/vazgecilen"));
+  // Windows lets the name go with the last handle.
+  ASSERT_TRUE(vazgecilen->Kapat());
+  EXPECT_FALSE(fs::exists(k / "a/vazgecilen"));
+}
+
+TEST_F(KokTest, RemovesWhatNoWriterHoldsAsSilDoes) {
+  ASSERT_TRUE(kok.SilTutulmuyorsa("kaynak"));
+  EXPECT_FALSE(fs::exists(k / "kaynak"));
+
+  auto klasor = kok.SilTutulmuyorsa("a");
+  EXPECT_FALSE(klasor);
+  EXPECT_TRUE(fs::is_directory(k / "a"));
+  auto yok = kok.SilTutulmuyorsa("a/yok");
+  ASSERT_FALSE(yok);
+  EXPECT_TRUE(yok.error().Mi(Yok)) << yok.error().Metin();
+}
+
+TEST_F(KokBaglantiTest, RemovingWhatNoWriterHoldsTakesALinkItself) {
+  ASSERT_TRUE(kok.SilTutulmuyorsa("bag-f"));
+  EXPECT_FALSE(fs::exists(fs::symlink_status(k / "bag-f")));
+  EXPECT_EQ(dosyaOku(k / "ic/f"), "hedef");
+}
+
+// A remover sweeping the folder while a writer makes, fills and renames file after file
+// never takes a file away from the writer: every rename finds its file. A name lost
+// while it was being made is taken again under a new one.
+TEST_F(KokTest, ARemoverNeverTakesAFileFromItsWriter) {
+  ASSERT_TRUE(kok.KlasorYap("s", 0700));
+  // Stopped when the test ends, by a failure too.
+  const std::jthread silen([&](const std::stop_token& dur) {
+    while (!dur.stop_requested())
+      for (const Girdi& g : kok.Listele("s").Deger)
+        if (g.Ad != "son") (void)kok.SilTutulmuyorsa("s/" + g.Ad);
+  });
+  int yerlesen = 0;
+  for (int i = 0; i < 2000; ++i) {
+    const std::string yol = temel::Bicimle("s/gecici-%d", i);
+    auto d = kok.TutarakOlustur(yol, 0600);
+    if (!d) {
+      ASSERT_TRUE(d.error().Mi(ZatenVar)) << d.error().Metin();
+      continue;
+    }
+    ASSERT_TRUE(d->Yaz(yol));
+    ASSERT_TRUE(kok.YenidenAdlandir(yol, "s/son")) << i;
+    ASSERT_TRUE(d->Kapat());
+    ++yerlesen;
+  }
+  EXPECT_GT(yerlesen, 1000);
 }
 
 TEST_F(KokTest, CreatesWritesFlushesAndClosesANewFile) {

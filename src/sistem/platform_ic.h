@@ -63,6 +63,10 @@ Sonuc<Tutamak> altKlasorAc(Tutamak ust, const std::string& ad);
 Sonuc<Bilgi> girdiBilgisi(Tutamak ust, const std::string& ad);
 Sonuc<void> altKlasorYap(Tutamak ust, const std::string& ad, unsigned izin);
 Sonuc<Tutamak> dosyaOlustur(Tutamak ust, const std::string& ad, unsigned izin);
+// As dosyaOlustur, the file held until its handle is closed: tutulmuyorsaSil, in any
+// process, finds it held. A file lost to tutulmuyorsaSil while it was made gives the
+// kind ZatenVar.
+Sonuc<Tutamak> tutarakOlustur(Tutamak ust, const std::string& ad, unsigned izin);
 // Opens for reading without waiting for a writer, should a pipe stand there.
 Sonuc<Tutamak> okumayaAc(Tutamak ust, const std::string& ad);
 Sonuc<void> yenidenAdlandir(Tutamak eskiUst, const std::string& eski, Tutamak yeniUst,
@@ -70,6 +74,8 @@ Sonuc<void> yenidenAdlandir(Tutamak eskiUst, const std::string& eski, Tutamak ye
 Sonuc<void> dosyaSil(Tutamak ust, const std::string& ad);
 // Removes an empty folder; any other entry is refused.
 Sonuc<void> klasorSil(Tutamak ust, const std::string& ad);
+// As dosyaSil, unless the entry is a file held by its writer: the kind Tutuluyor then.
+Sonuc<void> tutulmuyorsaSil(Tutamak ust, const std::string& ad);
 
 // The entries of an open folder in the system's order, through a reading position of
 // their own so that several listings of one folder may run at once. A failed read

@@ -2,6 +2,7 @@
 #include <fcntl.h>
 #include <sched.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -198,6 +199,23 @@ Sonuc<Tutamak> dosyaOlustur(Tutamak ust, const std::string& ad, unsigned izin) {
                           static_cast<mode_t>(izin)));
 }
 
+// A writer holds its file by an advisory lock on the file's open description: other
+// processes and other opens in this process see it, and it ends when the writer's
+// handle is closed or the writer dies. Only the lock's test is asked of a file system,
+// which every local one answers.
+Sonuc<Tutamak> tutarakOlustur(Tutamak ust, const std::string& ad, unsigned izin) {
+  auto t = dosyaOlustur(ust, ad, izin);
+  if (!t) return t;
+  // Between the create and the lock the new file is free to take: a remover that got
+  // its lock first removes it, and the name is lost as if it had been taken.
+  struct stat st {};
+  if (::flock(fd(*t), LOCK_EX | LOCK_NB) != 0 || ::fstat(fd(*t), &st) != 0 || st.st_nlink == 0) {
+    ::close(fd(*t));
+    return std::unexpected(sorun(EEXIST));
+  }
+  return t;
+}
+
 Sonuc<Tutamak> okumayaAc(Tutamak ust, const std::string& ad) {
   return tutamak(::openat(fd(ust), ad.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
 }
@@ -214,6 +232,36 @@ Sonuc<void> dosyaSil(Tutamak ust, const std::string& ad) {
 
 Sonuc<void> klasorSil(Tutamak ust, const std::string& ad) {
   return bos(::unlinkat(fd(ust), ad.c_str(), AT_REMOVEDIR));
+}
+
+Sonuc<void> tutulmuyorsaSil(Tutamak ust, const std::string& ad) {
+  struct stat once {};
+  if (::fstatat(fd(ust), ad.c_str(), &once, AT_SYMLINK_NOFOLLOW) != 0) return basarisiz();
+  // Only a plain file is ever held; anything else is removed, or refused, as it is.
+  if (!S_ISREG(once.st_mode)) return dosyaSil(ust, ad);
+  const int t = ::openat(fd(ust), ad.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (t < 0) return basarisiz();
+  Sonuc<void> sonuc;
+  struct stat acilan {};
+  struct stat simdi {};
+  if (::flock(t, LOCK_EX | LOCK_NB) != 0) {
+    if (errno == EWOULDBLOCK)
+      sonuc = std::unexpected(Sorun{"held by its writer", &Tutuluyor});
+    else
+      sonuc = basarisiz();
+  } else if (::fstat(t, &acilan) != 0) {
+    sonuc = basarisiz();
+  } else if (::fstatat(fd(ust), ad.c_str(), &simdi, AT_SYMLINK_NOFOLLOW) != 0) {
+    sonuc = basarisiz();
+  } else if (simdi.st_dev != acilan.st_dev || simdi.st_ino != acilan.st_ino) {
+    // Its writer renamed it away before the lock was taken: what was opened is gone.
+    sonuc = std::unexpected(sorun(ENOENT));
+  } else {
+    // Holding the lock, no writer can take the file back before it is removed.
+    sonuc = dosyaSil(ust, ad);
+  }
+  ::close(t);
+  return sonuc;
 }
 
 Sonuc<void> listele(Tutamak klasor, std::vector<Girdi>& girdiler) {

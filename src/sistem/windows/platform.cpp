@@ -31,6 +31,10 @@ Sorun sorun(DWORD kod) {
       return genel(std::errc::permission_denied);
     case ERROR_DIRECTORY:
       return genel(std::errc::not_a_directory);
+    case ERROR_SHARING_VIOLATION:
+      // Another handle is open that shares less than is asked: for the removal of a
+      // held file (tutulmuyorsaSil), its writer's.
+      return Sorun{windows::SistemMesaji(kod), &Tutuluyor};
     default:
       return Sorun{windows::SistemMesaji(kod)};
   }
@@ -93,7 +97,7 @@ constexpr DWORD kHerkesle = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELE
 // Opens one entry by name inside an open folder, the entry itself even when it is a
 // link. Names match regardless of letter case, as everywhere else on Windows.
 Sonuc<HANDLE> ntAc(Tutamak ust, const std::string& ad, ACCESS_MASK erisim, ULONG olustur,
-                   ULONG secenek) {
+                   ULONG secenek, ULONG paylasim = kHerkesle) {
   std::wstring genis = windows::Genislet(ad);
   if (genis.empty() && !ad.empty()) return basarisiz(std::errc::invalid_argument, &YolGecersiz);
   const auto boy = static_cast<USHORT>(genis.size() * sizeof(wchar_t));
@@ -103,7 +107,7 @@ Sonuc<HANDLE> ntAc(Tutamak ust, const std::string& ad, ACCESS_MASK erisim, ULONG
   IO_STATUS_BLOCK io{};
   HANDLE t = nullptr;
   const NTSTATUS durum = NtCreateFile(
-      &t, erisim | SYNCHRONIZE, &nitelik, &io, nullptr, FILE_ATTRIBUTE_NORMAL, kHerkesle, olustur,
+      &t, erisim | SYNCHRONIZE, &nitelik, &io, nullptr, FILE_ATTRIBUTE_NORMAL, paylasim, olustur,
       secenek | FILE_SYNCHRONOUS_IO_NONALERT | FILE_OPEN_REPARSE_POINT, nullptr, 0);
   if (!NT_SUCCESS(durum)) return basarisiz(durum);
   return t;
@@ -225,6 +229,14 @@ Sonuc<Tutamak> dosyaOlustur(Tutamak ust, const std::string& ad, unsigned) {
   return tutamak(*t);
 }
 
+// Any open handle holds its file: tutulmuyorsaSil asks for the file sharing nothing,
+// which Windows refuses while another handle to it is open, and a handle ends with its
+// process however that ends. The writer's own handle shares everything, so that it may
+// still rename or remove the file by its name.
+Sonuc<Tutamak> tutarakOlustur(Tutamak ust, const std::string& ad, unsigned izin) {
+  return dosyaOlustur(ust, ad, izin);
+}
+
 Sonuc<Tutamak> okumayaAc(Tutamak ust, const std::string& ad) {
   return bagsizAc(ust, ad, FILE_GENERIC_READ, false);
 }
@@ -251,30 +263,38 @@ Sonuc<void> yenidenAdlandir(Tutamak eskiUst, const std::string& eski, Tutamak ye
   return {};
 }
 
-Sonuc<void> dosyaSil(Tutamak ust, const std::string& ad) {
-  auto t = ntAc(ust, ad, DELETE | FILE_READ_ATTRIBUTES, FILE_OPEN, 0);
+namespace {
+
+// Removes the entry through a handle of its own, sharing what `paylasim` lets others
+// do meanwhile: a folder only when `klasor` asks for one, anything else (a link to a
+// folder included, removed as a link) only when it does not.
+Sonuc<void> girdiSil(Tutamak ust, const std::string& ad, bool klasor, ULONG paylasim) {
+  auto t = ntAc(ust, ad, DELETE | FILE_READ_ATTRIBUTES, FILE_OPEN, 0, paylasim);
   if (!t) return std::unexpected(t.error());
   const Kapanan kapanan{*t};
   auto b = bilgi(*t);
   if (!b) return std::unexpected(b.error());
-  // A link to a folder is removed as a link; a folder itself never.
-  if (b->Tur == Tur::Klasor) return basarisiz(std::errc::is_a_directory);
+  if (klasor && b->Tur != Tur::Klasor) return basarisiz(std::errc::not_a_directory);
+  if (!klasor && b->Tur == Tur::Klasor) return basarisiz(std::errc::is_a_directory);
   FILE_DISPOSITION_INFO sil{TRUE};
   if (!SetFileInformationByHandle(*t, FileDispositionInfo, &sil, sizeof sil)) return basarisiz();
   return {};
 }
 
+}  // namespace
+
+Sonuc<void> dosyaSil(Tutamak ust, const std::string& ad) {
+  return girdiSil(ust, ad, false, kHerkesle);
+}
+
 Sonuc<void> klasorSil(Tutamak ust, const std::string& ad) {
-  auto t = ntAc(ust, ad, DELETE | FILE_READ_ATTRIBUTES, FILE_OPEN, 0);
-  if (!t) return std::unexpected(t.error());
-  const Kapanan kapanan{*t};
-  auto b = bilgi(*t);
-  if (!b) return std::unexpected(b.error());
-  // A link is never taken for the folder it points to.
-  if (b->Tur != Tur::Klasor) return basarisiz(std::errc::not_a_directory);
-  FILE_DISPOSITION_INFO sil{TRUE};
-  if (!SetFileInformationByHandle(*t, FileDispositionInfo, &sil, sizeof sil)) return basarisiz();
-  return {};
+  return girdiSil(ust, ad, true, kHerkesle);
+}
+
+// A handle that shares nothing is refused while its writer holds the file, and keeps any
+// writer from taking it back until it is removed.
+Sonuc<void> tutulmuyorsaSil(Tutamak ust, const std::string& ad) {
+  return girdiSil(ust, ad, false, 0);
 }
 
 Sonuc<void> listele(Tutamak klasor, std::vector<Girdi>& girdiler) {
