@@ -12,7 +12,6 @@
 #include "calisma/adlar.h"
 #include "calisma/klasor.h"
 #include "calisma/ornek_test.h"
-#include "calisma/toplu_ic.h"
 #include "calisma/yazar_test.h"
 #include "sistem/gecici_test.h"
 #include "sistem/sistem.h"
