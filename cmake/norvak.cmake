@@ -117,4 +117,6 @@ function(norvak_gom hedef)
     COMMENT "Embedding ${G_ISLEV}"
     VERBATIM)
   target_sources(${hedef} PRIVATE ${cikti})
+  # Its byte arrays compile quickly alone and would only lengthen a unit.
+  set_source_files_properties(${cikti} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 endfunction()

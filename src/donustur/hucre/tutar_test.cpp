@@ -14,7 +14,7 @@ namespace donustur {
 namespace {
 
 // The kuruş as text, or the error's text: one table then holds both outcomes.
-std::string sonuc(const temel::HataVeya<std::int64_t>& kurus) {
+std::string tutarSonucu(const temel::HataVeya<std::int64_t>& kurus) {
   return kurus ? std::to_string(*kurus) : kurus.error().Metin();
 }
 
@@ -96,7 +96,7 @@ TEST(Kurus, ReadsStatementAmounts) {
        R"(tutar çok uzun: "1000000000000000000000000000000.…")"},
   };
   for (const auto& d : durumlar)
-    EXPECT_EQ(sonuc(Kurus(d.metin, d.ondalik)), d.beklenen)
+    EXPECT_EQ(tutarSonucu(Kurus(d.metin, d.ondalik)), d.beklenen)
         << "metin " << d.metin << ", ondalık '" << d.ondalik << "'";
 }
 
@@ -142,7 +142,7 @@ TEST(SayiKurus, ReadsNumberCellsExactly) {
        R"(tutar çok uzun: "12345678901234567890123456789012…")"},
   };
   for (const auto& [metin, beklenen] : durumlar)
-    EXPECT_EQ(sonuc(SayiKurus(metin)), beklenen) << metin;
+    EXPECT_EQ(tutarSonucu(SayiKurus(metin)), beklenen) << metin;
 }
 
 TEST(OndalikTahmini, VotesOfTheColumn) {
