@@ -1,16 +1,21 @@
 #include "destek.h"
 
 #include <malloc.h>
-#include <sys/resource.h>
 
 #include <fstream>
+#include <string>
 
 namespace bench {
 
 void TepeBellek(benchmark::State& durum) {
-  rusage kullanim{};
-  getrusage(RUSAGE_SELF, &kullanim);
-  durum.counters["tepe_MiB"] = static_cast<double>(kullanim.ru_maxrss) / 1024.0;
+  // The high-water mark that "5" below resets. The maximum that getrusage gives also
+  // keeps the peak noted whenever a thread ended (a server's connection thread), which
+  // the reset does not clear.
+  std::ifstream durumDosyasi("/proc/self/status");
+  std::string satir;
+  while (std::getline(durumDosyasi, satir))
+    if (satir.starts_with("VmHWM:"))
+      durum.counters["tepe_MiB"] = std::stod(satir.substr(6)) / 1024.0;
 }
 
 void TepeyiSifirla() {

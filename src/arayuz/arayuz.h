@@ -5,4 +5,6 @@
 #include "arayuz/html.h"
 #include "arayuz/http.h"
 #include "arayuz/sunucu.h"
+#include "arayuz/tani.h"
+#include "arayuz/tarih_bicimi.h"
 #include "arayuz/varlik.h"

@@ -83,11 +83,21 @@ using Isleyici = std::function<Cevap(const Istek&)>;
 using GovdeSiniri = std::function<std::uint64_t(std::string_view yontem, std::string_view yol)>;
 
 struct HttpAyarlari {
-  std::chrono::milliseconds baslikSuresi{
-      10'000};                            // from connection or request line to the last header
-  std::chrono::seconds bostaSuresi{120};  // a connection without traffic is closed
+  // From the connection's start, or from the previous answer sent on it, to the last
+  // header of the next request.
+  std::chrono::milliseconds baslikSuresi{10'000};
+  std::chrono::seconds bostaSuresi{120};         // a connection without traffic is closed
   std::chrono::milliseconds durmaSuresi{2'000};  // longest wait for running handlers at stop
   GovdeSiniri govdeSiniri;                       // none: every body gets 64 KiB
+  // Connections served at once. A browser keeps a handful; the rest of the descriptors
+  // stay free for the program's own files. When a new connection leaves fewer slots free
+  // than a browser opens at once (6), the connection that has waited longest for a
+  // request is closed, so connections held open without a request never lock a new
+  // client out.
+  unsigned baglantiSiniri = 256;
+  // Where faults of the server itself are reported (a handler's header that cannot be
+  // sent, an exception inside the HTTP library's callbacks); none: standard error.
+  std::function<void(const std::string&)> hataBildir;
 };
 
 // A listening TCP socket on the loopback address, not yet served.

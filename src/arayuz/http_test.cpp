@@ -5,16 +5,19 @@
 #include <atomic>
 #include <cstdlib>
 #include <future>
+#include <random>
 #include <string>
 #include <thread>
 
 #include "arayuz/istemci_test.h"
+#include "temel/bicim.h"
 
 namespace arayuz {
 namespace {
 
 using deneme::HamBaglanti;
 using deneme::HamIstek;
+using namespace std::string_literals;
 
 constexpr std::uint64_t kMiB = 1024 * 1024;
 
@@ -22,6 +25,10 @@ constexpr std::uint64_t kMiB = 1024 * 1024;
 class HttpTest : public ::testing::Test {
  protected:
   void Baslat(Isleyici isleyici, HttpAyarlari ayarlar = Kisa()) {
+    ayarlar.hataBildir = [this](const std::string& metin) {
+      std::lock_guard kilit(mu_);
+      bildirilen_.push_back(metin);
+    };
     auto dinleyici = Dinleyici::Ac(0);
     ASSERT_TRUE(dinleyici) << dinleyici.error().Metin();
     port_ = dinleyici->Port();
@@ -38,22 +45,30 @@ class HttpTest : public ::testing::Test {
     return a;
   }
   // Records every request the handler sees and answers 200 with the path.
-  void Kaydeden() {
-    Baslat([this](const Istek& istek) {
-      std::lock_guard kilit(mu_);
-      gorulen_.push_back(istek.yol);
-      return Cevap{200, {{"Content-Type", "text/plain"}}, {}, "yol=" + istek.yol};
-    });
+  void Kaydeden(HttpAyarlari ayarlar = Kisa()) {
+    Baslat(
+        [this](const Istek& istek) {
+          std::lock_guard kilit(mu_);
+          gorulen_.push_back(istek.yol);
+          return Cevap{200, {{"Content-Type", "text/plain"}}, {}, "yol=" + istek.yol};
+        },
+        std::move(ayarlar));
   }
   std::vector<std::string> Gorulen() {
     std::lock_guard kilit(mu_);
     return gorulen_;
+  }
+  // What the server reported of its own faults.
+  std::vector<std::string> Bildirilen() {
+    std::lock_guard kilit(mu_);
+    return bildirilen_;
   }
 
   int port_ = 0;
   std::unique_ptr<HttpSunucusu> sunucu_;
   std::mutex mu_;
   std::vector<std::string> gorulen_;
+  std::vector<std::string> bildirilen_;
 };
 
 TEST_F(HttpTest, AmbiguousOrOddRequestsAreRefusedAndClosedBeforeAnyHandler) {
@@ -84,6 +99,22 @@ TEST_F(HttpTest, AmbiguousOrOddRequestsAreRefusedAndClosedBeforeAnyHandler) {
       {"Content-Length with a letter",
        "POST / HTTP/1.1\r\nHost: h\r\nContent-Length: 3x\r\n\r\nabc"},
       {"negative Content-Length", "POST / HTTP/1.1\r\nHost: h\r\nContent-Length: -1\r\n\r\n"},
+      // Header names that are no token, folded lines, and bytes the library would hide or
+      // pass on: each could make the length, the host or the path read differently.
+      {"space before the colon of Content-Length",
+       "POST / HTTP/1.1\r\nHost: h\r\nContent-Length : 3\r\n\r\nabc"},
+      {"space before the colon of Transfer-Encoding",
+       "POST / HTTP/1.1\r\nHost: h\r\nTransfer-Encoding : chunked\r\n\r\n0\r\n\r\n"},
+      {"Content-Length folded",
+       "POST / HTTP/1.1\r\nHost: h\r\nContent-Length: 1\r\n 0\r\n\r\n" + std::string(10, '0')},
+      {"Transfer-Encoding folded",
+       "POST / HTTP/1.1\r\nHost: h\r\nTransfer-Encoding: identity\r\n chunked\r\n\r\n0\r\n\r\n"},
+      {"NUL in the target", "GET /T/x\0y HTTP/1.1\r\nHost: h\r\n\r\n"s},
+      {"NUL in the method", "G\0T / HTTP/1.1\r\nHost: h\r\n\r\n"s},
+      {"NUL in the Host value", "GET / HTTP/1.1\r\nHost: 127.0.0.1\0.evil\r\n\r\n"s},
+      {"CR in the target", "GET /T/x\ry HTTP/1.1\r\nHost: h\r\n\r\n"},
+      {"CR in the method", "G\rT / HTTP/1.1\r\nHost: h\r\n\r\n"},
+      {"CR in a header value", "GET / HTTP/1.1\r\nHost: h\r\nX-A: a\rb\r\n\r\n"},
   };
   for (const Durum& d : durumlar) {
     SCOPED_TRACE(d.ad);
@@ -114,6 +145,14 @@ TEST_F(HttpTest, TwoRequestsOnOneConnectionAreBothAnsweredAndTheConnectionKept) 
   ASSERT_TRUE(iki);
   EXPECT_EQ(iki->durum, 200);
   EXPECT_EQ(iki->govde, "yol=/iki");
+  // Two more in one write: each request's head is measured on its own.
+  ASSERT_TRUE(b.Gonder(
+      "GET /uc HTTP/1.1\r\nHost: h\r\nX-Bos: \r\n\r\nGET /dort HTTP/1.1\r\nHost: h\r\n\r\n"));
+  for (const char* yol : {"yol=/uc", "yol=/dort"}) {
+    auto cevap = b.Oku();
+    ASSERT_TRUE(cevap);
+    EXPECT_EQ(cevap->govde, yol);
+  }
   EXPECT_FALSE(b.Kapandi(std::chrono::milliseconds(200)));
 }
 
@@ -206,17 +245,44 @@ TEST_F(HttpTest, ABodyPastItsCapIsReadToItsEndThenAnsweredAndClosed) {
 
 TEST_F(HttpTest, ASlowHeaderIsCutAtTheHeaderDeadline) {
   Kaydeden();
-  HamBaglanti b(port_);
-  ASSERT_TRUE(b.Gonder("GET / HTTP/1.1\r\nHost: h\r\n"));
-  // Each line keeps the library's inactivity timer alive; only the deadline ends it.
-  int gonderilen = 0;
-  while (gonderilen < 60 && b.Gonder("X-Yavas: 1\r\n") &&
-         !b.Kapandi(std::chrono::milliseconds(100)))
-    ++gonderilen;
-  EXPECT_LT(gonderilen, 60);
-  EXPECT_TRUE(b.Kapandi());
-  EXPECT_EQ(b.Artan(), "");
-  EXPECT_EQ(Gorulen(), std::vector<std::string>{});
+  struct Durum {
+    const char* ad;
+    const char* once;       // a request answered first on the connection
+    const char* baslangic;  // then this, and the dripping bytes
+    const char* damla;
+    std::vector<std::string> gorulen;
+  };
+  const Durum durumlar[] = {
+      {"the first request's header lines",
+       nullptr,
+       "GET / HTTP/1.1\r\nHost: h\r\n",
+       "X-Yavas: 1\r\n",
+       {}},
+      // The deadline runs from the answer sent, not from a request line never finished.
+      {"a kept connection's next request line",
+       "GET /bir HTTP/1.1\r\nHost: h\r\n\r\n",
+       "GET /",
+       "a",
+       {"/bir"}},
+  };
+  for (const Durum& d : durumlar) {
+    SCOPED_TRACE(d.ad);
+    gorulen_.clear();
+    HamBaglanti b(port_);
+    if (d.once != nullptr) {
+      ASSERT_TRUE(b.Gonder(d.once));
+      ASSERT_TRUE(b.Oku());
+    }
+    ASSERT_TRUE(b.Gonder(d.baslangic));
+    // Each byte keeps the library's inactivity timer alive; only the deadline ends it.
+    int gonderilen = 0;
+    while (gonderilen < 60 && b.Gonder(d.damla) && !b.Kapandi(std::chrono::milliseconds(100)))
+      ++gonderilen;
+    EXPECT_LT(gonderilen, 60);
+    EXPECT_TRUE(b.Kapandi());
+    EXPECT_EQ(b.Artan(), "");
+    EXPECT_EQ(Gorulen(), d.gorulen);
+  }
 }
 
 TEST_F(HttpTest, StopLetsARunningHandlerFinishItsAnswer) {
@@ -316,6 +382,241 @@ TEST_F(HttpTest, AnswersCarryHeadersAndCookiesAndAThrowingHandlerGives500) {
   ASSERT_TRUE(sonuc.cevap);
   EXPECT_EQ(sonuc.cevap->durum, 500);
   EXPECT_EQ(sonuc.cevap->govde, "beklenmeyen bir hata: rastgele bayt üretilemedi\n");
+}
+
+// The form as text, so that two readings of it compare at once.
+std::string FormYazisi(const temel::HataVeya<Form>& govde) {
+  if (!govde) return "hata: " + govde.error().Metin();
+  std::string s;
+  for (const auto& [ad, deger] : govde->alanlar) s += temel::Bicimle("alan %q=%q\n", ad, deger);
+  for (const auto& [ad, dosya] : govde->dosyalar)
+    s += temel::Bicimle("dosya %q %q=%q\n", ad, dosya.ad, dosya.baytlar);
+  return s;
+}
+
+std::string Post(std::string_view tur, std::string_view govde) {
+  return temel::Bicimle(
+      "POST /form HTTP/1.1\r\nHost: h\r\nContent-Type: %s\r\nContent-Length: %d\r\n\r\n", tur,
+      govde.size());
+}
+
+constexpr std::string_view kUrl = "application/x-www-form-urlencoded";
+constexpr std::string_view kCokParcali = "multipart/form-data; boundary=SINIR";
+
+TEST_F(HttpTest, AFormIsTheSameHoweverItsBodyIsCut) {
+  Baslat([](const Istek& istek) { return Cevap{200, {}, {}, FormYazisi(istek.govde)}; });
+  struct Durum {
+    const char* ad;
+    std::string_view tur;
+    std::string govde;
+    std::string beklenen;  // the form of the body written at once
+  };
+  const Durum durumlar[] = {
+      {"URL-encoded with escaped Turkish letters", kUrl,
+       "firma=%C5%9Eirket+A.%C5%9E.&k=%C3%A7%C4%B1&bos=&&adsiz&=d&x=%2&y=%zz&e=1=2&son=%C4%9F",
+       "alan \"firma\"=\"Şirket A.Ş.\"\nalan \"k\"=\"çı\"\nalan \"bos\"=\"\"\n"
+       "alan \"adsiz\"=\"\"\nalan \"\"=\"d\"\nalan \"x\"=\"%2\"\nalan \"y\"=\"%zz\"\nalan "
+       "\"e\"=\"1=2\"\n"
+       "alan \"son\"=\"ğ\"\n"},
+      {"multipart with small and empty files", kCokParcali,
+       Parca("d", "a.csv", "x;y\r\n1;2") + Parca("d", "bos.csv", "") + Parca("d", "", "") +
+           Parca("tur", nullptr, "Şirket") + Parca("bos", nullptr, "") + Parca("d", "b.csv", "\r") +
+           "--SINIR--\r\n",
+       // A file box left empty sends a part with an empty file name: a field, no file.
+       "alan \"d\"=\"\"\nalan \"tur\"=\"Şirket\"\nalan \"bos\"=\"\"\ndosya \"d\" "
+       "\"a.csv\"=\"x;y\\r\\n1;2\"\n"
+       "dosya \"d\" \"bos.csv\"=\"\"\ndosya \"d\" \"b.csv\"=\"\\r\"\n"},
+  };
+  std::mt19937 rastgele(62);
+  for (const Durum& d : durumlar) {
+    SCOPED_TRACE(d.ad);
+    const std::string bas = Post(d.tur, d.govde);
+    HamBaglanti b(port_);
+    // The body in the given pieces, each after a pause long enough for the server to
+    // take the one before on its own.
+    auto gonder = [&](std::vector<std::size_t> kesikler) {
+      std::size_t onceki = 0;
+      kesikler.push_back(d.govde.size());
+      EXPECT_TRUE(b.Gonder(bas));
+      for (std::size_t kesik : kesikler) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        EXPECT_TRUE(b.Gonder(std::string_view(d.govde).substr(onceki, kesik - onceki)));
+        onceki = kesik;
+      }
+      auto cevap = b.Oku();
+      return cevap ? cevap->govde : "cevap yok";
+    };
+    ASSERT_EQ(gonder({}), d.beklenen);
+    for (std::size_t i = 1; i < d.govde.size(); ++i) ASSERT_EQ(gonder({i}), d.beklenen) << i;
+    std::uniform_int_distribution<std::size_t> yer(1, d.govde.size() - 1);
+    for (int i = 0; i < 40; ++i) {
+      std::size_t a = yer(rastgele), c = yer(rastgele);
+      if (a > c) std::swap(a, c);
+      ASSERT_EQ(gonder({a, c}), d.beklenen) << a << " " << c;
+    }
+  }
+}
+
+TEST_F(HttpTest, FormsOfManyTinyFieldsMeetTheCap) {
+  HttpAyarlari ayarlar = Kisa();
+  ayarlar.govdeSiniri = [](std::string_view, std::string_view) { return 1024; };
+  Baslat(
+      [](const Istek& istek) {
+        if (!istek.govde)
+          return Cevap{200, {}, {}, istek.govde.error().Mi(GovdeSiniriAsildi) ? "sinir" : "hata"};
+        return Cevap{200,
+                     {},
+                     {},
+                     std::to_string(istek.govde->alanlar.size() + istek.govde->dosyalar.size())};
+      },
+      ayarlar);
+  auto tekrar = [](std::string_view parca, int n) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s += parca;
+    return s;
+  };
+  // The entries' own memory is charged: 1,024 bytes hold 16 fields of 64 bytes.
+  const std::size_t alanBedeli = sizeof(Ciftler::value_type);
+  const int sigan = static_cast<int>(1024 / alanBedeli);
+  struct Durum {
+    const char* ad;
+    std::string_view tur;
+    std::string govde;
+    std::string cevap;
+  };
+  const Durum durumlar[] = {
+      {"URL-encoded, as many fields as fit", kUrl, tekrar("a&", sigan), std::to_string(sigan)},
+      {"URL-encoded, one more", kUrl, tekrar("a&", sigan + 1), "sinir"},
+      {"multipart, one more", kCokParcali,
+       tekrar(Parca("a", nullptr, ""), sigan + 1) + "--SINIR--\r\n", "sinir"},
+  };
+  for (const Durum& d : durumlar) {
+    SCOPED_TRACE(d.ad);
+    ASSERT_LE(d.govde.size(), 1024u);
+    const auto sonuc = HamIstek(port_, Post(d.tur, d.govde) + d.govde);
+    ASSERT_TRUE(sonuc.cevap);
+    EXPECT_EQ(sonuc.cevap->govde, d.cevap);
+  }
+}
+
+TEST_F(HttpTest, AMultipartPartWithoutANameIsAFormErrorAndTheServerServesOn) {
+  Baslat([](const Istek& istek) {
+    if (!istek.govde) return Cevap{400, {}, {}, istek.govde.error().Metin()};
+    return Cevap{200, {}, {}, "tamam"};
+  });
+  const std::string kAdsiz = "form okunamadı: çok parçalı gövdede adı olmayan bir parça var";
+  const std::string durumlar[] = {
+      "--XYZ\r\n\r\nv\r\n--XYZ--\r\n",
+      "--XYZ\r\nContent-Disposition: form-data; filename=\"x.csv\"\r\n\r\nv\r\n--XYZ--\r\n",
+      "--XYZ\r\nContent-Type: text/plain\r\n\r\nv\r\n--XYZ--\r\n",
+  };
+  for (const std::string& govde : durumlar) {
+    SCOPED_TRACE(govde);
+    const auto sonuc = HamIstek(port_, Post("multipart/form-data; boundary=XYZ", govde) + govde);
+    ASSERT_TRUE(sonuc.cevap);
+    EXPECT_EQ(sonuc.cevap->durum, 400);
+    EXPECT_EQ(sonuc.cevap->govde, kAdsiz);
+  }
+  const auto sonuc = HamIstek(port_, "GET / HTTP/1.1\r\nHost: h\r\n\r\n");
+  ASSERT_TRUE(sonuc.cevap);
+  EXPECT_EQ(sonuc.cevap->govde, "tamam");
+}
+
+TEST_F(HttpTest, AnExceptionInsideTheLibrarysCallbackIsReportedNotThrownThroughIt) {
+  HttpAyarlari ayarlar = Kisa();
+  // The cap is the caller's code, run inside the library's call for a new request.
+  ayarlar.govdeSiniri = [](std::string_view, std::string_view yol) -> std::uint64_t {
+    if (yol == "/at") throw std::runtime_error("sınır bulunamadı");
+    return 64 * 1024;
+  };
+  Baslat([](const Istek&) { return Cevap{200, {}, {}, "tamam"}; }, ayarlar);
+  const auto atan = HamIstek(port_, "GET /at HTTP/1.1\r\nHost: h\r\n\r\n");
+  EXPECT_FALSE(atan.cevap);
+  EXPECT_TRUE(atan.kapandi);
+  EXPECT_EQ(Bildirilen(), std::vector<std::string>{"beklenmeyen bir hata: sınır bulunamadı"});
+  const auto sonraki = HamIstek(port_, "GET / HTTP/1.1\r\nHost: h\r\n\r\n");
+  ASSERT_TRUE(sonraki.cevap);
+  EXPECT_EQ(sonraki.cevap->govde, "tamam");
+}
+
+TEST_F(HttpTest, AHeaderTheHandlerSetThatCannotGoOutGives500AndIsReported) {
+  Baslat([](const Istek& istek) {
+    Cevap c{303, {}, {}, ""};
+    if (istek.yol == "/konum") c.basliklar = {{"Location", "/a\r\nSet-Cookie: x=1"}};
+    if (istek.yol == "/ad") c.basliklar = {{"X Bozuk", "1"}};
+    if (istek.yol == "/nul") c.basliklar = {{"Location", "/a\0/b"s}};
+    if (istek.yol == "/cerez") c.cerezler = {{"tema", "koyu", "/\r\nX: 1"}};
+    if (istek.yol == "/uzunluk") c.basliklar = {{"Content-Length", "0"}};
+    return c;
+  });
+  struct Durum {
+    const char* yol;
+    const char* baslik;
+  };
+  const Durum durumlar[] = {
+      {"/konum", "Location"},         {"/ad", "X Bozuk"},
+      {"/nul", "Location"},           {"/cerez", "Set-Cookie"},
+      {"/uzunluk", "Content-Length"},
+  };
+  for (const Durum& d : durumlar) {
+    SCOPED_TRACE(d.yol);
+    const auto sonuc = HamIstek(port_, temel::Bicimle("GET %s HTTP/1.1\r\nHost: h\r\n\r\n", d.yol));
+    ASSERT_TRUE(sonuc.cevap);
+    EXPECT_EQ(sonuc.cevap->durum, 500);
+    EXPECT_EQ(sonuc.cevap->Baslik("Location"), nullptr);
+    EXPECT_EQ(sonuc.cevap->Baslik("Set-Cookie"), nullptr);
+    EXPECT_EQ(sonuc.artan, "");
+    const auto bildirilen = Bildirilen();
+    ASSERT_FALSE(bildirilen.empty());
+    EXPECT_EQ(bildirilen.back(),
+              temel::Bicimle("GET %s: cevabın %q başlığı gönderilemiyor; yerine 500 gönderildi",
+                             d.yol, d.baslik));
+  }
+  const auto iyi = HamIstek(port_, "GET /iyi HTTP/1.1\r\nHost: h\r\n\r\n");
+  ASSERT_TRUE(iyi.cevap);
+  EXPECT_EQ(iyi.cevap->durum, 303);
+}
+
+TEST_F(HttpTest, ConnectionsHeldWithoutARequestDoNotLockNewClientsOut) {
+  constexpr unsigned kSinir = 12;
+  constexpr int kYeni = 6;  // a browser's connections opened at once
+  HttpAyarlari ayarlar = Kisa();
+  // Deadlines far beyond the test: only the slots kept free can let the new clients in.
+  ayarlar.baslikSuresi = std::chrono::seconds(60);
+  ayarlar.bostaSuresi = std::chrono::seconds(60);
+  ayarlar.baglantiSiniri = kSinir;
+  Kaydeden(ayarlar);
+  // Each held connection sends one request, then the first byte of the next one.
+  std::vector<std::unique_ptr<HamBaglanti>> tutulan;
+  auto tut = [&] {
+    auto b = std::make_unique<HamBaglanti>(port_);
+    if (!b->Gonder("GET /tut HTTP/1.1\r\nHost: h\r\n\r\n") || !b->Oku() || !b->Gonder("G"))
+      return false;
+    tutulan.push_back(std::move(b));
+    return true;
+  };
+  for (int tur = 0; tur < 3; ++tur) {
+    SCOPED_TRACE(tur);
+    // The attack takes every slot it can, opening a new connection for each one closed;
+    // the server may close one of them between its request and the next byte.
+    for (unsigned deneme = 0; tutulan.size() < kSinir; ++deneme) {
+      ASSERT_LT(deneme, 10 * kSinir);
+      tut();
+    }
+    std::erase_if(tutulan, [](const auto& b) { return b->Kapandi(std::chrono::milliseconds(50)); });
+    EXPECT_GE(tutulan.size(), kSinir - kYeni);
+
+    const auto bas = std::chrono::steady_clock::now();
+    std::vector<std::unique_ptr<HamBaglanti>> yeniler;
+    for (int i = 0; i < kYeni; ++i) yeniler.push_back(std::make_unique<HamBaglanti>(port_));
+    for (auto& yeni : yeniler) ASSERT_TRUE(yeni->Gonder("GET /yeni HTTP/1.1\r\nHost: h\r\n\r\n"));
+    for (auto& yeni : yeniler) {
+      const auto cevap = yeni->Oku(std::chrono::seconds(2));
+      ASSERT_TRUE(cevap);
+      EXPECT_EQ(cevap->govde, "yol=/yeni");
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - bas, std::chrono::seconds(2));
+  }
 }
 
 }  // namespace

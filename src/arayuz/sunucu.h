@@ -5,14 +5,42 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <span>
 #include <string>
+#include <string_view>
+#include <thread>
+#include <utility>
 
 #include "arayuz/depo.h"
+#include "arayuz/html.h"
 #include "arayuz/http.h"
 #include "temel/hata.h"
 #include "temel/zaman.h"
 
+namespace uygula {
+struct Girdi;
+}  // namespace uygula
+namespace rapor {
+struct Rapor;
+}  // namespace rapor
+
 namespace arayuz {
+
+namespace deneme {
+struct SunucuErisimi;
+}  // namespace deneme
+
+struct Yazici;
+struct oturum;
+struct kayitliRapor;
+namespace sablon {
+struct Cerceve;
+struct AnaVerisi;
+}  // namespace sablon
+
+// A page: it writes the page into the writer with the frame keys the renderer set.
+using SayfaIslevi = std::function<void(HtmlYazici&, const sablon::Cerceve&)>;
 
 // Closed once; everyone waiting on it wakes then.
 class Sinyal {
@@ -34,6 +62,7 @@ struct GunlukSatiri {
   std::string metin;
 };
 
+inline constexpr std::size_t kRaporSiniri = 20;
 inline constexpr std::size_t kSayfaSiniri = 30;
 inline constexpr std::size_t kGunlukSiniri = 30;
 
@@ -59,11 +88,104 @@ class Sunucu {
 
   const std::string& Jeton() const { return jeton; }
 
+  // Serves what Dinle listens on, every request through the gate with the body caps of
+  // its route.
+  temel::HataVeya<std::unique_ptr<HttpSunucusu>> Sun(Dinleme dinleme);
+
+  // The gate in front of every page: the Host and the token, the security headers, the
+  // origin of a POST; then the route with the writer its method calls for.
+  Cevap ServeHTTP(const Istek& istek);
+
+  // The report of a run as one HTML file to keep: the report page without script or
+  // links, carrying the pages' security policy. A page that failed part-way comes back
+  // as far as it was written, with the error.
+  std::pair<std::string, std::optional<temel::Hata>> RaporHTML(const rapor::Rapor& r) const;
+
   // Closed when the user closes the program from its page; the command line waits on it.
   Sinyal Kapat;
 
  private:
+  friend struct deneme::SunucuErisimi;
+
   Sunucu() = default;
+
+  // The working folder a request names in its "klasor" field, trimmed; a POST makes it
+  // the remembered one. Without the field, the remembered folder.
+  std::string klasorOf(const Istek& istek);
+
+  // "/" + token + "/": the root of every page's address.
+  std::string kok() const;
+  // The page's address as the browser sees it and whether it is shown dark, by the kind
+  // of writer.
+  std::pair<std::string, bool> sayfaYeri(const Yazici& w) const;
+  // Renders the page as HTML in the writer's theme. A page that throws is sent as far as
+  // it was written, followed by the error; the status stays.
+  void goster(Yazici& w, const SayfaIslevi& sayfa);
+  void goster(Yazici& w, const SayfaIslevi& sayfa, sablon::Cerceve c);
+  // The home page with the working-folder keys added.
+  void anaGoster(Yazici& w, sablon::AnaVerisi veri);
+  // The home page with an error.
+  void ana(Yazici& w, std::string mesaj);
+  // The answer to a report id that names no stored report.
+  void raporYok(Yazici& w);
+
+  // The fixed not-found page of an address without the token.
+  Cevap jetonsuz(const Istek& istek) const;
+  struct rota;
+  static std::span<const rota> rotalar();
+  void yonlendir(Yazici& w, const Istek& istek, std::string_view rotaYolu);
+  void sayfaYok(Yazici& w);
+  // The closing page; the program closes a moment later.
+  void kapatSayfasi(Yazici& w);
+
+  // A POST's buffer, whose HTML page postCevabi stores and redirects to; every other
+  // answer passes through onto `cevap`.
+  Yazici yeniTampon(const Istek& istek) const;
+  void postCevabi(Cevap& cevap, Yazici tampon);
+  void kayitliSayfa(Yazici& w, std::string_view id);
+  void temaDegistir(Yazici& w, const Istek& istek);
+  // The return address after a theme switch: a path under the token, else the home page.
+  std::string donusYolu(std::string_view metin) const;
+
+  // The upload of one month and the built-in sample month: each makes a new mapping
+  // state current and sends the browser to the column page.
+  void yukle(Yazici& w, const Istek& istek);
+  void ornek(Yazici& w);
+  // The home page with the message and the note, offering the chosen sides again.
+  void yuklemeHatasi(Yazici& w, const Istek& istek, std::string mesaj, std::string tani);
+  // The answer to an uploaded file that did not read: its error with a diagnostic note.
+  void okunamadi(Yazici& w, const Istek& istek, std::string_view tur, std::string_view taraf,
+                 std::size_t sira, std::string_view ad, const temel::Hata& hata);
+
+  // The column page of the current mapping state.
+  void sutunlar(Yazici& w);
+  // Makes the state current and sends the browser to the column page.
+  void sutunlaraGit(Yazici& w, std::shared_ptr<const arayuz::oturum> o);
+  // Puts the message and note into the state, makes it current again unless a newer
+  // state replaced it meanwhile, and sends the browser to the column page.
+  void sutunlaraDon(Yazici& w, arayuz::oturum o, std::string mesaj, std::string tani);
+  // The column page, with a note over the files when one lacks a required column.
+  void eslemeGoster(Yazici& w, const arayuz::oturum& o, std::string mesaj);
+  void eslemeGosterTani(Yazici& w, const arayuz::oturum& o, std::string mesaj, std::string tani);
+
+  // The column page's submit: the user's choices applied to a copy of the state, then the
+  // run.
+  void calistir(Yazici& w, const Istek& istek);
+  // The answer to a column page whose state is no longer the current one (none: no state
+  // at all).
+  void eskiSutunSayfasi(Yazici& w, const Istek& istek, const arayuz::oturum* o);
+  // Runs the state's files with the bank words; a failure goes back to the column page
+  // with a note, a report is stored and shown. `sutunSayfasindan` tells a run from the
+  // column page from one started without it.
+  void oturumuCalistir(Yazici& w, const Istek& istek, arayuz::oturum o, std::string_view taraflar,
+                       bool sutunSayfasindan, uygula::Girdi girdi);
+  // The report page and its sub pages under "rapor/"; `kalan` is the path after it.
+  void raporGoster(Yazici& w, std::string_view kalan);
+  void raporSayfasi(Yazici& w, const kayitliRapor& k, std::string_view id);
+  // The first line of a report's CSV file from sample data, or nothing.
+  std::string ornekCSVSatiri(const kayitliRapor& k) const;
+  // Stores the report under a new id, the oldest going past the limit; returns the id.
+  std::string raporSakla(kayitliRapor r);
 
   // Set before serving starts and never changed afterwards: read without a lock.
   std::string jeton;
@@ -76,6 +198,10 @@ class Sunucu {
   std::mutex mu;         // guards the fields below it up to yukleKilidi
   std::string klasor;    // the remembered working folder
   std::string ornekAjans;
+  // The one current column-mapping state; never changed once current, only replaced.
+  std::shared_ptr<const arayuz::oturum> oturum;
+  // Finished runs; shared read-only once stored.
+  SiraliDepo<std::shared_ptr<const kayitliRapor>> raporlar{kRaporSiniri};
   SiraliDepo<std::string> sayfalar{kSayfaSiniri};  // stored POST result pages
   SiraliDepo<GunlukSatiri> gunluk{kGunlukSiniri};
   std::map<std::string, std::string> denenen;  // month key → signature tried
@@ -83,6 +209,9 @@ class Sunucu {
   // Held through a whole upload, file check, placing, month opening or candidate run;
   // always taken before mu.
   std::mutex yukleKilidi;
+
+  // The closing step's task; last, so that it ends before anything it uses.
+  std::jthread kapatma;
 };
 
 }  // namespace arayuz

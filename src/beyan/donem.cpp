@@ -16,8 +16,10 @@ namespace {
 
 std::string ayAnahtari(int yil, int ay) { return temel::Bicimle("%04d-%02d", yil, ay); }
 
-// The decimal integer of the text when it lies in en..enCok.
+// The decimal integer of the text when it lies in en..enCok. Digits only: the integer
+// reader would take a leading sign, and "2025-+3" is no month.
 std::optional<int> aralikta(std::string_view metin, int en, int enCok) {
+  if (metin.empty() || metin.front() < '0' || metin.front() > '9') return std::nullopt;
   const std::optional<std::int64_t> sayi = temel::TamSayiOku(metin);
   if (!sayi || *sayi < en || *sayi > enCok) return std::nullopt;
   return static_cast<int>(*sayi);

@@ -39,6 +39,17 @@ TEST(DonemOku, RefusesOtherTextsQuotingThemTrimmed) {
   EXPECT_EQ(DonemOku("2025-\"3").error().Metin(), R"(dönem anlaşılmadı: "2025-\"3")");
 }
 
+// A number of a period is digits only: a sign after the dash or the D is no month and
+// no quarter.
+TEST(DonemOku, RefusesSignedNumbers) {
+  for (std::string_view metin : {"2025-+3", "2025-+1", "2025-D+1", "2025-D+01", "2025-D-1",
+                                 "2025-D+0001", "+2025", "+025-03"}) {
+    const auto donem = DonemOku(metin);
+    ASSERT_FALSE(donem) << metin;
+    EXPECT_EQ(donem.error().Metin(), "dönem anlaşılmadı: \"" + std::string(metin) + "\"");
+  }
+}
+
 TEST(Donem, KeysReadBackForEveryPeriodOfAYear) {
   std::vector<Donem> donemler{{.Yil = 2025}};
   for (int c = 1; c <= 4; ++c) donemler.push_back({.Yil = 2025, .Ceyrek = c});

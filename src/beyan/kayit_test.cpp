@@ -131,6 +131,11 @@ TEST(TutarOku, ReadsTurkishAmounts) {
       {"1.000.000.000.000,00", "100000000000000"},
       {"1.000.000.000.000,01", "tutar çok büyük"},
       {"99.999.999.999.999", "tutar çok büyük"},
+      // However many digits: the too-large answer, not the unreadable one.
+      {"100000000000000000000000000000000", "tutar çok büyük"},
+      {"100.000.000.000.000.000.000.000.000.000.000 TL", "tutar çok büyük"},
+      {"100000000000000000000000000000,00", "tutar çok büyük"},
+      {"100.000.000.000.000.000.000.000.000.000,99₺", "tutar çok büyük"},
   };
   for (const auto& [metin, beklenen] : durumlar) {
     const auto kurus = TutarOku(metin);

@@ -73,12 +73,13 @@ class okuyucu {
  public:
   okuyucu(std::string_view ad, const tablo::Tablo& tablo, const Sutunlar& sutunlar)
       : ad_(ad), tablo_(tablo), sutunlar_(sutunlar) {
-    // One decimal mark for all rates of the file, so that a rate whose own text is
-    // ambiguous reads as the rest of its list does; empty on a tie.
+    // One decimal mark for all rates typed as text, so that a rate whose own text is
+    // ambiguous reads as the rest of its list does; empty on a tie. A number the
+    // workbook stored has no mark to guess.
     std::vector<std::string> oranlar;
     oranlar.reserve(tablo_.Satirlar.size());
     for (std::size_t i = 0; i < tablo_.Satirlar.size(); ++i)
-      oranlar.emplace_back(oranMetni(hucre(i, Oran)));
+      if (!sayiMi(i, Oran)) oranlar.emplace_back(oranMetni(hucre(i, Oran)));
     ondalik_ = donustur::OndalikTahmini(oranlar);
   }
 
@@ -100,6 +101,16 @@ class okuyucu {
     return sutun ? temel::Kirp(tablo_.Satirlar[satir][*sutun]) : std::string_view();
   }
 
+  bool sayiMi(std::size_t satir, Alan alan) const {
+    const std::optional<std::size_t> sutun = sutunlar_[alan];
+    return sutun && tablo_.SayiMi(satir, *sutun);
+  }
+
+  temel::HataVeya<std::int64_t> oran(std::size_t satir) const {
+    if (sayiMi(satir, Oran)) return donustur::SayiKurus(hucre(satir, Oran));
+    return donustur::Kurus(oranMetni(hucre(satir, Oran)), ondalik_);
+  }
+
   // The checks in the order a user fixes a row, each failure naming the row.
   temel::HataVeya<AnlasmaOrani> satir(std::size_t i) const {
     const std::string yer = ad_ + " " + tablo_.Yer(i);
@@ -119,11 +130,11 @@ class okuyucu {
     if (kayit.Barkod.empty() && kayit.Kategori.empty())
       return std::unexpected(temel::Hataf("%s: barkod da kategori de yok", yer));
 
-    const auto oran = donustur::Kurus(oranMetni(hucre(i, Oran)), ondalik_);
-    if (!oran || *oran < 1 || *oran > 9999)
+    const auto okunan = oran(i);
+    if (!okunan || *okunan < 1 || *okunan > 9999)
       return std::unexpected(
           temel::Hataf("%s: oran okunamadı (yüzde olarak yazın, ör. 12,5)", yer));
-    kayit.Oran = *oran;
+    kayit.Oran = *okunan;
 
     const auto baslangic = donustur::Gun(hucre(i, Baslangic), "");
     if (!baslangic)

@@ -254,6 +254,39 @@ TEST(AnlasmaOku, OndalikIsaretiDosyaBasinaBirKezTahminEdilir) {
   EXPECT_EQ(nokta.liste[1].Oran, 875);
 }
 
+// A workbook's rates as the user sees them: percentage cells, whose stored values are
+// fractions written with float noise, and plain number cells beside comma texts.
+TEST(AnlasmaOku, KitaptakiYuzdeVeSayiHucreleri) {
+  using H = deneme::KitapHucresi;
+  const H trendyol{"Trendyol"}, baslangic{"01.09.2026"};
+  const std::string kitap = deneme::kitapYaz({
+      {{"Pazar yeri"}, {"Barkod"}, {"Oran"}, {"Başlangıç"}},
+      {trendyol, {"1"}, {"0.125", H::Yuzde}, baslangic},
+      {trendyol, {"2"}, {"0.2", H::YerlesikYuzde}, baslangic},
+      {trendyol, {"3"}, {"8.5000000000000006E-2", H::Yuzde}, baslangic},
+      {trendyol, {"4"}, {"9.75", H::Genel}, baslangic},
+      {trendyol, {"5"}, {"7,5"}, baslangic},
+      {trendyol, {"6"}, {"%12,25"}, baslangic},
+  });
+  const Okunan o = oku("oranlar.xlsx", kitap);
+  ASSERT_EQ(o.hata, "");
+  std::vector<std::int64_t> oranlar;
+  for (const AnlasmaOrani& a : o.liste) oranlar.push_back(a.Oran);
+  EXPECT_EQ(oranlar, (std::vector<std::int64_t>{1250, 2000, 850, 975, 750, 1225}));
+
+  // Among whole percentages, one of three decimals is no thousands group.
+  const Okunan tam = oku("oranlar.xlsx", deneme::kitapYaz({
+                                             {{"Pazar yeri"}, {"Barkod"}, {"Oran"}, {"Başlangıç"}},
+                                             {trendyol, {"1"}, {"0.12", H::Yuzde}, baslangic},
+                                             {trendyol, {"2"}, {"0.2", H::Yuzde}, baslangic},
+                                             {trendyol, {"3"}, {"0.12125", H::Yuzde}, baslangic},
+                                         }));
+  ASSERT_EQ(tam.hata, "");
+  oranlar.clear();
+  for (const AnlasmaOrani& a : tam.liste) oranlar.push_back(a.Oran);
+  EXPECT_EQ(oranlar, (std::vector<std::int64_t>{1200, 2000, 1213}));
+}
+
 TEST(AnlasmaOku, BosSatirlar) {
   const Okunan bos =
       oku("oranlar.csv", csv({kBaslik, ";;;;;;;", ";; ; % ;;;;", "Trendyol;;;;;;;"}));

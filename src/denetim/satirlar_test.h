@@ -6,9 +6,11 @@
 #include <cstdint>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "denetim/anlasma.h"
 #include "donustur/donustur.h"
+#include "tablo/xlsx_yazici_test.h"
 #include "temel/zaman.h"
 
 namespace denetim::deneme {
@@ -56,6 +58,35 @@ inline AnlasmaOrani artis(AnlasmaOrani a, temel::Zaman bildirim, std::int64_t su
   a.BildirimGunu = bildirim;
   a.Sure = sure;
   return a;
+}
+
+// A cell of a workbook as a spreadsheet program saves it: a text, or a number under a
+// cell format.
+struct KitapHucresi {
+  std::string deger;
+  enum { Metin, Genel, Yuzde, YerlesikYuzde } bicim = Metin;
+};
+
+// The bytes of a one-sheet workbook of these rows; its cell formats are General, the
+// custom "0.0%" and the built-in "0.00%".
+inline std::string kitapYaz(const std::vector<std::vector<KitapHucresi>>& satirlar) {
+  tablo::deneme::Kitap kitap;
+  kitap.stiller = tablo::deneme::StilXml({{164, "0.0%"}}, {0, 164, 10});
+  std::string veri;
+  for (std::size_t i = 0; i < satirlar.size(); ++i) {
+    std::string hucreler;
+    for (std::size_t j = 0; j < satirlar[i].size(); ++j) {
+      const KitapHucresi& h = satirlar[i][j];
+      const std::string ref = std::string(1, static_cast<char>('A' + j)) + std::to_string(i + 1);
+      hucreler += h.bicim == KitapHucresi::Metin
+                      ? tablo::deneme::MetinHucresi(ref, h.deger)
+                      : tablo::deneme::DegerHucresi(ref, h.deger,
+                                                    "s=\"" + std::to_string(h.bicim - 1) + "\"");
+    }
+    veri += tablo::deneme::Satir(static_cast<std::int64_t>(i + 1), hucreler);
+  }
+  kitap.sayfalar.push_back({"Sayfa1", veri});
+  return tablo::deneme::KitapYaz(kitap);
 }
 
 }  // namespace denetim::deneme

@@ -87,6 +87,9 @@ class Dosya {
   std::string tlDisi(std::size_t satir) const;
   // One of the fields' cells reads as a total, a carried-over balance or a page line.
   bool ozetHucresi(std::size_t satir, std::initializer_list<std::string_view> alanlar) const;
+  // The row's description states a balance brought or carried forward, and nothing
+  // else: no movement, whatever its date and amount say.
+  bool bakiyeSatiri(std::size_t satir) const;
   // The row's date cell repeats the header chosen for the date.
   bool baslikTekrari(std::size_t satir) const;
 

@@ -11,6 +11,7 @@
 #include "donustur/dosya.h"
 #include "donustur/katla.h"
 #include "donustur/satir_eleme_ic.h"
+#include "temel/kelime.h"
 #include "temel/metin.h"
 
 namespace donustur {
@@ -26,7 +27,29 @@ const RE2& ozetKalibi() {
   return kalip;
 }
 
+// A balance brought or carried forward, on the folded cell's words joined by single
+// spaces; the whole cell must say so, perhaps with a date after it, so that a fee or a
+// transfer that only mentions a balance stays a movement.
+const RE2& bakiyeKalibi() {
+  static const RE2 kalip(
+      R"((((ONCEKI( (GUN|DONEM|AY|SAYFA|EKSTRE))?|DEVREDEN|DEVREDILEN|DEVIR|ACILIS|KAPANIS|)"
+      R"(DONEM (BASI|SONU)|GUN SONU|AY SONU|SON) )?BAKIYE(SI)?|)"
+      R"(((ONCEKI (DONEMDEN|SAYFADAN|AYDAN)|SONRAKI SAYFAYA) )?DEVIR|DEVREDEN|NAKLI YEKUN|)"
+      R"(((OPENING|CLOSING|PREVIOUS) )?BALANCE|(BALANCE )?(BROUGHT|CARRIED) FORWARD)( [0-9]+)*)");
+  return kalip;
+}
+
 }  // namespace
+
+bool Dosya::bakiyeSatiri(std::size_t satir) const {
+  const std::string katli = Katla(metin(satir, "aciklama"));
+  std::string kelimeler;
+  for (std::string_view kelime : temel::Kelimeler(katli, temel::kHarfVeRakamlar)) {
+    if (!kelimeler.empty()) kelimeler += ' ';
+    kelimeler += kelime;
+  }
+  return RE2::FullMatch(kelimeler, bakiyeKalibi());
+}
 
 bool Dosya::ozetHucresi(std::size_t satir, std::initializer_list<std::string_view> alanlar) const {
   for (std::string_view alan : alanlar) {

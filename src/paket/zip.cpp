@@ -7,6 +7,8 @@
 #include <string_view>
 
 #include "paket/paket.h"
+#include "paket/zip_ic.h"
+#include "tablo/tablo.h"
 #include "temel/bicim.h"
 
 namespace paket {
@@ -38,10 +40,6 @@ dosZamani dosZamaniOf(const temel::Zaman& z) {
       .saat = static_cast<std::uint16_t>(saat << 11 | dakika << 5 | saniye / 2),
       .tarih = static_cast<std::uint16_t>((yil - 1980) << 9 | ay << 5 | gun),
   };
-}
-
-temel::Hata zipHatasi(zip_error_t* hata) {
-  return temel::Hataf("ZIP arşivi yazılamadı: %s", zip_error_strerror(hata));
 }
 
 // The archive being built in memory. The files' bytes are read only when it is closed,
@@ -114,6 +112,10 @@ class arsiv {
 };
 
 }  // namespace
+
+temel::Hata zipHatasi(zip_error_t* hata) {
+  return temel::Hataf("ZIP arşivi yazılamadı: %s", tablo::ZipHataMetni(zip_error_code_zip(hata)));
+}
 
 temel::Durum Zip(const Yazici& yazici, std::span<const Dosya> dosyalar, const temel::Zaman& zaman) {
   TEMEL_DENE(adlariDenetle(dosyalar));

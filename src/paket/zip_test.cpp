@@ -4,9 +4,11 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "paket/paket.h"
+#include "paket/zip_ic.h"
 #include "temel/bicim.h"
 #include "temel/zaman.h"
 
@@ -175,6 +177,25 @@ TEST(Zip, YaziciHatasi) {
   ASSERT_FALSE(sonuc.has_value());
   EXPECT_EQ(sonuc.error().Metin(), "bağlantı kesildi");
   EXPECT_EQ(cagri, 2);
+}
+
+// What the archive library reports while writing reaches the user in Turkish, as the
+// ZIP reader of the statements words it.
+TEST(Zip, KutuphaneHatalariTurkce) {
+  const std::pair<int, std::string_view> kodlar[] = {
+      {ZIP_ER_MEMORY, "ZIP arşivi yazılamadı: bellek yetmedi"},
+      {ZIP_ER_WRITE, "ZIP arşivi yazılamadı: yazma hatası"},
+      {ZIP_ER_INVAL, "ZIP arşivi yazılamadı: geçersiz değer"},
+      {ZIP_ER_INTERNAL, "ZIP arşivi yazılamadı: arşiv kütüphanesinde iç hata"},
+      {ZIP_ER_INUSE, "ZIP arşivi yazılamadı: arşiv hâlâ kullanımda"},
+      {ZIP_ER_CANCELLED, "ZIP arşivi yazılamadı: işlem iptal edildi"},
+  };
+  for (const auto& [kod, metin] : kodlar) {
+    zip_error_t hata;
+    zip_error_init_with_code(&hata, kod);
+    EXPECT_EQ(zipHatasi(&hata).Metin(), metin) << kod;
+    zip_error_fini(&hata);
+  }
 }
 
 }  // namespace

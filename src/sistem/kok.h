@@ -153,6 +153,10 @@ class Kok {
 
 // Paths of the user's, outside any root; they may lead through links.
 
+// The path of `ad` inside the folder `ust`, with this system's separator between them
+// unless `ust` already ends in one; `ad` alone when `ust` is empty.
+std::string YolBirlestir(std::string_view ust, std::string_view ad);
+
 // Makes the folder and every missing parent with the mode; an existing folder is fine.
 temel::Durum KlasorleriYap(const std::string& yol, unsigned izin);
 

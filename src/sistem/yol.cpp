@@ -5,6 +5,13 @@
 
 namespace sistem {
 
+std::string YolBirlestir(std::string_view ust, std::string_view ad) {
+  std::string yol(ust);
+  if (!yol.empty() && !platform::ayiracMi(yol.back())) yol += platform::ayirac();
+  yol += ad;
+  return yol;
+}
+
 temel::Durum KlasorleriYap(const std::string& yol, unsigned izin) {
   if (auto b = platform::yolBilgisi(yol)) {
     if (b->Tur == Tur::Klasor) return {};

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "stopaj/kdv_ic.h"
+#include "tablo/xlsx_yazici_test.h"
 #include "temel/json.h"
 
 namespace stopaj {
@@ -90,6 +91,35 @@ TEST(KDVOku, ReadsAList) {
   // A barcode with an empty rate cell gets 0 %; the same barcode at the same rate twice
   // is accepted.
   EXPECT_EQ(*oranlar, kdv(100, {{"8690001", 2000}, {"8690002", 1000}, {"8690003", 0}}));
+}
+
+// A list saved by a spreadsheet program whose rates are percentage cells: 0.2 shown as
+// 20 % is a rate of 20.
+TEST(KDVOku, PercentageCellsOfAWorkbook) {
+  using tablo::deneme::DegerHucresi;
+  using tablo::deneme::MetinHucresi;
+  using tablo::deneme::Satir;
+  tablo::deneme::Kitap kitap;
+  // Cell formats: 0 General, 1 built-in "0.00%", 2 custom "0%", 3 custom "0.0%".
+  kitap.stiller = tablo::deneme::StilXml({{164, "0%"}, {165, "0.0%"}}, {0, 10, 164, 165});
+  const auto satir = [](int no, std::string_view barkod, std::string_view oran, int stil) {
+    const std::string n = std::to_string(no);
+    return Satir(no, MetinHucresi("A" + n, barkod) +
+                         DegerHucresi("B" + n, oran, "s=\"" + std::to_string(stil) + "\""));
+  };
+  kitap.sayfalar.push_back(
+      {"Sayfa1", Satir(1, MetinHucresi("A1", "Barkod") + MetinHucresi("B1", "KDV")) +
+                     satir(2, "8690001", "0.2", 1) + satir(3, "8690002", "0.1", 2) +
+                     satir(4, "8690003", "1.0000000000000001E-2", 3) +
+                     satir(5, "8690004", "5.0000000000000001E-3", 3) +
+                     satir(6, "8690005", "18", 0) + Satir(7, MetinHucresi("B7", "%10"))});
+  const auto oranlar = KDVOku("kdv.xlsx", tablo::deneme::KitapYaz(kitap));
+  ASSERT_TRUE(oranlar.has_value()) << oranlar.error().Metin();
+  EXPECT_EQ(*oranlar, kdv(1000, {{"8690001", 2000},
+                                 {"8690002", 1000},
+                                 {"8690003", 100},
+                                 {"8690004", 50},
+                                 {"8690005", 1800}}));
 }
 
 TEST(KDVOku, Refusals) {

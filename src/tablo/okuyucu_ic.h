@@ -132,8 +132,23 @@ std::string_view metin(std::string_view baytlar, std::string& donusen);
 std::string metin(std::string_view baytlar);
 temel::HataVeya<Tablo> csvOku(std::string_view metin);
 
+// What a cell's number format makes of the number it holds.
+enum class sayiBicimi : std::uint8_t { sayi, tarih, yuzde };
+
 // Whether a number format code shows a date.
 bool tarihKodu(std::string_view kod);
+// Whether a number format code shows the number as a percentage, a hundred times larger.
+bool yuzdeKodu(std::string_view kod);
+// A custom format code's kind; a date wins over a percentage.
+sayiBicimi kodBicimi(std::string_view kod);
+// A built-in number format id's kind: 14 to 22 and 45 to 47 show dates, 9 and 10
+// percentages.
+sayiBicimi yerlesikBicim(std::int64_t id);
+// The percentage that a finite number shown under a percentage format reads as: the
+// shortest decimal of the stored value, a hundred times larger, with a decimal comma, since every
+// rate reader takes that (0.125 gives 12,5; 8.5000000000000006E-2 gives 8,5; 0.12125
+// gives 12,1250, never a look-alike of a thousands group).
+std::string yuzdeMetni(double sayi);
 
 // Shared limits.
 inline constexpr std::int64_t kHucreSiniri = 4'000'000;

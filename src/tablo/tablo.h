@@ -78,4 +78,8 @@ temel::HataVeya<Tablo> Oku(std::string_view ad, std::string_view icerik);
 // text), so the cell keeps what the file stored.
 std::string ExcelTarihi(bool tarih1904, double seri);
 
+// An error code of the archive library in the program's own words, for the ZIP reader
+// here and the package writer; a code that a later library adds is named by its number.
+std::string ZipHataMetni(int kod);
+
 }  // namespace tablo

@@ -1,4 +1,4 @@
-#include <set>
+#include <map>
 
 #include "tablo/bayt_ic.h"
 #include "tablo/ole2_ic.h"
@@ -7,10 +7,6 @@
 namespace tablo {
 
 namespace {
-
-bool yerlesikTarihMi(std::uint16_t bicim) {
-  return (bicim >= 14 && bicim <= 22) || (bicim >= 45 && bicim <= 47);
-}
 
 temel::Hata eskiSurum() {
   return temel::Hata(
@@ -55,9 +51,18 @@ class genelKurucu {
   }
 
   biffGenel bitir() && {
-    genel_.tarihXf.reserve(xfBicimleri_.size());
-    for (std::uint16_t b : xfBicimleri_)
-      genel_.tarihXf.push_back(ozelTarih_.contains(b) || yerlesikTarihMi(b));
+    // A custom code does not clear what a built-in id shows: either one makes a date,
+    // and short of a date, either one makes a percentage.
+    genel_.xfBicimi.reserve(xfBicimleri_.size());
+    for (std::uint16_t b : xfBicimleri_) {
+      const auto ozel = ozelBicimler_.find(b);
+      const sayiBicimi ozelBicim = ozel != ozelBicimler_.end() ? ozel->second : sayiBicimi::sayi;
+      const sayiBicimi yerlesik = yerlesikBicim(b);
+      genel_.xfBicimi.push_back(
+          ozelBicim == sayiBicimi::tarih || yerlesik == sayiBicimi::tarih   ? sayiBicimi::tarih
+          : ozelBicim == sayiBicimi::yuzde || yerlesik == sayiBicimi::yuzde ? sayiBicimi::yuzde
+                                                                            : sayiBicimi::sayi);
+    }
     return std::move(genel_);
   }
 
@@ -83,13 +88,15 @@ class genelKurucu {
   temel::Durum bicim(std::string_view g) {
     if (g.size() < 5) return std::unexpected(okunamaz());
     TEMEL_ATA(auto kod, xlDize(g.substr(2)));
-    if (tarihKodu(kod)) ozelTarih_.insert(le16(g, 0));
+    if (const sayiBicimi b = kodBicimi(kod); b != sayiBicimi::sayi)
+      ozelBicimler_.insert_or_assign(le16(g, 0), b);
     return {};
   }
 
   biffGenel genel_;
   std::vector<std::uint16_t> xfBicimleri_;
-  std::set<std::uint16_t> ozelTarih_;
+  // The custom format ids whose code shows a date or a percentage.
+  std::map<std::uint16_t, sayiBicimi> ozelBicimler_;
   std::vector<std::string_view> sst_;
   bool sstAcik_ = false;
 };

@@ -96,8 +96,8 @@ struct biffGenel {
   bool tarih1904 = false;
   std::vector<biffSayfa> sayfalar;
   std::vector<std::string> ortak;
-  // Per XF, whether its number format shows a date.
-  std::vector<bool> tarihXf;
+  // Per XF, what its number format makes of a number.
+  std::vector<sayiBicimi> xfBicimi;
 };
 
 // The globals substream, from the first record of the workbook stream to its EOF.

@@ -1,4 +1,5 @@
 #include <bit>
+#include <cmath>
 #include <map>
 
 #include "tablo/bayt_ic.h"
@@ -25,8 +26,9 @@ struct deger {
 };
 
 deger sayiDegeri(double v, std::uint16_t xf, const biffGenel& genel) {
-  if (xf < genel.tarihXf.size() && genel.tarihXf[xf])
-    return {ExcelTarihi(genel.tarih1904, v), false, true};
+  const sayiBicimi bicim = xf < genel.xfBicimi.size() ? genel.xfBicimi[xf] : sayiBicimi::sayi;
+  if (bicim == sayiBicimi::tarih) return {ExcelTarihi(genel.tarih1904, v), false, true};
+  if (bicim == sayiBicimi::yuzde && std::isfinite(v)) return {yuzdeMetni(v), false, false};
   return {temel::KisaMetin(v), true, false};
 }
 

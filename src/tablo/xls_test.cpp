@@ -222,6 +222,40 @@ TEST(Xls, CellValues) {
   }
 }
 
+// As in a workbook of the newer format: the percentage the user sees, decimal comma.
+TEST(Xls, PercentageCellsReadAsTheirPercentage) {
+  // XF 0 General, XF 1 built-in 10 "0.00%", XF 2 custom "0.0%", XF 3 built-in 9 "0%",
+  // XF 4 a quoted "%".
+  const std::string xfler =
+      bicim(164, "0.0%") + bicim(165, "0\"%\"") + xf(0) + xf(10) + xf(164) + xf(9) + xf(165);
+  struct durum {
+    std::string ad;
+    std::string hucre;
+    std::string metin;
+    bool sayi;
+  };
+  const durum durumlar[] = {
+      {"NUMBER under 0.00%", sayi(1, 1, 0.125, 1), "12,5", false},
+      {"NUMBER under a custom 0.0%", sayi(1, 1, 0.085, 2), "8,5", false},
+      {"NUMBER under 0%", sayi(1, 1, 0.2, 3), "20", false},
+      {"RK in hundredths under 0%", rk(1, 1, rkTam(20, true), 3), "20", false},
+      {"MULRK", mulrk(1, 1, {{2, rkKayan(0.5, false)}}), "50", false},
+      {"formula number", formulSayi(1, 1, 0.0125, 2), "1,25", false},
+      {"General", sayi(1, 1, 0.125, 0), "0.125", true},
+      {"quoted %", sayi(1, 1, 0.125, 4), "0.125", true},
+  };
+  for (const durum& d : durumlar) {
+    SCOPED_TRACE(d.ad);
+    auto t = oku(
+        tekSayfa(etiket(0, 0, "Ad") + etiket(0, 1, "Değer") + etiket(1, 0, "x") + d.hucre, xfler));
+    ASSERT_TRUE(t) << t.error().Metin();
+    ASSERT_EQ(t->Satirlar.size(), 1u);
+    EXPECT_EQ(t->Satirlar[0][1], d.metin);
+    EXPECT_EQ(t->SayiMi(0, 1), d.sayi);
+    EXPECT_FALSE(t->TarihMi(0, 1));
+  }
+}
+
 TEST(Xls, GridKeepsSheetRowNumbersAndFillsGaps) {
   // Rows written out of order; a MULRK for B to D of row 3 leaves A3 blank.
   auto t = oku(

@@ -224,8 +224,11 @@ TEST(XlsxHata, ZipKutuphanesininHatalariPrograminSozleriyle) {
       {ZIP_ER_ENCRNOTSUPP, "girdi parola korumalı"},
       {ZIP_ER_NOPASSWD, "girdi parola korumalı"},
       {ZIP_ER_WRONGPASSWD, "girdi parola korumalı"},
-      // A code without words of the program's own keeps the library's text.
-      {ZIP_ER_NOZIP, "Not a zip archive"},
+      {ZIP_ER_NOZIP, "ZIP arşivi değil"},
+      {ZIP_ER_MULTIDISK, "birden çok parçaya bölünmüş arşivler okunamaz"},
+      {ZIP_ER_READ, "okuma hatası"},
+      {ZIP_ER_INTERNAL, "arşiv kütüphanesinde iç hata"},
+      {ZIP_ER_CANCELLED, "işlem iptal edildi"},
   };
   for (const auto& [kod, metin] : kodlar) {
     zip_error_t hata;
@@ -233,6 +236,23 @@ TEST(XlsxHata, ZipKutuphanesininHatalariPrograminSozleriyle) {
     EXPECT_EQ(zipHataMetni(&hata), metin) << kod;
     zip_error_fini(&hata);
   }
+}
+
+// No code of the library reaches the user in the library's English, not even one that a
+// later library adds.
+TEST(XlsxHata, HerZipKoduTurkce) {
+  for (int kod = ZIP_ER_OK; kod <= ZIP_ER_CANCELLED; ++kod) {
+    zip_error_t hata;
+    zip_error_init_with_code(&hata, kod);
+    const std::string metin = zipHataMetni(&hata);
+    EXPECT_NE(metin, zip_error_strerror(&hata)) << kod;
+    EXPECT_FALSE(metin.empty()) << kod;
+    zip_error_fini(&hata);
+  }
+  zip_error_t hata;
+  zip_error_init_with_code(&hata, ZIP_ER_CANCELLED + 1);
+  EXPECT_EQ(zipHataMetni(&hata), "arşiv kütüphanesinin 33 numaralı hatası");
+  zip_error_fini(&hata);
 }
 
 TEST(XlsxHata, SayfaSecimi) {

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <cstddef>
 #include <string>
 
@@ -50,13 +51,21 @@ temel::HataVeya<hucreGorunumu> hucreDegeri(std::string_view tur, std::string_vie
   }
   if (deger.empty()) return hucreGorunumu{};
   const auto stilNo = temel::TamSayiOku(stil);
-  if (stilNo && dizinde(*stilNo, baglam.tarihStilleri.size()) &&
-      baglam.tarihStilleri[static_cast<std::size_t>(*stilNo)])
+  const sayiBicimi bicim = stilNo && dizinde(*stilNo, baglam.tarihStilleri.size())
+                               ? baglam.tarihStilleri[static_cast<std::size_t>(*stilNo)]
+                               : sayiBicimi::sayi;
+  if (bicim == sayiBicimi::tarih)
     if (const auto seri = temel::OndalikOku(deger)) {
       yapilan = ExcelTarihi(baglam.tarih1904, *seri);
       return hucreGorunumu{yapilan, false, true};
     }
-  // Only a date format changes a number: every other one leaves the stored value.
+  // A percentage is read as the user sees it, a text like a typed rate.
+  if (bicim == sayiBicimi::yuzde)
+    if (const auto sayi = temel::OndalikOku(deger); sayi && std::isfinite(*sayi)) {
+      yapilan = yuzdeMetni(*sayi);
+      return hucreGorunumu{yapilan, false, false};
+    }
+  // Every other format leaves the stored value.
   return hucreGorunumu{deger, true, false};
 }
 

@@ -102,6 +102,52 @@ TEST(XlsxHucre, TuruneVeBicimineGoreOkunur) {
   for (const ornek& o : ornekler) EXPECT_EQ(ilkHucre(tekHucre(o.hucre)), o.beklenen) << o.hucre;
 }
 
+// A number under a percentage format reads as the percentage the user sees, with a
+// decimal comma as every rate reader takes it; the stored value's float noise goes.
+TEST(XlsxHucre, YuzdeBicimindekiSayiGorulenYuzdedir) {
+  Kitap kitap = tekHucre("");
+  // Cell formats: 0 General, 1 built-in 9 "0%", 2 built-in 10 "0.00%", 3 custom "0.0%",
+  // 4 a quoted "%", 5 an escaped "%", 6 a "%" among format words, 7 a date beside "%".
+  kitap.stiller = deneme::StilXml({{164, "0.0%"},
+                                   {165, "0.0\"%\""},
+                                   {166, "0.0\\%"},
+                                   {167, "[Red][<0]-0.0%;0.0%"},
+                                   {168, "dd.mm.yyyy %"}},
+                                  {0, 9, 10, 164, 165, 166, 167, 168});
+  struct ornek {
+    std::string deger;
+    std::string stil;
+    okunanHucre beklenen;
+  };
+  const ornek ornekler[] = {
+      {"0.125", "3", {"12,5"}},
+      {"0.2", "2", {"20"}},
+      {"0.2", "1", {"20"}},
+      {"8.5000000000000006E-2", "3", {"8,5"}},
+      {"0.12345", "3", {"12,3450"}},
+      {"1.5E-3", "2", {"0,15"}},
+      {"1", "3", {"100"}},
+      {"12.5", "3", {"1250"}},
+      {"0", "3", {"0"}},
+      {"-0.05", "6", {"-5"}},
+      {"0.125", "6", {"12,5"}},
+      // A "%" that is only shown changes nothing.
+      {"0.125", "4", {"0.125", true}},
+      {"0.125", "5", {"0.125", true}},
+      // Other number cells keep today's reading.
+      {"0.125", "0", {"0.125", true}},
+      {"45292", "7", {"2024-01-01", false, true}},
+      {"yüzde", "3", {"yüzde", true}},
+  };
+  for (const ornek& o : ornekler) {
+    kitap.sayfalar[0].veri =
+        Satir(1, deneme::MetinHucresi("A1", "Değer") + deneme::MetinHucresi("B1", "Not")) +
+        Satir(2, DegerHucresi("A2", o.deger, "s=\"" + o.stil + "\"") +
+                     deneme::MetinHucresi("B2", "not"));
+    EXPECT_EQ(ilkHucre(kitap), o.beklenen) << o.deger << " s=" << o.stil;
+  }
+}
+
 TEST(XlsxHucre, OkunamayanBicimlerdeTarihYoktur) {
   const std::optional<std::string> stiller[] = {
       std::nullopt,

@@ -59,12 +59,13 @@ class metinListesi {
 // What every cell of a workbook is read against.
 struct hucreBaglami {
   const metinListesi& ortakMetinler;
-  const std::vector<bool>& tarihStilleri;
+  const std::vector<sayiBicimi>& tarihStilleri;
   bool tarih1904 = false;
 };
 
 temel::HataVeya<metinListesi> ortakMetinler(xlsxParcalari& parcalar);
-temel::HataVeya<std::vector<bool>> tarihStilleri(xlsxParcalari& parcalar);
+// What each cell format makes of a number: a date, a percentage or the number itself.
+temel::HataVeya<std::vector<sayiBicimi>> tarihStilleri(xlsxParcalari& parcalar);
 temel::HataVeya<sayfaListesi> sayfaYollari(xlsxParcalari& parcalar);
 
 // A stored cell of a sheet in 8 bytes: where its text lies (an offset in the shared

@@ -30,7 +30,8 @@ temel::HataVeya<xlsxKitabi> kitapOku(std::string_view icerik, std::string_view i
   // The cells point into the shared strings, which therefore stay in one place.
   auto ortak = std::make_unique<const metinListesi>(std::move(ortakOkunan));
   // Without readable styles the workbook still reads; its dates stay serial numbers.
-  const std::vector<bool> stiller = tarihStilleri(*parcalar).value_or(std::vector<bool>());
+  const std::vector<sayiBicimi> stiller =
+      tarihStilleri(*parcalar).value_or(std::vector<sayiBicimi>());
   TEMEL_ATA(auto liste, sayfaYollari(*parcalar));
   const hucreBaglami baglam{*ortak, stiller, liste.tarih1904};
 

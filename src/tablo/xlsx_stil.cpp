@@ -13,11 +13,6 @@ namespace {
 
 constexpr std::string_view kStilParcasi = "xl/styles.xml";
 
-// The built-in number formats that show a date or a time of day.
-bool yerlesikTarih(std::int64_t bicim) {
-  return (bicim >= 14 && bicim <= 22) || (bicim >= 45 && bicim <= 47);
-}
-
 // A whole-number attribute: missing or empty reads as 0, white space around is allowed.
 temel::HataVeya<std::int64_t> tamSayiNiteligi(const xmlNitelikleri& nitelikler,
                                               std::string_view ad) {
@@ -29,14 +24,14 @@ temel::HataVeya<std::int64_t> tamSayiNiteligi(const xmlNitelikleri& nitelikler,
 
 }  // namespace
 
-temel::HataVeya<std::vector<bool>> tarihStilleri(xlsxParcalari& parcalar) {
+temel::HataVeya<std::vector<sayiBicimi>> tarihStilleri(xlsxParcalari& parcalar) {
   const auto parca = parcalar.Bul(kStilParcasi);
-  if (!parca) return std::vector<bool>();
+  if (!parca) return std::vector<sayiBicimi>();
 
   enum class bolum { yok, bicimler, hucreBicimleri };
   bolum icinde = bolum::yok;
   int derinlik = 0;
-  std::map<std::int64_t, bool> ozelBicimler;
+  std::map<std::int64_t, sayiBicimi> ozelBicimler;
   std::vector<std::int64_t> hucreBicimleri;
 
   auto basla = [&](std::string_view ad, const xmlNitelikleri& nitelikler) -> temel::Durum {
@@ -48,7 +43,7 @@ temel::HataVeya<std::vector<bool>> tarihStilleri(xlsxParcalari& parcalar) {
     } else if (derinlik == 3 && icinde == bolum::bicimler && ad == "numFmt") {
       TEMEL_ATA(const auto id, tamSayiNiteligi(nitelikler, "numFmtId"));
       // A later format with the same id replaces an earlier one.
-      ozelBicimler.insert_or_assign(id, tarihKodu(nitelikler.Bul("formatCode").value_or("")));
+      ozelBicimler.insert_or_assign(id, kodBicimi(nitelikler.Bul("formatCode").value_or("")));
     } else if (derinlik == 3 && icinde == bolum::hucreBicimleri && ad == "xf") {
       TEMEL_ATA(const auto id, tamSayiNiteligi(nitelikler, "numFmtId"));
       hucreBicimleri.push_back(id);
@@ -63,13 +58,13 @@ temel::HataVeya<std::vector<bool>> tarihStilleri(xlsxParcalari& parcalar) {
   if (auto durum = parcalar.Coz(*parca, {.basla = basla, .bitir = bitir}); !durum)
     return std::unexpected(std::move(durum.error().hata));
 
-  std::vector<bool> tarihMi;
-  tarihMi.reserve(hucreBicimleri.size());
+  std::vector<sayiBicimi> bicimler;
+  bicimler.reserve(hucreBicimleri.size());
   for (const std::int64_t bicim : hucreBicimleri) {
     const auto ozel = ozelBicimler.find(bicim);
-    tarihMi.push_back(ozel != ozelBicimler.end() ? ozel->second : yerlesikTarih(bicim));
+    bicimler.push_back(ozel != ozelBicimler.end() ? ozel->second : yerlesikBicim(bicim));
   }
-  return tarihMi;
+  return bicimler;
 }
 
 }  // namespace tablo

@@ -1,33 +1,82 @@
 #include <utility>
 
+#include "tablo/tablo.h"
 #include "tablo/zip_arsivi_ic.h"
 #include "temel/bicim.h"
 
 namespace tablo {
 
-std::string zipHataMetni(zip_error_t* hata) {
-  switch (zip_error_code_zip(hata)) {
+std::string ZipHataMetni(int kod) {
+  switch (kod) {
+    case ZIP_ER_OK:
+      return "bilinmeyen bir hata";
+    case ZIP_ER_MULTIDISK:
+      return "birden çok parçaya bölünmüş arşivler okunamaz";
+    case ZIP_ER_RENAME:
+      return "geçici dosyanın adı değiştirilemedi";
+    case ZIP_ER_CLOSE:
+      return "arşiv kapatılamadı";
+    case ZIP_ER_SEEK:
+      return "arşivde konum değiştirilemedi";
+    case ZIP_ER_READ:
+      return "okuma hatası";
+    case ZIP_ER_WRITE:
+      return "yazma hatası";
     case ZIP_ER_CRC:
       return "sağlama değeri (CRC) tutmuyor";
+    case ZIP_ER_ZIPCLOSED:
+      return "arşiv kapatılmış";
+    case ZIP_ER_NOENT:
+      return "böyle bir girdi yok";
+    case ZIP_ER_EXISTS:
+      return "aynı adda bir girdi zaten var";
+    case ZIP_ER_OPEN:
+      return "dosya açılamadı";
+    case ZIP_ER_TMPOPEN:
+      return "geçici dosya oluşturulamadı";
     case ZIP_ER_ZLIB:
     case ZIP_ER_COMPRESSED_DATA:
       return "sıkıştırılmış veri açılamıyor";
-    case ZIP_ER_EOF:
-      return "veri yarıda bitiyor";
-    case ZIP_ER_INCONS:
-      return "arşivin kayıtları birbirini tutmuyor";
     case ZIP_ER_MEMORY:
       return "bellek yetmedi";
+    case ZIP_ER_CHANGED:
+      return "girdi değiştirilmiş";
     case ZIP_ER_COMPNOTSUPP:
       return "desteklenmeyen sıkıştırma yöntemi";
+    case ZIP_ER_EOF:
+      return "veri yarıda bitiyor";
+    case ZIP_ER_INVAL:
+      return "geçersiz değer";
+    case ZIP_ER_NOZIP:
+      return "ZIP arşivi değil";
+    case ZIP_ER_INTERNAL:
+      return "arşiv kütüphanesinde iç hata";
+    case ZIP_ER_INCONS:
+      return "arşivin kayıtları birbirini tutmuyor";
+    case ZIP_ER_REMOVE:
+      return "dosya silinemedi";
+    case ZIP_ER_DELETED:
+      return "girdi silinmiş";
     case ZIP_ER_ENCRNOTSUPP:
     case ZIP_ER_NOPASSWD:
     case ZIP_ER_WRONGPASSWD:
       return "girdi parola korumalı";
+    case ZIP_ER_RDONLY:
+      return "arşiv yalnız okunabilir";
+    case ZIP_ER_OPNOTSUPP:
+      return "işlem desteklenmiyor";
+    case ZIP_ER_INUSE:
+      return "arşiv hâlâ kullanımda";
+    case ZIP_ER_TELL:
+      return "konum okunamadı";
+    case ZIP_ER_CANCELLED:
+      return "işlem iptal edildi";
     default:
-      return zip_error_strerror(hata);
+      return temel::Bicimle("arşiv kütüphanesinin %d numaralı hatası", kod);
   }
 }
+
+std::string zipHataMetni(zip_error_t* hata) { return ZipHataMetni(zip_error_code_zip(hata)); }
 
 std::optional<zipArsivi> zipArsivi::Ac(std::string_view baytlar) {
   // libzip takes no bytes as an empty archive, but an archive has at least its

@@ -13,8 +13,7 @@
 
 namespace tablo {
 
-// The archive library's error in the program's own words; a code without them keeps
-// the library's text.
+// The archive library's error in the program's own words (`ZipHataMetni`).
 std::string zipHataMetni(zip_error_t* hata);
 
 // The decompressed bytes of one archive entry, read front to back. Closed when it goes.

@@ -55,10 +55,11 @@ TEST(Kapsam, RealStatementsGiveTheirFirstAndLastRowDates) {
   EXPECT_EQ(*pazar, (Gunler{gun(2026, 10, 1), gun(2026, 10, 30), gun(2026, 10, 1),
                             gun(2026, 10, 30), true}));
 
-  // The opening balance line dates the start of the statement.
+  // The opening balance line of 1 October is no movement: the first movement dates the
+  // start of the statement.
   const auto banka = Kapsam(TurBanka, std::nullopt, ornekDosya(TurBanka, "banka_ekim.csv"));
   ASSERT_TRUE(banka.has_value());
-  EXPECT_EQ(*banka, (Gunler{gun(2026, 10, 1), gun(2026, 10, 30), {}, {}, false}));
+  EXPECT_EQ(*banka, (Gunler{gun(2026, 10, 2), gun(2026, 10, 30), {}, {}, false}));
 }
 
 TEST(Kapsam, SalesDatesComeOnlyFromSaleAndReturnRows) {

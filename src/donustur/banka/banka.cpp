@@ -56,7 +56,7 @@ class ikinciGecis {
 
 void ikinciGecis::satir(std::size_t i) {
   if (devam_.yalnizAciklama[i] || !banka_.hareketSatiri(i)) return;
-  if (dosya_.baslikTekrari(i)) {
+  if (dosya_.baslikTekrari(i) || dosya_.bakiyeSatiri(i)) {
     ++atlanan_;
     return;
   }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "donustur/banka/banka_test.h"
@@ -160,6 +161,66 @@ TEST(Banka, AFileWithoutADateStillHasItsScope) {
   EXPECT_EQ(sonuc.Uyarilar,
             Metinler{okunamadi("tarihsiz.csv", 2, "satır 2: tarih okunamadı: \"bilinmiyor\"")});
   EXPECT_EQ(sonuc.Dikkat, Metinler{"tarihsiz.csv dosyasında okunabilen banka hareketi yok."});
+}
+
+// A dated row that only states the balance brought or carried forward is no movement:
+// it neither widens the file's dates nor becomes an incoming payment. A fee or a
+// transfer whose description merely holds such a word stays a movement.
+TEST(Banka, BalanceRowsAreNeitherMovementsNorScope) {
+  const std::vector<std::pair<std::string, bool>> aciklamalar{
+      {"DEVİR", true},
+      {"Devir", true},
+      {"Devir Bakiyesi", true},
+      {"DEVİR BAKİYESİ:", true},
+      {"ÖNCEKİ BAKİYE", true},
+      {"Önceki Gün Bakiyesi", true},
+      {"Devreden Bakiye", true},
+      {"Açılış Bakiyesi", true},
+      {"Kapanış Bakiyesi", true},
+      {"Dönem Sonu Bakiyesi 30.11.2026", true},
+      {"Nakli Yekün", true},
+      {"Bakiye", true},
+      {"Opening Balance", true},
+      {"Balance carried forward", true},
+      {"Hesap devir ücreti", false},
+      {"DEVİR ÜCRETİ", false},
+      {"EFT DEVİR", false},
+      {"Bakiye transferi", false},
+      {"Hesaba devir 31.10.2026", false},
+      {"HAVALE", false},
+  };
+  for (const auto& [aciklama, bakiye] : aciklamalar) {
+    Dosya dosya = testDosyasi({"Tarih", "Açıklama", "Tutar"},
+                              {{"31.10.2026", aciklama, "12.500,00"}}, kTutarSutunu);
+    Sonuc sonuc;
+    Banka(sonuc, VarsayilanTaraflar(), dosya);
+    EXPECT_EQ(sonuc.BankaHareket, bakiye ? 0 : 1) << aciklama;
+    EXPECT_EQ(sonuc.BankaTanimsiz.size(), bakiye ? 0u : 1u) << aciklama;
+    EXPECT_EQ(sonuc.BankaSon.SifirMi(), bakiye) << aciklama;
+  }
+}
+
+TEST(Banka, AMonthStatementOpeningWithTheBalanceCoversTheMonth) {
+  const std::string ad = "devir.csv";
+  const Sonuc sonuc = bankaCevir(ad);
+  EXPECT_EQ(sonuc.Kapsam, (std::vector<DosyaKapsami>{{ad, "banka", "", testGunu(2026, 11, 1),
+                                                      testGunu(2026, 11, 28), 4}}));
+  EXPECT_EQ(sonuc.BankaHareket, 4);
+  EXPECT_EQ(sonuc.BankaSon, testGunu(2026, 11, 28));
+  EXPECT_EQ(sonuc.Banka,
+            (Hareketler{hareket("", "trendyol", "TRENDYOL ODEME", 100000, 11, 1, ad, 3)}));
+  EXPECT_EQ(sonuc.BankaTanimsiz,
+            (Hareketler{tanimsiz(30000, 11, 10, ad, 5), tanimsiz(5000, 11, 28, ad, 8)}));
+  EXPECT_EQ(sonuc.BankaDiger, 3);
+  EXPECT_EQ(sonuc.Uyarilar,
+            Metinler{"devir.csv: 4 toplam, devir, sayfa ya da tekrar eden başlık satırı atlandı"});
+
+  const Sonuc yalniz = bankaCevir("yalniz_devir.csv");
+  EXPECT_EQ(yalniz.Kapsam,
+            (std::vector<DosyaKapsami>{{"yalniz_devir.csv", "banka", "", {}, {}, 0}}));
+  EXPECT_EQ(yalniz.BankaHareket, 0);
+  EXPECT_TRUE(yalniz.BankaTanimsiz.empty());
+  EXPECT_EQ(yalniz.Dikkat, Metinler{"yalniz_devir.csv dosyasında okunabilen banka hareketi yok."});
 }
 
 TEST(Banka, AddsUpOverTheFilesOfARun) {

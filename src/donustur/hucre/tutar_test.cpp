@@ -93,7 +93,7 @@ TEST(Kurus, ReadsStatementAmounts) {
        R"(tutar okunamadı: "12\xff,50" (ondalık işareti virgül (1.234,56) sayıldı))"},
       // Rounding sees the plain decimal text, not the cell.
       {"1.000.000.000.000.000.000.000.000.000.000,5", "",
-       R"(tutar çok uzun: "1000000000000000000000000000000.…")"},
+       R"(tutar çok büyük: "1000000000000000000000000000000.…" (bir satırda en çok 1.000.000.000.000,00 TL okunur))"},
   };
   for (const auto& d : durumlar)
     EXPECT_EQ(tutarSonucu(Kurus(d.metin, d.ondalik)), d.beklenen)
@@ -107,7 +107,8 @@ TEST(Kurus, TooLargeRefusalCarriesItsKind) {
            {"-1.000.000.000.000,01", true},
            {"12.345.6", false},
            {"12 EUR", false},
-           {"1.000.000.000.000.000.000.000.000.000.000,5", false},  // too long to look at
+           {"1.000.000.000.000.000.000.000.000.000.000,5", true},
+           {"0000000000000000000000000000000001", false},  // too long to look at
        }) {
     const auto kurus = Kurus(metin, ",");
     ASSERT_FALSE(kurus) << metin;
@@ -139,10 +140,52 @@ TEST(SayiKurus, ReadsNumberCellsExactly) {
       {".", R"(tutar okunamadı: ".")"},
       {"", R"(tutar okunamadı: "")"},
       {"123456789012345678901234567890123",
-       R"(tutar çok uzun: "12345678901234567890123456789012…")"},
+       R"(tutar çok büyük: "12345678901234567890123456789012…" (bir satırda en çok 1.000.000.000.000,00 TL okunur))"},
   };
   for (const auto& [metin, beklenen] : durumlar)
     EXPECT_EQ(tutarSonucu(SayiKurus(metin)), beklenen) << metin;
+}
+
+// An amount past the limit is too large however many digits it has; only a text whose
+// size tells nothing of its value is too long to look at.
+TEST(Kurus, AmountsOfManyDigitsAreTooLarge) {
+  const std::string buyuk = " (bir satırda en çok 1.000.000.000.000,00 TL okunur)";
+  const std::string otuzIki = "10000000000000000000000000000000";
+  const std::vector<KurusDurumu> durumlar{
+      // 32 bytes in decimal-point form are still read.
+      {"1000000000000000000000000000000", "",
+       R"(tutar çok büyük: "1000000000000000000000000000000")" + buyuk},
+      {"100000000000000000000000000000,0", ",",
+       R"(tutar çok büyük: "100000000000000000000000000000.0")" + buyuk},
+      // 33 digits without kuruş, 30 whole digits with kuruş, grouped or not, with TL.
+      {"100000000000000000000000000000000", "", "tutar çok büyük: \"" + otuzIki + "…\"" + buyuk},
+      {"-100000000000000000000000000000000", "", "tutar çok büyük: \"" + otuzIki + "…\"" + buyuk},
+      {"100.000.000.000.000.000.000.000.000.000.000", ",",
+       "tutar çok büyük: \"" + otuzIki + "…\"" + buyuk},
+      {"100.000.000.000.000.000.000.000.000.000.000 TL", "",
+       "tutar çok büyük: \"" + otuzIki + "…\"" + buyuk},
+      {"100000000000000000000000000000,00", ",",
+       R"(tutar çok büyük: "100000000000000000000000000000.0…")" + buyuk},
+      {"100,000,000,000,000,000,000,000,000,000.50", ".",
+       R"(tutar çok büyük: "100000000000000000000000000000.5…")" + buyuk},
+      {"(100.000.000.000.000.000.000.000.000.000,00) TL", ",",
+       R"(tutar çok büyük: "100000000000000000000000000000.0…")" + buyuk},
+      // Long only through zeros or decimals: nothing said about the size.
+      {"0000000000000000000000000000000001", ".",
+       R"(tutar çok uzun: "00000000000000000000000000000000…")"},
+      {"0,000000000000000000000000000000001", ",",
+       R"(tutar çok uzun: "0.000000000000000000000000000000…")"},
+      {"1.000.000.000.000,000000000000000000001", ",",
+       R"(tutar çok uzun: "1000000000000.000000000000000000…")"},
+  };
+  for (const auto& d : durumlar) {
+    const auto kurus = Kurus(d.metin, d.ondalik);
+    EXPECT_EQ(sonuc(kurus), d.beklenen) << d.metin;
+    if (!kurus) {
+      EXPECT_EQ(kurus.error().Mi(TutarCokBuyuk), d.beklenen.starts_with("tutar çok büyük"))
+          << d.metin;
+    }
+  }
 }
 
 TEST(OndalikTahmini, VotesOfTheColumn) {

@@ -92,12 +92,38 @@ std::optional<std::uint64_t> enCok(const mpz_class& z, std::uint64_t sinir) {
   return deger;
 }
 
+// Whole digits beyond these, leading zeros aside, make an amount too large whatever
+// follows them.
+constexpr std::size_t kEnCokTamHane = [] {
+  std::size_t hane = 0;
+  for (std::int64_t tam = kEnBuyukKurus / 100; tam > 0; tam /= 10) ++hane;
+  return hane;
+}();
+
+// A text too long to look at may still be a plain decimal number whose whole part alone
+// says that it is past the limit.
+bool tamKismiSinirOtesi(std::string_view metin) {
+  if (metin.find_first_of("eE") != std::string_view::npos) return false;
+  const std::optional<Ondalik> o = ondalikOku(metin);
+  if (!o) return false;
+  const std::size_t bas = std::min(o->tam.find_first_not_of('0'), o->tam.size());
+  return o->tam.size() - bas > kEnCokTamHane;
+}
+
+temel::Hata cokBuyuk(std::string_view gosterilen) {
+  return temel::Hata(temel::Bicimle("tutar çok büyük: %q (bir satırda en çok %s TL okunur)",
+                                    gosterilen, TL(kEnBuyukKurus)),
+                     TutarCokBuyuk);
+}
+
 }  // namespace
 
 temel::HataVeya<std::int64_t> yuvarla(std::string_view metin) {
-  if (metin.size() > kEnUzun)
-    return std::unexpected(
-        temel::Hataf("tutar çok uzun: %q", std::string(metin.substr(0, kEnUzun)) + "…"));
+  if (metin.size() > kEnUzun) {
+    const std::string bas = std::string(metin.substr(0, kEnUzun)) + "…";
+    if (tamKismiSinirOtesi(metin)) return std::unexpected(cokBuyuk(bas));
+    return std::unexpected(temel::Hataf("tutar çok uzun: %q", bas));
+  }
   if (!usUygun(metin))
     return std::unexpected(temel::Hataf("tutar çok büyük ya da okunamadı: %q", metin));
   const std::optional<Ondalik> o = ondalikOku(metin);
@@ -118,11 +144,7 @@ temel::HataVeya<std::int64_t> yuvarla(std::string_view metin) {
   }
   const std::optional<std::uint64_t> buyukluk =
       enCok(bolum, static_cast<std::uint64_t>(kEnBuyukKurus));
-  if (!buyukluk)
-    return std::unexpected(
-        temel::Hata(temel::Bicimle("tutar çok büyük: %q (bir satırda en çok %s TL okunur)", metin,
-                                   TL(kEnBuyukKurus)),
-                    TutarCokBuyuk));
+  if (!buyukluk) return std::unexpected(cokBuyuk(metin));
   const auto kurus = static_cast<std::int64_t>(*buyukluk);
   return o->eksi ? -kurus : kurus;
 }

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "arayuz/gezinti_ic.h"
+#include "arayuz/html.h"
+
+// The pages and the blocks they share. Each writes into the page writer; a value of the
+// page data enters escaped, markup only as fixed text. A key a caller did not set is
+// empty or false.
+namespace arayuz::sablon {
+
+// The version shown on pages and in notes.
+std::string_view surum();
+
+// The keys of every page: those the renderer sets and those the shared blocks read.
+struct Cerceve {
+  std::string Kok;  // "/" + token + "/"; every link and form starts with it
+  bool OrnekAjans = false;
+  bool Dosya = false;  // a page kept as a file: no script, links home, theme or close
+  std::string Burasi;  // the page's address as the browser sees it
+  std::string SayfaAdi;
+  std::optional<yolIzi> Iz;
+  bool Kapandi = false;
+};
+
+// A hidden form field.
+void gizliAlan(HtmlYazici& w, std::string_view ad, std::string_view deger);
+// An option of a select, selected when its value is the selected one.
+void secim(HtmlYazici& w, std::string_view deger, std::string_view ad, std::string_view secili);
+
+// Head, header, sample banner and breadcrumb; opens the main area.
+void bas(HtmlYazici& w, const Cerceve& c);
+// Closes the main area; the footer with the close button.
+void son(HtmlYazici& w, const Cerceve& c);
+void iz(HtmlYazici& w, const Cerceve& c);
+void izIci(HtmlYazici& w, const Cerceve& c);
+void ayGecisi(HtmlYazici& w, const Cerceve& c);
+// The steps of the single-month road, `adim` 1 to 3 the current one.
+void adimlar(HtmlYazici& w, int adim);
+void temaDugmesi(HtmlYazici& w, const Cerceve& c);
+// A 20 × 20 line icon; an unknown key gives an empty one.
+void simge(HtmlYazici& w, std::string_view anahtar);
+void aySayfalari(HtmlYazici& w, const gezintiVerisi& g);
+void isKartlari(HtmlYazici& w, const isKartlariVerisi& v);
+
+struct AnaVerisi {
+  std::string Hata;
+  bool PanoyaDon = false;
+  bool DosyaYeniden = false;
+  std::string Tani;
+  std::string PazaryeriTaraf;
+  std::string OdemeTaraf;
+  std::string Klasor;  // the remembered working folder
+  std::string Varsayilan;
+  bool VarsayilanVar = false;  // the suggested folder is a working folder already
+  bool OlusturSecili = false;
+};
+void ana(HtmlYazici& w, const Cerceve& c, const AnaVerisi& v);
+
+// The status page of a folder month.
+struct DurumVerisi {
+  std::string Baslik;
+  std::string Mesaj;
+  std::string Ek;
+  std::string Yol;
+  bool Yeniden = false;
+  std::string Klasor;
+  std::string Musteri;
+  std::string Ay;
+};
+void durum(HtmlYazici& w, const Cerceve& c, const DurumVerisi& v);
+
+// The fixed page of an address without the token: no script, link or form.
+void jetonsuz(HtmlYazici& w);
+
+// The closing page; the caller sets Kapandi.
+void kapandi(HtmlYazici& w, const Cerceve& c);
+
+}  // namespace arayuz::sablon

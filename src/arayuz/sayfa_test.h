@@ -1,0 +1,67 @@
+#pragma once
+
+#include <gumbo.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A page parsed as a browser would, for tests that read back elements, attributes and
+// texts instead of searching the markup.
+namespace arayuz::deneme {
+
+class AyrikSayfa {
+ public:
+  explicit AyrikSayfa(const std::string& html) : cikti_(gumbo_parse(html.c_str())) {}
+  ~AyrikSayfa() { gumbo_destroy_output(&kGumboDefaultOptions, cikti_); }
+  AyrikSayfa(const AyrikSayfa&) = delete;
+  AyrikSayfa& operator=(const AyrikSayfa&) = delete;
+
+  const GumboNode* Kok() const { return cikti_->root; }
+
+  // Every element of the tag below `ust` (the whole page without one), in page order.
+  std::vector<const GumboNode*> Hepsi(GumboTag etiket, const GumboNode* ust = nullptr) const {
+    std::vector<const GumboNode*> bulunan;
+    topla(ust == nullptr ? Kok() : ust, etiket, bulunan);
+    return bulunan;
+  }
+  // The elements of the tag whose class list holds the class.
+  std::vector<const GumboNode*> Sinifli(GumboTag etiket, std::string_view sinif,
+                                        const GumboNode* ust = nullptr) const {
+    std::vector<const GumboNode*> bulunan;
+    for (const GumboNode* d : Hepsi(etiket, ust))
+      if (SinifVar(d, sinif)) bulunan.push_back(d);
+    return bulunan;
+  }
+
+  // The attribute's value, "<yok>" when the element has none.
+  static std::string Nitelik(const GumboNode* d, const char* ad) {
+    const GumboAttribute* n = gumbo_get_attribute(&d->v.element.attributes, ad);
+    return n == nullptr ? "<yok>" : n->value;
+  }
+  static bool SinifVar(const GumboNode* d, std::string_view sinif) {
+    const std::string siniflar = " " + Nitelik(d, "class") + " ";
+    return siniflar.find(" " + std::string(sinif) + " ") != std::string::npos;
+  }
+  // All text inside the element, joined.
+  static std::string Metin(const GumboNode* d) {
+    if (d->type == GUMBO_NODE_TEXT || d->type == GUMBO_NODE_WHITESPACE) return d->v.text.text;
+    std::string s;
+    if (d->type == GUMBO_NODE_ELEMENT)
+      for (unsigned i = 0; i < d->v.element.children.length; ++i)
+        s += Metin(static_cast<const GumboNode*>(d->v.element.children.data[i]));
+    return s;
+  }
+
+ private:
+  static void topla(const GumboNode* d, GumboTag etiket, std::vector<const GumboNode*>& bulunan) {
+    if (d->type != GUMBO_NODE_ELEMENT) return;
+    if (d->v.element.tag == etiket) bulunan.push_back(d);
+    for (unsigned i = 0; i < d->v.element.children.length; ++i)
+      topla(static_cast<const GumboNode*>(d->v.element.children.data[i]), etiket, bulunan);
+  }
+
+  GumboOutput* cikti_;
+};
+
+}  // namespace arayuz::deneme

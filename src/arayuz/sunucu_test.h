@@ -1,0 +1,66 @@
+#pragma once
+
+#include <mutex>
+#include <string>
+
+#include "arayuz/kayitli_rapor_ic.h"
+#include "arayuz/oturum_ic.h"
+#include "arayuz/sablon/sablon_ic.h"
+#include "arayuz/sunucu.h"
+#include "arayuz/yazici_ic.h"
+
+namespace arayuz::deneme {
+
+// What the tests reach of the server beyond its public face: the state its pages keep,
+// the home-folder lookup they replace, and the steps they call directly.
+struct SunucuErisimi {
+  static void evKlasoru(Sunucu& s, Sunucu::KlasorBul bul) { s.evKlasoru = std::move(bul); }
+  static std::string klasor(Sunucu& s) {
+    std::lock_guard kilit(s.mu);
+    return s.klasor;
+  }
+  static void klasor(Sunucu& s, std::string yol) {
+    std::lock_guard kilit(s.mu);
+    s.klasor = std::move(yol);
+  }
+  static std::string klasorOf(Sunucu& s, const Istek& istek) { return s.klasorOf(istek); }
+  static std::shared_ptr<const oturum> oturumu(Sunucu& s) {
+    std::lock_guard kilit(s.mu);
+    return s.oturum;
+  }
+  static void oturumu(Sunucu& s, oturum o) {
+    std::lock_guard kilit(s.mu);
+    s.oturum = std::make_shared<const oturum>(std::move(o));
+  }
+  static std::mutex& yukleKilidi(Sunucu& s) { return s.yukleKilidi; }
+  // The stored reports, oldest first.
+  static std::vector<std::pair<std::string, std::shared_ptr<const kayitliRapor>>> raporlar(
+      Sunucu& s) {
+    std::lock_guard kilit(s.mu);
+    return {s.raporlar.begin(), s.raporlar.end()};
+  }
+  static std::string raporSakla(Sunucu& s, kayitliRapor r) { return s.raporSakla(std::move(r)); }
+  static void sutunlaraDon(Sunucu& s, Yazici& w, oturum o, std::string mesaj, std::string tani) {
+    s.sutunlaraDon(w, std::move(o), std::move(mesaj), std::move(tani));
+  }
+
+  static std::string kok(const Sunucu& s) { return s.kok(); }
+  static void goster(Sunucu& s, Yazici& w, const SayfaIslevi& sayfa, sablon::Cerceve c = {}) {
+    s.goster(w, sayfa, std::move(c));
+  }
+  static void anaGoster(Sunucu& s, Yazici& w, sablon::AnaVerisi veri) {
+    s.anaGoster(w, std::move(veri));
+  }
+  static void raporYok(Sunucu& s, Yazici& w) { s.raporYok(w); }
+  static Yazici yeniTampon(const Sunucu& s, const Istek& istek) { return s.yeniTampon(istek); }
+  static void postCevabi(Sunucu& s, Cevap& cevap, Yazici tampon) {
+    s.postCevabi(cevap, std::move(tampon));
+  }
+  static void kayitliSayfa(Sunucu& s, Yazici& w, std::string_view id) { s.kayitliSayfa(w, id); }
+  static void temaDegistir(Sunucu& s, Yazici& w, const Istek& istek) { s.temaDegistir(w, istek); }
+  static std::string donusYolu(const Sunucu& s, std::string_view metin) {
+    return s.donusYolu(metin);
+  }
+};
+
+}  // namespace arayuz::deneme

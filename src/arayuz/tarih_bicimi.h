@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "temel/hata.h"
+
+namespace arayuz {
+
+// The time layout ("02.01.2006 15:04") of a date pattern typed in Turkish letters
+// ("GG.AA.YYYY SS:DK"), in either letter case. A blank pattern gives the empty layout:
+// dates are then read automatically. A repeated element or a letter or digit that is
+// not part of an element is refused.
+temel::HataVeya<std::string> GoBicimi(std::string_view kalip);
+
+}  // namespace arayuz

@@ -1,0 +1,149 @@
+#include <array>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+
+#include "arayuz/sablon/sablon_ic.h"
+#include "arayuz/sunucu.h"
+#include "arayuz/yazici_ic.h"
+
+namespace arayuz {
+
+namespace {
+
+// How a row's method is compared: exactly, or not at all.
+enum class Yontem { Get, Post, GetPost, Hepsi };
+
+bool yontemUyar(Yontem y, std::string_view yontem) {
+  switch (y) {
+    case Yontem::Get:
+      return yontem == "GET";
+    case Yontem::Post:
+      return yontem == "POST";
+    case Yontem::GetPost:
+      return yontem == "GET" || yontem == "POST";
+    case Yontem::Hepsi:
+      return true;
+  }
+  return false;
+}
+
+constexpr auto kKapatmaGecikmesi = std::chrono::milliseconds(300);
+
+}  // namespace
+
+// One row of the route table. A row with a prefix matches paths that begin with it (and
+// end with the suffix when one is given); its handler gets the part between. Every other
+// row matches its path exactly and its handler gets the empty text.
+struct Sunucu::rota {
+  std::string_view yol;
+  bool onek = false;
+  std::string_view sonek;
+  Yontem yontem;
+  // False when the handler declined the request and the next rows are to be tried.
+  bool (*isle)(Sunucu& s, Yazici& w, const Istek& istek, std::string_view kalan);
+
+  // The part of the path the handler gets, or none when the row does not match.
+  std::optional<std::string_view> uyar(std::string_view rotaYolu,
+                                       std::string_view yontemAdi) const {
+    if (!yontemUyar(yontem, yontemAdi)) return std::nullopt;
+    if (!onek) return rotaYolu == yol ? std::optional<std::string_view>("") : std::nullopt;
+    if (!rotaYolu.starts_with(yol) || !rotaYolu.ends_with(sonek) ||
+        rotaYolu.size() < yol.size() + sonek.size())
+      return std::nullopt;
+    return rotaYolu.substr(yol.size(), rotaYolu.size() - yol.size() - sonek.size());
+  }
+};
+
+// The route table, tested top to bottom. Each page's row goes in at its place: the rows
+// under "rapor/" in particular are tried package first, then the sub pages, then the
+// report itself.
+std::span<const Sunucu::rota> Sunucu::rotalar() {
+  static constexpr std::array<rota, 10> kRotalar{{
+      {"", false, "", Yontem::Get,
+       [](Sunucu& s, Yazici& w, const Istek&, std::string_view) {
+         s.ana(w, "");
+         return true;
+       }},
+      {"sayfa/", true, "", Yontem::Get,
+       [](Sunucu& s, Yazici& w, const Istek&, std::string_view id) {
+         s.kayitliSayfa(w, id);
+         return true;
+       }},
+      {"yukle", false, "", Yontem::Post,
+       [](Sunucu& s, Yazici& w, const Istek& istek, std::string_view) {
+         s.yukle(w, istek);
+         return true;
+       }},
+      {"ornek", false, "", Yontem::Post,
+       [](Sunucu& s, Yazici& w, const Istek&, std::string_view) {
+         s.ornek(w);
+         return true;
+       }},
+      {"sutunlar", false, "", Yontem::Get,
+       [](Sunucu& s, Yazici& w, const Istek&, std::string_view) {
+         s.sutunlar(w);
+         return true;
+       }},
+      {"calistir", false, "", Yontem::Post,
+       [](Sunucu& s, Yazici& w, const Istek& istek, std::string_view) {
+         s.calistir(w, istek);
+         return true;
+       }},
+      {"tema", false, "", Yontem::Post,
+       [](Sunucu& s, Yazici& w, const Istek& istek, std::string_view) {
+         s.temaDegistir(w, istek);
+         return true;
+       }},
+      {"kapat", false, "", Yontem::Post,
+       [](Sunucu& s, Yazici& w, const Istek&, std::string_view) {
+         s.kapatSayfasi(w);
+         return true;
+       }},
+      {"rapor/", true, "", Yontem::Get,
+       [](Sunucu& s, Yazici& w, const Istek&, std::string_view kalan) {
+         s.raporGoster(w, kalan);
+         return true;
+       }},
+      {"", true, "", Yontem::Hepsi,
+       [](Sunucu& s, Yazici& w, const Istek&, std::string_view) {
+         s.sayfaYok(w);
+         return true;
+       }},
+  }};
+  return kRotalar;
+}
+
+void Sunucu::yonlendir(Yazici& w, const Istek& istek, std::string_view rotaYolu) {
+  for (const rota& r : rotalar())
+    if (const auto kalan = r.uyar(rotaYolu, istek.yontem))
+      if (r.isle(*this, w, istek, *kalan)) return;
+}
+
+void Sunucu::sayfaYok(Yazici& w) {
+  basligiKoy(w.cevap.basliklar, "Content-Type", "text/html; charset=utf-8");
+  w.cevap.durum = 404;
+  ana(w,
+      "Sayfa bulunamadı: bu adreste programın bir sayfası yok. Aşağıdan devam edebilir ya da "
+      "tarayıcının Geri düğmesiyle dönebilirsiniz.");
+}
+
+void Sunucu::kapatSayfasi(Yazici& w) {
+  sablon::Cerceve c;
+  c.Kapandi = true;
+  goster(w, sablon::kapandi, std::move(c));
+  // The page must reach the browser before the program stops listening. One task does
+  // the closing however often it is asked for; it ends with the server.
+  std::call_once(kapat, [this] {
+    kapatma = std::jthread([this](std::stop_token dur) {
+      std::mutex m;
+      std::condition_variable_any cv;
+      std::unique_lock kilit(m);
+      cv.wait_for(kilit, dur, kKapatmaGecikmesi, [] { return false; });
+      if (dur.stop_requested()) return;
+      Kapat.Kapat();
+    });
+  });
+}
+
+}  // namespace arayuz

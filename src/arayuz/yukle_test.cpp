@@ -1,0 +1,247 @@
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "arayuz/canli_test.h"
+#include "arayuz/kapi_ic.h"
+#include "arayuz/sayfa_test.h"
+#include "arayuz/sunucu_test.h"
+#include "ornek/ornek.h"
+
+namespace arayuz {
+namespace {
+
+using deneme::Alan;
+using deneme::AyrikSayfa;
+using deneme::DosyaParcasi;
+using deneme::Ekstre;
+using deneme::HamCevap;
+using deneme::Parca;
+using Erisim = deneme::SunucuErisimi;
+
+constexpr std::string_view kYeniden =
+    " Seçtiğiniz pazar yeri ve ödeme kuruluşu duruyor; tarayıcı dosya kutularını boşalttığı için "
+    "dosyaları yeniden seçin.";
+
+class YukleTesti : public ::testing::Test {
+ protected:
+  // The stored page a POST's answer leads to.
+  HamCevap yukle(const std::vector<Parca>& parcalar) {
+    const HamCevap c = canli.Yukle("yukle", parcalar);
+    EXPECT_EQ(c.durum, 303);
+    return canli.Izle(c);
+  }
+  static std::string hataKutusu(const AyrikSayfa& s) {
+    const auto kutu = s.Sinifli(GUMBO_TAG_DIV, "hata");
+    return kutu.empty() ? "<yok>" : AyrikSayfa::Metin(kutu[0]);
+  }
+  static std::string tani(const AyrikSayfa& s) {
+    const auto pre = s.Sinifli(GUMBO_TAG_PRE, "tani");
+    return pre.empty() ? "<yok>" : AyrikSayfa::Metin(pre[0]);
+  }
+  static std::string secili(const AyrikSayfa& s, std::string_view ad) {
+    for (const GumboNode* sec : s.Hepsi(GUMBO_TAG_SELECT))
+      if (AyrikSayfa::Nitelik(sec, "name") == ad)
+        for (const GumboNode* o : s.Hepsi(GUMBO_TAG_OPTION, sec))
+          if (AyrikSayfa::Nitelik(o, "selected") != "<yok>") return AyrikSayfa::Nitelik(o, "value");
+    return "<yok>";
+  }
+
+  deneme::CanliSunucu canli;
+};
+
+TEST_F(YukleTesti, RefusalsComeInTheirOrderAndKeepTheChosenSides) {
+  const std::string trendyol = Ekstre("trendyol_ekim.csv");
+  const std::string banka = Ekstre("banka_ekim.csv");
+  struct Durum {
+    std::string ad;
+    std::vector<Parca> parcalar;
+    std::string mesaj;
+    bool yeniden;  // the sides stay chosen
+  };
+  const std::vector<Durum> durumlar = {
+      {"a side in other letter case",
+       {Alan("pazaryeriTaraf", "Trendyol"), Alan("odemeTaraf", "iyzico"),
+        DosyaParcasi("pazaryeri", "t.csv", trendyol), DosyaParcasi("banka", "b.csv", banka)},
+       "Pazar yeri ya da ödeme kuruluşu seçimi tanınmadı; sayfayı yenileyip yeniden seçin.",
+       false},
+      {"the side before an unreadable list",
+       {Alan("odemeTaraf", "IYZICO"), DosyaParcasi("maliyet", "m.csv", "bozuk")},
+       "Pazar yeri ya da ödeme kuruluşu seçimi tanınmadı; sayfayı yenileyip yeniden seçin.",
+       false},
+      {"the list before a duplicate",
+       {Alan("pazaryeriTaraf", "hepsiburada"), DosyaParcasi("maliyet", "m.csv", "bozuk"),
+        DosyaParcasi("pazaryeri", "a.csv", trendyol), DosyaParcasi("banka", "b.csv", trendyol)},
+       "",
+       true},
+      {"one content in two boxes, names without their folders",
+       {Alan("pazaryeriTaraf", "hepsiburada"),
+        DosyaParcasi("pazaryeri", "C:\\fakepath\\a.csv", trendyol),
+        DosyaParcasi("banka", "x/b.csv", trendyol)},
+       "a.csv ile b.csv aynı dosya; birini çıkarın, yoksa her satır iki kez sayılır.",
+       true},
+      {"no files", {Alan("pazaryeriTaraf", "hepsiburada")}, "Banka ekstresini seçin.", true},
+      {"empty file boxes",
+       {Alan("pazaryeriTaraf", "hepsiburada"), DosyaParcasi("pazaryeri", "", ""),
+        DosyaParcasi("banka", "", "")},
+       "Banka ekstresini seçin.",
+       true},
+      {"no bank file",
+       {Alan("pazaryeriTaraf", "hepsiburada"), DosyaParcasi("pazaryeri", "t.csv", trendyol)},
+       "Banka ekstresini seçin.",
+       true},
+      {"only a bank file",
+       {Alan("pazaryeriTaraf", "hepsiburada"), DosyaParcasi("banka", "b.csv", banka)},
+       "Pazar yeri ekstresini ya da ödeme kuruluşu raporunu seçin.",
+       true},
+  };
+  for (const Durum& d : durumlar) {
+    SCOPED_TRACE(d.ad);
+    AyrikSayfa s(yukle(d.parcalar).govde);
+    const std::string kutu = hataKutusu(s);
+    if (d.mesaj.empty()) {
+      EXPECT_TRUE(kutu.starts_with("Maliyet listesi okunamadı: ")) << kutu;
+    } else {
+      EXPECT_EQ(kutu, d.yeniden ? d.mesaj + std::string(kYeniden) : d.mesaj);
+    }
+    EXPECT_EQ(tani(s), "<yok>");
+    if (d.yeniden) {
+      EXPECT_EQ(secili(s, "pazaryeriTaraf"), "hepsiburada");
+    }
+  }
+  EXPECT_EQ(Erisim::oturumu(canli.sunucu()), nullptr);
+}
+
+TEST_F(YukleTesti, ABodyOverTheCapWithoutALengthGetsTheLimitMessage) {
+  // Chunked, so that the gate cannot refuse it early: the cap trips while reading.
+  std::string istek = "POST " + canli.Kok() +
+                      "yukle HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(canli.Port()) +
+                      "\r\nConnection: close\r\nTransfer-Encoding: chunked\r\nContent-Type: "
+                      "multipart/form-data; boundary=" +
+                      std::string(deneme::kSinirDizisi) + "\r\n\r\n";
+  const std::string govde =
+      deneme::CokParcali({DosyaParcasi("banka", "b.csv", std::string((64u << 20) + 1, 'x'))});
+  constexpr std::size_t kParca = 1u << 20;
+  for (std::size_t i = 0; i < govde.size(); i += kParca) {
+    const std::string_view p = std::string_view(govde).substr(i, kParca);
+    char boy[32];
+    std::snprintf(boy, sizeof boy, "%zx\r\n", p.size());
+    istek += boy;
+    istek += p;
+    istek += "\r\n";
+  }
+  istek += "0\r\n\r\n";
+  const auto sonuc = deneme::HamIstek(canli.Port(), istek);
+  ASSERT_TRUE(sonuc.cevap);
+  ASSERT_EQ(sonuc.cevap->durum, 303);
+  AyrikSayfa s(canli.Izle(*sonuc.cevap).govde);
+  EXPECT_EQ(hataKutusu(s), sinirMesaji() + std::string(kYeniden));
+  EXPECT_EQ(tani(s), "<yok>");
+}
+
+TEST_F(YukleTesti, AnUnreadableFileGetsItsErrorAndANoteWithoutItsName) {
+  AyrikSayfa s(yukle({Alan("pazaryeriTaraf", "trendyol"), Alan("banka-tarih", "2026-10-04"),
+                      DosyaParcasi("pazaryeri", "t.csv", Ekstre("trendyol_ekim.csv")),
+                      DosyaParcasi("banka", "Ekstre.XLSX", "bu bir tablo değil")})
+                   .govde);
+  const std::string kutu = hataKutusu(s);
+  EXPECT_TRUE(kutu.starts_with("Ekstre.XLSX")) << kutu;
+  EXPECT_TRUE(kutu.ends_with(kYeniden)) << kutu;
+  EXPECT_EQ(tani(s),
+            "Norvak TR 1.3 tanılama notu\nNot zamanı: 05.10.2026 14:03\n"
+            "Yüklendiği kutu: Banka ekstresi\nKaynak: banka (kaynak seçilmez)\n"
+            "Dosya türü: .xlsx\n"
+            "Dosyanın tarihi: 04.10.2026 (bilgisayardaki son değişiklik günü)\n"
+            "Sonuç: program dosyayı tabloya çeviremedi.\n"
+            "Bu not dosyanın adından ve içeriğinden hiçbir şey taşımaz.");
+  EXPECT_EQ(Erisim::oturumu(canli.sunucu()), nullptr);
+}
+
+TEST_F(YukleTesti, AnUploadBecomesTheCurrentStateWithGuessedSidesAndDays) {
+  const HamCevap c = canli.Yukle(
+      "yukle", {Alan("pazaryeriTaraf", "trendyol"), Alan("odemeTaraf", "paytr"),
+                Alan("pazaryeri-tarih", "2026-10-01, 2026-10-02"),
+                DosyaParcasi("pazaryeri", "trendyol_ekim.csv", Ekstre("trendyol_ekim.csv")),
+                DosyaParcasi("pazaryeri", "hb.csv", deneme::Fikstur("hepsiburada_ekim.csv")),
+                DosyaParcasi("pazaryeri", "odemeli.csv", Ekstre("trendyol_odemeli.csv")),
+                DosyaParcasi("odeme", "iyzico.csv", Ekstre("iyzico_ekim.csv")),
+                DosyaParcasi("banka", "banka.csv", Ekstre("banka_ekim.csv")),
+                DosyaParcasi("maliyet", "maliyet.csv", "Barkod;Maliyet (TL)\nBA;40,00\n")});
+  ASSERT_EQ(c.durum, 303);
+  EXPECT_EQ(*c.Baslik("Location"), canli.Kok() + "sutunlar");
+  const auto o = Erisim::oturumu(canli.sunucu());
+  ASSERT_NE(o, nullptr);
+  EXPECT_EQ(o->Kimlik.size(), 16u);
+  EXPECT_FALSE(o->Ornek);
+  std::vector<std::string> adlar, taraflar, gunler;
+  for (const yuklu& y : o->Dosyalar) {
+    adlar.push_back(y.Tablo->Ad);
+    taraflar.push_back(y.Taraf);
+    gunler.push_back(y.DosyaTarihi);
+    EXPECT_EQ(y.Veri, nullptr) << y.Tablo->Ad;
+    EXPECT_EQ(y.Esleme, uygula::OtomatikEsleme(y.Tur, *y.Tablo));
+  }
+  EXPECT_EQ(adlar, (std::vector<std::string>{"trendyol_ekim.csv", "hb.csv", "odemeli.csv",
+                                             "iyzico.csv", "banka.csv"}));
+  // The Hepsiburada headers win over the chosen marketplace; a payment file always takes
+  // the chosen institution.
+  EXPECT_EQ(taraflar,
+            (std::vector<std::string>{"trendyol", "hepsiburada", "trendyol", "paytr", ""}));
+  EXPECT_EQ(gunler, (std::vector<std::string>{"2026-10-01", "2026-10-02", "", "", ""}));
+  ASSERT_EQ(o->Girdiler.Maliyetler.size(), 1u);
+  EXPECT_EQ(o->Girdiler.Maliyetler[0].MaliyetKurus, 4000);
+
+  // The column page shows it.
+  AyrikSayfa s(canli.Iste("GET", canli.Kok() + "sutunlar").govde);
+  EXPECT_EQ(s.Sinifli(GUMBO_TAG_SECTION, "kart").size(), 6u);  // five files and the bank words
+}
+
+TEST_F(YukleTesti, RawBytesStayOnlyForAWorkbookWithAnotherTableSheet) {
+  const std::string iki = deneme::Kitap({"Ekim", "Kasım"});
+  const HamCevap c =
+      canli.Yukle("yukle", {DosyaParcasi("pazaryeri", "t.csv", Ekstre("trendyol_ekim.csv")),
+                            DosyaParcasi("banka", "iki.xlsx", iki),
+                            DosyaParcasi("banka", "tek.xlsx", deneme::Kitap({"Ekim2"}))});
+  ASSERT_EQ(c.durum, 303);
+  const auto o = Erisim::oturumu(canli.sunucu());
+  ASSERT_NE(o, nullptr);
+  ASSERT_EQ(o->Dosyalar.size(), 3u);
+  EXPECT_EQ(o->Dosyalar[0].Veri, nullptr);
+  ASSERT_NE(o->Dosyalar[1].Veri, nullptr);
+  EXPECT_EQ(*o->Dosyalar[1].Veri, iki);
+  EXPECT_EQ(o->Dosyalar[1].Tablo->DigerSayfalar, (std::vector<std::string>{"Kasım"}));
+  EXPECT_EQ(o->Dosyalar[2].Veri, nullptr);
+}
+
+TEST_F(YukleTesti, TheSampleMonthAnswersWhileAnUploadHoldsTheLock) {
+  std::unique_lock yukleniyor(Erisim::yukleKilidi(canli.sunucu()));
+  const HamCevap c = canli.Iste("POST", canli.Kok() + "ornek");
+  ASSERT_EQ(c.durum, 303);
+  EXPECT_EQ(*c.Baslik("Location"), canli.Kok() + "sutunlar");
+  yukleniyor.unlock();
+  const auto o = Erisim::oturumu(canli.sunucu());
+  ASSERT_NE(o, nullptr);
+  EXPECT_TRUE(o->Ornek);
+  EXPECT_EQ(o->PazaryeriTaraf, "trendyol");
+  EXPECT_EQ(o->OdemeTaraf, "iyzico");
+  const auto dosyalar = ornek::Dosyalar();
+  ASSERT_EQ(o->Dosyalar.size(), dosyalar.size());
+  for (std::size_t i = 0; i < dosyalar.size(); ++i) {
+    const yuklu& y = o->Dosyalar[i];
+    EXPECT_EQ(y.Tablo->Ad, dosyalar[i].Ad);
+    EXPECT_EQ(y.Tur, dosyalar[i].Tur);
+    ASSERT_NE(y.Veri, nullptr);
+    EXPECT_EQ(*y.Veri, dosyalar[i].Veri);
+    EXPECT_EQ(y.Taraf, y.Tur == uygula::TurPazaryeri ? "trendyol"
+                       : y.Tur == uygula::TurOdeme   ? "iyzico"
+                                                     : "");
+  }
+  AyrikSayfa s(canli.Iste("GET", canli.Kok() + "sutunlar").govde);
+  bool ornekNotu = false;
+  for (const GumboNode* p : s.Sinifli(GUMBO_TAG_P, "bilgi"))
+    ornekNotu |= AyrikSayfa::Metin(p) == "Örnek veri: dosyalar programın içinden geldi.";
+  EXPECT_TRUE(ornekNotu);
+}
+
+}  // namespace
+}  // namespace arayuz
