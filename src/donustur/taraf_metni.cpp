@@ -33,8 +33,8 @@ std::vector<std::string_view> bol(std::string_view metin, char ayirici) {
 using TarafDesenleri = std::map<std::string, std::shared_ptr<const re2::RE2>>;
 
 // The party of one non-empty, trimmed line.
-temel::HataVeya<Taraf> satirOku(std::string_view satir, std::size_t no,
-                                const TarafDesenleri& desenler) {
+temel::HataVeya<Taraf> tarafSatiriOku(std::string_view satir, std::size_t no,
+                                      const TarafDesenleri& desenler) {
   const std::size_t ikiNokta = satir.find(':');
   const std::string ad = ikiNokta == std::string_view::npos
                              ? std::string()
@@ -90,7 +90,7 @@ temel::HataVeya<std::vector<Taraf>> TaraflariOku(std::string_view metin) {
     if (taraflar.size() == kEnCokTaraf)
       return std::unexpected(
           temel::Hataf("karşı taraf listesi en çok %d satır olabilir", kEnCokTaraf));
-    auto taraf = satirOku(satir, i + 1, desenler);
+    auto taraf = tarafSatiriOku(satir, i + 1, desenler);
     if (!taraf) return std::unexpected(std::move(taraf.error()));
     taraflar.push_back(std::move(*taraf));
   }
