@@ -21,12 +21,10 @@ set(ENV{PKG_CONFIG_PATH} "")
 set(PKG_CONFIG_ARGN --static)
 
 # ICU linked statically must be told so, and its static libraries carry an "s" before
-# their names; OpenSSL's static form needs Windows' socket and certificate libraries.
+# their names.
 set(ICU_ROOT ${NORVAK_WINDOWS_ONEK})
 set(ICU_UC_LIBRARY_RELEASE ${NORVAK_WINDOWS_ONEK}/lib/libsicuuc.a CACHE FILEPATH "")
-set(ICU_I18N_LIBRARY_RELEASE ${NORVAK_WINDOWS_ONEK}/lib/libsicuin.a CACHE FILEPATH "")
 set(ICU_DATA_LIBRARY_RELEASE ${NORVAK_WINDOWS_ONEK}/lib/libsicudt.a CACHE FILEPATH "")
-set(OPENSSL_USE_STATIC_LIBS TRUE)
 # zlib (Debian's libz-mingw-w64-dev) also comes as an import library of a DLL; the static
 # one is wanted.
 set(ZLIB_USE_STATIC_LIBS TRUE)

@@ -40,6 +40,17 @@ function(norvak_paket ad)
     list(REMOVE_ITEM testler ${P_TEST_DESTEK})
   endif()
 
+  # Windows' headers bring macros (min, max, ERROR ...) and an order of their own
+  # (winsock2.h before windows.h) that would reach the sources after them in a unit: each
+  # system's own sources, and any other that includes those headers, compile alone.
+  set_source_files_properties(${sistemin} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+  foreach(dosya IN LISTS kaynaklar testler P_TEST_DESTEK)
+    file(STRINGS ${dosya} windows_basligi REGEX "^#include <(windows|winsock2)\\.h>")
+    if(windows_basligi)
+      set_source_files_properties(${dosya} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    endif()
+  endforeach()
+
   set(paketler ${P_BAGIMLI})
   list(FILTER paketler INCLUDE REGEX "^norvak_")
   set(kutuphaneler ${P_BAGIMLI})
@@ -117,4 +128,6 @@ function(norvak_gom hedef)
     COMMENT "Embedding ${G_ISLEV}"
     VERBATIM)
   target_sources(${hedef} PRIVATE ${cikti})
+  # Its byte arrays compile quickly alone and would only lengthen a unit.
+  set_source_files_properties(${cikti} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 endfunction()

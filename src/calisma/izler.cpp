@@ -25,7 +25,7 @@ std::string izli(std::string_view ad, std::string_view hex) {
   return temel::Bicimle("%s:%s;", ad, hex);
 }
 
-std::string gun(const temel::Zaman& z) { return z.SifirMi() ? "" : z.Bicimle("2006-01-02"); }
+std::string isoGunu(const temel::Zaman& z) { return z.SifirMi() ? "" : z.Bicimle("2006-01-02"); }
 
 std::string yapiIziHesapla() {
   const auto yol = sistem::ProgramYolu();
@@ -136,7 +136,7 @@ std::string Klasor::oranIzi(std::string_view musteri) const {
   std::string satirlar;
   for (const struct Oran& o : *oranlar)
     satirlar += temel::Bicimle("%q %q %q %d %s %s %q %d;", o.Kanal, o.Barkod, o.Kategori, o.Oran,
-                               gun(o.Baslangic), gun(o.BildirimGunu), o.Degisim, o.Sure);
+                               isoGunu(o.Baslangic), isoGunu(o.BildirimGunu), o.Degisim, o.Sure);
   return izli(kOranlarDosyasi, ozet(satirlar));
 }
 

@@ -146,13 +146,13 @@ TEST(DosyaOku, RefusesAFileSwappedOrGrownSinceItsStatus) {
   ASSERT_TRUE(kok);
   auto bilgi = kok->Bilgi("a.csv");
   ASSERT_TRUE(bilgi);
-  EXPECT_EQ(dosyaOku(*kok, "a.csv", *bilgi, 5).value_or("?"), "12345");
-  EXPECT_EQ(dosyaOku(*kok, "a.csv", *bilgi, 4).error().Metin(),
+  EXPECT_EQ(calisma::dosyaOku(*kok, "a.csv", *bilgi, 5).value_or("?"), "12345");
+  EXPECT_EQ(calisma::dosyaOku(*kok, "a.csv", *bilgi, 4).error().Metin(),
             "dosya okunurken büyüdü; yeniden çalıştırın");
   // The old file is kept under another name so that the new one cannot reuse its inode.
   fs::rename(g / "a.csv", g / "eski.csv");
   sistem::deneme::dosyaYaz(g / "a.csv", "12345");
-  EXPECT_EQ(dosyaOku(*kok, "a.csv", *bilgi, 5).error().Metin(),
+  EXPECT_EQ(calisma::dosyaOku(*kok, "a.csv", *bilgi, 5).error().Metin(),
             "dosya okunurken değişti; yeniden çalıştırın");
 }
 

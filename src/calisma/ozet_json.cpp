@@ -127,7 +127,7 @@ temel::HataVeya<std::vector<T>> dizisiOku(const temel::JsonNesne& n, std::string
   return sonuc;
 }
 
-temel::HataVeya<OzetDosya> dosyaOku(const temel::JsonNesne& n) {
+temel::HataVeya<OzetDosya> ozetDosyasiOku(const temel::JsonNesne& n) {
   OzetDosya d;
   TEMEL_ATA(d.Tur.ad, n.Metin("tur"));
   TEMEL_ATA(d.Ad, n.Metin("ad"));
@@ -251,7 +251,7 @@ temel::HataVeya<Ozet> ozetCoz(const temel::JsonNesne& n) {
   TEMEL_ATA(o.Durum, n.Metin("durum"));
   TEMEL_ATA(o.Hata, n.Metin("hata"));
   TEMEL_ATA(o.Eksik, metinlerOku(n, "eksik"));
-  TEMEL_ATA(o.Dosyalar, dizisiOku<OzetDosya>(n, "dosyalar", dosyaOku));
+  TEMEL_ATA(o.Dosyalar, dizisiOku<OzetDosya>(n, "dosyalar", ozetDosyasiOku));
   if (n.Var("toplamlar")) {
     TEMEL_ATA(const temel::JsonNesne t, n.Nesne("toplamlar"));
     Toplamlar toplamlar;

@@ -232,16 +232,16 @@ temel::HataVeya<Tarama> Klasor::tara(std::string_view ust) const {
 temel::HataVeya<Tarama> Klasor::Tara() const { return tara("musteriler"); }
 
 temel::HataVeya<Tarama> Klasor::Adaylar() const {
-  constexpr std::string_view kAdaylar = "adaylar";
-  auto bilgi = kok_.Bilgi(kAdaylar);
+  constexpr std::string_view kAdayKlasoru = "adaylar";
+  auto bilgi = kok_.Bilgi(kAdayKlasoru);
   if (!bilgi) {
     if (bilgi.error().Mi(sistem::Yok)) return Tarama{};
-    return std::unexpected(temel::Hataf("%s okunamadı: %w", kAdaylar, bilgi.error()));
+    return std::unexpected(temel::Hataf("%s okunamadı: %w", kAdayKlasoru, bilgi.error()));
   }
   if (bilgi->Tur != sistem::Tur::Klasor)
     return std::unexpected(
-        temel::Hataf("çalışma klasöründeki %s bir klasör değil ya da bir bağlantı", kAdaylar));
-  return tara(kAdaylar);
+        temel::Hataf("çalışma klasöründeki %s bir klasör değil ya da bir bağlantı", kAdayKlasoru));
+  return tara(kAdayKlasoru);
 }
 
 std::optional<Musteri> Klasor::MusteriOku(std::string_view ad) const {

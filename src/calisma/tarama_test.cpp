@@ -36,7 +36,7 @@ std::string yaz(const Tarama& t) {
 
 void klasor(const fs::path& y) { fs::create_directories(y); }
 
-void dosyaYaz(const fs::path& y, const std::string& icerik) {
+void klasoruylaYaz(const fs::path& y, const std::string& icerik) {
   klasor(y.parent_path());
   sistem::deneme::dosyaYaz(y, icerik);
 }
@@ -54,44 +54,44 @@ class TaramaTest : public ::testing::Test {
     klasor(m / ".gizli/2026-01");
     klasor(m / "Ali.");  // usable only after cleaning
     klasor(m / "con");
-    dosyaYaz(m / "dosya.txt", "x");
+    klasoruylaYaz(m / "dosya.txt", "x");
     sistem::deneme::KlasorBaglantisiYap("Ayşe", m / "bag");
 
     const fs::path a = m / "Ayşe";
     for (const char* ad : {"profil.json", "oranlar.json.yeni", "kdv.json.0123456789abcdef.yeni",
                            "desktop.ini", "notlar.txt"})
-      dosyaYaz(a / ad, "{}");
+      klasoruylaYaz(a / ad, "{}");
     klasor(a / "beyan.json.0123456789abcdef.yeni");
     klasor(a / "panel");
     klasor(a / "2026-13");
     for (const char* ad : {"a.xlsx", "b.csv", "c.pdf", "desktop.ini"})
-      dosyaYaz(a / "gelen" / ad, "x");
+      klasoruylaYaz(a / "gelen" / ad, "x");
     klasor(a / "gelen/alt");
     // A link to another customer's month is not followed either.
     sistem::deneme::KlasorBaglantisiYap("../ayse/2026-01", a / "bag-ay");
 
     const fs::path ay = a / "2026-01";
-    dosyaYaz(ay / "ozet.json", "{}");
-    dosyaYaz(ay / "ozet.json.yeni", "{}");
-    dosyaYaz(ay / "ozet.json.0123456789abcdef.yeni", "{");
+    klasoruylaYaz(ay / "ozet.json", "{}");
+    klasoruylaYaz(ay / "ozet.json.yeni", "{}");
+    klasoruylaYaz(ay / "ozet.json.0123456789abcdef.yeni", "{");
     klasor(ay / "musavir-paketi");
     klasor(ay / "rastgele");
-    dosyaYaz(ay / "serbest.xlsx", "x");
+    klasoruylaYaz(ay / "serbest.xlsx", "x");
     sistem::deneme::KlasorBaglantisiYap("pazaryeri", ay / "bag-klasor");
-    dosyaYaz(ay / "pazaryeri/ekstre.XLSX", "12345");
-    dosyaYaz(ay / "pazaryeri/trendyol/a.xlsx", "123");
+    klasoruylaYaz(ay / "pazaryeri/ekstre.XLSX", "12345");
+    klasoruylaYaz(ay / "pazaryeri/trendyol/a.xlsx", "123");
     sistem::deneme::BaglantiYap("a.xlsx", ay / "pazaryeri/trendyol/bag.xlsx");
     klasor(ay / "pazaryeri/trendyol/alt");
     klasor(ay / "pazaryeri/Trendyol");
-    dosyaYaz(ay / "pazaryeri/~$ekstre.xlsx", "x");
-    dosyaYaz(ay / "odeme/iyzico/r.csv", "1");
-    dosyaYaz(ay / "banka/ekstre.pdf", "x");
+    klasoruylaYaz(ay / "pazaryeri/~$ekstre.xlsx", "x");
+    klasoruylaYaz(ay / "odeme/iyzico/r.csv", "1");
+    klasoruylaYaz(ay / "banka/ekstre.pdf", "x");
     klasor(ay / "banka/hesap");
     sistem::deneme::BaglantiYap("ekstre.pdf", ay / "banka/bag.csv");
-    dosyaYaz(a / "2026-02/ozet.json", "{}");
-    dosyaYaz(a / "2026-03/ozet.json.yeni", "{}");
+    klasoruylaYaz(a / "2026-02/ozet.json", "{}");
+    klasoruylaYaz(a / "2026-03/ozet.json.yeni", "{}");
 
-    dosyaYaz(m / "ayse/2026-01/banka/h.csv", "12");
+    klasoruylaYaz(m / "ayse/2026-01/banka/h.csv", "12");
     sistem::deneme::KlasorBaglantisiYap("../../Ayşe/2026-01/odeme", m / "ayse/2026-01/odeme");
 
     auto ac = AcMevcut(g.yol().string());
@@ -179,7 +179,7 @@ TEST_F(TaramaTest, CandidatesAreScannedWhenThereAreAny) {
   ASSERT_TRUE(yok) << yok.error().Metin();
   EXPECT_EQ(yaz(*yok), "okunmayan 0\n");
 
-  dosyaYaz(g / "adaylar/Yeni Aday/2026-10/banka/h.csv", "1");
+  klasoruylaYaz(g / "adaylar/Yeni Aday/2026-10/banka/h.csv", "1");
   auto var = k->Adaylar();
   ASSERT_TRUE(var) << var.error().Metin();
   EXPECT_EQ(yaz(*var),

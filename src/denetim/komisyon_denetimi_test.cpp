@@ -21,7 +21,7 @@ Bulgu bulguOf(std::string_view kontrol, const donustur::Satir& s, std::int64_t t
           std::move(olcu),      s.Dosya, s.Yer,       std::move(not_)};
 }
 
-struct Durum {
+struct KomisyonDurumu {
   std::string ad;
   std::vector<AnlasmaOrani> liste;
   std::vector<donustur::Satir> satirlar;
@@ -31,8 +31,8 @@ struct Durum {
   Esikler esikler = {};
 };
 
-void dene(const std::vector<Durum>& durumlar) {
-  for (const Durum& d : durumlar) {
+void dene(const std::vector<KomisyonDurumu>& durumlar) {
+  for (const KomisyonDurumu& d : durumlar) {
     const Sonuc s = Denetle(d.satirlar, d.esikler, d.liste);
     EXPECT_EQ(s.Bulgular, d.bulgular) << d.ad;
     EXPECT_EQ(s.Ayri, d.ayri) << d.ad;

@@ -51,7 +51,7 @@ bool haric(std::string_view katli, const Alan& alan) {
 }
 
 // A header that contains a field's word, with the length of that folded word.
-struct aday {
+struct baslikAdayi {
   std::size_t alan;
   std::size_t baslik;
   std::size_t uzunluk;
@@ -83,7 +83,7 @@ AlanBasliklari Tahmin(std::span<const Alan> alanlar, const tablo::Tablo& tablo) 
           ver(a, b);
     }
 
-  std::vector<aday> adaylar;
+  std::vector<baslikAdayi> adaylar;
   for (std::size_t a = 0; a < alanlar.size(); ++a) {
     if (!bos(a)) continue;
     for (std::string_view kelime : alanlar[a].Kelime) {
@@ -95,8 +95,8 @@ AlanBasliklari Tahmin(std::span<const Alan> alanlar, const tablo::Tablo& tablo) 
           adaylar.push_back({a, b, katliKelime.size()});
     }
   }
-  std::ranges::stable_sort(adaylar, std::ranges::greater{}, &aday::uzunluk);
-  for (const aday& d : adaylar)
+  std::ranges::stable_sort(adaylar, std::ranges::greater{}, &baslikAdayi::uzunluk);
+  for (const baslikAdayi& d : adaylar)
     if (bos(d.alan) && !alinan.contains(basliklar[d.baslik].ad)) ver(d.alan, d.baslik);
   return sonuc;
 }

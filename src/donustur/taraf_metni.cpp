@@ -30,10 +30,11 @@ std::vector<std::string_view> bol(std::string_view metin, char ayirici) {
 }
 
 // The pattern of each default party by its key; a key the user writes gets it back.
-using Desenler = std::map<std::string, std::shared_ptr<const re2::RE2>>;
+using TarafDesenleri = std::map<std::string, std::shared_ptr<const re2::RE2>>;
 
 // The party of one non-empty, trimmed line.
-temel::HataVeya<Taraf> satirOku(std::string_view satir, std::size_t no, const Desenler& desenler) {
+temel::HataVeya<Taraf> tarafSatiriOku(std::string_view satir, std::size_t no,
+                                      const TarafDesenleri& desenler) {
   const std::size_t ikiNokta = satir.find(':');
   const std::string ad = ikiNokta == std::string_view::npos
                              ? std::string()
@@ -78,7 +79,7 @@ std::string TaraflarMetni(const std::vector<Taraf>& taraflar) {
 }
 
 temel::HataVeya<std::vector<Taraf>> TaraflariOku(std::string_view metin) {
-  Desenler desenler;
+  TarafDesenleri desenler;
   for (Taraf& taraf : VarsayilanTaraflar()) desenler.emplace(taraf.Ad, std::move(taraf.Desen));
 
   std::vector<Taraf> taraflar;
@@ -89,7 +90,7 @@ temel::HataVeya<std::vector<Taraf>> TaraflariOku(std::string_view metin) {
     if (taraflar.size() == kEnCokTaraf)
       return std::unexpected(
           temel::Hataf("karşı taraf listesi en çok %d satır olabilir", kEnCokTaraf));
-    auto taraf = satirOku(satir, i + 1, desenler);
+    auto taraf = tarafSatiriOku(satir, i + 1, desenler);
     if (!taraf) return std::unexpected(std::move(taraf.error()));
     taraflar.push_back(std::move(*taraf));
   }

@@ -17,15 +17,15 @@ using domain::Credit;
 using domain::Marketplace;
 using domain::Psp;
 using domain::Transaction;
-using refs = std::vector<std::string>;
+using Refs = std::vector<std::string>;
 
 Transaction inEuro(Transaction t) {
   t.Currency = "EUR";
   return t;
 }
 
-refs referencesOf(const std::vector<Transaction>& rows) {
-  refs out;
+Refs referencesOf(const std::vector<Transaction>& rows) {
+  Refs out;
   for (const Transaction& t : rows) out.push_back(t.ExternalRef);
   return out;
 }
@@ -38,7 +38,7 @@ TEST(DeriveReferences, GivesARowThePartnerItSharesATokenWith) {
     const char* name;
     std::vector<Transaction> book;
     IDSet excluded;
-    refs want;
+    Refs want;
   };
   const Case cases[] = {
       {"the expected row takes the bank row's reference",
@@ -95,7 +95,7 @@ TEST(DeriveReferences, GivesARowThePartnerItSharesATokenWith) {
     EXPECT_EQ(referencesOf(DeriveReferences(c.book, c.excluded)), c.want) << c.name;
     // The outcome is the same whatever order the ties are found in.
     std::vector<Transaction> reversed(c.book.rbegin(), c.book.rend());
-    refs got = referencesOf(DeriveReferences(reversed, c.excluded));
+    Refs got = referencesOf(DeriveReferences(reversed, c.excluded));
     std::ranges::reverse(got);
     EXPECT_EQ(got, c.want) << c.name << ", reversed";
   }
@@ -109,7 +109,7 @@ TEST(DeriveReferences, TiesAMarketplaceRowToABankRowAnywhereInTheBook) {
   struct Case {
     const char* name;
     std::vector<Transaction> book;
-    refs want;
+    Refs want;
   };
   const Case cases[] = {
       {"the payout takes the bank row's reference", {payout, credit}, {"5544332211", "5544332211"}},
@@ -129,7 +129,7 @@ TEST(DeriveReferences, TiesAMarketplaceRowToABankRowAnywhereInTheBook) {
   for (const Case& c : cases) {
     EXPECT_EQ(referencesOf(DeriveReferences(c.book, {})), c.want) << c.name;
     std::vector<Transaction> reversed(c.book.rbegin(), c.book.rend());
-    refs got = referencesOf(DeriveReferences(reversed, {}));
+    Refs got = referencesOf(DeriveReferences(reversed, {}));
     std::ranges::reverse(got);
     EXPECT_EQ(got, c.want) << c.name << ", reversed";
   }

@@ -13,8 +13,6 @@ namespace {
 namespace x = tablo::deneme;
 using deneme::zaman;
 
-const std::vector<std::string> kBankaBasliklari = {"Tarih", "Valör", "Açıklama", "Tutar"};
-
 // A workbook whose first sheet, "Özet", has more rows than its second, "Hareketler", so
 // that the reader picks the first; the bank movements are on the second.
 std::string kitap() {

@@ -6,12 +6,16 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "musteri/musteri.h"
 #include "tablo/tablo.h"
 #include "temel/zaman.h"
 
 namespace musteri {
+
+// The headers of a bank statement the tests read.
+inline const std::vector<std::string> kBankaBasliklari = {"Tarih", "Valör", "Açıklama", "Tutar"};
 
 inline void PrintTo(const Deger& d, std::ostream* os) {
   *os << "{";

@@ -12,7 +12,6 @@ namespace {
 
 using deneme::zaman;
 
-const std::vector<std::string> kBankaBasliklari = {"Tarih", "Valör", "Açıklama", "Tutar"};
 const std::vector<std::string> kPazarBasliklari = {"İşlem Tarihi", "İşlem Tipi",    "Borç",
                                                    "Alacak",       "Ödeme Emri No", "Sipariş No"};
 

@@ -45,7 +45,7 @@ TEST(Bol, RoundsHalfAwayFromZero) {
 
 Oran yuzdeBir() { return VarsayilanOranlar().front(); }
 
-Oran oran(std::int64_t pay, std::int64_t payda) {
+Oran yalinOran(std::int64_t pay, std::int64_t payda) {
   Oran o;
   o.Pay = pay;
   o.Payda = payda;
@@ -60,8 +60,8 @@ TEST(Oran, BaseAndWithholdingAtTheBuiltInRate) {
   EXPECT_EQ(bir.Stopaj(-150), -2);
   EXPECT_EQ(bir.Stopaj(149), 1);
   EXPECT_EQ(bir.Stopaj(50), 1);
-  EXPECT_EQ(oran(0, 100).Matrah(5), 0);
-  EXPECT_EQ(oran(1, 0).Stopaj(5), 0);
+  EXPECT_EQ(yalinOran(0, 100).Matrah(5), 0);
+  EXPECT_EQ(yalinOran(1, 0).Stopaj(5), 0);
 }
 
 TEST(Oran, ABaseThatLeavesSixtyFourBitsIsReported) {
@@ -73,7 +73,7 @@ TEST(Oran, ABaseThatLeavesSixtyFourBitsIsReported) {
   EXPECT_EQ(bir.KontrolluMatrah(-kesilen), std::nullopt);
   EXPECT_EQ(bir.Matrah(kesilen), 0);
   EXPECT_EQ(bir.KontrolluMatrah(kEnBuyuk / 100), kEnBuyuk / 100 * 100);
-  EXPECT_EQ(oran(100, 1).KontrolluStopaj(kEnBuyuk), std::nullopt);
+  EXPECT_EQ(yalinOran(100, 1).KontrolluStopaj(kEnBuyuk), std::nullopt);
 }
 
 TEST(Haric, VatExclusiveAmountRowByRow) {

@@ -10,10 +10,10 @@
 namespace tablo {
 namespace {
 
-using kayitlar = std::vector<std::vector<std::string>>;
+using MetinIzgarasi = std::vector<std::vector<std::string>>;
 
-kayitlar metinler(const izgara& g) {
-  kayitlar k;
+MetinIzgarasi metinler(const izgara& g) {
+  MetinIzgarasi k;
   for (const izgaraSatiri& satir : g) {
     auto& alanlar = k.emplace_back();
     for (const hucre& h : satir) {
@@ -28,7 +28,7 @@ TEST(CsvBol, SplitsQuotedFieldsAndNumbersLines) {
   const struct {
     std::string ad;
     std::string metin;
-    kayitlar beklenen;
+    MetinIzgarasi beklenen;
     std::vector<std::int64_t> satirlar;
   } ornekler[] = {
       {"line breaks of every kind",
@@ -61,7 +61,7 @@ TEST(CsvBol, SplitsQuotedFieldsAndNumbersLines) {
 
 TEST(CsvBol, OtherDelimitersLeaveSemicolonsInFields) {
   const csvBolumu b = csvBol("a;b\tc|d\n", '\t');
-  EXPECT_EQ(metinler(b.kayitlar), (kayitlar{{"a;b", "c|d"}}));
+  EXPECT_EQ(metinler(b.kayitlar), (MetinIzgarasi{{"a;b", "c|d"}}));
 }
 
 TEST(CsvBol, AnUnclosedQuoteGivesTheLineItOpensOn) {

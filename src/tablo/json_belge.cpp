@@ -170,7 +170,7 @@ constexpr std::array<bool, 256> kDuzBayt = [] {
 
 bool duzMu(char c) { return kDuzBayt[static_cast<unsigned char>(c)]; }
 
-int onaltilik(char c) {
+int onaltilikRakam(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
@@ -404,7 +404,7 @@ class jsonBelge::kurucu {
     if (s_.size() - i_ < 4) return std::nullopt;
     char32_t kod = 0;
     for (int k = 0; k < 4; ++k) {
-      const int d = onaltilik(s_[i_++]);
+      const int d = onaltilikRakam(s_[i_++]);
       if (d < 0) return std::nullopt;
       kod = kod << 4 | static_cast<char32_t>(d);
     }

@@ -12,7 +12,7 @@ constexpr char kHucreMetni[] =
     "bir hücredeki metin, Excel'in bir hücreye alabildiği en uzun metinden (32.767 karakter) "
     "daha uzun. Dosya bozuk olabilir, indirdiğiniz yerden yeniden indirin";
 
-std::string tekrar(std::string_view parca, std::size_t n) {
+std::string tekrarla(std::string_view parca, std::size_t n) {
   std::string s;
   for (std::size_t i = 0; i < n; ++i) s += parca;
   return s;
@@ -33,12 +33,12 @@ TEST(Sinirlar, MetinSayCountsCharactersOfLongCellsAndRefusesWithoutCounting) {
     std::string metin;
     bool kabul;
   } ornekler[] = {
-      {tekrar("a", 32767), true},
-      {tekrar("a", 32768), false},
-      {tekrar("\xF0\x9F\x98\x80", 32767), true},  // 131,068 bytes
-      {tekrar("\xF0\x9F\x98\x80", 32767) + "a", false},
-      {tekrar("ş", 32767), true},
-      {tekrar("ş", 32768), false},
+      {tekrarla("a", 32767), true},
+      {tekrarla("a", 32768), false},
+      {tekrarla("\xF0\x9F\x98\x80", 32767), true},  // 131,068 bytes
+      {tekrarla("\xF0\x9F\x98\x80", 32767) + "a", false},
+      {tekrarla("ş", 32767), true},
+      {tekrarla("ş", 32768), false},
   };
   for (const auto& o : ornekler) {
     std::int64_t sayac = 100;

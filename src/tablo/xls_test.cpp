@@ -13,12 +13,14 @@ namespace {
 
 using namespace yazici;
 
-constexpr std::string_view kAd = "ekstre.xls";
+constexpr std::string_view kKitapAdi = "ekstre.xls";
 
-std::string onekli(std::string_view metin) { return std::string(kAd) + ": " + std::string(metin); }
+std::string onekli(std::string_view metin) {
+  return std::string(kKitapAdi) + ": " + std::string(metin);
+}
 
 temel::HataVeya<Tablo> oku(const kitap& k, std::string_view sayfa = "") {
-  return OkuSayfa(kAd, xlsYaz(k), sayfa);
+  return OkuSayfa(kKitapAdi, xlsYaz(k), sayfa);
 }
 
 kitap tekSayfa(std::string kayitlar, std::string genel = "") {
@@ -126,7 +128,7 @@ TEST(Xls, RefusalsAndDamage) {
   };
   for (const durum& d : durumlar) {
     SCOPED_TRACE(d.ad);
-    auto t = OkuSayfa(kAd, d.bayt, "");
+    auto t = OkuSayfa(kKitapAdi, d.bayt, "");
     ASSERT_FALSE(t);
     EXPECT_EQ(t.error().Metin(), d.mesaj);
     if (d.mesaj.starts_with(okunamazMetni)) {

@@ -22,11 +22,11 @@ const std::string kBaslik = Satir(1, MetinHucresi("A1", "Tarih") + MetinHucresi(
 const std::string kSagdaDolu =
     " hücresi tablonun okunabileceğinden sağda ve dolu; hücreyi boşaltın ya da sayfayı CSV olarak "
     "kaydedin";
-const std::string kHucreMetni =
+const std::string kUzunHucreHatasi =
     "bir hücredeki metin, Excel'in bir hücreye alabildiği en uzun metinden (32.767 karakter) daha "
     "uzun. Dosya bozuk olabilir, indirdiğiniz yerden yeniden indirin";
 
-Kitap tekSayfa(std::string veri) {
+Kitap tekSayfaliKitap(std::string veri) {
   Kitap kitap;
   kitap.sayfalar.push_back({"Sayfa1", kBaslik + std::move(veri)});
   return kitap;
@@ -63,24 +63,24 @@ TEST(XlsxHata, HucreVeSatirHatalari) {
       {Satir(2, DegerHucresi("A2", "0", "t=\"s\"")), "XLSX bozuk: ortak metin \"0\" yok"},
       {Satir(2, DegerHucresi("A2", " -1", "t=\"s\"")), "XLSX bozuk: ortak metin \" -1\" yok"},
       {Satir(2, "<c t=\"inlineStr\"><is><t>" + uzun.substr(1) + "</t><r><t>b</t></r></is></c>"),
-       kHucreMetni},
+       kUzunHucreHatasi},
       // A text of 32,768 characters passes the byte bound but not the character count.
-      {Satir(2, DegerHucresi("A2", std::string(32'768, 'a'), "t=\"str\"")), kHucreMetni},
-      {Satir(2, DegerHucresi("A2", uzun, "t=\"str\"")), kHucreMetni},
+      {Satir(2, DegerHucresi("A2", std::string(32'768, 'a'), "t=\"str\"")), kUzunHucreHatasi},
+      {Satir(2, DegerHucresi("A2", uzun, "t=\"str\"")), kUzunHucreHatasi},
       {"<row r=\"2\"></rows>",
        "sayfa: XML bozuk (satır 1, sütun 271): kapanış etiketi açılan öğeyle eşleşmiyor"},
   };
   for (const ornek& o : ornekler)
-    EXPECT_EQ(hataMetni(tekSayfa(o.veri)), "ekstre.xlsx: " + o.hata) << o.veri.substr(0, 80);
+    EXPECT_EQ(hataMetni(tekSayfaliKitap(o.veri)), "ekstre.xlsx: " + o.hata) << o.veri.substr(0, 80);
 }
 
 TEST(XlsxHata, SagdakiBosHucrelerOkunmaz) {
-  const auto tablo = OkuSayfa(
-      "ekstre.xlsx",
-      deneme::KitapYaz(tekSayfa(Satir(2, MetinHucresi("A2", "x") + DegerHucresi("AMJ2", "5") +
-                                             "<c r=\"AMK2\"/><c r=\"XFD2\"><v></v></c>" +
-                                             "<c r=\"ZZ2\" t=\"inlineStr\"><is/></c>"))),
-      "");
+  const auto tablo = OkuSayfa("ekstre.xlsx",
+                              deneme::KitapYaz(tekSayfaliKitap(
+                                  Satir(2, MetinHucresi("A2", "x") + DegerHucresi("AMJ2", "5") +
+                                               "<c r=\"AMK2\"/><c r=\"XFD2\"><v></v></c>" +
+                                               "<c r=\"ZZ2\" t=\"inlineStr\"><is/></c>"))),
+                              "");
   ASSERT_FALSE(tablo);
   // The value in AMJ2, the 1,024th column, is read: it stands right of the header.
   EXPECT_EQ(tablo.error().Metin(),
@@ -139,7 +139,7 @@ TEST(XlsxHata, KitabinParcalari) {
                       .bas = "<sst><si><r><t>" + std::string(65'535, 'a') + "</t></r><r><t>" +
                              std::string(65'534, 'b') + "</t></r></si></sst>"});
        },
-       kHucreMetni},
+       kUzunHucreHatasi},
       {"ortak metin Latin-5",
        [](auto& p) {
          p.push_back({.ad = "xl/sharedStrings.xml",
@@ -159,7 +159,7 @@ TEST(XlsxHata, KitabinParcalari) {
        "XML bozuk (satır 1, sütun 25): kapanış etiketi açılan öğeyle eşleşmiyor"},
   };
   for (const ornek& o : ornekler) {
-    auto parcalar = deneme::Parcalar(tekSayfa(""));
+    auto parcalar = deneme::Parcalar(tekSayfaliKitap(""));
     o.bozma(parcalar);
     EXPECT_EQ(hataMetni(deneme::ZipYaz(parcalar)), "ekstre.xlsx: " + o.hata) << o.ad;
   }
@@ -170,7 +170,7 @@ TEST(XlsxHata, KitabinParcalari) {
 }
 
 TEST(XlsxHata, DesteklenmeyenSikistirmaOneksizGelir) {
-  std::string zip = deneme::KitapYaz(tekSayfa(""));
+  std::string zip = deneme::KitapYaz(tekSayfaliKitap(""));
   deneme::ZipYamala(zip, "xl/worksheets/sheet1.xml", deneme::ZipAlani::Yontem, 12);
   EXPECT_EQ(hataMetni(zip),
             "ekstre.xlsx: ZIP girdisi \"xl/worksheets/sheet1.xml\" desteklenmeyen bir yöntemle "
@@ -181,7 +181,7 @@ TEST(XlsxHata, DesteklenmeyenSikistirmaOneksizGelir) {
 TEST(XlsxHata, BozukZipGirdileri) {
   const std::string sayfa = "xl/worksheets/sheet1.xml";
   auto yaz = [&](bool sakla, const std::function<void(std::string&)>& boz) {
-    auto parcalar = deneme::Parcalar(tekSayfa(Satir(2, MetinHucresi("A2", "x"))));
+    auto parcalar = deneme::Parcalar(tekSayfaliKitap(Satir(2, MetinHucresi("A2", "x"))));
     Parca(parcalar, sayfa).sakla = sakla;
     std::string zip = deneme::ZipYaz(parcalar);
     boz(zip);

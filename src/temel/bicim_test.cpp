@@ -13,7 +13,7 @@
 namespace temel {
 namespace {
 
-inline constexpr HataTuru kKlasorYok{"klasör yok"};
+inline constexpr HataTuru kYokTuru{"klasör yok"};
 
 struct Beklenti {
   std::string alinan;
@@ -159,27 +159,27 @@ TEST(Bicimle, MismatchThrows) {
 }
 
 TEST(Hataf, WrapsOnlyWithW) {
-  const Hata ic("klasör yok", kKlasorYok);
+  const Hata ic("klasör yok", kYokTuru);
   const Hata sarili = Hataf("%s: %w", "musteriler", ic);
   EXPECT_EQ(sarili.Metin(), "musteriler: klasör yok");
   ASSERT_NE(sarili.Neden(), nullptr);
-  EXPECT_TRUE(sarili.Mi(kKlasorYok));
+  EXPECT_TRUE(sarili.Mi(kYokTuru));
 
   const Hata yalin = Hataf("beklenmeyen bir hata: %v", ic);
   EXPECT_EQ(yalin.Metin(), "beklenmeyen bir hata: klasör yok");
   EXPECT_EQ(yalin.Neden(), nullptr);
-  EXPECT_FALSE(yalin.Mi(kKlasorYok));
+  EXPECT_FALSE(yalin.Mi(kYokTuru));
 }
 
 TEST(Hataf, KindAndPayloadSurviveThreeWrappings) {
   struct Satir {
     int no;
   };
-  Hata ic("klasör yok", kKlasorYok);
+  Hata ic("klasör yok", kYokTuru);
   ic.Ek(Satir{3});
   const Hata dis = Hataf("c: %w", Hataf("b: %w", Hataf("a: %w", ic)));
   EXPECT_EQ(dis.Metin(), "c: b: a: klasör yok");
-  EXPECT_TRUE(dis.Mi(kKlasorYok));
+  EXPECT_TRUE(dis.Mi(kYokTuru));
   ASSERT_NE(dis.Bul<Satir>(), nullptr);
   EXPECT_EQ(dis.Bul<Satir>()->no, 3);
 }

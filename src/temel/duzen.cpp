@@ -61,7 +61,9 @@ constexpr auto kBaslangiclar = [] {
   return a;
 }();
 
-bool rakam(std::string_view s, std::size_t i) { return i < s.size() && s[i] >= '0' && s[i] <= '9'; }
+bool rakamMi(std::string_view s, std::size_t i) {
+  return i < s.size() && s[i] >= '0' && s[i] <= '9';
+}
 
 // Whether the element may stand before what follows it: "Jan" and "Mon" are words of
 // their own only when no lower-case letter goes on, and "_2006" is no padded day.
@@ -84,7 +86,7 @@ std::optional<DuzenParcasi> kesir(std::string_view kalan) {
     return std::nullopt;
   std::size_t son = 1;
   while (son < kalan.size() && kalan[son] == kalan[1]) ++son;
-  if (rakam(kalan, son)) return std::nullopt;
+  if (rakamMi(kalan, son)) return std::nullopt;
   DuzenParcasi p{kalan[1] == '0' ? Kesir : KesirKirpik, kalan.substr(0, son)};
   p.kesirHanesi = static_cast<int>(son - 1);
   return p;

@@ -14,8 +14,8 @@ namespace {
 
 using nlohmann::ordered_json;
 
-constexpr std::int64_t kEnBuyuk = std::numeric_limits<std::int64_t>::max();
-constexpr std::int64_t kEnKucuk = std::numeric_limits<std::int64_t>::min();
+constexpr std::int64_t kEnBuyukTamsayi = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t kEnKucukTamsayi = std::numeric_limits<std::int64_t>::min();
 constexpr std::string_view kFffd = "\xEF\xBF\xBD";
 
 JsonDeger oku(std::string_view metin) {
@@ -42,7 +42,7 @@ TEST(Json, ValuesToExactBytesAndBack) {
   ordered_json ic;
   ic["bos"] = ordered_json::object();
   ic["liste"] = ordered_json::array();
-  ic["sayilar"] = {kEnKucuk, kEnBuyuk};
+  ic["sayilar"] = {kEnKucukTamsayi, kEnBuyukTamsayi};
   ic["evet"] = true;
   ordered_json kayit;
   kayit["surum"] = 2;
@@ -93,8 +93,8 @@ TEST(Json, ValuesToExactBytesAndBack) {
          const std::vector<JsonDeger> sayilar =
              i.Dizi("sayilar").value_or(std::vector<JsonDeger>());
          ASSERT_EQ(sayilar.size(), 2u);
-         EXPECT_EQ(sayilar[0].Tamsayi(), kEnKucuk);
-         EXPECT_EQ(sayilar[1].Tamsayi(), kEnBuyuk);
+         EXPECT_EQ(sayilar[0].Tamsayi(), kEnKucukTamsayi);
+         EXPECT_EQ(sayilar[1].Tamsayi(), kEnBuyukTamsayi);
          EXPECT_EQ(i.Mantik("evet"), true);
        }},
       {"a map in byte order of its keys", harita,
@@ -179,8 +179,8 @@ TEST(Json, AnIntegerTakesOnlyA64BitJsonInteger) {
   };
   const auto reddedilir = std::unexpected(Hata(""));
   const Durum durumlar[] = {
-      {"9223372036854775807", kEnBuyuk},
-      {"-9223372036854775808", kEnKucuk},
+      {"9223372036854775807", kEnBuyukTamsayi},
+      {"-9223372036854775808", kEnKucukTamsayi},
       {"-0", 0},
       {"null", 0},
       {"1.5", reddedilir},

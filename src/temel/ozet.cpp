@@ -1,34 +1,12 @@
 #include "temel/ozet.h"
 
-#include <openssl/evp.h>
-#include <openssl/rand.h>
+#include <algorithm>
+#include <cstdint>
 
-#include <stdexcept>
+// The digest's state and the random source are each system's own: posix/ozet.cpp,
+// windows/ozet.cpp.
 
 namespace temel {
-
-struct Sha256Akisi::Durum {
-  EVP_MD_CTX* ctx = EVP_MD_CTX_new();
-  ~Durum() { EVP_MD_CTX_free(ctx); }
-};
-
-Sha256Akisi::Sha256Akisi() : durum_(std::make_unique<Durum>()) {
-  if (durum_->ctx == nullptr || EVP_DigestInit_ex(durum_->ctx, EVP_sha256(), nullptr) != 1)
-    throw std::runtime_error("SHA-256 başlatılamadı");
-}
-
-Sha256Akisi::~Sha256Akisi() = default;
-
-void Sha256Akisi::Ekle(std::string_view baytlar) {
-  EVP_DigestUpdate(durum_->ctx, baytlar.data(), baytlar.size());
-}
-
-std::string Sha256Akisi::Bitir() {
-  unsigned char ozet[EVP_MAX_MD_SIZE];
-  unsigned int n = 0;
-  EVP_DigestFinal_ex(durum_->ctx, ozet, &n);
-  return std::string(reinterpret_cast<const char*>(ozet), n);
-}
 
 std::string Sha256Akisi::HexBitir() { return Hex(Bitir()); }
 
@@ -51,19 +29,19 @@ std::string Hex(std::string_view baytlar) {
   return s;
 }
 
-HataVeya<std::string> RastgeleBaytlar(std::size_t n) {
-  std::string s(n, '\0');
-  if (n > 0 && RAND_bytes(reinterpret_cast<unsigned char*>(s.data()), static_cast<int>(n)) != 1)
-    return std::unexpected(Hata("rastgele bayt üretilemedi"));
-  return s;
-}
-
 std::string Base64(std::string_view baytlar) {
-  std::string s(4 * ((baytlar.size() + 2) / 3), '\0');
-  const int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(s.data()),
-                                reinterpret_cast<const unsigned char*>(baytlar.data()),
-                                static_cast<int>(baytlar.size()));
-  s.resize(static_cast<std::size_t>(n));
+  static constexpr char kHarf[] =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  std::string s;
+  s.reserve(4 * ((baytlar.size() + 2) / 3));
+  for (std::size_t i = 0; i < baytlar.size(); i += 3) {
+    // Three bytes make four six-bit letters; a short last group is padded with '='.
+    const std::size_t n = std::min<std::size_t>(3, baytlar.size() - i);
+    std::uint32_t grup = 0;
+    for (std::size_t j = 0; j < 3; ++j)
+      grup = (grup << 8) | (j < n ? static_cast<unsigned char>(baytlar[i + j]) : 0u);
+    for (std::size_t j = 0; j < 4; ++j) s += j <= n ? kHarf[(grup >> (18 - 6 * j)) & 0x3F] : '=';
+  }
   return s;
 }
 

@@ -31,6 +31,7 @@ TEST(Ozet, Base64Padding) {
   EXPECT_EQ(Base64("f"), "Zg==");
   EXPECT_EQ(Base64("fo"), "Zm8=");
   EXPECT_EQ(Base64("foo"), "Zm9v");
+  EXPECT_EQ(Base64("\xff\xfe\xfd\xfc"), "//79/A==");
 }
 
 TEST(Ozet, RandomBytesHaveTheAskedLengthAndDiffer) {

@@ -10,8 +10,8 @@
 namespace temel {
 namespace {
 
-constexpr std::int64_t kEnBuyuk = std::numeric_limits<std::int64_t>::max();
-constexpr std::int64_t kEnKucuk = std::numeric_limits<std::int64_t>::min();
+constexpr std::int64_t kEnBuyukSayi = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t kEnKucukSayi = std::numeric_limits<std::int64_t>::min();
 constexpr std::optional<std::int64_t> kYok = std::nullopt;
 
 TEST(Sayi, CheckedArithmeticReportsOverflow) {
@@ -20,15 +20,15 @@ TEST(Sayi, CheckedArithmeticReportsOverflow) {
     std::optional<std::int64_t> sonuc, beklenen;
   };
   const Durum durumlar[] = {
-      {"max + 1", Topla(kEnBuyuk, 1), kYok},
-      {"min + -1", Topla(kEnKucuk, -1), kYok},
-      {"max + min", Topla(kEnBuyuk, kEnKucuk), -1},
-      {"min - 1", Cikar(kEnKucuk, 1), kYok},
-      {"0 - min", Cikar(0, kEnKucuk), kYok},
-      {"-1 - max", Cikar(-1, kEnBuyuk), kEnKucuk},
-      {"min * -1", Carp(kEnKucuk, -1), kYok},
+      {"max + 1", Topla(kEnBuyukSayi, 1), kYok},
+      {"min + -1", Topla(kEnKucukSayi, -1), kYok},
+      {"max + min", Topla(kEnBuyukSayi, kEnKucukSayi), -1},
+      {"min - 1", Cikar(kEnKucukSayi, 1), kYok},
+      {"0 - min", Cikar(0, kEnKucukSayi), kYok},
+      {"-1 - max", Cikar(-1, kEnBuyukSayi), kEnKucukSayi},
+      {"min * -1", Carp(kEnKucukSayi, -1), kYok},
       {"2^32 * 2^31", Carp(std::int64_t{1} << 32, std::int64_t{1} << 31), kYok},
-      {"-2^32 * 2^31", Carp(-(std::int64_t{1} << 32), std::int64_t{1} << 31), kEnKucuk},
+      {"-2^32 * 2^31", Carp(-(std::int64_t{1} << 32), std::int64_t{1} << 31), kEnKucukSayi},
   };
   for (const auto& d : durumlar) EXPECT_EQ(d.sonuc, d.beklenen) << d.ad;
 }
@@ -40,20 +40,20 @@ TEST(Sayi, WrappingArithmeticWrapsLikeHardware) {
     std::int64_t sonuc, beklenen;
   };
   const Durum durumlar[] = {
-      {"max + 1", SarmalTopla(kEnBuyuk, 1), kEnKucuk},
-      {"min + -1", SarmalTopla(kEnKucuk, -1), kEnBuyuk},
-      {"min + min", SarmalTopla(kEnKucuk, kEnKucuk), 0},
+      {"max + 1", SarmalTopla(kEnBuyukSayi, 1), kEnKucukSayi},
+      {"min + -1", SarmalTopla(kEnKucukSayi, -1), kEnBuyukSayi},
+      {"min + min", SarmalTopla(kEnKucukSayi, kEnKucukSayi), 0},
       {"-3 + 5", SarmalTopla(-3, 5), 2},
-      {"min - 1", SarmalCikar(kEnKucuk, 1), kEnBuyuk},
-      {"max - -1", SarmalCikar(kEnBuyuk, -1), kEnKucuk},
-      {"0 - min", SarmalCikar(0, kEnKucuk), kEnKucuk},
-      {"-1 - max", SarmalCikar(-1, kEnBuyuk), kEnKucuk},
+      {"min - 1", SarmalCikar(kEnKucukSayi, 1), kEnBuyukSayi},
+      {"max - -1", SarmalCikar(kEnBuyukSayi, -1), kEnKucukSayi},
+      {"0 - min", SarmalCikar(0, kEnKucukSayi), kEnKucukSayi},
+      {"-1 - max", SarmalCikar(-1, kEnBuyukSayi), kEnKucukSayi},
       {"3 - 5", SarmalCikar(3, 5), -2},
-      {"min * -1", SarmalCarp(kEnKucuk, -1), kEnKucuk},
-      {"max * 2", SarmalCarp(kEnBuyuk, 2), -2},
-      {"max * max", SarmalCarp(kEnBuyuk, kEnBuyuk), 1},
-      {"min * min", SarmalCarp(kEnKucuk, kEnKucuk), 0},
-      {"2^32 * 2^31", SarmalCarp(std::int64_t{1} << 32, std::int64_t{1} << 31), kEnKucuk},
+      {"min * -1", SarmalCarp(kEnKucukSayi, -1), kEnKucukSayi},
+      {"max * 2", SarmalCarp(kEnBuyukSayi, 2), -2},
+      {"max * max", SarmalCarp(kEnBuyukSayi, kEnBuyukSayi), 1},
+      {"min * min", SarmalCarp(kEnKucukSayi, kEnKucukSayi), 0},
+      {"2^32 * 2^31", SarmalCarp(std::int64_t{1} << 32, std::int64_t{1} << 31), kEnKucukSayi},
       {"-7 * 6", SarmalCarp(-7, 6), -42},
   };
   for (const auto& d : durumlar) EXPECT_EQ(d.sonuc, d.beklenen) << d.ad;
@@ -77,12 +77,12 @@ TEST(Sayi, SaturationHoldsAtTheLimits) {
     std::int64_t beklenen;
   };
   const Durum durumlar[] = {
-      {"far below", Int128{kEnKucuk} * 3, kEnKucuk},
-      {"one below", Int128{kEnKucuk} - 1, kEnKucuk},
-      {"the least", kEnKucuk, kEnKucuk},
+      {"far below", Int128{kEnKucukSayi} * 3, kEnKucukSayi},
+      {"one below", Int128{kEnKucukSayi} - 1, kEnKucukSayi},
+      {"the least", kEnKucukSayi, kEnKucukSayi},
       {"within", -42, -42},
-      {"the most", kEnBuyuk, kEnBuyuk},
-      {"one above", Int128{kEnBuyuk} + 1, kEnBuyuk},
+      {"the most", kEnBuyukSayi, kEnBuyukSayi},
+      {"one above", Int128{kEnBuyukSayi} + 1, kEnBuyukSayi},
   };
   for (const auto& d : durumlar) EXPECT_EQ(Doygun(d.deger), d.beklenen) << d.ad;
 }
@@ -102,8 +102,8 @@ TEST(Sayi, DivisionRoundsAsAsked) {
       {8, 3, {2, 2, 3}},
       {-8, 3, {-2, -3, -3}},
       {-6, 3, {-2, -2, -2}},
-      {kEnBuyuk, 2, {kEnBuyuk / 2, kEnBuyuk / 2, kEnBuyuk / 2 + 1}},
-      {kEnKucuk, -1, {kYok, kYok, kYok}},  // 2^63 does not fit
+      {kEnBuyukSayi, 2, {kEnBuyukSayi / 2, kEnBuyukSayi / 2, kEnBuyukSayi / 2 + 1}},
+      {kEnKucukSayi, -1, {kYok, kYok, kYok}},  // 2^63 does not fit
       {1, 0, {kYok, kYok, kYok}},
   };
   for (const auto& d : durumlar)
@@ -117,15 +117,15 @@ TEST(Sayi, ProductDividedUses128Bits) {
     Bolumler beklenen;
   };
   const Durum durumlar[] = {
-      {kEnBuyuk, kEnBuyuk, kEnBuyuk, {kEnBuyuk, kEnBuyuk, kEnBuyuk}},
-      {kEnKucuk, kEnKucuk, kEnKucuk, {kEnKucuk, kEnKucuk, kEnKucuk}},
+      {kEnBuyukSayi, kEnBuyukSayi, kEnBuyukSayi, {kEnBuyukSayi, kEnBuyukSayi, kEnBuyukSayi}},
+      {kEnKucukSayi, kEnKucukSayi, kEnKucukSayi, {kEnKucukSayi, kEnKucukSayi, kEnKucukSayi}},
       {1250, 12345, 10000, {1543, 1543, 1543}},      // 1543.125
       {-1250, 12345, 10000, {-1543, -1544, -1543}},  // −1543.125
       {3, 5, 10, {1, 1, 2}},
       {-3, 5, 10, {-1, -2, -2}},
       {3, -5, -10, {1, 1, 2}},
-      {kEnBuyuk, 2, 1, {kYok, kYok, kYok}},
-      {kEnKucuk, kEnKucuk, -1, {kYok, kYok, kYok}},
+      {kEnBuyukSayi, 2, 1, {kYok, kYok, kYok}},
+      {kEnKucukSayi, kEnKucukSayi, -1, {kYok, kYok, kYok}},
       {5, 7, 0, {kYok, kYok, kYok}},
   };
   for (const auto& d : durumlar)
@@ -139,8 +139,8 @@ TEST(Sayi, IntegerTextWithinSixtyFourBits) {
       {"+5", 5},
       {"-5", -5},
       {"007", 7},
-      {"9223372036854775807", kEnBuyuk},
-      {"-9223372036854775808", kEnKucuk},
+      {"9223372036854775807", kEnBuyukSayi},
+      {"-9223372036854775808", kEnKucukSayi},
       {"+9223372036854775808", kYok},
       {"-9223372036854775809", kYok},
       {"99999999999999999999999", kYok},

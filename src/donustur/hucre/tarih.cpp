@@ -22,13 +22,13 @@ namespace {
 
 // Compiled on first use, so that a reader called while another file's statics start
 // up finds them ready.
-struct Desenler {
+struct TarihDesenleri {
   RE2 unixZamani{R"(^\d{10,13}$)"};
   RE2 egikTarih{R"(^(\d{1,2})/(\d{1,2})/\d{4})"};
 };
 
-const Desenler& desen() {
-  static const Desenler desenler;
+const TarihDesenleri& tarihDesenleri() {
+  static const TarihDesenleri desenler;
   return desenler;
 }
 
@@ -89,7 +89,7 @@ std::optional<temel::Zaman> ilkOkuyan(std::span<const TarihDuzeni> duzenler,
 
 std::optional<temel::Zaman> unixGunu(std::string_view metin) {
   // RE2 reads valid UTF-8 only; a text with an invalid byte is no number anyway.
-  if (!temel::GecerliUtf8(metin) || !RE2::PartialMatch(metin, desen().unixZamani))
+  if (!temel::GecerliUtf8(metin) || !RE2::PartialMatch(metin, tarihDesenleri().unixZamani))
     return std::nullopt;
   std::int64_t sayi = *temel::TamSayiOku(metin);
   if (sayi > kEnBuyukSaniye) sayi /= 1000;
@@ -114,8 +114,8 @@ std::string TarihBicimiTahmini(std::span<const std::string> degerler) {
   bool birinciBuyuk = false, ikinciBuyuk = false;
   for (const std::string& deger : degerler) {
     int birinci = 0, ikinci = 0;
-    if (RE2::PartialMatch(temel::Utf8Duzelt(temel::Kirp(deger)), desen().egikTarih, &birinci,
-                          &ikinci)) {
+    if (RE2::PartialMatch(temel::Utf8Duzelt(temel::Kirp(deger)), tarihDesenleri().egikTarih,
+                          &birinci, &ikinci)) {
       birinciBuyuk = birinciBuyuk || birinci > 12;
       ikinciBuyuk = ikinciBuyuk || ikinci > 12;
     }

@@ -14,7 +14,7 @@ namespace {
 
 // The day as YYYY-MM-DD, or the error's text. A day that is not at midnight UTC shows
 // its time, so that a stray hour or zone fails the comparison.
-std::string sonuc(const temel::HataVeya<temel::Zaman>& gun) {
+std::string tarihSonucu(const temel::HataVeya<temel::Zaman>& gun) {
   if (!gun) return gun.error().Metin();
   return gun->Bicimle(gun->bolge() == temel::UTC && gun->Saat() == 0 && gun->Dakika() == 0
                           ? "2006-01-02"
@@ -59,7 +59,8 @@ TEST(Gun, DefaultLayouts) {
       {"29.02.2024", "", "2024-02-29"},
       {"31.12.9999", "", "9999-12-31"},
   };
-  for (const auto& d : durumlar) EXPECT_EQ(sonuc(Gun(d.metin, d.duzen)), d.beklenen) << d.metin;
+  for (const auto& d : durumlar)
+    EXPECT_EQ(tarihSonucu(Gun(d.metin, d.duzen)), d.beklenen) << d.metin;
 }
 
 TEST(Gun, ZonesAndUnixTimesGiveTheDayInTurkey) {
@@ -84,7 +85,8 @@ TEST(Gun, ZonesAndUnixTimesGiveTheDayInTurkey) {
       // A Unix time whatever layout is chosen.
       {"1704490200", "02.01.2006", "2024-01-06"},
   };
-  for (const auto& d : durumlar) EXPECT_EQ(sonuc(Gun(d.metin, d.duzen)), d.beklenen) << d.metin;
+  for (const auto& d : durumlar)
+    EXPECT_EQ(tarihSonucu(Gun(d.metin, d.duzen)), d.beklenen) << d.metin;
 }
 
 TEST(Gun, UsAndUserLayouts) {
@@ -111,7 +113,7 @@ TEST(Gun, UsAndUserLayouts) {
       {"05.01", "02.01", R"(tarih okunamadı: "05.01")"},
   };
   for (const auto& d : durumlar)
-    EXPECT_EQ(sonuc(Gun(d.metin, d.duzen)), d.beklenen) << d.metin << " / " << d.duzen;
+    EXPECT_EQ(tarihSonucu(Gun(d.metin, d.duzen)), d.beklenen) << d.metin << " / " << d.duzen;
 }
 
 TEST(Gun, Refusals) {
@@ -139,7 +141,7 @@ TEST(Gun, Refusals) {
       {" 05.01.2024\xff ", R"(tarih okunamadı: "05.01.2024\xff")"},
   };
   for (const auto& [metin, beklenen] : durumlar)
-    EXPECT_EQ(sonuc(Gun(metin, "")), beklenen) << metin;
+    EXPECT_EQ(tarihSonucu(Gun(metin, "")), beklenen) << metin;
 }
 
 TEST(TarihBicimiTahmini, MonthFirstOnlyWhenTheColumnSaysSo) {

@@ -21,7 +21,7 @@ namespace {
 
 // Compiled on first use, so that a reader called while another file's statics start
 // up finds them ready.
-struct Desenler {
+struct TutarDesenleri {
   RE2 noktaGruplama{R"(^[1-9]\d{0,2}(\.\d{3})+$)"};
   RE2 virgulGruplama{R"(^[1-9]\d{0,2}(,\d{3})+$)"};
   RE2 borcAlacakEki{R"(^(.*\d)\s*([ABab])$)"};
@@ -29,8 +29,8 @@ struct Desenler {
   RE2 noktaKurus{R"(\.\d{1,2}$)"};
 };
 
-const Desenler& desen() {
-  static const Desenler desenler;
+const TutarDesenleri& tutarDesenleri() {
+  static const TutarDesenleri desenler;
   return desenler;
 }
 
@@ -76,8 +76,8 @@ std::string_view ondalikSec(std::string_view metin) {
   const std::size_t virgul = metin.rfind(','), nokta = metin.rfind('.');
   if (virgul != std::string_view::npos && nokta != std::string_view::npos)
     return virgul > nokta ? "," : ".";
-  if (RE2::PartialMatch(metin, desen().virgulGruplama)) return {};
-  if (virgul != std::string_view::npos || RE2::PartialMatch(metin, desen().noktaGruplama))
+  if (RE2::PartialMatch(metin, tutarDesenleri().virgulGruplama)) return {};
+  if (virgul != std::string_view::npos || RE2::PartialMatch(metin, tutarDesenleri().noktaGruplama))
     return ",";
   return ".";
 }
@@ -113,7 +113,7 @@ temel::HataVeya<std::int64_t> Kurus(std::string_view metin, std::string_view ond
   // Each marker is looked at once; any of them makes the amount negative.
   bool eksi = false;
   std::string rakamlar, harf;
-  if (RE2::PartialMatch(s, desen().borcAlacakEki, &rakamlar, &harf)) {
+  if (RE2::PartialMatch(s, tutarDesenleri().borcAlacakEki, &rakamlar, &harf)) {
     s = rakamlar;
     eksi = harf == "B" || harf == "b";
   }
@@ -166,13 +166,14 @@ std::string OndalikTahmini(std::span<const std::string> degerler) {
     const std::size_t sonVirgul = s.rfind(','), sonNokta = s.rfind('.');
     if (sonVirgul != std::string::npos && sonNokta != std::string::npos) {
       ++(sonNokta > sonVirgul ? nokta : virgul);
-    } else if (RE2::PartialMatch(s, desen().virgulKurus)) {
+    } else if (RE2::PartialMatch(s, tutarDesenleri().virgulKurus)) {
       ++virgul;
-    } else if (RE2::PartialMatch(s, desen().noktaKurus) && std::ranges::count(s, '.') == 1) {
+    } else if (RE2::PartialMatch(s, tutarDesenleri().noktaKurus) &&
+               std::ranges::count(s, '.') == 1) {
       ++nokta;
-    } else if (RE2::PartialMatch(s, desen().virgulGruplama)) {
+    } else if (RE2::PartialMatch(s, tutarDesenleri().virgulGruplama)) {
       ++noktaIpucu;
-    } else if (RE2::PartialMatch(s, desen().noktaGruplama)) {
+    } else if (RE2::PartialMatch(s, tutarDesenleri().noktaGruplama)) {
       ++virgulIpucu;
     }
   }
@@ -188,8 +189,8 @@ std::string OndalikTahmini(std::span<const std::string> degerler) {
 
 bool binlikGibi(std::string_view metin, std::string_view ondalik) {
   const std::string s = isaretsiz(metin);
-  if (ondalik == ",") return RE2::PartialMatch(s, desen().virgulGruplama);
-  if (ondalik == ".") return RE2::PartialMatch(s, desen().noktaGruplama);
+  if (ondalik == ",") return RE2::PartialMatch(s, tutarDesenleri().virgulGruplama);
+  if (ondalik == ".") return RE2::PartialMatch(s, tutarDesenleri().noktaGruplama);
   return false;
 }
 

@@ -14,7 +14,7 @@ namespace donustur {
 namespace {
 
 // The kuruş as text, or the error's text: one table then holds both outcomes.
-std::string sonuc(const temel::HataVeya<std::int64_t>& kurus) {
+std::string tutarSonucu(const temel::HataVeya<std::int64_t>& kurus) {
   return kurus ? std::to_string(*kurus) : kurus.error().Metin();
 }
 
@@ -96,7 +96,7 @@ TEST(Kurus, ReadsStatementAmounts) {
        R"(tutar çok büyük: "1000000000000000000000000000000.…" (bir satırda en çok 1.000.000.000.000,00 TL okunur))"},
   };
   for (const auto& d : durumlar)
-    EXPECT_EQ(sonuc(Kurus(d.metin, d.ondalik)), d.beklenen)
+    EXPECT_EQ(tutarSonucu(Kurus(d.metin, d.ondalik)), d.beklenen)
         << "metin " << d.metin << ", ondalık '" << d.ondalik << "'";
 }
 
@@ -143,7 +143,7 @@ TEST(SayiKurus, ReadsNumberCellsExactly) {
        R"(tutar çok büyük: "12345678901234567890123456789012…" (bir satırda en çok 1.000.000.000.000,00 TL okunur))"},
   };
   for (const auto& [metin, beklenen] : durumlar)
-    EXPECT_EQ(sonuc(SayiKurus(metin)), beklenen) << metin;
+    EXPECT_EQ(tutarSonucu(SayiKurus(metin)), beklenen) << metin;
 }
 
 // An amount past the limit is too large however many digits it has; only a text whose

@@ -15,7 +15,7 @@ namespace donustur {
 namespace {
 
 // A sale row whose hakediş leaves a commission that a commission row may repeat.
-struct aday {
+struct satisAdayi {
   std::size_t no = 0;
   std::int64_t fark = 0;  // credit minus debit, less the hakediş
 };
@@ -32,7 +32,7 @@ komisyonKopyalariSonucu komisyonKopyalari(Dosya& dosya) {
   komisyonKopyalariSonucu sonuc;
   if (!dosya.eslendi("hakedis") || !dosya.eslendi("tur")) return sonuc;
   std::vector<std::size_t> komisyonSatirlari;
-  std::map<std::string, std::vector<aday>, std::less<>> adaylar;
+  std::map<std::string, std::vector<satisAdayi>, std::less<>> adaylar;
   for (std::size_t no = 0; no < dosya.Tablo.Satirlar.size(); ++no) {
     if (KomisyonTuru(temel::Kirp(dosya.metin(no, "tur")))) {
       komisyonSatirlari.push_back(no);
@@ -48,10 +48,12 @@ komisyonKopyalariSonucu komisyonKopyalari(Dosya& dosya) {
   for (const std::size_t no : komisyonSatirlari) {
     const temel::HataVeya<brutBorc> b = brutVeBorc(dosya, no);
     if (!b || b->borc <= 0) continue;
-    std::vector<aday>& liste = adaylar[std::string(temel::Kirp(dosya.metin(no, "odemeEmri")))];
+    std::vector<satisAdayi>& liste =
+        adaylar[std::string(temel::Kirp(dosya.metin(no, "odemeEmri")))];
     // A marketplace may round the commission row and the hakediş separately.
-    const auto it = std::ranges::find_if(
-        liste, [&](const aday& a) { return a.fark - b->borc >= -1 && a.fark - b->borc <= 1; });
+    const auto it = std::ranges::find_if(liste, [&](const satisAdayi& a) {
+      return a.fark - b->borc >= -1 && a.fark - b->borc <= 1;
+    });
     if (it == liste.end()) {
       ++sonuc.eslesmeyen;
       continue;

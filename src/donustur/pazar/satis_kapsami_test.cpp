@@ -7,7 +7,7 @@
 namespace donustur {
 namespace {
 
-const AlanBasliklari kAlanlar{{"tarih", "Tarih"}, {"tur", "Tür"}};
+const AlanBasliklari kTarihVeTur{{"tarih", "Tarih"}, {"tur", "Tür"}};
 
 TEST(SatisKapsami, TheDatesOfSaleAndReturnRows) {
   const Dosya dosya = testDosyasi({"Tarih", "Tür"},
@@ -20,14 +20,15 @@ TEST(SatisKapsami, TheDatesOfSaleAndReturnRows) {
                                       {"12.01.2024", "Satış Bedeli"},  // not a known type
                                       {"", "Sale"},
                                   },
-                                  kAlanlar);
+                                  kTarihVeTur);
   EXPECT_EQ(SatisKapsami(dosya), (SatisDonemi{testGunu(2024, 1, 3), testGunu(2024, 1, 9), true}));
 }
 
 TEST(SatisKapsami, CommissionRowsAloneFindNothing) {
-  const Dosya dosya = testDosyasi(
-      {"Tarih", "Tür"},
-      {{"05.01.2024", "Komisyon Pozitif Düzeltme"}, {"06.01.2024", "CommissionRefund"}}, kAlanlar);
+  const Dosya dosya =
+      testDosyasi({"Tarih", "Tür"},
+                  {{"05.01.2024", "Komisyon Pozitif Düzeltme"}, {"06.01.2024", "CommissionRefund"}},
+                  kTarihVeTur);
   EXPECT_EQ(SatisKapsami(dosya), SatisDonemi{});
 }
 
