@@ -56,11 +56,12 @@ class Sira {
 
 }  // namespace
 
-temel::Durum Klasor::yaz(std::string_view yol, std::string_view baytlar) const {
+temel::Durum GuvenliYaz(const sistem::Kok& kok, std::string_view yol, std::string_view baytlar,
+                        unsigned izin) {
   const std::size_t bolu = yol.rfind('/');
   sistem::Kimlik ustKimlik;  // zero for a file of the root itself
   if (bolu != std::string_view::npos) {
-    auto ust = kok_.Bilgi(yol.substr(0, bolu));
+    auto ust = kok.Bilgi(yol.substr(0, bolu));
     if (!ust || ust->Tur != sistem::Tur::Klasor)
       return std::unexpected(temel::Hataf(
           "%s yazılamadı: klasörü bir klasör değil ya da bir bağlantı (kısayol)", yol));
@@ -69,27 +70,31 @@ temel::Durum Klasor::yaz(std::string_view yol, std::string_view baytlar) const {
   const Sira sira({ustKimlik.Aygit, ustKimlik.Dugum,
                    std::string(bolu == std::string_view::npos ? yol : yol.substr(bolu + 1))});
 
-  if (auto hedef = kok_.Bilgi(yol); hedef && hedef->Tur != sistem::Tur::Dosya)
+  if (auto hedef = kok.Bilgi(yol); hedef && hedef->Tur != sistem::Tur::Dosya)
     return std::unexpected(temel::Hataf(
         "%s yazılamadı: bu adda bir bağlantı (kısayol) ya da klasör var; onu kaldırın", yol));
   const std::string gecici = std::string(yol) + ".yeni";
-  if (auto sil = kok_.Sil(gecici); !sil && !sil.error().Mi(sistem::Yok))
+  if (auto sil = kok.Sil(gecici); !sil && !sil.error().Mi(sistem::Yok))
     return std::unexpected(
         temel::Hataf("%s yazılamadı: %s silinemedi: %w", yol, gecici, sil.error()));
-  auto dosya = kok_.Olustur(gecici, kDosyaIzni);
+  auto dosya = kok.Olustur(gecici, izin);
   if (!dosya) return std::unexpected(temel::Hataf("%s yazılamadı: %w", yol, dosya.error()));
 
   temel::Durum sonuc = dosya->Yaz(baytlar);
   if (sonuc) sonuc = dosya->Esitle();
   if (auto kapat = dosya->Kapat(); sonuc && !kapat) sonuc = std::move(kapat);
-  if (sonuc) sonuc = kok_.YenidenAdlandir(gecici, yol);
+  if (sonuc) sonuc = kok.YenidenAdlandir(gecici, yol);
   if (!sonuc) {
-    (void)kok_.Sil(gecici);
+    (void)kok.Sil(gecici);
     return std::unexpected(temel::Hataf("%s yazılamadı: %w", yol, sonuc.error()));
   }
   // The write is complete; a failed flush of the folder only weakens its crash safety.
-  (void)kok_.KlasorunuEsitle(yol);
+  (void)kok.KlasorunuEsitle(yol);
   return {};
+}
+
+temel::Durum Klasor::yaz(std::string_view yol, std::string_view baytlar) const {
+  return GuvenliYaz(kok_, yol, baytlar, kDosyaIzni);
 }
 
 }  // namespace calisma
