@@ -45,7 +45,7 @@ bool AsciiBaslar(std::string_view metin, std::string_view onek) {
 
 // What the watchdog knows of one connection.
 struct Baglanti {
-  int soket = -1;
+  sistem::SoketNo soket = sistem::kSoketYok;
   // While the connection waits for a request's headers: when they must have arrived.
   std::optional<Saat::time_point> baslikSiniri;
   std::string hedef;  // the raw target of the request being read

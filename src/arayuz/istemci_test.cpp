@@ -1,12 +1,5 @@
 #include "arayuz/istemci_test.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <netinet/tcp.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <charconv>
 
 #include "arayuz/http_ic.h"
@@ -30,49 +23,11 @@ const std::string* HamCevap::Baslik(std::string_view ad) const {
   return nullptr;
 }
 
-HamBaglanti::HamBaglanti(int port) {
-  soket_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  sockaddr_in adres{};
-  adres.sin_family = AF_INET;
-  adres.sin_port = htons(static_cast<std::uint16_t>(port));
-  adres.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  if (soket_ >= 0 && connect(soket_, reinterpret_cast<sockaddr*>(&adres), sizeof adres) != 0) {
-    close(soket_);
-    soket_ = -1;
-  }
-  // Each Gonder leaves at once as its own segment: a test that cuts a request in pieces
-  // is not slowed, nor its pieces joined, by the wait for an acknowledgement.
-  const int bir = 1;
-  if (soket_ >= 0) setsockopt(soket_, IPPROTO_TCP, TCP_NODELAY, &bir, sizeof bir);
-}
-
-HamBaglanti::~HamBaglanti() {
-  if (soket_ >= 0) close(soket_);
-}
-
-bool HamBaglanti::Gonder(std::string_view baytlar) {
-  while (!baytlar.empty()) {
-    const ssize_t n = send(soket_, baytlar.data(), baytlar.size(), MSG_NOSIGNAL);
-    if (n <= 0) return false;
-    baytlar.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return true;
-}
-
-void HamBaglanti::GonderimiBitir() { shutdown(soket_, SHUT_WR); }
-
 bool HamBaglanti::Al(Saat::time_point son) {
   if (kapandi_) return false;
-  pollfd p{soket_, POLLIN, 0};
-  if (poll(&p, 1, KalanMs(son)) <= 0) return false;
-  char parca[65536];
-  const ssize_t n = recv(soket_, parca, sizeof parca, 0);
-  if (n <= 0) {
-    kapandi_ = true;
-    return false;
-  }
-  tampon_.append(parca, static_cast<std::size_t>(n));
-  return true;
+  const auto n = soket_.Al(tampon_, std::chrono::milliseconds(KalanMs(son)));
+  if (n == 0) kapandi_ = true;
+  return n.value_or(0) > 0;
 }
 
 std::optional<HamCevap> HamBaglanti::Oku(std::chrono::milliseconds sure) {

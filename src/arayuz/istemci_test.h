@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "arayuz/http.h"
+#include "sistem/baglanti_test.h"
 
 namespace arayuz::deneme {
 
@@ -27,16 +28,15 @@ struct HamCevap {
 
 class HamBaglanti {
  public:
-  explicit HamBaglanti(int port);
-  ~HamBaglanti();
+  explicit HamBaglanti(int port) : soket_(port) {}
   HamBaglanti(const HamBaglanti&) = delete;
   HamBaglanti& operator=(const HamBaglanti&) = delete;
 
-  bool Bagli() const { return soket_ >= 0; }
+  bool Bagli() const { return soket_.Bagli(); }
   // Sends every byte; false when the server stopped taking them first.
-  bool Gonder(std::string_view baytlar);
+  bool Gonder(std::string_view baytlar) { return soket_.Gonder(baytlar); }
   // Half-closes the sending side: the server sees the end of the request stream.
-  void GonderimiBitir();
+  void GonderimiBitir() { soket_.GonderimiBitir(); }
   // One answer with the body its Content-Length names; none when the connection ended
   // or the time ran out before a whole answer came.
   std::optional<HamCevap> Oku(std::chrono::milliseconds sure = 10s);
@@ -51,7 +51,7 @@ class HamBaglanti {
   // Receives into the buffer; false on the end of the stream, an error or the deadline.
   bool Al(std::chrono::steady_clock::time_point son);
 
-  int soket_ = -1;
+  sistem::deneme::Baglanti soket_;
   bool kapandi_ = false;
   std::string tampon_;
 };

@@ -40,9 +40,10 @@ TEST_F(GelenTest, WithoutAFolderOrWithALinkNothingIsRead) {
   EXPECT_TRUE(o.Gelenler.empty());
   EXPECT_TRUE(o.Notlar.empty());
 
+  if (const auto neden = sistem::deneme::BaglantisizNeden()) GTEST_SKIP() << *neden;
   fs::create_directories(g / "baska");
   dosyaYaz(g / "baska/a.csv", "a");
-  fs::create_directory_symlink(g / "baska", gelen);
+  sistem::deneme::KlasorBaglantisiYap(g / "baska", gelen);
   o = oku();
   EXPECT_TRUE(o.Gelenler.empty());
   EXPECT_EQ(o.Notlar, std::vector<std::string>{
@@ -50,12 +51,13 @@ TEST_F(GelenTest, WithoutAFolderOrWithALinkNothingIsRead) {
 }
 
 TEST_F(GelenTest, ReadsPlainFilesInNameOrderAndNotesTheRest) {
+  if (const auto neden = sistem::deneme::BaglantisizNeden()) GTEST_SKIP() << *neden;
   fs::create_directories(gelen / "alt");
   dosyaYaz(gelen / "b.csv", "bbb");
   dosyaYaz(gelen / "a.csv", "aa");
   dosyaYaz(gelen / "~$a.xlsx", "kilit");
   dosyaYaz(g / "disarida.csv", "d");
-  fs::create_symlink(g / "disarida.csv", gelen / "bag.csv");
+  sistem::deneme::BaglantiYap(g / "disarida.csv", gelen / "bag.csv");
   const GelenOkunan o = oku();
   EXPECT_EQ(adlar(o), (std::vector<std::string>{"a.csv", "b.csv"}));
   EXPECT_EQ(o.Gelenler[1].Veri, "bbb");

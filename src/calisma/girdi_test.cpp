@@ -196,7 +196,7 @@ TEST_F(GirdiTest, ReadRefusals) {
       {"a link",
        [](const fs::path& d) {
          dosyaYaz(d.parent_path() / "gercek.json", R"({"surum": 1, "veri": []})");
-         fs::create_symlink("gercek.json", d);
+         sistem::deneme::BaglantiYap("gercek.json", d);
        },
        dosyaDegil},
       {"over 16 MiB",
@@ -207,10 +207,11 @@ TEST_F(GirdiTest, ReadRefusals) {
        },
        "oranlar.json okunamadı: dosya okunurken büyüdü; yeniden çalıştırın"},
   };
+  sistem::deneme::BaglantiliSatirlar baglantili;
   for (const auto& d : durumlar) {
     GeciciKlasor kendi;
     fs::create_directories(kendi / "musteriler/A");
-    d.kur(kendi / "musteriler/A/oranlar.json");
+    if (!baglantili.Kur(d.ad, [&] { d.kur(kendi / "musteriler/A/oranlar.json"); })) continue;
     auto klasor = AcMevcut(kendi.yol().string());
     ASSERT_TRUE(klasor) << d.ad;
     auto oranlar = (*klasor)->OranlarOku("A");
@@ -221,6 +222,7 @@ TEST_F(GirdiTest, ReadRefusals) {
       EXPECT_EQ(oranlar.error().Metin(), d.hata) << d.ad;
     }
   }
+  baglantili.Bitir();
 }
 
 TEST_F(GirdiTest, VATRatesLieBetween0And100Percent) {

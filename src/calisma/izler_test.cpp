@@ -146,9 +146,10 @@ TEST_F(IzTest, AFilePartReadsOnlyABoundedPlainFile) {
   fs::resize_file(ayar("x.json"), kAyarDosyasiSiniri + 1);
   EXPECT_EQ(k->dosyaIzi("A", "x.json"), "x.json:okunamadı;");
   fs::resize_file(ayar("x.json"), 3);
-  fs::create_symlink("x.json", ayar("bag.json"));
-  EXPECT_EQ(k->dosyaIzi("A", "bag.json"), "bag.json:okunamadı;");
   EXPECT_EQ(k->dosyaIzi("..", "x.json"), "x.json:okunamadı;");
+  if (const auto neden = sistem::deneme::BaglantisizNeden()) GTEST_SKIP() << *neden;
+  sistem::deneme::BaglantiYap("x.json", ayar("bag.json"));
+  EXPECT_EQ(k->dosyaIzi("A", "bag.json"), "bag.json:okunamadı;");
 }
 
 TEST(YapiIzi, IsTheProgramsDigestOnceForAllThreads) {
@@ -252,17 +253,19 @@ TEST_F(GuncelTest, WhatMakesASummaryStale) {
       {"a file grown into a link",
        [&] {
          fs::rename(ay / "banka/banka_ekim.csv", g / "disarida.csv");
-         fs::create_symlink(g / "disarida.csv", ay / "banka/banka_ekim.csv");
+         sistem::deneme::BaglantiYap(g / "disarida.csv", ay / "banka/banka_ekim.csv");
        }},
   };
+  sistem::deneme::BaglantiliSatirlar baglantili;
   for (const Durum& d : durumlar) {
     fs::remove_all(g / "musteriler/A");
     tamAy("A", "2026-10");
     yazilmis("A", "2026-10");
     ASSERT_TRUE(guncel("A", "2026-10")) << d.ad;
-    d.degis();
+    if (!baglantili.Kur(d.ad, d.degis)) continue;
     EXPECT_FALSE(guncel("A", "2026-10")) << d.ad;
   }
+  baglantili.Bitir();
 }
 
 TEST_F(GuncelTest, ASummaryOfAnotherCustomerIsNeverRefreshedIntoItsMonth) {

@@ -1,7 +1,9 @@
 #include "calisma/klasor.h"
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 #include <filesystem>
 #include <functional>
@@ -17,10 +19,16 @@ using sistem::deneme::dosyaYaz;
 using sistem::deneme::GeciciKlasor;
 using sistem::deneme::resim;
 
-unsigned izin(const fs::path& yol) {
+// The mode of a folder the program made. Windows has no modes: a new folder takes its
+// parent's defaults there.
+void izinBekle(const fs::path& yol, unsigned izin) {
+#ifdef _WIN32
+  (void)yol, (void)izin;
+#else
   struct stat st {};
-  if (::lstat(yol.c_str(), &st) != 0) return 0;
-  return st.st_mode & 07777u;
+  ASSERT_EQ(::lstat(yol.c_str(), &st), 0) << yol;
+  EXPECT_EQ(st.st_mode & 07777u, izin) << yol;
+#endif
 }
 
 TEST(Ac, MakesTheFolderItsParentsAndMusteriler) {
@@ -30,7 +38,7 @@ TEST(Ac, MakesTheFolderItsParentsAndMusteriler) {
   ASSERT_TRUE(klasor) << klasor.error().Metin();
   EXPECT_EQ((*klasor)->Yol, yol);
   for (const char* ic : {"a", "a/b", "a/b/calisma", "a/b/calisma/musteriler"})
-    EXPECT_EQ(izin(g / ic), 0700u) << ic;
+    izinBekle(g / ic, 0700u);
   EXPECT_TRUE((*klasor)->Kapat());
   // Opening it again finds "musteriler" in place.
   auto yeniden = Ac(yol);
@@ -67,14 +75,15 @@ TEST(AcMevcut, TellsAMissingFolderFromOneThatIsNoWorkingFolder) {
       {"musteriler a link",
        [&](const fs::path& y) {
          fs::create_directory(y);
-         fs::create_directory_symlink(dis / "hedef", y / "musteriler");
+         sistem::deneme::KlasorBaglantisiYap(dis / "hedef", y / "musteriler");
        },
        &ErrCalismaKlasoruDegil},
   };
+  sistem::deneme::BaglantiliSatirlar baglantili;
   for (const auto& d : durumlar) {
     GeciciKlasor g;
     const std::string yol = (g / "calisma").string();
-    d.kur(yol);
+    if (!baglantili.Kur(d.ad, [&] { d.kur(yol); })) continue;
     const auto once = resim(g.yol());
     auto klasor = AcMevcut(yol);
     ASSERT_FALSE(klasor) << d.ad;
@@ -92,12 +101,14 @@ TEST(AcMevcut, TellsAMissingFolderFromOneThatIsNoWorkingFolder) {
     EXPECT_FALSE(sarili.Mi(diger)) << d.ad;
     EXPECT_EQ(resim(g.yol()), once) << d.ad << ": nothing may be made";
   }
+  baglantili.Bitir();
 }
 
 TEST(AcMevcut, OpensAWorkingFolderReachedThroughALink) {
+  if (const auto neden = sistem::deneme::BaglantisizNeden()) GTEST_SKIP() << *neden;
   GeciciKlasor g;
   fs::create_directories(g / "gercek/musteriler");
-  fs::create_directory_symlink(g / "gercek", g / "bag");
+  sistem::deneme::KlasorBaglantisiYap(g / "gercek", g / "bag");
   auto klasor = AcMevcut((g / "bag").string());
   ASSERT_TRUE(klasor) << klasor.error().Metin();
   EXPECT_TRUE((*klasor)->MusteriEkle("Ayşe"));
@@ -113,7 +124,7 @@ TEST(MusteriEkle, MakesTheCleanedNameOrRefusesAClash) {
   auto ad = k.MusteriEkle("  Mavi Çanta A.Ş. ");
   ASSERT_TRUE(ad) << ad.error().Metin();
   EXPECT_EQ(*ad, "Mavi Çanta A.Ş");
-  EXPECT_EQ(izin(g / "musteriler/Mavi Çanta A.Ş"), 0700u);
+  izinBekle(g / sistem::deneme::Utf8Yol("musteriler/Mavi Çanta A.Ş"), 0700u);
 
   fs::create_directory(g / "musteriler/cigdem");
   dosyaYaz(g / "musteriler/.ahmet", "");  // a junk name clashes all the same

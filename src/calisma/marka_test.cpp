@@ -228,19 +228,21 @@ TEST_F(MarkaTest, TheBrandFileMustBeAPlainFile) {
   ASSERT_FALSE(m);
   EXPECT_EQ(m.error().Metin(), "marka.json: bir dosya değil ya da bir bağlantı (kısayol)");
   fs::remove(g / "marka.json");
-  dosyaYaz(g / "gercek.json", markaJson("A", "", ""));
-  fs::create_symlink("gercek.json", g / "marka.json");
-  m = k->MarkaOku();
-  ASSERT_FALSE(m);
-  EXPECT_EQ(m.error().Metin(), "marka.json: bir dosya değil ya da bir bağlantı (kısayol)");
 
-  fs::remove(g / "marka.json");
   dosyaYaz(g / "marka.json", markaJson("A", "logo.png", ""));
   fs::create_directory(g / "logo.png");
   m = k->MarkaOku();
   ASSERT_FALSE(m);
   EXPECT_EQ(m.error().Metin(),
             "marka.json: logo logo.png bir dosya değil ya da bir bağlantı (kısayol)");
+  fs::remove(g / "marka.json");
+
+  if (const auto neden = sistem::deneme::BaglantisizNeden()) GTEST_SKIP() << *neden;
+  dosyaYaz(g / "gercek.json", markaJson("A", "", ""));
+  sistem::deneme::BaglantiYap("gercek.json", g / "marka.json");
+  m = k->MarkaOku();
+  ASSERT_FALSE(m);
+  EXPECT_EQ(m.error().Metin(), "marka.json: bir dosya değil ya da bir bağlantı (kısayol)");
 }
 
 }  // namespace

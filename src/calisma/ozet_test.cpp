@@ -153,14 +153,15 @@ TEST_F(OzetTest, ReadRefusals) {
       {"a link to a summary",
        [](const fs::path& d) {
          dosyaYaz(d.parent_path() / "gercek.json", R"({"surum": 7})");
-         fs::create_symlink("gercek.json", d);
+         sistem::deneme::BaglantiYap("gercek.json", d);
        },
        cokBuyuk, false},
   };
+  sistem::deneme::BaglantiliSatirlar baglantili;
   for (const auto& d : durumlar) {
     GeciciKlasor kendi;
     fs::create_directories(kendi / "musteriler/A/2026-10");
-    d.kur(kendi / yol);
+    if (!baglantili.Kur(d.ad, [&] { d.kur(kendi / yol); })) continue;
     auto klasor = AcMevcut(kendi.yol().string());
     ASSERT_TRUE(klasor) << d.ad;
     auto o = (*klasor)->OzetOku("A", "2026-10");
@@ -168,6 +169,7 @@ TEST_F(OzetTest, ReadRefusals) {
     EXPECT_EQ(o.error().Metin(), d.hata) << d.ad;
     EXPECT_EQ(o.error().Mi(EskiSurumHatasi), d.eskiSurum) << d.ad;
   }
+  baglantili.Bitir();
 }
 
 TEST_F(OzetTest, ASummaryOfExactly16MiBIsRead) {

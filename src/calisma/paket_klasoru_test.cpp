@@ -28,7 +28,7 @@ TEST_F(PaketTest, PackagesOneAfterAnother) {
   auto ilk = k->PaketYaz("A", "2026-10",
                          std::vector<paket::Dosya>{{"rapor.pdf", "1"}, {"liste.csv", "2"}});
   ASSERT_TRUE(ilk) << ilk.error().Metin();
-  EXPECT_EQ(ilk->Yol, (g / "musteriler/A/2026-10/musavir-paketi").string());
+  EXPECT_EQ(sistem::deneme::Utf8Yol(ilk->Yol), g / "musteriler/A/2026-10/musavir-paketi");
   EXPECT_FALSE(ilk->Onceki);
   EXPECT_TRUE(ilk->Silinen.empty());
   EXPECT_EQ(dosyaOku(klasor / ".paket-dosyalari.json"), R"(["rapor.pdf","liste.csv"])");
@@ -85,11 +85,12 @@ TEST_F(PaketTest, ARecordNamesNothingOutsideTheRule) {
 }
 
 TEST_F(PaketTest, Refusals) {
+  if (const auto neden = sistem::deneme::BaglantisizNeden()) GTEST_SKIP() << *neden;
   fs::create_directories(g / "musteriler/B/2026-10");
   dosyaYaz(g / "musteriler/B/2026-10/musavir-paketi", "dosya");
   fs::create_directories(g / "musteriler/C/2026-10");
   fs::create_directory(g / "dis");
-  fs::create_directory_symlink("../../../dis", g / "musteriler/C/2026-10/musavir-paketi");
+  sistem::deneme::KlasorBaglantisiYap("../../../dis", g / "musteriler/C/2026-10/musavir-paketi");
   const std::vector<paket::Dosya> bir{{"a.txt", "1"}};
   const struct {
     const char* musteri;
@@ -119,13 +120,14 @@ TEST_F(PaketTest, Refusals) {
 }
 
 TEST_F(PaketTest, PanelFiles) {
+  if (const auto neden = sistem::deneme::BaglantisizNeden()) GTEST_SKIP() << *neden;
   auto yol = k->PanelYaz("A", "panel.html", "<p>");
   ASSERT_TRUE(yol) << yol.error().Metin();
-  EXPECT_EQ(*yol, (g / "musteriler/A/panel/panel.html").string());
+  EXPECT_EQ(sistem::deneme::Utf8Yol(*yol), g / "musteriler/A/panel/panel.html");
   EXPECT_EQ(dosyaOku(g / "musteriler/A/panel/panel.html"), "<p>");
 
   fs::create_directory(g / "dis");
-  fs::create_directory_symlink("../dis", g / "musteriler/B");
+  sistem::deneme::KlasorBaglantisiYap("../dis", g / "musteriler/B");
   fs::create_directories(g / "musteriler/C");
   dosyaYaz(g / "musteriler/C/panel", "dosya");
   const struct {

@@ -58,7 +58,7 @@ TEST_F(ProfilTest, ReadRefusals) {
       {"a link to a readable profile",
        [](const fs::path& m) {
          dosyaYaz(m / "baska.json", musteri::Ayar{}.JSON());
-         fs::create_symlink("baska.json", m / "profil.json");
+         sistem::deneme::BaglantiYap("baska.json", m / "profil.json");
        },
        degil},
       {"over 16 MiB",
@@ -71,10 +71,11 @@ TEST_F(ProfilTest, ReadRefusals) {
       {"another version", [](const fs::path& m) { dosyaYaz(m / "profil.json", R"({"surum": 1})"); },
        "müşteri profili okunamadı: sürümü 1, bu program 2 okur"},
   };
+  sistem::deneme::BaglantiliSatirlar baglantili;
   for (const auto& d : durumlar) {
     sistem::deneme::GeciciKlasor kendi;
     fs::create_directories(kendi / "musteriler/A");
-    d.kur(kendi / "musteriler/A");
+    if (!baglantili.Kur(d.ad, [&] { d.kur(kendi / "musteriler/A"); })) continue;
     auto klasor = AcMevcut(kendi.yol().string());
     ASSERT_TRUE(klasor) << d.ad;
     auto ayar = (*klasor)->AyarOku("A");
@@ -84,6 +85,7 @@ TEST_F(ProfilTest, ReadRefusals) {
   auto ayar = k->AyarOku("A ");
   ASSERT_FALSE(ayar);
   EXPECT_EQ(ayar.error().Metin(), "müşteri adı geçersiz: \"A \"");
+  baglantili.Bitir();
 }
 
 }  // namespace

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <filesystem>
 #include <string>
@@ -44,12 +43,17 @@ void dosyaYaz(const fs::path& y, const std::string& icerik) {
 class TaramaTest : public ::testing::Test {
  protected:
   void SetUp() override {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows cannot hold this folder: a folder named con, a name ending in a "
+                    "dot and two names one letter case apart in one folder";
+#endif
+    if (const auto neden = sistem::deneme::BaglantisizNeden()) GTEST_SKIP() << *neden;
     const fs::path m = g / "musteriler";
     klasor(m / ".gizli/2026-01");
     klasor(m / "Ali.");  // usable only after cleaning
     klasor(m / "con");
     dosyaYaz(m / "dosya.txt", "x");
-    fs::create_directory_symlink("Ayşe", m / "bag");
+    sistem::deneme::KlasorBaglantisiYap("Ayşe", m / "bag");
 
     const fs::path a = m / "Ayşe";
     for (const char* ad : {"profil.json", "oranlar.json.yeni", "desktop.ini", "notlar.txt"})
@@ -60,7 +64,7 @@ class TaramaTest : public ::testing::Test {
       dosyaYaz(a / "gelen" / ad, "x");
     klasor(a / "gelen/alt");
     // A link to another customer's month is not followed either.
-    fs::create_directory_symlink("../ayse/2026-01", a / "bag-ay");
+    sistem::deneme::KlasorBaglantisiYap("../ayse/2026-01", a / "bag-ay");
 
     const fs::path ay = a / "2026-01";
     dosyaYaz(ay / "ozet.json", "{}");
@@ -68,22 +72,22 @@ class TaramaTest : public ::testing::Test {
     klasor(ay / "musavir-paketi");
     klasor(ay / "rastgele");
     dosyaYaz(ay / "serbest.xlsx", "x");
-    fs::create_directory_symlink("pazaryeri", ay / "bag-klasor");
+    sistem::deneme::KlasorBaglantisiYap("pazaryeri", ay / "bag-klasor");
     dosyaYaz(ay / "pazaryeri/ekstre.XLSX", "12345");
     dosyaYaz(ay / "pazaryeri/trendyol/a.xlsx", "123");
-    fs::create_symlink("a.xlsx", ay / "pazaryeri/trendyol/bag.xlsx");
+    sistem::deneme::BaglantiYap("a.xlsx", ay / "pazaryeri/trendyol/bag.xlsx");
     klasor(ay / "pazaryeri/trendyol/alt");
     klasor(ay / "pazaryeri/Trendyol");
     dosyaYaz(ay / "pazaryeri/~$ekstre.xlsx", "x");
     dosyaYaz(ay / "odeme/iyzico/r.csv", "1");
     dosyaYaz(ay / "banka/ekstre.pdf", "x");
     klasor(ay / "banka/hesap");
-    fs::create_symlink("ekstre.pdf", ay / "banka/bag.csv");
+    sistem::deneme::BaglantiYap("ekstre.pdf", ay / "banka/bag.csv");
     dosyaYaz(a / "2026-02/ozet.json", "{}");
     dosyaYaz(a / "2026-03/ozet.json.yeni", "{}");
 
     dosyaYaz(m / "ayse/2026-01/banka/h.csv", "12");
-    fs::create_directory_symlink("../../Ayşe/2026-01/odeme", m / "ayse/2026-01/odeme");
+    sistem::deneme::KlasorBaglantisiYap("../../Ayşe/2026-01/odeme", m / "ayse/2026-01/odeme");
 
     auto ac = AcMevcut(g.yol().string());
     ASSERT_TRUE(ac) << ac.error().Metin();
@@ -95,6 +99,8 @@ class TaramaTest : public ::testing::Test {
 };
 
 TEST_F(TaramaTest, DescribesEveryLevelWithoutFollowingALink) {
+  const temel::Zaman degisim = temel::Zaman::Unix(1790000000, 123456700);
+  sistem::deneme::DegisimKur(g / "musteriler/ayse/2026-01/banka/h.csv", degisim);
   const auto once = resim(g.yol());
   auto tarama = k->Tara();
   ASSERT_TRUE(tarama) << tarama.error().Metin();
@@ -143,10 +149,9 @@ TEST_F(TaramaTest, DescribesEveryLevelWithoutFollowingALink) {
   EXPECT_EQ(yaz(*tarama), beklenen);
   EXPECT_EQ(resim(g.yol()), once) << "a scan changes nothing";
 
-  const Dosya& d = tarama->Musteriler[0].Aylar[0].Dosyalar[0];
-  struct stat st {};
-  ASSERT_EQ(::lstat((g / d.Yol).c_str(), &st), 0);
-  EXPECT_EQ(d.Degisim, temel::Zaman::Unix(st.st_mtim.tv_sec, st.st_mtim.tv_nsec));
+  const Dosya& d = tarama->Musteriler[1].Aylar[0].Dosyalar[0];
+  EXPECT_EQ(d.Yol, "musteriler/ayse/2026-01/banka/h.csv");
+  EXPECT_EQ(d.Degisim, degisim);
 }
 
 TEST_F(TaramaTest, CandidatesAreScannedWhenThereAreAny) {
@@ -164,7 +169,7 @@ TEST_F(TaramaTest, CandidatesAreScannedWhenThereAreAny) {
             "    banka h.csv [] adaylar/Yeni Aday/2026-10/banka/h.csv 1\n");
 
   fs::remove_all(g / "adaylar");
-  fs::create_directory_symlink("musteriler", g / "adaylar");
+  sistem::deneme::KlasorBaglantisiYap("musteriler", g / "adaylar");
   auto bag = k->Adaylar();
   ASSERT_FALSE(bag);
   EXPECT_EQ(bag.error().Metin(),

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/resource.h>
 #include <sys/stat.h>
+#endif
 
 #include <atomic>
 #include <csignal>
@@ -34,9 +36,12 @@ TEST_F(YazTest, ReplacesTheTargetAndRemovesAStaleTemporaryFile) {
   ASSERT_TRUE(k->yaz(hedef, "yeni"));
   EXPECT_EQ(dosyaOku(g / hedef), "yeni");
   EXPECT_FALSE(fs::exists(g / (hedef + ".yeni")));
+#ifndef _WIN32
+  // Windows has no modes: a new file takes its folder's defaults there.
   struct stat st {};
   ASSERT_EQ(::lstat((g / hedef).c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777u, 0600u);
+#endif
 }
 
 TEST_F(YazTest, RefusesWhatIsNotAPlainFileInARealFolder) {
@@ -50,13 +55,13 @@ TEST_F(YazTest, RefusesWhatIsNotAPlainFileInARealFolder) {
        "musteriler/A/2026-10/ozet.json yazılamadı: bu adda bir bağlantı (kısayol) ya da klasör "
        "var; onu kaldırın"},
       {"target a link",
-       [](const fs::path& kok, const std::string& h) { fs::create_symlink("x", kok / h); },
+       [](const fs::path& kok, const std::string& h) { sistem::deneme::BaglantiYap("x", kok / h); },
        "musteriler/A/2026-10/ozet.json yazılamadı: bu adda bir bağlantı (kısayol) ya da klasör "
        "var; onu kaldırın"},
       {"parent a link",
        [](const fs::path& kok, const std::string&) {
          fs::rename(kok / "musteriler/A/2026-10", kok / "musteriler/A/gercek");
-         fs::create_directory_symlink("gercek", kok / "musteriler/A/2026-10");
+         sistem::deneme::KlasorBaglantisiYap("gercek", kok / "musteriler/A/2026-10");
        },
        "musteriler/A/2026-10/ozet.json yazılamadı: klasörü bir klasör değil ya da bir bağlantı "
        "(kısayol)"},
@@ -68,10 +73,11 @@ TEST_F(YazTest, RefusesWhatIsNotAPlainFileInARealFolder) {
        "musteriler/A/2026-10/ozet.json yazılamadı: musteriler/A/2026-10/ozet.json.yeni "
        "silinemedi: "},
   };
+  sistem::deneme::BaglantiliSatirlar baglantili;
   for (const auto& d : durumlar) {
     GeciciKlasor kendi;
     fs::create_directories(kendi / "musteriler/A/2026-10");
-    d.kur(kendi.yol(), hedef);
+    if (!baglantili.Kur(d.ad, [&] { d.kur(kendi.yol(), hedef); })) continue;
     auto klasor = AcMevcut(kendi.yol().string());
     ASSERT_TRUE(klasor) << d.ad;
     const auto once = resim(kendi.yol());
@@ -80,10 +86,12 @@ TEST_F(YazTest, RefusesWhatIsNotAPlainFileInARealFolder) {
     EXPECT_TRUE(sonuc.error().Metin().starts_with(d.hata)) << d.ad << ": " << sonuc.error().Metin();
     EXPECT_EQ(resim(kendi.yol()), once) << d.ad << ": the old state stays";
   }
+  baglantili.Bitir();
 }
 
+#ifndef _WIN32
 // The file size limit of the process makes the write of the temporary file fail after
-// it was created, as a full disk would.
+// it was created, as a full disk would. Windows has no such limit.
 TEST_F(YazTest, AFailedWriteLeavesTheOldTargetWhole) {
   dosyaYaz(g / hedef, "eski");
   const auto once = resim(g.yol());
@@ -100,27 +108,33 @@ TEST_F(YazTest, AFailedWriteLeavesTheOldTargetWhole) {
   EXPECT_TRUE(sonuc.error().Metin().starts_with(hedef + " yazılamadı: ")) << sonuc.error().Metin();
   EXPECT_EQ(resim(g.yol()), once);
 }
+#endif
 
 // Two Klasor values on one folder, as a web request and a batch hold them: neither
 // writer may remove the other's temporary file, so every write succeeds and the target
-// always holds one writer's whole content.
+// always holds one writer's whole content. On Windows a file cannot be replaced while
+// another program has it open, as the test's reader does now and then: such a write
+// fails, and leaves the target whole all the same.
 TEST_F(YazTest, WritersOfOneTargetTakeTurns) {
   auto ikinci = AcMevcut(g.yol().string());
   ASSERT_TRUE(ikinci);
   const std::string a(64 * 1024, 'a'), b(64 * 1024, 'b');
-  std::atomic<int> hatalar{0};
+  std::atomic<int> yazilamayan{0}, bozuk{0};
   auto yazar = [&](const Klasor& klasor, const std::string& icerik) {
     for (int i = 0; i < 200; ++i) {
-      if (!klasor.yaz(hedef, icerik)) ++hatalar;
+      if (!klasor.yaz(hedef, icerik)) ++yazilamayan;
       const std::string okunan = dosyaOku(g / hedef);
-      if (okunan != a && okunan != b) ++hatalar;
+      if (okunan != a && okunan != b) ++bozuk;
     }
   };
   {
     std::jthread t1(yazar, std::cref(*k), std::cref(a));
     std::jthread t2(yazar, std::cref(**ikinci), std::cref(b));
   }
-  EXPECT_EQ(hatalar.load(), 0);
+  EXPECT_EQ(bozuk.load(), 0);
+#ifndef _WIN32
+  EXPECT_EQ(yazilamayan.load(), 0);
+#endif
 }
 
 }  // namespace

@@ -107,9 +107,12 @@ TEST_F(YerlestirTest, WritesNewFilesAndNeverOverAnother) {
   EXPECT_EQ(dosyaOku(ayse / "2026-10/banka/ekstre (3).xlsx"), "yeni");
   EXPECT_EQ(dosyaOku(ayse / "2026-11/banka/y (2).csv"), "y 2");
   EXPECT_FALSE(fs::exists(ayse / "2026-10/odeme"));
+#ifndef _WIN32
+  // Windows has no modes: new files and folders take their folder's defaults there.
   EXPECT_EQ(fs::status(ayse / "2026-11/banka/x.csv").permissions(),
             fs::perms::owner_read | fs::perms::owner_write);
   EXPECT_EQ(fs::status(ayse / "2026-11/banka").permissions(), fs::perms::owner_all);
+#endif
 }
 
 TEST_F(YerlestirTest, ACopyInGelenGoesOnlyWhileItStillMatches) {
@@ -140,9 +143,10 @@ TEST_F(YerlestirTest, ACopyInGelenGoesOnlyWhileItStillMatches) {
 }
 
 TEST_F(YerlestirTest, APartyFolderThatIsALinkIsNotEntered) {
+  if (const auto neden = sistem::deneme::BaglantisizNeden()) GTEST_SKIP() << *neden;
   fs::create_directories(g / "disarisi");
   fs::create_directories(ayse / "2026-10/pazaryeri");
-  fs::create_directory_symlink(g / "disarisi", ayse / "2026-10/pazaryeri/trendyol");
+  sistem::deneme::KlasorBaglantisiYap(g / "disarisi", ayse / "2026-10/pazaryeri/trendyol");
   const auto s = yerlestir({istek("a.csv", "a", uygula::TurPazaryeri, "trendyol", "2026-10")});
   EXPECT_EQ(ozet(s), std::vector<std::string>{
                          "a.csv | hata | " + y10 +
@@ -152,20 +156,20 @@ TEST_F(YerlestirTest, APartyFolderThatIsALinkIsNotEntered) {
 }
 
 TEST_F(YerlestirTest, AnEntryAppearingAtTheTargetIsLeftAlone) {
-  // A dangling link is no file of the month, so the name looks free until the write.
-  fs::create_directories(ayse / "2026-10/banka");
-  fs::create_symlink(g / "yok.csv", ayse / "2026-10/banka/a.csv");
   koy("2026-10/banka/b.csv", "başkasının");
+  const auto yeniden = yeniDosya(k->kok(), y10 + "banka/b.csv", "a", temel::Sha256Hex("a"));
+  ASSERT_FALSE(yeniden);
+  EXPECT_EQ(yeniden.error().Metin(), "b.csv zaten var; üzerine yazılmadı");
+  EXPECT_EQ(dosyaOku(ayse / "2026-10/banka/b.csv"), "başkasının");
+
+  if (const auto neden = sistem::deneme::BaglantisizNeden()) GTEST_SKIP() << *neden;
+  // A dangling link is no file of the month, so the name looks free until the write.
+  sistem::deneme::BaglantiYap(g / "yok.csv", ayse / "2026-10/banka/a.csv");
   const auto s = yerlestir({istek("a.csv", "a", uygula::TurBanka, "", "2026-10")});
   EXPECT_EQ(ozet(s),
             std::vector<std::string>{"a.csv | hata | a.csv zaten var; üzerine yazılmadı | "});
   EXPECT_TRUE(fs::is_symlink(ayse / "2026-10/banka/a.csv"));
   EXPECT_FALSE(fs::exists(g / "yok.csv"));
-
-  const auto yeniden = yeniDosya(k->kok(), y10 + "banka/b.csv", "a", temel::Sha256Hex("a"));
-  ASSERT_FALSE(yeniden);
-  EXPECT_EQ(yeniden.error().Metin(), "b.csv zaten var; üzerine yazılmadı");
-  EXPECT_EQ(dosyaOku(ayse / "2026-10/banka/b.csv"), "başkasının");
 }
 
 TEST_F(YerlestirTest, AFileThatDoesNotReadBackIsRemoved) {

@@ -3,13 +3,27 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
+
+#include "sistem/kok.h"
 
 namespace sistem {
 namespace {
 
-// Sets HOME for one test and puts the earlier value back.
+namespace fs = std::filesystem;
+
+TEST(EvKlasoru, NamesAnExistingFolder) {
+  auto yol = EvKlasoru();
+  ASSERT_TRUE(yol) << yol.error().Metin();
+  EXPECT_TRUE(fs::path(*yol).is_absolute()) << *yol;
+  EXPECT_EQ(YolBilgisi(*yol).value_or(Bilgi{}).Tur, Tur::Klasor) << *yol;
+}
+
+#ifndef _WIN32
+// Sets HOME for one test and puts the earlier value back. Windows has no HOME of its
+// own: the user's profile folder is the home there.
 class EvDegiskeni {
  public:
   explicit EvDegiskeni(const char* deger) {
@@ -44,6 +58,7 @@ TEST(EvKlasoru, HomeWinsAndAnEmptyOrMissingHomeFallsBackToThePasswordDatabase) {
     EXPECT_TRUE(yol->starts_with('/')) << *yol;
   }
 }
+#endif
 
 }  // namespace
 }  // namespace sistem

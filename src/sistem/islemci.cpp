@@ -11,7 +11,7 @@ std::vector<std::size_t> Islemciler() {
 
 temel::Durum IslemcilereBagla(std::span<const std::size_t> islemciler) {
   if (auto s = platform::islemcilereBagla(islemciler); !s)
-    return std::unexpected(temel::Hataf("sched_setaffinity: %s", s.error().mesaj));
+    return std::unexpected(temel::Hataf("processor affinity: %s", s.error().mesaj));
   return {};
 }
 

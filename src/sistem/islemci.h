@@ -14,7 +14,8 @@ namespace sistem {
 std::vector<std::size_t> Islemciler();
 
 // Lets the calling thread run only on the given processors; threads it starts later
-// inherit the set.
+// inherit the set. On Windows the set is the whole process's (its affinity mask, which
+// names at most the 64 processors of its group), so threads already running follow too.
 temel::Durum IslemcilereBagla(std::span<const std::size_t> islemciler);
 
 }  // namespace sistem

@@ -31,7 +31,8 @@ temel::Hata kapali(std::string_view islem, std::string_view yol) {
 }
 
 // The elements of a path inside a root. An empty, "." or ".." element is refused rather
-// than resolved: each could lead somewhere other than the entry its text names.
+// than resolved, and so is a name the system would read as something else: each could
+// lead somewhere other than the entry its text names.
 temel::HataVeya<std::vector<std::string>> parcala(std::string_view islem, std::string_view yol) {
   const auto reddet = [&] {
     return std::unexpected(temel::Hata(
@@ -43,6 +44,10 @@ temel::HataVeya<std::vector<std::string>> parcala(std::string_view islem, std::s
     const std::size_t son = std::min(yol.find('/', bas), yol.size());
     const std::string_view parca = yol.substr(bas, son - bas);
     if (parca.empty() || parca == "." || parca == "..") return reddet();
+    if (!platform::duzAdMi(parca))
+      return std::unexpected(temel::Hata(
+          temel::Bicimle("%s %q: %q is not a plain file name on this system", islem, yol, parca),
+          YolGecersiz));
     parcalar.emplace_back(parca);
     if (son == yol.size()) return parcalar;
     bas = son + 1;

@@ -1,9 +1,9 @@
 #include "sistem/kok.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/stat.h>
-#include <unistd.h>
+#endif
 
 #include <chrono>
 #include <functional>
@@ -17,9 +17,12 @@
 namespace sistem {
 namespace {
 
+using deneme::BaglantisizNeden;
+using deneme::BaglantiYap;
 using deneme::dosyaOku;
 using deneme::dosyaYaz;
 using deneme::GeciciKlasor;
+using deneme::KlasorBaglantisiYap;
 using deneme::resim;
 namespace fs = std::filesystem;
 using namespace std::string_literals;
@@ -54,8 +57,7 @@ const Islem kIslemler[] = {
 };
 
 // A root over a small tree: a file "kaynak", a folder "a" with "a/x", a folder "ic"
-// with "ic/f", links to inside ("bag-ic", "bag-f") and outside ("bag-dis") the root,
-// and a folder outside the root with its own file.
+// with "ic/f", and a folder outside the root with its own file.
 class KokTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -65,9 +67,6 @@ class KokTest : public ::testing::Test {
     fs::create_directory(k / "ic");
     dosyaYaz(k / "ic/f", "hedef");
     dosyaYaz(dis / "f", "dışarıda");
-    fs::create_directory_symlink("ic", k / "bag-ic");
-    fs::create_symlink("ic/f", k / "bag-f");
-    fs::create_directory_symlink(dis.yol(), k / "bag-dis");
     auto ac = Kok::Ac(k.yol().string());
     ASSERT_TRUE(ac) << ac.error().Metin();
     kok = std::move(*ac);
@@ -82,6 +81,19 @@ class KokTest : public ::testing::Test {
   GeciciKlasor k;
   GeciciKlasor dis;
   Kok kok;
+};
+
+// The same tree with links to inside ("bag-ic", "bag-f") and outside ("bag-dis") the
+// root, where the system can show links.
+class KokBaglantiTest : public KokTest {
+ protected:
+  void SetUp() override {
+    if (const auto neden = BaglantisizNeden()) GTEST_SKIP() << *neden;
+    KokTest::SetUp();
+    KlasorBaglantisiYap("ic", k / "bag-ic");
+    BaglantiYap("ic/f", k / "bag-f");
+    KlasorBaglantisiYap(dis.yol(), k / "bag-dis");
+  }
 };
 
 TEST_F(KokTest, RefusesPathsThatAreNotPlainRelativePathsWithoutTouchingTheDisk) {
@@ -111,7 +123,59 @@ TEST_F(KokTest, RefusesPathsThatAreNotPlainRelativePathsWithoutTouchingTheDisk) 
   EXPECT_EQ(resim(k.yol()), once);
 }
 
-TEST_F(KokTest, RefusesALinkInTheMiddleOfAPathEvenWhenItPointsInside) {
+// Names Windows reads as something else: a device, a stream of another file, a name
+// without its trailing dot or space, another separator, a drive, a server or the device
+// namespace. Elsewhere each is a name like any other.
+TEST_F(KokTest, NamesWindowsReadsAsSomethingElseAreRefusedThereAndPlainElsewhere) {
+  const std::string adlar[] = {
+      "CON",
+      "nul.txt",
+      "a.txt:gizli",
+      "ad.",
+      "ad ",
+      "Com1",
+      "lpt9.tar.gz",
+      "aux .txt",
+      "COM¹",
+      "conout$",
+      "a<b",
+      "a>b",
+      "a\"b",
+      "a|b",
+      "a?b",
+      "a*b",
+      "a\\b",
+      "C:x",
+      "\\\\sunucu\\pay",
+      "\\\\?\\C:\\x",
+      "sekme\tli",
+  };
+#ifdef _WIN32
+  const auto once = resim(k.yol());
+  for (const Islem& islem : kIslemler)
+    for (const std::string& ad : adlar)
+      for (const std::string& yol : {ad, "a/" + ad, ad + "/x"}) {
+        SCOPED_TRACE(std::string(islem.ad) + " " + temel::Tirnakla(yol));
+        const temel::Durum d = islem.calistir(kok, yol);
+        ASSERT_FALSE(d);
+        EXPECT_TRUE(d.error().Mi(YolGecersiz)) << d.error().Metin();
+      }
+  EXPECT_EQ(resim(k.yol()), once);
+  EXPECT_EQ(kok.Olustur("a/nul.txt", 0600).error().Metin(),
+            "create \"a/nul.txt\": \"nul.txt\" is not a plain file name on this system");
+#else
+  for (const std::string& ad : adlar) {
+    SCOPED_TRACE(temel::Tirnakla(ad));
+    auto d = kok.Olustur("a/" + ad, 0600);
+    ASSERT_TRUE(d) << d.error().Metin();
+    ASSERT_TRUE(d->Yaz(ad));
+    ASSERT_TRUE(d->Kapat());
+    EXPECT_EQ(dosyaOku(k / "a" / ad), ad);
+  }
+#endif
+}
+
+TEST_F(KokBaglantiTest, RefusesALinkInTheMiddleOfAPathEvenWhenItPointsInside) {
   const std::string yollar[] = {"bag-ic/f", "bag-ic/yeni", "bag-dis/f", "bag-dis/yeni"};
   const auto once = resim(k.yol());
   const auto disOnce = resim(dis.yol());
@@ -126,7 +190,7 @@ TEST_F(KokTest, RefusesALinkInTheMiddleOfAPathEvenWhenItPointsInside) {
   EXPECT_EQ(resim(dis.yol()), disOnce);
 }
 
-TEST_F(KokTest, ALinkAsTheLastElementIsNeverFollowed) {
+TEST_F(KokBaglantiTest, ALinkAsTheLastElementIsNeverFollowed) {
   const Bilgi hedef = bilgi("ic/f");
   const struct {
     const char* ad;
@@ -143,7 +207,10 @@ TEST_F(KokTest, ALinkAsTheLastElementIsNeverFollowed) {
        &YolGecersiz},
       {"make a folder over a link", [&] { return kok.KlasorYap("bag-ic", 0700); }, &ZatenVar},
       {"create over a link", [&] { return durum(kok.Olustur("bag-f", 0600)); }, &ZatenVar},
+      {"create over a dangling link", [&] { return durum(kok.Olustur("bos-bag", 0600)); },
+       &ZatenVar},
   };
+  BaglantiYap("yok-hedef", k / "bos-bag");
   const auto once = resim(k.yol());
   const auto disOnce = resim(dis.yol());
   for (const auto& d : durumlar) {
@@ -154,10 +221,18 @@ TEST_F(KokTest, ALinkAsTheLastElementIsNeverFollowed) {
   }
   EXPECT_EQ(resim(k.yol()), once);
   EXPECT_EQ(resim(dis.yol()), disOnce);
+  EXPECT_FALSE(fs::exists(fs::symlink_status(k / "yok-hedef")));
 
-  // The status is the link's own; renaming and removing act on the link, not its target.
+  // The status and the listing give the link's own type; renaming and removing act on
+  // the link, not its target.
   EXPECT_EQ(bilgi("bag-f").Tur, Tur::Baglanti);
   EXPECT_EQ(bilgi("bag-ic").Tur, Tur::Baglanti);
+  const std::vector<Girdi> liste = {
+      {"a", Tur::Klasor},        {"bag-dis", Tur::Baglanti}, {"bag-f", Tur::Baglanti},
+      {"bag-ic", Tur::Baglanti}, {"bos-bag", Tur::Baglanti}, {"ic", Tur::Klasor},
+      {"kaynak", Tur::Dosya},
+  };
+  EXPECT_EQ(kok.Listele().Deger, liste);
   ASSERT_TRUE(kok.YenidenAdlandir("bag-f", "bag-g"));
   ASSERT_TRUE(kok.Sil("bag-g"));
   ASSERT_TRUE(kok.Sil("bag-dis"));
@@ -167,16 +242,15 @@ TEST_F(KokTest, ALinkAsTheLastElementIsNeverFollowed) {
 }
 
 TEST_F(KokTest, ExclusiveCreateFailsOnAnyExistingEntry) {
-  fs::create_symlink("yok-hedef", k / "bos-bag");
   const auto once = resim(k.yol());
-  for (const char* yol : {"kaynak", "a", "bos-bag"}) {
+  // A link in the way is refused alike (KokBaglantiTest).
+  for (const char* yol : {"kaynak", "a"}) {
     SCOPED_TRACE(yol);
     auto d = kok.Olustur(yol, 0600);
     ASSERT_FALSE(d);
     EXPECT_TRUE(d.error().Mi(ZatenVar)) << d.error().Metin();
   }
   EXPECT_EQ(resim(k.yol()), once);
-  EXPECT_FALSE(fs::exists(fs::symlink_status(k / "yok-hedef")));
 
   auto eksik = kok.Olustur("yok/dosya", 0600);
   ASSERT_FALSE(eksik);
@@ -191,8 +265,11 @@ TEST_F(KokTest, CreatesWritesFlushesAndClosesANewFile) {
   ASSERT_TRUE(d->Esitle());
   ASSERT_TRUE(d->Kapat());
   EXPECT_EQ(dosyaOku(k / "a/yeni"), "mer" + std::string(100000, 'h') + "aba");
+#ifndef _WIN32
+  // Windows has no modes: a new file takes its folder's defaults there.
   EXPECT_EQ(fs::status(k / "a/yeni").permissions() & fs::perms::all,
             fs::perms::owner_read | fs::perms::owner_write);
+#endif
   ASSERT_TRUE(kok.KlasorunuEsitle("a/yeni"));
 
   // A closed file takes nothing more.
@@ -202,21 +279,31 @@ TEST_F(KokTest, CreatesWritesFlushesAndClosesANewFile) {
 }
 
 TEST_F(KokTest, StatusGivesTypeSizeTimeAndIdentity) {
-  const timespec zamanlar[2] = {{1700000000, 5}, {1700000000, 123456789}};
-  ASSERT_EQ(::utimensat(AT_FDCWD, (k / "a/x").c_str(), zamanlar, 0), 0);
-  struct stat st {};
-  ASSERT_EQ(::stat((k / "a/x").c_str(), &st), 0);
+  // Windows keeps the time in steps of 100 ns.
+  const temel::Zaman zaman = temel::Zaman::Unix(1700000000, 123456700);
+  deneme::DegisimKur(k / "a/x", zaman);
 
   const Bilgi b = bilgi("a/x");
   EXPECT_EQ(b.Tur, Tur::Dosya);
   EXPECT_EQ(b.Boyut, 1);
-  EXPECT_EQ(b.Degisim, temel::Zaman::Unix(1700000000, 123456789));
-  EXPECT_EQ(b.Kimlik, (Kimlik{st.st_dev, st.st_ino}));
+  EXPECT_EQ(b.Degisim, zaman);
   EXPECT_EQ(bilgi("a").Tur, Tur::Klasor);
   EXPECT_NE(bilgi("a").Kimlik, b.Kimlik);
+  EXPECT_NE(bilgi("kaynak").Kimlik, b.Kimlik);
+  // The identity is the file's, whatever name reaches it.
+  fs::create_hard_link(k / "a/x", k / "ikinci-ad");
+  EXPECT_EQ(bilgi("ikinci-ad").Kimlik, b.Kimlik);
+  ASSERT_TRUE(kok.YenidenAdlandir("a/x", "a/tasindi"));
+  EXPECT_EQ(bilgi("a/tasindi").Kimlik, b.Kimlik);
+#ifndef _WIN32
+  struct stat st {};
+  ASSERT_EQ(::stat((k / "a/tasindi").c_str(), &st), 0);
+  EXPECT_EQ(b.Kimlik, (Kimlik{st.st_dev, st.st_ino}));
 
+  // No pipe or device stands in a Windows folder.
   ASSERT_EQ(::mkfifo((k / "boru").c_str(), 0600), 0);
   EXPECT_EQ(bilgi("boru").Tur, Tur::Diger);
+#endif
 
   auto yok = kok.Bilgi("a/yok");
   ASSERT_FALSE(yok);
@@ -225,16 +312,20 @@ TEST_F(KokTest, StatusGivesTypeSizeTimeAndIdentity) {
 }
 
 TEST_F(KokTest, ListsInByteOrderWithEachEntrysOwnType) {
+  // Links are listed with their own type in KokBaglantiTest.
   fs::create_directory(k / "l");
-  for (const char* ad : {"a", "B", "z", "ä", "_", "10", "9"}) dosyaYaz(k / "l" / ad, ad);
+  for (const char* ad : {"a", "B", "z", "ä", "_", "10", "9"})
+    dosyaYaz(k / "l" / deneme::Utf8Yol(ad), ad);
   fs::create_directory(k / "l/klasor");
-  fs::create_directory_symlink("klasor", k / "l/bag");
-  ASSERT_EQ(::mkfifo((k / "l/boru").c_str(), 0600), 0);
-  const std::vector<Girdi> beklenen = {
-      {"10", Tur::Dosya}, {"9", Tur::Dosya},      {"B", Tur::Dosya},    {"_", Tur::Dosya},
-      {"a", Tur::Dosya},  {"bag", Tur::Baglanti}, {"boru", Tur::Diger}, {"klasor", Tur::Klasor},
-      {"z", Tur::Dosya},  {"ä", Tur::Dosya},
+  std::vector<Girdi> beklenen = {
+      {"10", Tur::Dosya}, {"9", Tur::Dosya},       {"B", Tur::Dosya}, {"_", Tur::Dosya},
+      {"a", Tur::Dosya},  {"klasor", Tur::Klasor}, {"z", Tur::Dosya}, {"ä", Tur::Dosya},
   };
+#ifndef _WIN32
+  // No pipe stands in a Windows folder.
+  ASSERT_EQ(::mkfifo((k / "l/boru").c_str(), 0600), 0);
+  beklenen.insert(beklenen.begin() + 5, {"boru", Tur::Diger});
+#endif
 
   const auto liste = kok.Listele("l");
   ASSERT_TRUE(liste.Durum) << liste.Durum.error().Metin();
@@ -285,7 +376,9 @@ TEST_F(KokTest, RenamesRemovesFilesOnlyAndFlushesFolders) {
   EXPECT_EQ(yokKaynak.error().Metin(), "rename a/eski a/yeni: No such file or directory");
 
   ASSERT_TRUE(kok.KlasorYap("a/b", 0700));
+#ifndef _WIN32
   EXPECT_EQ(fs::status(k / "a/b").permissions() & fs::perms::all, fs::perms::owner_all);
+#endif
   auto tekrar = kok.KlasorYap("a/b", 0700);
   ASSERT_FALSE(tekrar);
   EXPECT_TRUE(tekrar.error().Mi(ZatenVar));
@@ -329,9 +422,14 @@ TEST_F(KokTest, GuardedReadRefusesAnotherFileInPlace) {
   ASSERT_FALSE(degisti.Durum);
   EXPECT_TRUE(degisti.Durum.error().Mi(Degisti)) << degisti.Durum.error().Metin();
 
-  // A pipe put in the file's place answers at once instead of waiting for a writer,
-  // both when it is refused as another file and when its own status was taken.
-  // The old file is kept elsewhere: a removed file's number may be handed to the pipe.
+  const auto yok = kok.KorumaliOku("a/yok", once, 100);
+  ASSERT_FALSE(yok.Durum);
+  EXPECT_TRUE(yok.Durum.error().Mi(Yok));
+
+#ifndef _WIN32
+  // No pipe stands in a Windows folder. A pipe put in the file's place answers at once instead of
+  // waiting for a writer, both when it is refused as another file and when its own status was
+  // taken. The old file is kept elsewhere: a removed file's number may be handed to the pipe.
   const Bilgi dosya = bilgi("kaynak");
   fs::rename(k / "kaynak", k / "a/kaynak");
   ASSERT_EQ(::mkfifo((k / "kaynak").c_str(), 0600), 0);
@@ -340,20 +438,19 @@ TEST_F(KokTest, GuardedReadRefusesAnotherFileInPlace) {
   EXPECT_TRUE(boru.Durum.error().Mi(Degisti)) << boru.Durum.error().Metin();
   const auto kendisi = kok.KorumaliOku("kaynak", bilgi("kaynak"), 100);
   EXPECT_TRUE(kendisi.Deger.empty());
-
-  const auto yok = kok.KorumaliOku("a/yok", once, 100);
-  ASSERT_FALSE(yok.Durum);
-  EXPECT_TRUE(yok.Durum.error().Mi(Yok));
+#endif
 }
 
-TEST_F(KokTest, OpensAndClosesRoots) {
-  // The user's own path may lead through a link; only paths inside the root may not.
+TEST_F(KokBaglantiTest, TheUsersOwnPathMayLeadThroughALink) {
+  // Only paths inside the root may not.
   auto bagla = Kok::Ac((k / "bag-dis").string());
   ASSERT_TRUE(bagla) << bagla.error().Metin();
   EXPECT_EQ(bagla->Bilgi("f").value_or(Bilgi{}).Boyut,
             static_cast<std::int64_t>(dosyaOku(dis / "f").size()));
   EXPECT_TRUE(bagla->Kapat());
+}
 
+TEST_F(KokTest, OpensAndClosesRoots) {
   auto yok = Kok::Ac((k / "yok").string());
   ASSERT_FALSE(yok);
   EXPECT_TRUE(yok.error().Mi(Yok));
@@ -377,7 +474,7 @@ TEST_F(KokTest, OpensAndClosesRoots) {
 TEST_F(KokTest, OneRootServesSeveralThreads) {
   const Bilgi x = bilgi("a/x");
   const auto beklenen = kok.Listele().Deger;
-  ASSERT_EQ(beklenen.size(), 6u);
+  ASSERT_EQ(beklenen.size(), 3u);
   constexpr int kIs = 8;
   std::vector<std::string> hatalar(kIs);
   {
@@ -399,12 +496,12 @@ TEST_F(KokTest, OneRootServesSeveralThreads) {
 }
 
 TEST_F(KokTest, ReportsAPermissionFailure) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root passes every permission check";
+  if (const auto neden = deneme::ErisimsizNeden()) GTEST_SKIP() << *neden;
   fs::create_directory(k / "kilitli");
-  fs::permissions(k / "kilitli", fs::perms::none);
+  deneme::ErisimiKapat(k / "kilitli");
   const auto liste = kok.Listele("kilitli");
   auto olustur = kok.Olustur("kilitli/yeni", 0600);
-  fs::permissions(k / "kilitli", fs::perms::owner_all);
+  deneme::ErisimiAc(k / "kilitli");
   ASSERT_FALSE(liste.Durum);
   EXPECT_FALSE(liste.Durum.error().Mi(Yok));
   EXPECT_EQ(liste.Durum.error().Metin(), "readdir kilitli: Permission denied");

@@ -36,6 +36,10 @@ Sonuc<void> klasorYap(const std::string& yol, unsigned izin);
 bool ayiracMi(char c);
 // The separator this system writes between the elements of a path.
 char ayirac();
+
+// Whether the system takes a path element as the plain name of an entry: Windows reads
+// some names as devices, streams or paths of another kind.
+bool duzAdMi(std::string_view ad);
 Sonuc<std::string> programYolu();
 Sonuc<Tutamak> okumayaAc(const std::string& yol);
 

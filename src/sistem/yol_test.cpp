@@ -8,8 +8,10 @@
 namespace sistem {
 namespace {
 
+using deneme::BaglantisizNeden;
 using deneme::dosyaYaz;
 using deneme::GeciciKlasor;
+using deneme::KlasorBaglantisiYap;
 namespace fs = std::filesystem;
 
 TEST(YolBirlestir, PutsOneSeparatorBetween) {
@@ -23,12 +25,16 @@ TEST(KlasorleriYap, MakesTheFolderAndItsMissingParents) {
   GeciciKlasor k;
   const std::string yol = (k / "a/b/c").string();
   ASSERT_TRUE(KlasorleriYap(yol, 0700));
-  for (const char* ara : {"a", "a/b", "a/b/c"})
+  for (const char* ara : {"a", "a/b", "a/b/c"}) {
+    EXPECT_TRUE(fs::is_directory(k / ara)) << ara;
+#ifndef _WIN32
+    // Windows has no modes: a new folder takes its parent's defaults there.
     EXPECT_EQ(fs::status(k / ara).permissions() & fs::perms::all, fs::perms::owner_all) << ara;
-  // Again, with a trailing separator and through a link: the folder is there.
+#endif
+  }
+  // Again, with a trailing separator of either kind the system has: the folder is there.
   EXPECT_TRUE(KlasorleriYap(yol + "/", 0700));
-  fs::create_directory_symlink(k / "a", k / "bag");
-  EXPECT_TRUE(KlasorleriYap((k / "bag/b/d").string(), 0700));
+  EXPECT_TRUE(KlasorleriYap((k / "a/b/d").make_preferred().string(), 0700));
   EXPECT_TRUE(fs::is_directory(k / "a/b/d"));
 
   dosyaYaz(k / "dosya", "");
@@ -41,15 +47,34 @@ TEST(KlasorleriYap, MakesTheFolderAndItsMissingParents) {
             "mkdir " + (k / "dosya").string() + ": Not a directory");
 }
 
+TEST(KlasorleriYap, FollowsALinkOnTheWay) {
+  if (const auto neden = BaglantisizNeden()) GTEST_SKIP() << *neden;
+  GeciciKlasor k;
+  fs::create_directory(k / "a");
+  KlasorBaglantisiYap(k / "a", k / "bag");
+  EXPECT_TRUE(KlasorleriYap((k / "bag/b/d").string(), 0700));
+  EXPECT_TRUE(fs::is_directory(k / "a/b/d"));
+}
+
 TEST(YolBilgisi, FollowsLinks) {
+  if (const auto neden = BaglantisizNeden()) GTEST_SKIP() << *neden;
   GeciciKlasor k;
   fs::create_directory(k / "klasor");
-  fs::create_directory_symlink(k / "klasor", k / "bag");
+  KlasorBaglantisiYap(k / "klasor", k / "bag");
   auto b = YolBilgisi((k / "bag").string());
   ASSERT_TRUE(b) << b.error().Metin();
   EXPECT_EQ(b->Tur, Tur::Klasor);
   EXPECT_EQ(b->Kimlik, YolBilgisi((k / "klasor").string()).value_or(Bilgi{}).Kimlik);
+}
 
+TEST(YolBilgisi, GivesTheTypeAndNoneForAMissingPath) {
+  GeciciKlasor k;
+  dosyaYaz(k / "dosya", "12345");
+  EXPECT_EQ(YolBilgisi(k.yol().string()).value_or(Bilgi{}).Tur, Tur::Klasor);
+  const auto dosya = YolBilgisi((k / "dosya").string());
+  ASSERT_TRUE(dosya) << dosya.error().Metin();
+  EXPECT_EQ(dosya->Tur, Tur::Dosya);
+  EXPECT_EQ(dosya->Boyut, 5);
   auto yok = YolBilgisi((k / "yok").string());
   ASSERT_FALSE(yok);
   EXPECT_TRUE(yok.error().Mi(Yok));
@@ -59,7 +84,8 @@ TEST(ProgramYolu, NamesThisTestProgram) {
   auto yol = ProgramYolu();
   ASSERT_TRUE(yol) << yol.error().Metin();
   EXPECT_TRUE(fs::path(*yol).is_absolute());
-  EXPECT_EQ(fs::path(*yol).filename(), "sistem_test");
+  // Windows names it with its extension.
+  EXPECT_EQ(fs::path(*yol).stem(), "sistem_test");
   EXPECT_EQ(YolBilgisi(*yol).value_or(Bilgi{}).Tur, Tur::Dosya);
 }
 

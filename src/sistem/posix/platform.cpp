@@ -105,6 +105,9 @@ bool ayiracMi(char c) { return c == '/'; }
 
 char ayirac() { return '/'; }
 
+// Every byte but "/" and NUL, which the shared checks refuse, may stand in a name.
+bool duzAdMi(std::string_view) { return true; }
+
 Sonuc<std::string> programYolu() {
   std::string yol(256, '\0');
   for (;;) {

@@ -15,22 +15,22 @@
 namespace sistem {
 
 DinlemeSoketi::DinlemeSoketi(DinlemeSoketi&& o) noexcept
-    : soket_(std::exchange(o.soket_, -1)), port_(o.port_) {}
+    : soket_(std::exchange(o.soket_, kSoketYok)), port_(o.port_) {}
 
 DinlemeSoketi& DinlemeSoketi::operator=(DinlemeSoketi&& o) noexcept {
   if (this != &o) {
-    if (soket_ >= 0) close(soket_);
-    soket_ = std::exchange(o.soket_, -1);
+    if (soket_ != kSoketYok) close(soket_);
+    soket_ = std::exchange(o.soket_, kSoketYok);
     port_ = o.port_;
   }
   return *this;
 }
 
 DinlemeSoketi::~DinlemeSoketi() {
-  if (soket_ >= 0) close(soket_);
+  if (soket_ != kSoketYok) close(soket_);
 }
 
-int DinlemeSoketi::Birak() { return std::exchange(soket_, -1); }
+SoketNo DinlemeSoketi::Birak() { return std::exchange(soket_, kSoketYok); }
 
 temel::HataVeya<DinlemeSoketi> DinlemeSoketi::Ac(int port) {
   if (port < 0 || port > 65535)
@@ -60,8 +60,8 @@ temel::HataVeya<DinlemeSoketi> DinlemeSoketi::Ac(int port) {
   return d;
 }
 
-void SoketiKes(int soket) { shutdown(soket, SHUT_RDWR); }
+void SoketiKes(SoketNo soket) { shutdown(soket, SHUT_RDWR); }
 
-void SoketiKapat(int soket) { close(soket); }
+void SoketiKapat(SoketNo soket) { close(soket); }
 
 }  // namespace sistem

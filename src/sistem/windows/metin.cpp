@@ -1,0 +1,53 @@
+#include <climits>
+
+#include "sistem/windows/metin_ic.h"
+
+namespace sistem::windows {
+
+std::wstring Genislet(std::string_view metin) {
+  if (metin.empty() || metin.size() > INT_MAX) return {};
+  const int boy = static_cast<int>(metin.size());
+  std::wstring sonuc(
+      static_cast<std::size_t>(MultiByteToWideChar(CP_UTF8, 0, metin.data(), boy, nullptr, 0)),
+      L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, metin.data(), boy, sonuc.data(), static_cast<int>(sonuc.size()));
+  return sonuc;
+}
+
+std::string Daralt(std::wstring_view metin) {
+  if (metin.empty() || metin.size() > INT_MAX) return {};
+  const int boy = static_cast<int>(metin.size());
+  std::string sonuc(static_cast<std::size_t>(WideCharToMultiByte(CP_UTF8, 0, metin.data(), boy,
+                                                                 nullptr, 0, nullptr, nullptr)),
+                    '\0');
+  WideCharToMultiByte(CP_UTF8, 0, metin.data(), boy, sonuc.data(), static_cast<int>(sonuc.size()),
+                      nullptr, nullptr);
+  return sonuc;
+}
+
+std::string SistemMesaji(DWORD kod) {
+  wchar_t* metin = nullptr;
+  const DWORD n = FormatMessageW(
+      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+      nullptr, kod, 0, reinterpret_cast<wchar_t*>(&metin), 0, nullptr);
+  if (n == 0) return "error " + std::to_string(kod);
+  std::wstring_view v(metin, n);
+  while (!v.empty() && (v.back() == L'\n' || v.back() == L'\r' || v.back() == L' '))
+    v.remove_suffix(1);
+  std::string sonuc = Daralt(v);
+  LocalFree(metin);
+  return sonuc;
+}
+
+std::string GenelMesaj(std::errc hata) {
+  switch (hata) {
+    case std::errc::too_many_symbolic_link_levels:
+      return "Too many levels of symbolic links";
+    case std::errc::address_in_use:
+      return "Address already in use";
+    default:
+      return std::make_error_code(hata).message();
+  }
+}
+
+}  // namespace sistem::windows

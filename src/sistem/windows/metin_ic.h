@@ -1,0 +1,23 @@
+#pragma once
+
+// The texts Windows' wide-character calls take and give: everything above them is UTF-8.
+
+#include <windows.h>
+
+#include <string>
+#include <string_view>
+#include <system_error>
+
+namespace sistem::windows {
+
+// UTF-8 to UTF-16; an invalid byte becomes U+FFFD, so such a path names no file.
+std::wstring Genislet(std::string_view metin);
+// UTF-16 to UTF-8; a lone surrogate becomes U+FFFD.
+std::string Daralt(std::wstring_view metin);
+// The system's message for an error code, without its closing line break.
+std::string SistemMesaji(DWORD kod);
+// The words every other system has for a failure they share with this one; the C
+// library here knows only the oldest of them.
+std::string GenelMesaj(std::errc hata);
+
+}  // namespace sistem::windows

@@ -1,0 +1,338 @@
+#include <windows.h>
+// After windows.h, which they need.
+#include <winternl.h>
+
+#include <cerrno>
+#include <cstring>
+#include <system_error>
+
+#include "sistem/platform_ic.h"
+#include "sistem/windows/metin_ic.h"
+
+namespace sistem::platform {
+
+namespace {
+
+// The failures every system reports alike read in the same words as on every other
+// system; the rest in Windows' own.
+Sorun sorun(DWORD kod) {
+  const auto genel = [](std::errc e, const temel::HataTuru* tur = nullptr) {
+    return Sorun{windows::GenelMesaj(e), tur};
+  };
+  switch (kod) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+      return genel(std::errc::no_such_file_or_directory, &Yok);
+    case ERROR_FILE_EXISTS:
+    case ERROR_ALREADY_EXISTS:
+      return genel(std::errc::file_exists, &ZatenVar);
+    case ERROR_ACCESS_DENIED:
+      return genel(std::errc::permission_denied);
+    case ERROR_DIRECTORY:
+      return genel(std::errc::not_a_directory);
+    default:
+      return Sorun{windows::SistemMesaji(kod)};
+  }
+}
+
+std::unexpected<Sorun> basarisiz() { return std::unexpected(sorun(GetLastError())); }
+std::unexpected<Sorun> basarisiz(NTSTATUS durum) {
+  return std::unexpected(sorun(RtlNtStatusToDosError(durum)));
+}
+std::unexpected<Sorun> basarisiz(std::errc e, const temel::HataTuru* tur = nullptr) {
+  return std::unexpected(Sorun{windows::GenelMesaj(e), tur});
+}
+// Every open below a root refuses to follow a link (any reparse point), and says so as
+// the other systems do.
+std::unexpected<Sorun> baglanti() {
+  return basarisiz(std::errc::too_many_symbolic_link_levels, &YolGecersiz);
+}
+
+HANDLE h(Tutamak t) { return reinterpret_cast<HANDLE>(t); }
+Tutamak tutamak(HANDLE t) { return reinterpret_cast<Tutamak>(t); }
+
+// Windows counts in 100 ns steps from 1601; the Unix epoch lies this many seconds on.
+constexpr std::int64_t kUnixeKadar = 11'644'473'600;
+constexpr std::int64_t kSaniyede = 10'000'000;
+
+std::int64_t birlestir(DWORD yuksek, DWORD dusuk) {
+  return static_cast<std::int64_t>((std::uint64_t{yuksek} << 32) | dusuk);
+}
+
+Sonuc<Bilgi> bilgi(HANDLE t) {
+  BY_HANDLE_FILE_INFORMATION b{};
+  if (!GetFileInformationByHandle(t, &b)) return basarisiz();
+  Bilgi sonuc;
+  if (b.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT)
+    sonuc.Tur = Tur::Baglanti;
+  else if (b.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+    sonuc.Tur = Tur::Klasor;
+  else if (GetFileType(t) == FILE_TYPE_DISK)
+    sonuc.Tur = Tur::Dosya;
+  sonuc.Boyut = birlestir(b.nFileSizeHigh, b.nFileSizeLow);
+  const std::int64_t adim =
+      birlestir(b.ftLastWriteTime.dwHighDateTime, b.ftLastWriteTime.dwLowDateTime);
+  sonuc.Degisim = temel::Zaman::Unix(adim / kSaniyede - kUnixeKadar, adim % kSaniyede * 100);
+  // No device and inode here: the volume's serial number and the file's number on it
+  // tell a file apart instead.
+  sonuc.Kimlik = Kimlik{b.dwVolumeSerialNumber,
+                        static_cast<std::uint64_t>(birlestir(b.nFileIndexHigh, b.nFileIndexLow))};
+  return sonuc;
+}
+
+// A handle of one operation's own, closed when it ends.
+struct Kapanan {
+  HANDLE t;
+  ~Kapanan() { CloseHandle(t); }
+};
+
+constexpr DWORD kHerkesle = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+
+// Opens one entry by name inside an open folder, the entry itself even when it is a
+// link. Names match regardless of letter case, as everywhere else on Windows.
+Sonuc<HANDLE> ntAc(Tutamak ust, const std::string& ad, ACCESS_MASK erisim, ULONG olustur,
+                   ULONG secenek) {
+  std::wstring genis = windows::Genislet(ad);
+  if (genis.empty() && !ad.empty()) return basarisiz(std::errc::invalid_argument, &YolGecersiz);
+  const auto boy = static_cast<USHORT>(genis.size() * sizeof(wchar_t));
+  UNICODE_STRING isim{boy, boy, genis.data()};
+  OBJECT_ATTRIBUTES nitelik;
+  InitializeObjectAttributes(&nitelik, &isim, OBJ_CASE_INSENSITIVE, h(ust), nullptr);
+  IO_STATUS_BLOCK io{};
+  HANDLE t = nullptr;
+  const NTSTATUS durum = NtCreateFile(
+      &t, erisim | SYNCHRONIZE, &nitelik, &io, nullptr, FILE_ATTRIBUTE_NORMAL, kHerkesle, olustur,
+      secenek | FILE_SYNCHRONOUS_IO_NONALERT | FILE_OPEN_REPARSE_POINT, nullptr, 0);
+  if (!NT_SUCCESS(durum)) return basarisiz(durum);
+  return t;
+}
+
+// Opens an entry that must be no link, and a folder when `klasor` says so.
+Sonuc<Tutamak> bagsizAc(Tutamak ust, const std::string& ad, ACCESS_MASK erisim, bool klasor) {
+  auto t = ntAc(ust, ad, erisim | FILE_READ_ATTRIBUTES, FILE_OPEN, 0);
+  if (!t) return std::unexpected(t.error());
+  Sonuc<Tutamak> sonuc = tutamak(*t);
+  if (auto b = bilgi(*t); !b)
+    sonuc = std::unexpected(b.error());
+  else if (b->Tur == Tur::Baglanti)
+    sonuc = baglanti();
+  else if (klasor && b->Tur != Tur::Klasor)
+    sonuc = basarisiz(std::errc::not_a_directory);
+  if (!sonuc) CloseHandle(*t);
+  return sonuc;
+}
+
+constexpr ACCESS_MASK kKlasorErisimi = FILE_LIST_DIRECTORY | FILE_TRAVERSE | FILE_READ_ATTRIBUTES;
+
+}  // namespace
+
+Sonuc<Tutamak> klasorAc(const std::string& yol) {
+  const HANDLE t =
+      CreateFileW(windows::Genislet(yol).c_str(), kKlasorErisimi | SYNCHRONIZE, kHerkesle, nullptr,
+                  OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (t == INVALID_HANDLE_VALUE) return basarisiz();
+  auto b = bilgi(t);
+  if (b && b->Tur == Tur::Klasor) return tutamak(t);
+  CloseHandle(t);
+  if (!b) return std::unexpected(b.error());
+  return basarisiz(std::errc::not_a_directory);
+}
+
+Sonuc<Bilgi> yolBilgisi(const std::string& yol) {
+  const HANDLE t = CreateFileW(windows::Genislet(yol).c_str(), FILE_READ_ATTRIBUTES, kHerkesle,
+                               nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (t == INVALID_HANDLE_VALUE) return basarisiz();
+  const Kapanan kapanan{t};
+  return bilgi(t);
+}
+
+Sonuc<void> klasorYap(const std::string& yol, unsigned) {
+  // Windows has no modes: a new folder takes its parent's defaults.
+  if (!CreateDirectoryW(windows::Genislet(yol).c_str(), nullptr)) return basarisiz();
+  return {};
+}
+
+bool ayiracMi(char c) { return c == '/' || c == '\\'; }
+
+char ayirac() { return '\\'; }
+
+Sonuc<std::string> programYolu() {
+  std::wstring yol(256, L'\0');
+  for (;;) {
+    const DWORD n = GetModuleFileNameW(nullptr, yol.data(), static_cast<DWORD>(yol.size()));
+    if (n == 0) return basarisiz();
+    // A result that fills the buffer has been cut: try again with more room.
+    if (n < yol.size()) {
+      yol.resize(n);
+      return windows::Daralt(yol);
+    }
+    yol.resize(yol.size() * 2);
+  }
+}
+
+Sonuc<Tutamak> okumayaAc(const std::string& yol) {
+  const HANDLE t = CreateFileW(windows::Genislet(yol).c_str(), GENERIC_READ, kHerkesle, nullptr,
+                               OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+  if (t == INVALID_HANDLE_VALUE) return basarisiz();
+  return tutamak(t);
+}
+
+Sonuc<std::vector<std::size_t>> islemciler() {
+  DWORD_PTR surec = 0, sistem = 0;
+  if (!GetProcessAffinityMask(GetCurrentProcess(), &surec, &sistem)) return basarisiz();
+  std::vector<std::size_t> sonuc;
+  for (std::size_t i = 0; i < sizeof surec * 8; ++i)
+    if (surec & (DWORD_PTR{1} << i)) sonuc.push_back(i);
+  return sonuc;
+}
+
+Sonuc<void> islemcilereBagla(std::span<const std::size_t> islemciler) {
+  // One mask covers the processors of the process's own group, at most 64.
+  DWORD_PTR maske = 0;
+  for (const std::size_t i : islemciler) {
+    if (i >= sizeof maske * 8) return basarisiz(std::errc::invalid_argument);
+    maske |= DWORD_PTR{1} << i;
+  }
+  if (!SetProcessAffinityMask(GetCurrentProcess(), maske)) return basarisiz();
+  return {};
+}
+
+Sonuc<Tutamak> altKlasorAc(Tutamak ust, const std::string& ad) {
+  return bagsizAc(ust, ad, kKlasorErisimi, true);
+}
+
+Sonuc<Bilgi> girdiBilgisi(Tutamak ust, const std::string& ad) {
+  auto t = ntAc(ust, ad, FILE_READ_ATTRIBUTES, FILE_OPEN, 0);
+  if (!t) return std::unexpected(t.error());
+  const Kapanan kapanan{*t};
+  return bilgi(*t);
+}
+
+Sonuc<void> altKlasorYap(Tutamak ust, const std::string& ad, unsigned) {
+  auto t = ntAc(ust, ad, FILE_LIST_DIRECTORY, FILE_CREATE, FILE_DIRECTORY_FILE);
+  if (!t) return std::unexpected(t.error());
+  CloseHandle(*t);
+  return {};
+}
+
+Sonuc<Tutamak> dosyaOlustur(Tutamak ust, const std::string& ad, unsigned) {
+  // FILE_CREATE fails on any existing entry, a link included, without following it.
+  auto t = ntAc(ust, ad, FILE_GENERIC_WRITE, FILE_CREATE, FILE_NON_DIRECTORY_FILE);
+  if (!t) return std::unexpected(t.error());
+  return tutamak(*t);
+}
+
+Sonuc<Tutamak> okumayaAc(Tutamak ust, const std::string& ad) {
+  return bagsizAc(ust, ad, FILE_GENERIC_READ, false);
+}
+
+Sonuc<void> yenidenAdlandir(Tutamak eskiUst, const std::string& eski, Tutamak yeniUst,
+                            const std::string& yeni) {
+  auto t = ntAc(eskiUst, eski, DELETE, FILE_OPEN, 0);
+  if (!t) return std::unexpected(t.error());
+  const Kapanan kapanan{*t};
+  const std::wstring ad = windows::Genislet(yeni);
+  if (ad.empty()) return basarisiz(std::errc::invalid_argument, &YolGecersiz);
+  // The new name follows the fixed part of the request, relative to its folder.
+  const std::size_t boy = offsetof(FILE_RENAME_INFORMATION, FileName) + ad.size() * sizeof(wchar_t);
+  std::vector<std::byte> tampon(boy);
+  auto* istek = reinterpret_cast<FILE_RENAME_INFORMATION*>(tampon.data());
+  istek->ReplaceIfExists = TRUE;
+  istek->RootDirectory = h(yeniUst);
+  istek->FileNameLength = static_cast<ULONG>(ad.size() * sizeof(wchar_t));
+  std::memcpy(istek->FileName, ad.data(), istek->FileNameLength);
+  IO_STATUS_BLOCK io{};
+  const NTSTATUS durum =
+      NtSetInformationFile(*t, &io, istek, static_cast<ULONG>(boy), FileRenameInformation);
+  if (!NT_SUCCESS(durum)) return basarisiz(durum);
+  return {};
+}
+
+Sonuc<void> dosyaSil(Tutamak ust, const std::string& ad) {
+  auto t = ntAc(ust, ad, DELETE | FILE_READ_ATTRIBUTES, FILE_OPEN, 0);
+  if (!t) return std::unexpected(t.error());
+  const Kapanan kapanan{*t};
+  auto b = bilgi(*t);
+  if (!b) return std::unexpected(b.error());
+  // A link to a folder is removed as a link; a folder itself never.
+  if (b->Tur == Tur::Klasor) return basarisiz(std::errc::is_a_directory);
+  FILE_DISPOSITION_INFO sil{TRUE};
+  if (!SetFileInformationByHandle(*t, FileDispositionInfo, &sil, sizeof sil)) return basarisiz();
+  return {};
+}
+
+Sonuc<void> listele(Tutamak klasor, std::vector<Girdi>& girdiler) {
+  // A new open of the folder has a reading position of its own; the handle given would
+  // share it with every other listing.
+  auto kendi = ntAc(klasor, "", FILE_LIST_DIRECTORY, FILE_OPEN, FILE_DIRECTORY_FILE);
+  if (!kendi) return std::unexpected(kendi.error());
+  const Kapanan kapanan{*kendi};
+  // Entries are aligned on 8 bytes inside the buffer.
+  std::vector<std::uint64_t> tampon(64 * 1024 / sizeof(std::uint64_t));
+  for (;;) {
+    if (!GetFileInformationByHandleEx(*kendi, FileIdBothDirectoryInfo, tampon.data(),
+                                      static_cast<DWORD>(tampon.size() * sizeof tampon[0]))) {
+      if (GetLastError() == ERROR_NO_MORE_FILES) return {};
+      return basarisiz();
+    }
+    const auto* bayt = reinterpret_cast<const std::byte*>(tampon.data());
+    for (;;) {
+      const auto* g = reinterpret_cast<const FILE_ID_BOTH_DIR_INFO*>(bayt);
+      const std::wstring_view ad(g->FileName, g->FileNameLength / sizeof(wchar_t));
+      if (ad != L"." && ad != L"..") {
+        Girdi girdi{windows::Daralt(ad)};
+        if (g->FileAttributes & FILE_ATTRIBUTE_REPARSE_POINT)
+          girdi.Tur = Tur::Baglanti;
+        else if (g->FileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+          girdi.Tur = Tur::Klasor;
+        else
+          girdi.Tur = Tur::Dosya;
+        girdiler.push_back(std::move(girdi));
+      }
+      if (g->NextEntryOffset == 0) break;
+      bayt += g->NextEntryOffset;
+    }
+  }
+}
+
+Sonuc<Bilgi> tutamakBilgisi(Tutamak t) { return bilgi(h(t)); }
+
+Sonuc<std::size_t> oku(Tutamak t, char* tampon, std::size_t n) {
+  DWORD okunan = 0;
+  const auto istenen = static_cast<DWORD>(std::min<std::size_t>(n, 1u << 30));
+  if (!ReadFile(h(t), tampon, istenen, &okunan, nullptr)) {
+    // The end of a pipe reads as the end of the file.
+    if (GetLastError() == ERROR_HANDLE_EOF || GetLastError() == ERROR_BROKEN_PIPE) return 0;
+    return basarisiz();
+  }
+  return okunan;
+}
+
+Sonuc<void> yaz(Tutamak t, std::string_view baytlar) {
+  while (!baytlar.empty()) {
+    DWORD yazilan = 0;
+    const auto parca = static_cast<DWORD>(std::min<std::size_t>(baytlar.size(), 1u << 30));
+    if (!WriteFile(h(t), baytlar.data(), parca, &yazilan, nullptr)) return basarisiz();
+    // Nothing written for a non-empty request would loop forever.
+    if (yazilan == 0) return basarisiz(std::errc::io_error);
+    baytlar.remove_prefix(yazilan);
+  }
+  return {};
+}
+
+Sonuc<void> esitle(Tutamak t) {
+  auto b = bilgi(h(t));
+  if (!b) return std::unexpected(b.error());
+  // Windows flushes a folder only through a handle opened for writing it, which a root
+  // never asks for; NTFS keeps its folders' entries in its journal instead.
+  if (b->Tur == Tur::Klasor) return {};
+  if (!FlushFileBuffers(h(t))) return basarisiz();
+  return {};
+}
+
+Sonuc<void> kapat(Tutamak t) {
+  if (!CloseHandle(h(t))) return basarisiz();
+  return {};
+}
+
+}  // namespace sistem::platform
