@@ -4,41 +4,57 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "sistem/gecici_test.h"
+#include "sistem/kok.h"
 
 namespace sistem {
 namespace {
 
 using deneme::dosyaOku;
-using deneme::dosyaYaz;
 using deneme::GeciciKlasor;
 namespace fs = std::filesystem;
 
-// Waits until the started program has written its record, at most a few seconds.
-std::string kaydiBekle(const fs::path& yol) {
-  for (int i = 0; i < 500 && !fs::exists(yol.string() + ".bitti"); ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  return dosyaOku(yol);
+constexpr std::string_view kKayit = "--kayit=";
+
+// Run only as the started program: writes the arguments after its record option one a
+// line into the record file, then the marker that it is done.
+TEST(Baslat, DISABLED_KaydedenProgram) {
+  const std::vector<std::string> argumanlar = testing::internal::GetArgvs();
+  std::string kayit;
+  std::string satirlar;
+  for (const std::string& a : argumanlar) {
+    if (!kayit.empty()) satirlar += a + "\n";
+    if (a.starts_with(kKayit)) kayit = a.substr(kKayit.size());
+  }
+  ASSERT_FALSE(kayit.empty());
+  std::ofstream(kayit, std::ios::binary) << satirlar;
+  std::ofstream(kayit + ".bitti") << "";
 }
 
 TEST(Baslat, PassesEachArgumentAsItStandsWithoutAShell) {
   GeciciKlasor k;
-  const fs::path program = k / "kaydet";
   const fs::path kayit = k / "kayit";
-  // One argument a line, so that a split or a joined argument shows.
-  dosyaYaz(program, "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"" +
-                        kayit.string() + "\"\n: > \"" + kayit.string() + ".bitti\"\n");
-  fs::permissions(program, fs::perms::owner_all);
-  const std::vector<std::string> argumanlar = {
-      program.string(), "http://127.0.0.1:80/a?b=c&d=e", "iki kelime; $(touch " +
-      (k / "kabuk").string() + ")", "'\"*"};
+  const std::string kabuk = (k / "kabuk").string();
+  const std::vector<std::string> verilen = {
+      "http://127.0.0.1:80/a?b=c&d=e", "iki kelime; $(touch " + kabuk + ") `touch " + kabuk + "`",
+      "'\"*", "", "a\\\\\"b\\", "sonda \\"};
+  std::vector<std::string> argumanlar = {ProgramYolu().value(),
+                                         "--gtest_filter=Baslat.DISABLED_KaydedenProgram",
+                                         "--gtest_also_run_disabled_tests",
+                                         std::string(kKayit) + kayit.string()};
+  argumanlar.insert(argumanlar.end(), verilen.begin(), verilen.end());
   ASSERT_TRUE(Baslat(argumanlar));
-  EXPECT_EQ(kaydiBekle(kayit), argumanlar[1] + "\n" + argumanlar[2] + "\n" + argumanlar[3] + "\n");
-  EXPECT_FALSE(fs::exists(k / "kabuk"));
+  for (int i = 0; i < 1000 && !fs::exists(kayit.string() + ".bitti"); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  std::string beklenen;
+  for (const std::string& a : verilen) beklenen += a + "\n";
+  EXPECT_EQ(dosyaOku(kayit), beklenen);
+  EXPECT_FALSE(fs::exists(kabuk));
 }
 
 TEST(Baslat, NamesAProgramThatCannotStart) {

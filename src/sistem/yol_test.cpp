@@ -125,6 +125,7 @@ TEST(SinirliOku, ReadsUpToTheLimitAndRefusesMore) {
   EXPECT_TRUE(yok.error().Mi(Yok));
 }
 
+#ifndef _WIN32
 // A file whose status says nothing of its length: the limit alone ends the read.
 TEST(SinirliOku, BoundsAnEndlessDevice) {
   const auto sifir = SinirliOku("/dev/zero", 1 << 20);
@@ -141,6 +142,7 @@ TEST(SinirliOku, ReadsAPipeToItsEnd) {
   std::jthread yazan([&] { dosyaYaz(yol, gonderilen); });
   EXPECT_EQ(SinirliOku(yol, gonderilen.size()).value_or(""), gonderilen);
 }
+#endif
 
 }  // namespace
 }  // namespace sistem
