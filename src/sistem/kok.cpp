@@ -110,8 +110,8 @@ Kismi<std::vector<Girdi>> sirali(Tutamak klasor, std::string_view yol) {
 
 }  // namespace
 
-temel::Durum sinirliOku(Tutamak t, std::string_view islem, std::string_view yol,
-                        std::size_t sinir, std::int64_t boyut, std::string& baytlar) {
+temel::Durum sinirliOku(Tutamak t, std::string_view islem, std::string_view yol, std::size_t sinir,
+                        std::int64_t boyut, std::string& baytlar) {
   // One byte past the limit is enough to know the file is longer. The buffer grows
   // with what arrives, so a generous limit costs nothing for a small file.
   const std::size_t hedef = sinir == std::numeric_limits<std::size_t>::max() ? sinir : sinir + 1;

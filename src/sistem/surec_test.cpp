@@ -41,12 +41,15 @@ TEST(Baslat, PassesEachArgumentAsItStandsWithoutAShell) {
   const fs::path kayit = k / "kayit";
   const std::string kabuk = (k / "kabuk").string();
   const std::vector<std::string> verilen = {
-      "http://127.0.0.1:80/a?b=c&d=e", "iki kelime; $(touch " + kabuk + ") `touch " + kabuk + "`",
-      "'\"*", "", "a\\\\\"b\\", "sonda \\"};
-  std::vector<std::string> argumanlar = {ProgramYolu().value(),
-                                         "--gtest_filter=Baslat.DISABLED_KaydedenProgram",
-                                         "--gtest_also_run_disabled_tests",
-                                         std::string(kKayit) + kayit.string()};
+      "http://127.0.0.1:80/a?b=c&d=e",
+      "iki kelime; $(touch " + kabuk + ") `touch " + kabuk + "`",
+      "'\"*",
+      "",
+      "a\\\\\"b\\",
+      "sonda \\"};
+  std::vector<std::string> argumanlar = {
+      ProgramYolu().value(), "--gtest_filter=Baslat.DISABLED_KaydedenProgram",
+      "--gtest_also_run_disabled_tests", std::string(kKayit) + kayit.string()};
   argumanlar.insert(argumanlar.end(), verilen.begin(), verilen.end());
   ASSERT_TRUE(Baslat(argumanlar));
   for (int i = 0; i < 1000 && !fs::exists(kayit.string() + ".bitti"); ++i)

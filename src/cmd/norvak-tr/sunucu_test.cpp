@@ -54,8 +54,8 @@ std::string adresBekle(const OrtakTampon& t) {
   const std::string bas = "Norvak açık: ";
   for (int i = 0; i < 1000; ++i) {
     const std::string m = t.Metin();
-    if (const auto son = m.find('\n', bas.size());
-        m.starts_with(bas) && son != std::string::npos && m.find('\n', son + 1) != std::string::npos)
+    if (const auto son = m.find('\n', bas.size()); m.starts_with(bas) && son != std::string::npos &&
+                                                   m.find('\n', son + 1) != std::string::npos)
       return m.substr(bas.size(), son - bas.size());
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
@@ -107,15 +107,17 @@ TEST(Sunucu, PrintsTheTwoLinesServesAndReturnsSoonAfterClosing) {
   EXPECT_LT(bitti - kapat, std::chrono::milliseconds(2300));
 }
 
+#ifndef _WIN32
 // The browser is a program of the system found the way commands are found; a stand-in
 // earlier in PATH records its arguments one a line.
 TEST(Ac, PassesTheAddressAsOneArgument) {
   sistem::deneme::GeciciKlasor k;
   const fs::path kayit = k / "kayit";
-  sistem::deneme::dosyaYaz(k / "xdg-open", "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; "
-                                           "done > \"" + kayit.string() + ".yeni\"\nmv \"" +
-                                               kayit.string() + ".yeni\" \"" + kayit.string() +
-                                               "\"\n");
+  sistem::deneme::dosyaYaz(k / "xdg-open",
+                           "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; "
+                           "done > \"" +
+                               kayit.string() + ".yeni\"\nmv \"" + kayit.string() + ".yeni\" \"" +
+                               kayit.string() + "\"\n");
   fs::permissions(k / "xdg-open", fs::perms::owner_all);
   const char* eski = ::getenv("PATH");
   const std::string eskiYol = eski != nullptr ? eski : "";
@@ -127,6 +129,7 @@ TEST(Ac, PassesTheAddressAsOneArgument) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   EXPECT_EQ(sistem::deneme::dosyaOku(kayit), adres + "\n");
 }
+#endif
 
 TEST(HataYaz, PrintsTheLineTheHintAndTheNoteInOrder) {
   const temel::Hata okunamayan =

@@ -93,8 +93,7 @@ temel::HataVeya<donustur::Dosya> okuma::dosyaOku(const uygula::Tur& tur, const s
     return temel::Hataf("%s: dosya %d MB sınırını aşıyor; yalnız mutabakat dönemini bırakın", yol,
                         64);
   };
-  if (bilgi.Boyut > static_cast<std::int64_t>(kDosyaSiniri))
-    return std::unexpected(sinirAsildi());
+  if (bilgi.Boyut > static_cast<std::int64_t>(kDosyaSiniri)) return std::unexpected(sinirAsildi());
   // The status says nothing of a pipe's or a device's length: the read itself is bounded.
   auto baytlar = sistem::SinirliOku(yol, kDosyaSiniri);
   if (!baytlar) {
@@ -140,11 +139,11 @@ temel::HataVeya<donustur::Dosya> okuma::dosyaOku(const uygula::Tur& tur, const s
 
   const std::string tarih = sonSecim(ayar.tarihBicimleri, yol, kullanim).value_or("");
   auto duzen = arayuz::GoBicimi(tarih);
-  if (!duzen) return std::unexpected(secim(temel::Hataf("%s, -tarih-bicimi: %w", yol, duzen.error())));
+  if (!duzen)
+    return std::unexpected(secim(temel::Hataf("%s, -tarih-bicimi: %w", yol, duzen.error())));
   e.TarihBicimi = std::move(*duzen);
 
-  const std::string odemeTarihi =
-      sonSecim(ayar.odemeTarihiBicimleri, yol, kullanim).value_or("");
+  const std::string odemeTarihi = sonSecim(ayar.odemeTarihiBicimleri, yol, kullanim).value_or("");
   e.OdemeTarihiBicimi.clear();
   if (!odemeTarihi.empty()) {
     if (tur != uygula::TurPazaryeri)
@@ -198,16 +197,15 @@ temel::HataVeya<donustur::Dosya> okuma::dosyaOku(const uygula::Tur& tur, const s
 
   if (tur == uygula::TurPazaryeri) {
     if (const std::string yeniTur = turSutunu(); yeniTur != tahminTuru)
-      e.OdemeTuru =
-          donustur::OdemeTuruTahmini(donustur::FarkliDegerler(t, yeniTur, kTurTahmini));
+      e.OdemeTuru = donustur::OdemeTuruTahmini(donustur::FarkliDegerler(t, yeniTur, kTurTahmini));
     if (auto odemeTuru = sonSecim(ayar.odemeTurleri, yol, kullanim))
       e.OdemeTuru = std::move(*odemeTuru);
   }
 
   if (const auto eksik = uygula::Eksikler(tur, e, t); !eksik.empty())
-    return std::unexpected(secim(temel::Hataf("%s: sütun bulunamadı: %s (başlıklar: %s)", yol,
-                                              birlestir(eksik, ", "),
-                                              birlestir(t.Basliklar, " | "))));
+    return std::unexpected(
+        secim(temel::Hataf("%s: sütun bulunamadı: %s (başlıklar: %s)", yol, birlestir(eksik, ", "),
+                           birlestir(t.Basliklar, " | "))));
   return d;
 }
 
@@ -289,7 +287,8 @@ std::vector<std::string> dosyaSecimi(std::span<const std::string> girdiler, std:
   return degerler;
 }
 
-bool adVerildi(std::span<const std::string> adlar, std::string_view yol, kullanimTablosu& kullanim) {
+bool adVerildi(std::span<const std::string> adlar, std::string_view yol,
+               kullanimTablosu& kullanim) {
   bool verildi = false;
   for (const std::string& ad : adlar)
     if (ad == yol || ad == klasorsuz(yol)) {
@@ -351,7 +350,8 @@ temel::Durum tekSefer(std::ostream& cikti, const cliAyar& ayar) {
             "için bayrağı kaldırın",
             g)));
       return std::unexpected(secim(temel::Hataf(
-          "%q: bu adda bir dosya verilmedi (dosya adı klasörsüz ya da verildiği gibi yazılır)", g)));
+          "%q: bu adda bir dosya verilmedi (dosya adı klasörsüz ya da verildiği gibi yazılır)",
+          g)));
     }
   for (const std::string& ad : ayar.devamDosyalari) {
     const auto& yollar = o.kullanim[ad];

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
-#include <gumbo.h>
 #include <sys/stat.h>
+#if __has_include(<gumbo.h>)
+#include <gumbo.h>
+#endif
 
 #include <filesystem>
 #include <functional>
@@ -68,8 +70,7 @@ TEST_F(TekSeferTesti, ChecksEveryFlagAndEntry) {
   const std::vector<Durum> durumlar = {
       {"party prefixes with spaces around the commas",
        [](cliAyar& a) { a.pazaryeri = " trendyol=pazar.json ,  trendyol=odemeler.json,"; }, ""},
-      {"a payment party under -banka",
-       [](cliAyar& a) { a.banka = "iyzico=hesap.csv"; },
+      {"a payment party under -banka", [](cliAyar& a) { a.banka = "iyzico=hesap.csv"; },
        "iyzico=hesap.csv: iyzico bu tür dosyanın karşı tarafı olamaz"},
       {"a=b as a path", [](cliAyar& a) { a.pazaryeri = "a=b.xlsx"; },
        "stat a=b.xlsx: No such file or directory"},
@@ -85,8 +86,8 @@ TEST_F(TekSeferTesti, ChecksEveryFlagAndEntry) {
          a.sayfalar = {"BANKA.XLSX:Hesap Hareketleri"};
        },
        ""},
-      {"a sheet the workbook lacks",
-       [](cliAyar& a) { a.sayfalar = {"banka.xlsx:Yok"}; }, nullptr, true},
+      {"a sheet the workbook lacks", [](cliAyar& a) { a.sayfalar = {"banka.xlsx:Yok"}; }, nullptr,
+       true},
       {"a decimal mark that is no mark", [](cliAyar& a) { a.ondaliklar = {"banka.xlsx:;"}; },
        "banka.xlsx, -ondalik: , ya da . olmalı, \";\" verildi", true},
       {"an entry naming no file", [](cliAyar& a) { a.ondaliklar = {"yok.csv:,"}; },
@@ -176,12 +177,14 @@ TEST_F(TekSeferTesti, RefusesAnInputAsTheOutputInAnyLetterCase) {
     EXPECT_EQ(dosyaOku("hakedis.csv"), once);
     EXPECT_FALSE(fs::exists("HAKEDIS.csv"));
   }
-  // A link to an input is the same file under another name.
-  fs::create_symlink("hakedis.csv", "bag.html");
+  // A second name of an input is the same file.
+  fs::create_hard_link("hakedis.csv", "bag.html");
   cliAyar a = ornek();
   a.cikti = "bag.html";
   std::ostringstream yazilan;
-  EXPECT_FALSE(tekSefer(yazilan, a));
+  const auto s = tekSefer(yazilan, a);
+  ASSERT_FALSE(s);
+  EXPECT_EQ(s.error().Metin(), "-cikti girdi dosyalarından biri olamaz (hakedis.csv)");
   EXPECT_EQ(dosyaOku("hakedis.csv"), once);
 }
 
@@ -193,7 +196,11 @@ TEST_F(TekSeferTesti, WritesAReportFileReadableByAll) {
   ASSERT_TRUE(tekSefer(cikti, a));
   struct stat st {};
   ASSERT_EQ(::stat(a.cikti.c_str(), &st), 0);
+#ifndef _WIN32
+  // Windows has no modes.
   EXPECT_EQ(st.st_mode & 0777, 0644u);
+#endif
+#if __has_include(<gumbo.h>)
   const std::string sayfa = dosyaOku(a.cikti);
   GumboOutput* agac = gumbo_parse_with_options(&kGumboDefaultOptions, sayfa.data(), sayfa.size());
   std::vector<std::pair<std::string, std::string>> metalar;
@@ -203,8 +210,12 @@ TEST_F(TekSeferTesti, WritesAReportFileReadableByAll) {
       const GumboAttribute* c = gumbo_get_attribute(&n->v.element.attributes, "charset");
       const GumboAttribute* h = gumbo_get_attribute(&n->v.element.attributes, "http-equiv");
       const GumboAttribute* icerik = gumbo_get_attribute(&n->v.element.attributes, "content");
-      metalar.emplace_back(c ? "charset" : h ? h->value : "",
-                           c ? c->value : icerik ? icerik->value : "");
+      metalar.emplace_back(c   ? "charset"
+                           : h ? h->value
+                               : "",
+                           c        ? c->value
+                           : icerik ? icerik->value
+                                    : "");
     }
     for (unsigned i = 0; i < n->v.element.children.length; ++i)
       gez(static_cast<const GumboNode*>(n->v.element.children.data[i]));
@@ -215,8 +226,10 @@ TEST_F(TekSeferTesti, WritesAReportFileReadableByAll) {
   EXPECT_EQ(metalar[0].first, "charset");
   EXPECT_EQ(metalar[1].first, "Content-Security-Policy");
   EXPECT_NE(metalar[1].second.find("default-src"), std::string::npos) << metalar[1].second;
+#endif
 }
 
+#ifndef _WIN32
 TEST_F(TekSeferTesti, AnEndlessBankFileEndsWithTheSizeMessage) {
   cliAyar a = ornek();
   a.banka = "/dev/zero";
@@ -226,6 +239,7 @@ TEST_F(TekSeferTesti, AnEndlessBankFileEndsWithTheSizeMessage) {
   EXPECT_EQ(s.error().Metin(),
             "/dev/zero: dosya 64 MB sınırını aşıyor; yalnız mutabakat dönemini bırakın");
 }
+#endif
 
 TEST_F(TekSeferTesti, AnUnreadableFileCarriesItsNote) {
   dosyaYaz("bozuk.xlsx", "PK bu bir çalışma kitabı değil");
@@ -256,8 +270,8 @@ TEST(TarafAyir, TakesAPrefixOfItsKindOnly) {
 // one entry given twice names the file once.
 TEST(DosyaSecimi, NamesByPathOrBareNameAndRecordsEachFileOnce) {
   kullanimTablosu k;
-  const std::vector<std::string> girdiler = {"d/a.csv:GG.AA.YYYY SS:DK", "a.csv:x",
-                                             "a.csv:x", "b.csv:y"};
+  const std::vector<std::string> girdiler = {"d/a.csv:GG.AA.YYYY SS:DK", "a.csv:x", "a.csv:x",
+                                             "b.csv:y"};
   EXPECT_EQ(dosyaSecimi(girdiler, "d/a.csv", k),
             (std::vector<std::string>{"GG.AA.YYYY SS:DK", "x", "x"}));
   EXPECT_EQ(k["a.csv:x"], std::vector<std::string>{"d/a.csv"});

@@ -14,8 +14,7 @@ namespace {
 // with a backslash, and the backslashes before a quote, or before the closing one,
 // doubled.
 std::wstring tirnakla(const std::wstring& arguman) {
-  if (!arguman.empty() && arguman.find_first_of(L" \t\n\v\"") == std::wstring::npos)
-    return arguman;
+  if (!arguman.empty() && arguman.find_first_of(L" \t\n\v\"") == std::wstring::npos) return arguman;
   std::wstring s = L"\"";
   for (std::size_t i = 0;; ++i) {
     std::size_t ters = 0;
