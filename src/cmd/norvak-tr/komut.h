@@ -1,6 +1,7 @@
 #pragma once
 
 #include <iosfwd>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,12 @@ struct cliAyar {
   std::string ay;
   std::string panel;
 };
+
+// One start of the program: parses the arguments that follow its name, runs the mode
+// they choose and gives the exit code: 0 done, 1 a mode's error, 2 a flag that does not
+// parse. Results go to `cikti`; errors, the usage text and the Enter prompt to `hata`.
+int ana(std::span<const std::string> argumanlar, std::istream& girdi, std::ostream& cikti,
+        std::ostream& hata);
 
 // The problem lies in a column, format or option choice that the user can change by
 // flags or on the web page.
