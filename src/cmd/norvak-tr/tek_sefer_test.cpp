@@ -175,7 +175,10 @@ TEST_F(TekSeferTesti, RefusesAnInputAsTheOutputInAnyLetterCase) {
     ASSERT_FALSE(s);
     EXPECT_EQ(s.error().Metin(), "-cikti girdi dosyalarından biri olamaz (hakedis.csv)");
     EXPECT_EQ(dosyaOku("hakedis.csv"), once);
+#ifndef _WIN32
+    // Windows finds a file by its name in any letter case.
     EXPECT_FALSE(fs::exists("HAKEDIS.csv"));
+#endif
   }
   // A second name of an input is the same file.
   fs::create_hard_link("hakedis.csv", "bag.html");
