@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -100,6 +102,30 @@ TEST(Ana, ChoosesTheModeAndTheExitCode) {
     EXPECT_EQ(s.hata, kullanimMetni());
   }
 }
+
+#ifndef _WIN32
+// Started with nothing, as by a double click: the server mode, and the browser opened at
+// its address (a stand-in first in PATH records what it was given).
+TEST(Ana, NoArgumentsOpenTheWebInterface) {
+  sistem::deneme::GeciciKlasor k;
+  const std::string kayit = (k / "kayit").string();
+  sistem::deneme::dosyaYaz(k / "xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"" + kayit +
+                                               ".yeni\"\nmv \"" + kayit + ".yeni\" \"" + kayit +
+                                               "\"\n");
+  std::filesystem::permissions(k / "xdg-open", std::filesystem::perms::owner_all);
+  const char* eski = ::getenv("PATH");
+  const std::string eskiYol = eski != nullptr ? eski : "";
+  ::setenv("PATH", (k.yol().string() + ":" + eskiYol).c_str(), 1);
+  const Calisma s = sunucuKapat({});
+  ::setenv("PATH", eskiYol.c_str(), 1);
+  EXPECT_EQ(s.kod, 0);
+  const std::string adres =
+      s.cikti.substr(0, s.cikti.find('\n')).substr(std::string_view("Norvak açık: ").size());
+  for (int i = 0; i < 500 && !std::filesystem::exists(kayit); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_EQ(sistem::deneme::dosyaOku(kayit), adres + "\n");
+}
+#endif
 
 TEST(Ana, ServerModeErrorWaitsForOneLine) {
   const auto sahip = arayuz::Dinleyici::Ac(0);
