@@ -376,7 +376,7 @@ temel::Durum tekSefer(std::ostream& cikti, const cliAyar& ayar) {
   const auto hedefBilgi = sistem::YolBilgisi(ayar.cikti);
   for (const std::string& yol : o.yollar) {
     const auto bilgi = sistem::YolBilgisi(yol);
-    if (temel::Kucult(mutlak(yol)) == temel::Kucult(hedef) ||
+    if (temel::KatlanmisEsit(mutlak(yol), hedef) ||
         (hedefBilgi && bilgi && hedefBilgi->Kimlik == bilgi->Kimlik))
       return std::unexpected(temel::Hataf("-cikti girdi dosyalarından biri olamaz (%s)", yol));
   }
