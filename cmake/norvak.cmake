@@ -1,5 +1,5 @@
 # norvak_paket(<ad> [BAGIMLI <hedef>...] [TEST_BAGIMLI <hedef>...] [TEST_DESTEK <kaynak>...]
-#              [YAVAS <süzgeç>])
+#              [YAVAS <süzgeç>] [PROGRAM <program> <kaynak>])
 #
 # One static library norvak_<ad> from the sources of the folder and its sub-folders,
 # and one GoogleTest executable <ad>_test from their *_test.cpp files. Other packages
@@ -20,9 +20,10 @@
 # benchmarks. YAVAS names the
 # tests (a GoogleTest filter such as "Suite.A*:Suite.B") that take long under the
 # sanitizers: they get the CTest label "yavas", so that an edit loop can leave them out
-# with `ctest -LE yavas`.
+# with `ctest -LE yavas`. PROGRAM names an executable built from one source of the folder
+# over the library; that source stays out of the library.
 function(norvak_paket ad)
-  cmake_parse_arguments(P "" "YAVAS" "BAGIMLI;TEST_BAGIMLI;TEST_DESTEK" ${ARGN})
+  cmake_parse_arguments(P "" "YAVAS" "BAGIMLI;TEST_BAGIMLI;TEST_DESTEK;PROGRAM" ${ARGN})
   file(GLOB_RECURSE kaynaklar CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   file(GLOB_RECURSE testler CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
   list(REMOVE_ITEM kaynaklar ${testler})
@@ -35,6 +36,12 @@ function(norvak_paket ad)
     file(GLOB_RECURSE sistemin CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/posix/*.cpp)
   endif()
   list(APPEND kaynaklar ${sistemin})
+  if(P_PROGRAM)
+    list(GET P_PROGRAM 0 program)
+    list(GET P_PROGRAM 1 program_kaynagi)
+    set(program_kaynagi ${CMAKE_CURRENT_SOURCE_DIR}/${program_kaynagi})
+    list(REMOVE_ITEM kaynaklar ${program_kaynagi})
+  endif()
   list(TRANSFORM P_TEST_DESTEK PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
   if(P_TEST_DESTEK)
     list(REMOVE_ITEM testler ${P_TEST_DESTEK})
@@ -65,6 +72,11 @@ function(norvak_paket ad)
     add_library(norvak_${ad} INTERFACE)
     target_include_directories(norvak_${ad} INTERFACE ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(norvak_${ad} INTERFACE ${P_BAGIMLI})
+  endif()
+
+  if(P_PROGRAM)
+    add_executable(${program} ${program_kaynagi})
+    target_link_libraries(${program} PRIVATE norvak_${ad})
   endif()
 
   if(P_TEST_DESTEK)

@@ -52,6 +52,13 @@ struct PaketSonucu {
 inline constexpr unsigned kKlasorIzni = 0700;
 inline constexpr unsigned kDosyaIzni = 0600;
 
+// Writes the file at the path inside the root so that a reader finds the old bytes or
+// the new ones, never a part: a temporary file of this write's own beside it, flushed,
+// renamed over it, so writers in several processes never touch each other's and the
+// last rename wins; a link or a folder at the path is refused.
+temel::Durum GuvenliYaz(const sistem::Kok& kok, std::string_view yol, std::string_view baytlar,
+                        unsigned izin);
+
 // An open working folder. Every access inside it goes through its confined root, so no
 // link is followed at any level. It keeps no state that changes after opening: several
 // tasks may use one at once, and only Kapat must wait for them.

@@ -4,6 +4,7 @@
 #include <limits>
 #include <utility>
 
+#include "sistem/okuma_ic.h"
 #include "sistem/platform_ic.h"
 #include "temel/bicim.h"
 
@@ -108,6 +109,31 @@ Kismi<std::vector<Girdi>> sirali(Tutamak klasor, std::string_view yol) {
 }
 
 }  // namespace
+
+temel::Durum sinirliOku(Tutamak t, std::string_view islem, std::string_view yol, std::size_t sinir,
+                        std::int64_t boyut, std::string& baytlar) {
+  // One byte past the limit is enough to know the file is longer. The buffer grows
+  // with what arrives, so a generous limit costs nothing for a small file.
+  const std::size_t hedef = sinir == std::numeric_limits<std::size_t>::max() ? sinir : sinir + 1;
+  constexpr std::size_t kParca = 64 * 1024;
+  const auto tahmin = static_cast<std::size_t>(std::max<std::int64_t>(boyut, 0));
+  baytlar.reserve(std::min(hedef, tahmin + 1));
+  while (baytlar.size() < hedef) {
+    const std::size_t eski = baytlar.size();
+    const std::size_t parca = std::min(hedef - eski, std::max(kParca, baytlar.capacity() - eski));
+    baytlar.resize(eski + parca);
+    auto n = platform::oku(t, baytlar.data() + eski, parca);
+    baytlar.resize(eski + n.value_or(0));
+    if (!n) return std::unexpected(hata(islem, yol, n.error()));
+    if (*n == 0) break;
+  }
+  if (baytlar.size() > sinir) {
+    baytlar.clear();
+    return std::unexpected(
+        temel::Hata(temel::Bicimle("%s %s: longer than %d bytes", islem, yol, sinir), Buyudu));
+  }
+  return {};
+}
 
 YazmaDosyasi::YazmaDosyasi(YazmaDosyasi&& o) noexcept
     : tutamak_(std::exchange(o.tutamak_, kTutamakYok)), yol_(std::move(o.yol_)) {}
@@ -306,27 +332,8 @@ Kismi<std::string> Kok::KorumaliOku(std::string_view yol, const sistem::Bilgi& o
                                                 islem, yol),
                                  Degisti));
 
-  // One byte past the limit is enough to know the file is longer. The buffer grows
-  // with what arrives, so a generous limit costs nothing for a small file.
-  const std::size_t hedef = sinir == std::numeric_limits<std::size_t>::max() ? sinir : sinir + 1;
-  constexpr std::size_t kParca = 64 * 1024;
-  const auto tahmin = static_cast<std::size_t>(std::max<std::int64_t>(simdiki->Boyut, 0));
-  k.Deger.reserve(std::min(hedef, tahmin + 1));
-  while (k.Deger.size() < hedef) {
-    const std::size_t eski = k.Deger.size();
-    const std::size_t parca = std::min(hedef - eski, std::max(kParca, k.Deger.capacity() - eski));
-    k.Deger.resize(eski + parca);
-    auto n = platform::oku(dosya.tutamak(), k.Deger.data() + eski, parca);
-    k.Deger.resize(eski + n.value_or(0));
-    if (!n) return basarisiz(std::move(k), hata(islem, yol, n.error()));
-    if (*n == 0) break;
-  }
-  if (k.Deger.size() > sinir) {
-    k.Deger.clear();
-    return basarisiz(
-        std::move(k),
-        temel::Hata(temel::Bicimle("%s %s: longer than %d bytes", islem, yol, sinir), Buyudu));
-  }
+  if (auto s = sinirliOku(dosya.tutamak(), islem, yol, sinir, simdiki->Boyut, k.Deger); !s)
+    return basarisiz(std::move(k), std::move(s).error());
   return k;
 }
 

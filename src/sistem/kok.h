@@ -204,4 +204,9 @@ temel::HataVeya<std::string> ProgramYolu();
 temel::Durum ParcaParcaOku(const std::string& yol,
                            const std::function<void(std::string_view)>& parca);
 
+// Reads the whole file at the path, at most `sinir` bytes; more gives Buyudu. The limit
+// is counted while reading, so a pipe, a device or a file that grows is never read
+// without bound.
+temel::HataVeya<std::string> SinirliOku(const std::string& yol, std::size_t sinir);
+
 }  // namespace sistem

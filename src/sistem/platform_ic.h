@@ -53,6 +53,10 @@ Sonuc<std::string> geciciKlasorYap(const std::string& onek);
 std::int64_t surecNo();
 bool surecVar(std::int64_t no);
 
+// Starts the program named by argumanlar[0] with the arguments as they stand, not
+// waiting for it; it is reaped when it ends.
+Sonuc<void> baslat(std::span<const std::string> argumanlar);
+
 // The processors the calling thread may run on, and binding it to some of them.
 Sonuc<std::vector<std::size_t>> islemciler();
 Sonuc<void> islemcilereBagla(std::span<const std::size_t> islemciler);

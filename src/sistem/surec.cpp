@@ -8,6 +8,14 @@ std::int64_t SurecNo() { return platform::surecNo(); }
 
 bool SurecVar(std::int64_t no) { return platform::surecVar(no); }
 
+temel::Durum Baslat(std::span<const std::string> argumanlar) {
+  const std::string ad = argumanlar.empty() ? std::string() : argumanlar.front();
+  if (ad.empty()) return std::unexpected(temel::Hata("start: no program named"));
+  auto s = platform::baslat(argumanlar);
+  if (!s) return std::unexpected(platform::hata("start", ad, s.error()));
+  return {};
+}
+
 std::string GeciciKlasor() { return platform::geciciKlasor(); }
 
 temel::HataVeya<std::string> GeciciKlasorYap(std::string_view onek) {

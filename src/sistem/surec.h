@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "temel/hata.h"
 
-// The running program among the others, and the temporary folder they all share.
+// The running program among the others, the programs it starts, and the temporary folder
+// they all share.
 namespace sistem {
 
 // The running program's process id.
@@ -15,6 +17,11 @@ std::int64_t SurecNo();
 // Whether a process of that id exists; one the user may not signal exists too. An id
 // below 1 names no single process and gives false.
 bool SurecVar(std::int64_t no);
+
+// Starts the program that the first argument names, found the way the system finds
+// commands, with the arguments exactly as given: no shell reads them, so no character
+// of theirs means anything. Does not wait for the program; it is reaped when it ends.
+temel::Durum Baslat(std::span<const std::string> argumanlar);
 
 // The system's temporary folder: TMPDIR when it is set and not empty, else "/tmp".
 std::string GeciciKlasor();

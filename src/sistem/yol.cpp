@@ -2,9 +2,20 @@
 #include <vector>
 
 #include "sistem/kok.h"
+#include "sistem/okuma_ic.h"
 #include "sistem/platform_ic.h"
 
 namespace sistem {
+
+namespace {
+
+// Closes a file of the user's on every way out of a read.
+struct Kapatici {
+  Tutamak t;
+  ~Kapatici() { (void)platform::kapat(t); }
+};
+
+}  // namespace
 
 std::string YolBirlestir(std::string_view ust, std::string_view ad) {
   std::string yol(ust);
@@ -97,10 +108,7 @@ temel::Durum ParcaParcaOku(const std::string& yol,
   auto t = platform::okumayaAc(yol);
   if (!t) return std::unexpected(platform::hata("open", yol, t.error()));
   // `parca` may throw; the file is closed all the same.
-  struct Kapatici {
-    Tutamak t;
-    ~Kapatici() { (void)platform::kapat(t); }
-  } kapatici{*t};
+  const Kapatici kapatici{*t};
   std::string tampon(std::size_t{1} << 16, '\0');
   for (;;) {
     auto n = platform::oku(kapatici.t, tampon.data(), tampon.size());
@@ -108,6 +116,16 @@ temel::Durum ParcaParcaOku(const std::string& yol,
     if (*n == 0) return {};
     parca(std::string_view(tampon.data(), *n));
   }
+}
+
+temel::HataVeya<std::string> SinirliOku(const std::string& yol, std::size_t sinir) {
+  auto t = platform::okumayaAc(yol);
+  if (!t) return std::unexpected(platform::hata("open", yol, t.error()));
+  const Kapatici kapatici{*t};
+  const auto bilgi = platform::tutamakBilgisi(kapatici.t);
+  std::string baytlar;
+  TEMEL_DENE(sinirliOku(kapatici.t, "read", yol, sinir, bilgi ? bilgi->Boyut : 0, baytlar));
+  return baytlar;
 }
 
 }  // namespace sistem

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "sistem/gecici_test.h"
 #include "sistem/kok.h"
 
@@ -120,6 +122,39 @@ TEST(ParcaParcaOku, HandsOverTheWholeFileInPieces) {
   ASSERT_FALSE(yok);
   EXPECT_TRUE(yok.error().Mi(Yok));
 }
+
+TEST(SinirliOku, ReadsUpToTheLimitAndRefusesMore) {
+  GeciciKlasor k;
+  const std::string icerik(100'000, 'x');
+  dosyaYaz(k / "dosya", icerik);
+  const std::string yol = (k / "dosya").string();
+  EXPECT_EQ(SinirliOku(yol, icerik.size()).value_or(""), icerik);
+  const auto fazla = SinirliOku(yol, icerik.size() - 1);
+  ASSERT_FALSE(fazla);
+  EXPECT_TRUE(fazla.error().Mi(Buyudu)) << fazla.error().Metin();
+  auto yok = SinirliOku((k / "yok").string(), 10);
+  ASSERT_FALSE(yok);
+  EXPECT_TRUE(yok.error().Mi(Yok));
+}
+
+#ifndef _WIN32
+// A file whose status says nothing of its length: the limit alone ends the read.
+TEST(SinirliOku, BoundsAnEndlessDevice) {
+  const auto sifir = SinirliOku("/dev/zero", 1 << 20);
+  ASSERT_FALSE(sifir);
+  EXPECT_TRUE(sifir.error().Mi(Buyudu)) << sifir.error().Metin();
+}
+
+TEST(SinirliOku, ReadsAPipeToItsEnd) {
+  GeciciKlasor k;
+  const std::string yol = (k / "boru").string();
+  ASSERT_EQ(::mkfifo(yol.c_str(), 0600), 0);
+  std::string gonderilen;
+  for (int i = 0; gonderilen.size() < 300'000; ++i) gonderilen += std::to_string(i) + ";";
+  std::jthread yazan([&] { dosyaYaz(yol, gonderilen); });
+  EXPECT_EQ(SinirliOku(yol, gonderilen.size()).value_or(""), gonderilen);
+}
+#endif
 
 }  // namespace
 }  // namespace sistem

@@ -26,6 +26,11 @@ class Hata {
   // The text is the whole message, the cause's text included (as "%s: %w" makes it).
   Hata(std::string metin, Hata neden)
       : metin_(std::move(metin)), neden_(std::make_shared<const Hata>(std::move(neden))) {}
+  // A wrapping error of a kind of its own, whose cause keeps its own kind.
+  Hata(std::string metin, Hata neden, const HataTuru& tur)
+      : metin_(std::move(metin)),
+        neden_(std::make_shared<const Hata>(std::move(neden))),
+        tur_(&tur) {}
 
   const std::string& Metin() const { return metin_; }
   const Hata* Neden() const { return neden_.get(); }
