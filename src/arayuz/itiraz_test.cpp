@@ -24,13 +24,6 @@ using Erisim = deneme::SunucuErisimi;
 
 temel::Zaman gun(int ay, int g) { return temel::Zaman::Tarih(2026, ay, g, 9, 0, 0, 0, temel::TRT); }
 
-std::vector<std::string> metinler(const AyrikSayfa& s, GumboTag etiket,
-                                  const GumboNode* ust = nullptr) {
-  std::vector<std::string> v;
-  for (const GumboNode* d : s.Hepsi(etiket, ust)) v.push_back(AyrikSayfa::Metin(d));
-  return v;
-}
-
 bool var(const std::vector<std::string>& v, std::string_view m) {
   return std::ranges::find(v, m) != v.end();
 }
@@ -196,7 +189,7 @@ TEST_F(ItirazTesti, AddressesOfTheGroupsAndTheirFiles) {
             "attachment; filename=2026-10-itiraz-hepsiburada-1-20261005-1403.csv");
 
   AyrikSayfa s(iste("/1").govde);
-  EXPECT_EQ(metinler(s, GUMBO_TAG_H1).at(0),
+  EXPECT_EQ(s.Metinler(GUMBO_TAG_H1).at(0),
             "Hepsiburada: iade edilen siparişte komisyon iadesi görünmüyor");
   std::vector<std::string> iz;
   for (const GumboNode* a : s.Hepsi(GUMBO_TAG_A))
@@ -214,8 +207,8 @@ TEST_F(ItirazTesti, TheDisputeFileWithItsGroupsLettersAndPeriods) {
   k.Rapor.Denetim.Bulgular[0].Tarih = gun(9, 1);  // 34 days before the clock
   {
     AyrikSayfa s(sayfa(k, "").govde);
-    EXPECT_EQ(metinler(s, GUMBO_TAG_H1).at(0), "İtiraz dosyası: Deniz Ticaret, Ekim 2026");
-    const auto h2 = metinler(s, GUMBO_TAG_H2);
+    EXPECT_EQ(s.Metinler(GUMBO_TAG_H1).at(0), "İtiraz dosyası: Deniz Ticaret, Ekim 2026");
+    const auto h2 = s.Metinler(GUMBO_TAG_H2);
     EXPECT_EQ(h2, (std::vector<std::string>{
                       "Kesinti: Hepsiburada, aynı pakete ikinci kargo bedeli",
                       "Kesinti: Hepsiburada, iade edilen siparişte komisyon iadesi görünmüyor",
@@ -223,14 +216,14 @@ TEST_F(ItirazTesti, TheDisputeFileWithItsGroupsLettersAndPeriods) {
     const auto tablo = s.Hepsi(GUMBO_TAG_TABLE).at(0);
     const auto satirlar = s.Hepsi(GUMBO_TAG_TR, tablo);
     ASSERT_EQ(satirlar.size(), 4u);
-    EXPECT_EQ(metinler(s, GUMBO_TAG_TD, satirlar[1]).at(4),
+    EXPECT_EQ(s.Metinler(GUMBO_TAG_TD, satirlar[1]).at(4),
               "girilmemiş (müşteri ayarlarında girin)");
     const auto ayar = s.Hepsi(GUMBO_TAG_A, satirlar[1]).at(0);
     EXPECT_EQ(
         AyrikSayfa::Nitelik(ayar, "href"),
         canli.Kok() + "musteri-ayar?musteri=Deniz+Ticaret&klasor=%2Fklasor%2Fajans+%26+co#esikler");
-    EXPECT_EQ(metinler(s, GUMBO_TAG_TH, satirlar[3]).at(0), "Toplam");
-    EXPECT_EQ(metinler(s, GUMBO_TAG_TD, satirlar[3]),
+    EXPECT_EQ(s.Metinler(GUMBO_TAG_TH, satirlar[3]).at(0), "Toplam");
+    EXPECT_EQ(s.Metinler(GUMBO_TAG_TD, satirlar[3]),
               (std::vector<std::string>{"", "2", "65,99", "", ""}));
     // Each letter stands in the element its copy button names.
     const auto dugmeler = s.Sinifli(GUMBO_TAG_BUTTON, "kopyala");
@@ -250,14 +243,14 @@ TEST_F(ItirazTesti, TheDisputeFileWithItsGroupsLettersAndPeriods) {
   k.ItirazSuresi = {{"hepsiburada", 30}};
   AyrikSayfa s(sayfa(k, "").govde);
   const auto satirlar = s.Hepsi(GUMBO_TAG_TR, s.Hepsi(GUMBO_TAG_TABLE).at(0));
-  EXPECT_EQ(metinler(s, GUMBO_TAG_TD, satirlar[1]).at(4), "30 gün");
-  const auto p = metinler(s, GUMBO_TAG_P, s.Hepsi(GUMBO_TAG_SECTION).at(1));
+  EXPECT_EQ(s.Metinler(GUMBO_TAG_TD, satirlar[1]).at(4), "30 gün");
+  const auto p = s.Metinler(GUMBO_TAG_P, s.Hepsi(GUMBO_TAG_SECTION).at(1));
   EXPECT_EQ(p.at(0),
             "1 kalem · sorulacak tutar 29,99 TL · panele yapıştırılacak metin. Kalemler "
             "ve kanıt satırları · itiraz süresi geçmiş 1 kalem metinde de var");
 
   AyrikSayfa grup(sayfa(k, "/0").govde);
-  const auto th = metinler(grup, GUMBO_TAG_TH);
+  const auto th = grup.Metinler(GUMBO_TAG_TH);
   EXPECT_EQ(th, (std::vector<std::string>{"Sipariş", "Ürün", "Tarih", "Sorulacak tutar (TL)",
                                           "Karşılaştırma ölçüsü", "Kanıt satırı",
                                           "Satırdan bu yana gün", "Kalan gün"}));
@@ -276,7 +269,7 @@ TEST_F(ItirazTesti, TheDisputeFileWithItsGroupsLettersAndPeriods) {
   // Without a period for its channel no item has days left and the column is gone.
   k.ItirazSuresi = {{"trendyol", 30}};
   AyrikSayfa suresiz(sayfa(k, "/0").govde);
-  EXPECT_FALSE(var(metinler(suresiz, GUMBO_TAG_TH), "Kalan gün"));
+  EXPECT_FALSE(var(suresiz.Metinler(GUMBO_TAG_TH), "Kalan gün"));
   EXPECT_EQ(suresiz.Hepsi(GUMBO_TAG_TD).size(), 7u);
   EXPECT_TRUE(suresiz.Sinifli(GUMBO_TAG_DIV, "uyari").empty());
 }
@@ -318,9 +311,9 @@ TEST_F(ItirazTesti, NothingToAskLeavesTheSentenceAndTheDeadlines) {
   kayitliRapor k = ornek();
   k.Rapor.Kalemler.clear();
   AyrikSayfa s(sayfa(k, "").govde);
-  EXPECT_EQ(metinler(s, GUMBO_TAG_H2), std::vector<std::string>{"Süreler"});
+  EXPECT_EQ(s.Metinler(GUMBO_TAG_H2), std::vector<std::string>{"Süreler"});
   const auto ilk = s.Hepsi(GUMBO_TAG_SECTION).at(0);
-  EXPECT_EQ(metinler(s, GUMBO_TAG_P, ilk),
+  EXPECT_EQ(s.Metinler(GUMBO_TAG_P, ilk),
             (std::vector<std::string>{"Rapora dön", "Örnek veri: programla gelen bir ay.",
                                       "Bu ayın kesinti denetiminde sorulacak kalem yok."}));
   EXPECT_TRUE(s.Hepsi(GUMBO_TAG_TABLE).empty());
@@ -357,18 +350,18 @@ TEST_F(ItirazTesti, PayoutLettersWordForWord) {
     SCOPED_TRACE(ay);
     k.Ay = ay;
     AyrikSayfa s(sayfa(k, "").govde);
-    EXPECT_EQ(metinler(s, GUMBO_TAG_PRE),
+    EXPECT_EQ(s.Metinler(GUMBO_TAG_PRE),
               (std::vector<std::string>{selam + eksikMetni, selam + gorunmeyenMetni}));
     const auto kartlar = s.Hepsi(GUMBO_TAG_SECTION);
     ASSERT_EQ(kartlar.size(), 4u);
-    const auto strong = metinler(s, GUMBO_TAG_STRONG, kartlar[2]);
+    const auto strong = s.Metinler(GUMBO_TAG_STRONG, kartlar[2]);
     EXPECT_EQ(strong,
               (std::vector<std::string>{
                   "Bankada görünmeyen ödeme: Trendyol · 9002 · 16.09.2026: beklenen "
                   "1.234,56 TL",
                   "Sıfır tutarlı ödeme emri: Trendyol · 9002 · 16.09.2026: beklenen 0,00 TL",
                   "Eksi tutarlı ödeme emri: Trendyol · 9002 · 16.09.2026: beklenen -5,00 TL"}));
-    const auto p = metinler(s, GUMBO_TAG_P, kartlar[2]);
+    const auto p = s.Metinler(GUMBO_TAG_P, kartlar[2]);
     EXPECT_TRUE(var(p, "Rapordaki not: sıfır tutarlı emir"));
     for (std::string_view isaret : {"sıfır", "eksi"})
       EXPECT_TRUE(var(p, "Bu ödeme emrinin tutarı " + std::string(isaret) +

@@ -183,14 +183,6 @@ class Karsilastirma : public CalismaKlasoru {
   int port = 0;
 };
 
-// The texts of the elements of the tag below `ust`, in page order.
-std::vector<std::string> metinler(const AyrikSayfa& s, GumboTag etiket,
-                                  const GumboNode* ust = nullptr) {
-  std::vector<std::string> m;
-  for (const GumboNode* d : s.Hepsi(etiket, ust)) m.push_back(AyrikSayfa::Metin(d));
-  return m;
-}
-
 // The card of the table, the first card of the page.
 const GumboNode* kart(const AyrikSayfa& s) {
   const auto kartlar = s.Sinifli(GUMBO_TAG_SECTION, "kart");
@@ -202,7 +194,7 @@ const GumboNode* kart(const AyrikSayfa& s) {
 std::vector<std::string> girmeyen(const AyrikSayfa& s) {
   std::vector<std::string> m;
   for (const GumboNode* ul : s.Hepsi(GUMBO_TAG_UL, kart(s)))
-    for (const std::string& li : metinler(s, GUMBO_TAG_LI, ul)) m.push_back(li);
+    for (const std::string& li : s.Metinler(GUMBO_TAG_LI, ul)) m.push_back(li);
   return m;
 }
 
@@ -222,8 +214,8 @@ TEST_F(Karsilastirma, AFolderWithoutFinishedMonths) {
   EXPECT_TRUE(s.Hepsi(GUMBO_TAG_SELECT).empty());
   EXPECT_TRUE(s.Hepsi(GUMBO_TAG_TABLE).empty());
   EXPECT_TRUE(girmeyen(s).empty());
-  EXPECT_EQ(metinler(s, GUMBO_TAG_H1), std::vector<std::string>{"Müşteriler yan yana"});
-  EXPECT_EQ(metinler(s, GUMBO_TAG_P, kart(s)),
+  EXPECT_EQ(s.Metinler(GUMBO_TAG_H1), std::vector<std::string>{"Müşteriler yan yana"});
+  EXPECT_EQ(s.Metinler(GUMBO_TAG_P, kart(s)),
             std::vector<std::string>{
                 "Karşılaştırılacak ay yok. Panodaki \"Bütün ayları işle\" düğmesiyle müşterilerin "
                 "aylarını işleyin; dosyası tam olan ve raporu çıkan aylar burada yan yana "
@@ -295,7 +287,7 @@ TEST_F(Karsilastirma, RowsByTheChangeOfTheAmountToAsk) {
   EXPECT_EQ(aylar, (std::vector<std::string>{"2026-10", "2026-09"}));
 
   const AyrikSayfa s(sayfa("2026-08"));
-  EXPECT_EQ(metinler(s, GUMBO_TAG_H1), std::vector<std::string>{"Müşteriler yan yana: Ekim 2026"});
+  EXPECT_EQ(s.Metinler(GUMBO_TAG_H1), std::vector<std::string>{"Müşteriler yan yana: Ekim 2026"});
   const auto secenekler = s.Hepsi(GUMBO_TAG_OPTION, s.Hepsi(GUMBO_TAG_SELECT).at(0));
   ASSERT_EQ(secenekler.size(), 2u);
   EXPECT_EQ(AyrikSayfa::Nitelik(secenekler[0], "value"), "2026-10");
@@ -307,7 +299,7 @@ TEST_F(Karsilastirma, RowsByTheChangeOfTheAmountToAsk) {
   std::vector<std::vector<std::string>> tablo;
   for (const GumboNode* tr : s.Hepsi(GUMBO_TAG_TR, tbody[0])) {
     std::vector<std::string> hucreler{AyrikSayfa::Metin(s.Hepsi(GUMBO_TAG_BUTTON, tr).at(0))};
-    for (const std::string& h : metinler(s, GUMBO_TAG_TD, tr)) hucreler.push_back(h);
+    for (const std::string& h : s.Metinler(GUMBO_TAG_TD, tr)) hucreler.push_back(h);
     tablo.push_back(hucreler);
   }
   ASSERT_EQ(tablo.size(), 4u);
@@ -325,7 +317,7 @@ TEST_F(Karsilastirma, RowsByTheChangeOfTheAmountToAsk) {
   EXPECT_EQ(tablo[0][2], "+0,5 arttı");
   // Trendyol alone: no penalty class in its statements.
   EXPECT_EQ(tablo[3][4], "ekstrede ceza türü yok");
-  const auto denizNotlari = metinler(s, GUMBO_TAG_DIV, s.Hepsi(GUMBO_TAG_TR, tbody[0])[3]);
+  const auto denizNotlari = s.Metinler(GUMBO_TAG_DIV, s.Hepsi(GUMBO_TAG_TR, tbody[0])[3]);
   // The sample month's commission rests on an assumption, which its cell says.
   EXPECT_EQ(denizNotlari,
             (std::vector<std::string>{"tabloda olmayan 1 tür sayılmadı",
@@ -344,7 +336,7 @@ TEST_F(Karsilastirma, RowsByTheChangeOfTheAmountToAsk) {
   const AyrikSayfa eski(sayfa("2026-11"));
   EXPECT_TRUE(eski.Hepsi(GUMBO_TAG_TABLE).empty());
   EXPECT_TRUE(
-      metinler(eski, GUMBO_TAG_P, kart(eski)).at(0).starts_with("Karşılaştırılacak ay yok."));
+      eski.Metinler(GUMBO_TAG_P, kart(eski)).at(0).starts_with("Karşılaştırılacak ay yok."));
   EXPECT_EQ(girmeyen(eski),
             (std::vector<std::string>{"Ada: bu ayın klasörü yok", "Bora: bu ayın klasörü yok",
                                       "Cem: bu ayın klasörü yok", "Deniz: bu ayın klasörü yok",

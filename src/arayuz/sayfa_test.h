@@ -25,6 +25,12 @@ class AyrikSayfa {
     topla(ust == nullptr ? Kok() : ust, etiket, bulunan);
     return bulunan;
   }
+  // The texts of the elements of the tag below `ust`, in page order.
+  std::vector<std::string> Metinler(GumboTag etiket, const GumboNode* ust = nullptr) const {
+    std::vector<std::string> m;
+    for (const GumboNode* d : Hepsi(etiket, ust)) m.push_back(Metin(d));
+    return m;
+  }
   // The elements of the tag whose class list holds the class.
   std::vector<const GumboNode*> Sinifli(GumboTag etiket, std::string_view sinif,
                                         const GumboNode* ust = nullptr) const {

@@ -15,7 +15,7 @@ namespace {
 // reason to take another.
 constexpr int kDeneme = 8;
 
-std::string birlestir(std::string_view klasor, std::string_view ad) {
+std::string klasordeki(std::string_view klasor, std::string_view ad) {
   if (klasor.empty()) return std::string(ad);
   return temel::Bicimle("%s/%s", klasor, ad);
 }
@@ -44,14 +44,14 @@ temel::Durum GuvenliYaz(const sistem::Kok& kok, std::string_view yol, std::strin
   // A failed listing leaves the leftovers it did not show to a later write.
   for (const sistem::Girdi& g : dizin(kok, klasor).Deger) {
     if (geciciMi(g.Ad, ad)) {
-      const std::string artik = birlestir(klasor, g.Ad);
+      const std::string artik = klasordeki(klasor, g.Ad);
       if (auto sil = kok.SilTutulmuyorsa(artik);
           !sil && !sil.error().Mi(sistem::Yok) && !sil.error().Mi(sistem::Tutuluyor))
         return std::unexpected(
             temel::Hataf("%s yazılamadı: %s silinemedi: %w", yol, artik, sil.error()));
     } else if (geciciAdiMi(g.Ad) && g.Tur == sistem::Tur::Dosya) {
       // Another target's leftover is that target's write to report.
-      (void)kok.SilTutulmuyorsa(birlestir(klasor, g.Ad));
+      (void)kok.SilTutulmuyorsa(klasordeki(klasor, g.Ad));
     }
   }
 
@@ -60,7 +60,7 @@ temel::Durum GuvenliYaz(const sistem::Kok& kok, std::string_view yol, std::strin
   for (int i = 0; i < kDeneme; ++i) {
     auto etiket = temel::RastgeleBaytlar(8);
     if (!etiket) return std::unexpected(temel::Hataf("%s yazılamadı: %w", yol, etiket.error()));
-    gecici = birlestir(klasor, geciciAdi(ad, temel::Hex(*etiket)));
+    gecici = klasordeki(klasor, geciciAdi(ad, temel::Hex(*etiket)));
     dosya = kok.TutarakOlustur(gecici, izin);
     if (dosya || !dosya.error().Mi(sistem::ZatenVar)) break;
   }

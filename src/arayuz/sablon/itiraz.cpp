@@ -3,25 +3,20 @@
 #include "arayuz/ekran_ic.h"
 #include "arayuz/islevler_ic.h"
 #include "arayuz/sablon/itiraz_ic.h"
+#include "arayuz/sablon/tablo_ic.h"
 
 // The dispute file of a report and the page of each of its groups.
 namespace arayuz::sablon {
 
 namespace {
 
-void sayiYaz(HtmlYazici& w, std::int64_t n) { w.Metin(std::to_string(n)); }
-
-void basliklar(HtmlYazici& w, std::initializer_list<Guvenli> adlar) {
+// The header row left open, for the columns that follow only in some tables.
+void basliklarAcik(HtmlYazici& w, std::initializer_list<Guvenli> adlar) {
   w << "<thead><tr>";
   for (Guvenli ad : adlar) w << "<th scope=\"col\">" << ad << "</th>";
 }
 
-void hucre(HtmlYazici& w, std::string_view metin) {
-  w << "<td>";
-  w.Metin(metin) << "</td>";
-}
-
-void sayiHucresi(HtmlYazici& w, std::string_view metin) {
+void sayiMetniHucresi(HtmlYazici& w, std::string_view metin) {
   w << "<td class=\"sayi\">";
   w.Metin(metin) << "</td>";
 }
@@ -65,14 +60,14 @@ void grupTablosu(HtmlYazici& w, const Cerceve& c, const ItirazVerisi& v) {
   ayriCumlesi(w, v.Ayri, "bu dosyaya girmedi; onlar raporda.");
   w << "</p><p class=\"not\">Tablo yana kayar; kanal solda sabit kalır.</p>"
        "<div class=\"tablo-kap\"><table class=\"ilk-sabit\">";
-  basliklar(w, {"Kanal", "Kontrol", "Kalem", "Sorulacak tutar (TL)", "İtiraz süresi"});
+  basliklarAcik(w, {"Kanal", "Kontrol", "Kalem", "Sorulacak tutar (TL)", "İtiraz süresi"});
   w << "<th scope=\"col\"><span class=\"gizli\">Sayfalar</span></th></tr></thead><tbody>";
   for (const itirazGrubu& g : v.Gruplar) {
     w << "<tr>";
     hucre(w, g.Kanal);
     hucre(w, g.Kontrol);
-    sayiHucresi(w, std::to_string(g.Adet));
-    sayiHucresi(w, g.Toplam);
+    sayiMetniHucresi(w, std::to_string(g.Adet));
+    sayiMetniHucresi(w, g.Toplam);
     w << "<td>";
     if (g.Sure > 0) {
       sayiYaz(w, g.Sure);
@@ -91,8 +86,8 @@ void grupTablosu(HtmlYazici& w, const Cerceve& c, const ItirazVerisi& v) {
     w.Metin(grupYolu(c, v.Id, g.No)) << ".csv\">CSV</a></td></tr>";
   }
   w << "</tbody><tfoot><tr><th scope=\"row\">Toplam</th><td></td>";
-  sayiHucresi(w, std::to_string(v.KalemSayisi));
-  sayiHucresi(w, v.GrupToplami);
+  sayiMetniHucresi(w, std::to_string(v.KalemSayisi));
+  sayiMetniHucresi(w, v.GrupToplami);
   w << "<td></td><td></td></tr></tfoot></table></div>";
   if (v.EnSik) {
     w << "<p class=\"not\">";
@@ -255,8 +250,8 @@ void itirazGrubuSayfasi(HtmlYazici& w, const Cerceve& c, const ItirazGrubuVerisi
   }
   mektup(w, "metin", g.Metin);
   w << "</section>\n<section class=\"kart\"><h2>Kalemler</h2><div class=\"tablo-kap\"><table>";
-  basliklar(w, {"Sipariş", "Ürün", "Tarih", "Sorulacak tutar (TL)", "Karşılaştırma ölçüsü",
-                "Kanıt satırı", "Satırdan bu yana gün"});
+  basliklarAcik(w, {"Sipariş", "Ürün", "Tarih", "Sorulacak tutar (TL)", "Karşılaştırma ölçüsü",
+                    "Kanıt satırı", "Satırdan bu yana gün"});
   if (g.Sure > 0) w << "<th scope=\"col\">Kalan gün</th>";
   w << "</tr></thead><tbody>";
   for (const itirazKalemi& k : g.Kalemler) {
@@ -264,15 +259,15 @@ void itirazGrubuSayfasi(HtmlYazici& w, const Cerceve& c, const ItirazGrubuVerisi
     refHucresi(w, k.SiparisNo);
     refHucresi(w, k.Urun);
     hucre(w, yoksa(k.Tarih));
-    sayiHucresi(w, k.Tutar);
+    sayiMetniHucresi(w, k.Tutar);
     hucre(w, k.Olcu);
     hucre(w, yerMetni(k.Dosya, k.Yer));
-    sayiHucresi(w, k.Tarih.empty() ? "–" : std::to_string(k.Gecen));
+    sayiMetniHucresi(w, k.Tarih.empty() ? "–" : std::to_string(k.Gecen));
     if (g.Sure > 0) {
       if (k.Gecti)
         w << "<td class=\"sayi eksi\">süresi geçti</td>";
       else
-        sayiHucresi(w, k.KalanVar ? std::to_string(k.Kalan) : "–");
+        sayiMetniHucresi(w, k.KalanVar ? std::to_string(k.Kalan) : "–");
     }
     w << "</tr>";
   }

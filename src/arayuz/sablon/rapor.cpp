@@ -13,8 +13,6 @@ namespace arayuz::sablon {
 
 namespace {
 
-void sayiYaz(HtmlYazici& w, std::int64_t n) { w.Metin(std::to_string(n)); }
-
 // A date cell, empty for a zero time.
 void tarihHucresi(HtmlYazici& w, const temel::Zaman& z) {
   hucre(w, z.SifirMi() ? std::string() : tarih(z));

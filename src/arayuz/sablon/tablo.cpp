@@ -17,6 +17,8 @@ void hucre(HtmlYazici& w, std::string_view metin) {
   w.Metin(metin) << "</td>";
 }
 
+void sayiYaz(HtmlYazici& w, std::int64_t n) { w.Metin(std::to_string(n)); }
+
 void sayiHucresi(HtmlYazici& w, std::int64_t n) {
   w << "<td class=\"sayi\">";
   w.Metin(std::to_string(n)) << "</td>";

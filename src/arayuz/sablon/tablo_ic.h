@@ -12,6 +12,8 @@ namespace arayuz::sablon {
 // The header row; opens the body.
 void basliklar(HtmlYazici& w, std::initializer_list<Guvenli> adlar);
 void hucre(HtmlYazici& w, std::string_view metin);
+// A whole number as text, without a cell of its own.
+void sayiYaz(HtmlYazici& w, std::int64_t n);
 void sayiHucresi(HtmlYazici& w, std::int64_t n);
 // A money cell, in the negative style below zero.
 void tlHucresi(HtmlYazici& w, std::int64_t kurus);
