@@ -36,7 +36,7 @@ class CalismaKlasoru : public ::testing::Test {
 
   std::string yol() const { return g.yol().string(); }
   fs::path ayYolu(const std::string& musteri, const std::string& ay) const {
-    return g / "musteriler" / musteri / ay;
+    return g / ("musteriler/" + musteri + "/" + ay);
   }
   // Puts a file into a month, making its folders.
   void koy(const std::string& musteri, const std::string& ay, const std::string& dosya,
@@ -51,7 +51,7 @@ class CalismaKlasoru : public ::testing::Test {
     koy(musteri, ay, "odeme/iyzico/iyzico_ekim.csv", ornekDosya("iyzico_ekim.csv"));
     koy(musteri, ay, "pazaryeri/trendyol/trendyol_ekim.csv", ornekDosya("trendyol_ekim.csv"));
   }
-  void musteri(const std::string& ad) { fs::create_directories(g / "musteriler" / ad); }
+  void musteri(const std::string& ad) { fs::create_directories(g / ("musteriler/" + ad)); }
 
   std::unique_ptr<calisma::Klasor> ac() const {
     auto k = calisma::AcMevcut(yol());

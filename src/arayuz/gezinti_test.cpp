@@ -18,7 +18,7 @@ using sistem::deneme::GeciciKlasor;
 class AyKlasoru : public ::testing::Test {
  protected:
   void ay(const std::string& musteri, const std::string& ay, bool banka, bool pazaryeri) {
-    const fs::path p = g / "musteriler" / musteri / ay;
+    const fs::path p = g / ("musteriler/" + musteri + "/" + ay);
     fs::create_directories(p);
     if (banka) dosya(p / "banka" / "hesap.csv");
     if (pazaryeri) dosya(p / "pazaryeri" / "trendyol" / "ekstre.csv");

@@ -21,6 +21,9 @@ TEST(KlasorAcik, AnEmptyPathAsksForOne) {
 }
 
 TEST(KlasorAcik, HandsThePathOnUntrimmed) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows cannot hold a folder whose name ends in a blank";
+#endif
   GeciciKlasor g;
   // A folder whose name ends in a blank opens only when the blank is kept.
   fs::create_directories(g / "ajans " / "musteriler");
@@ -88,7 +91,12 @@ TEST(KlasorHatasiMetni, FourTextsByTheKindOfTheFailure) {
 
 TEST(VarsayilanKlasor, UnderTheHomeFolderWhenItIsKnown) {
   using Sonuc = temel::HataVeya<std::string>;
+#ifdef _WIN32
+  EXPECT_EQ(varsayilanKlasor([] { return Sonuc("C:\\Users\\ali"); }),
+            "C:\\Users\\ali\\Norvak Ajans");
+#else
   EXPECT_EQ(varsayilanKlasor([] { return Sonuc("/home/ali"); }), "/home/ali/Norvak Ajans");
+#endif
   EXPECT_EQ(varsayilanKlasor([] { return Sonuc("/home/ali/"); }), "/home/ali/Norvak Ajans");
   EXPECT_EQ(varsayilanKlasor([] { return Sonuc(""); }), "");
   EXPECT_EQ(varsayilanKlasor([] { return Sonuc(std::unexpected(temel::Hata("HOME yok"))); }), "");

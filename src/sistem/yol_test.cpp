@@ -15,7 +15,13 @@ using deneme::KlasorBaglantisiYap;
 namespace fs = std::filesystem;
 
 TEST(YolBirlestir, PutsOneSeparatorBetween) {
+  // The system's own separator; one already at the end is kept.
+#ifdef _WIN32
+  EXPECT_EQ(YolBirlestir("C:\\Users\\ali", "Norvak Ajans"), "C:\\Users\\ali\\Norvak Ajans");
+  EXPECT_EQ(YolBirlestir("/ev/ali", "Norvak Ajans"), "/ev/ali\\Norvak Ajans");
+#else
   EXPECT_EQ(YolBirlestir("/ev/ali", "Norvak Ajans"), "/ev/ali/Norvak Ajans");
+#endif
   EXPECT_EQ(YolBirlestir("/", "Norvak Ajans"), "/Norvak Ajans");
   EXPECT_EQ(YolBirlestir("/ev/ali/", "a"), "/ev/ali/a");
   EXPECT_EQ(YolBirlestir("", "a"), "a");

@@ -58,11 +58,13 @@ TEST_F(AjansTesti, WritesTheSameTreeIntoAnEmptyFolder) {
 TEST_F(AjansTesti, HoldsTheCustomersTheCandidateAndTheBrand) {
   std::set<std::string> yollar;
   for (const auto& g : fs::recursive_directory_iterator(yol())) {
-    const std::string ad = fs::relative(g.path(), yol()).generic_string();
+    const std::string ad = sistem::deneme::Utf8(fs::relative(g.path(), yol()));
+#ifndef _WIN32  // modes mean nothing there: entries take their folder's defaults
     EXPECT_EQ(
         fs::symlink_status(g.path()).permissions(),
         g.is_directory() ? fs::perms::owner_all : fs::perms::owner_read | fs::perms::owner_write)
         << ad;
+#endif
     if (!g.is_directory()) yollar.insert(ad);
   }
   const std::string tr = "/pazaryeri/trendyol-settlements.json";
