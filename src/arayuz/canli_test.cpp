@@ -143,6 +143,15 @@ HamCevap CanliSunucu::Gonder(std::string_view rota, const Alanlar& alanlar) cons
               "Content-Type: application/x-www-form-urlencoded\r\n");
 }
 
+std::string CanliSunucu::Calistir() const {
+  const auto form = FormAlanlari(Iste("GET", Kok() + "sutunlar").govde, "calistir");
+  const HamCevap c = Gonder("calistir", form);
+  EXPECT_EQ(c.durum, 303);
+  const std::string* yer = c.Baslik("Location");
+  if (yer == nullptr) return "";
+  return yer->substr(yer->rfind('/') + 1);
+}
+
 HamCevap CanliSunucu::Izle(const HamCevap& cevap) const {
   if (cevap.durum != 303) return cevap;
   const std::string* yer = cevap.Baslik("Location");

@@ -78,6 +78,9 @@ class CanliSunucu {
                   const std::vector<std::pair<std::string, std::string>>& alanlar) const;
   // The page a 303 leads to; the answer itself when it is no redirect.
   HamCevap Izle(const HamCevap& cevap) const;
+  // Runs the current mapping state from its column page as the page's form stands; the
+  // new report's id.
+  std::string Calistir() const;
 
  private:
   std::unique_ptr<Sunucu> sunucu_;

@@ -82,15 +82,7 @@ class CsvTesti : public ::testing::Test {
                     DosyaParcasi("banka", "banka_ekim.csv", Ekstre("banka_ekim.csv"))})
             .durum,
         303);
-    id = calistir();
-  }
-  std::string calistir() {
-    const auto form =
-        deneme::FormAlanlari(canli.Iste("GET", canli.Kok() + "sutunlar").govde, "calistir");
-    const HamCevap c = canli.Gonder("calistir", form);
-    EXPECT_EQ(c.durum, 303);
-    const std::string yer = *c.Baslik("Location");
-    return yer.substr(yer.rfind('/') + 1);
+    id = canli.Calistir();
   }
   HamCevap indir(std::string_view rid, std::string_view dosya) {
     return canli.Iste("GET", canli.Kok() + "rapor/" + std::string(rid) + "/" + std::string(dosya));
@@ -174,7 +166,7 @@ TEST_F(CsvTesti, ADownloadOfAnUploadsReport) {
 
 TEST_F(CsvTesti, TheSampleMonthsFilesSaySoFirst) {
   ASSERT_EQ(canli.Iste("POST", canli.Kok() + "ornek").durum, 303);
-  const std::string ornekId = calistir();
+  const std::string ornekId = canli.Calistir();
   ASSERT_TRUE(kayit(ornekId).Ornek);
   const auto s = satirlar(indir(ornekId, "eslesenler.csv"));
   ASSERT_GE(s.size(), 2u);

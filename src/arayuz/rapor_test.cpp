@@ -29,16 +29,7 @@ class RaporTesti : public ::testing::Test {
                     DosyaParcasi("banka", "banka_ekim.csv", Ekstre("banka_ekim.csv"))})
             .durum,
         303);
-    id = calistir();
-  }
-  // Runs the current state from its column page; the new report's id.
-  std::string calistir() {
-    const auto form =
-        deneme::FormAlanlari(canli.Iste("GET", canli.Kok() + "sutunlar").govde, "calistir");
-    const HamCevap c = canli.Gonder("calistir", form);
-    EXPECT_EQ(c.durum, 303);
-    const std::string yer = *c.Baslik("Location");
-    return yer.substr(yer.rfind('/') + 1);
+    id = canli.Calistir();
   }
   HamCevap sayfa(std::string_view alt) {
     return canli.Iste("GET", canli.Kok() + "rapor/" + std::string(alt));
@@ -90,7 +81,7 @@ TEST_F(RaporTesti, AnUploadsReportLeadsOnAndLosesItsColumnsLinkToANewerUpload) {
 
 TEST_F(RaporTesti, TheSampleMonthsReportShowsItsSections) {
   ASSERT_EQ(canli.Iste("POST", canli.Kok() + "ornek").durum, 303);
-  const HamCevap c = sayfa(calistir());
+  const HamCevap c = sayfa(canli.Calistir());
   ASSERT_EQ(c.durum, 200);
   AyrikSayfa s(c.govde);
   std::vector<std::string> basliklar;
