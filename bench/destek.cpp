@@ -3,9 +3,17 @@
 #include <malloc.h>
 
 #include <fstream>
+#include <sstream>
 #include <string>
 
 namespace bench {
+
+std::string DosyaOku(const std::string& yol) {
+  std::ifstream girdi(yol, std::ios::binary);
+  std::ostringstream metin;
+  metin << girdi.rdbuf();
+  return metin.str();
+}
 
 void TepeBellek(benchmark::State& durum) {
   // The high-water mark that "5" below resets. The maximum that getrusage gives also

@@ -5,7 +5,6 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -24,10 +23,7 @@ constexpr int kMusteriSayisi = 200;
 constexpr int kAySayisi = 12;
 
 std::string ornek(const std::string& ad) {
-  std::ifstream girdi(std::string(DONUSTUR_TESTDATA) + "/" + ad, std::ios::binary);
-  std::ostringstream metin;
-  metin << girdi.rdbuf();
-  return metin.str();
+  return bench::DosyaOku(std::string(DONUSTUR_TESTDATA) + "/" + ad);
 }
 
 // Every month holds the same three statements with one modification time, so that one

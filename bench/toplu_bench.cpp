@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -24,10 +23,7 @@ constexpr int kMusteriSayisi = 20;
 constexpr int kAySayisi = 6;
 
 std::string ornek(const std::string& ad) {
-  std::ifstream girdi(std::string(DONUSTUR_TESTDATA) + "/" + ad, std::ios::binary);
-  std::ostringstream metin;
-  metin << girdi.rdbuf();
-  return metin.str();
+  return bench::DosyaOku(std::string(DONUSTUR_TESTDATA) + "/" + ad);
 }
 
 // A cell such as "1.250,00" or "-85,80".
