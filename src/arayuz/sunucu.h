@@ -232,6 +232,9 @@ class Sunucu {
   // The report page and its sub pages under "rapor/"; `kalan` is the path after it.
   void raporGoster(Yazici& w, std::string_view kalan);
   void raporSayfasi(Yazici& w, const kayitliRapor& k, std::string_view id);
+  // The seller's A4 page of a working-folder month, and the product profit page.
+  void musteriRaporu(Yazici& w, const kayitliRapor& k, std::string_view id);
+  void urunler(Yazici& w, const kayitliRapor& k, std::string_view id);
   // The dispute file of a stored report and its groups' pages and CSV files; `kalan` is
   // what follows "itiraz/".
   void itirazSayfasi(Yazici& w, const kayitliRapor& k, std::string_view id, std::string_view kalan);
