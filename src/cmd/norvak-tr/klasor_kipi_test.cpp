@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "calisma/calisma.h"
 #include "cmd/norvak-tr/deneme_test.h"
+#include "musteri/musteri.h"
 #include "ornek/ornek.h"
 #include "sistem/gecici_test.h"
+#include "tablo/tablo.h"
+#include "uygula/uygula.h"
 
 namespace komut {
 namespace {
@@ -112,6 +117,24 @@ TEST_F(KlasorKipiTesti, CountsStoppedMonthsUnreadEntriesAndUnwrittenSummaries) {
   dosyaYaz(bozuk.parent_path() / "notlar.txt", "");
   // A folder where the summary would go.
   fs::create_directories(yazilamaz / "ozet.json" / "icinde");
+  // A profile whose bank layout fits and whose marketplace layout fits no file.
+  const fs::path banka = fs::directory_iterator(yazilamaz / "banka")->path();
+  const std::string bankaAdi = sistem::deneme::Utf8(banka.filename());
+  const auto bankaTablosu = tablo::OkuSayfa(bankaAdi, dosyaOku(banka), "");
+  ASSERT_TRUE(bankaTablosu) << bankaTablosu.error().Metin();
+  musteri::Karar ondalik;
+  ondalik.Deger = {{"ondalik", ","}};
+  ondalik.Zaman = temel::Zaman::Tarih(2026, 11, 2, 0, 0, 0, 0, temel::UTC);
+  musteri::Ayar profil;
+  profil.Surum = 2;
+  profil.Duzenler = {{uygula::TurBanka, bankaTablosu->Basliklar, {{"ondalik", ondalik}}},
+                     {uygula::TurPazaryeri, {"Yok"}, {{"ondalik", ondalik}}}};
+  {
+    auto k = calisma::AcMevcut(klasor());
+    ASSERT_TRUE(k) << k.error().Metin();
+    ASSERT_TRUE((*k)->AyarYaz("Pırılcık Mutfak Eşyaları", profil));
+    ASSERT_TRUE((*k)->Kapat());
+  }
 
   const Calisma c = calistir();
   EXPECT_EQ(c.kod, 1);
@@ -128,8 +151,16 @@ TEST_F(KlasorKipiTesti, CountsStoppedMonthsUnreadEntriesAndUnwrittenSummaries) {
   const auto yazilamayan = std::ranges::find_if(
       s, [](const std::string& l) { return l.starts_with("Pırılcık Mutfak Eşyaları 2026-10: "); });
   ASSERT_NE(yazilamayan, s.end());
-  ASSERT_NE(yazilamayan + 1, s.end());
-  EXPECT_TRUE(yazilamayan[1].starts_with("  özet yazılamadı: ")) << yazilamayan[1];
+  // The month's line, its profile decision, its profile note, the write failure.
+  ASSERT_GE(s.end() - yazilamayan, 4) << c.cikti;
+  EXPECT_EQ(yazilamayan[1],
+            "  profilden: " + bankaAdi + ": Ondalık işareti = , (kayıtlı seçim, 02.11.2026)");
+  EXPECT_TRUE(yazilamayan[2].starts_with("  profil: ")) << yazilamayan[2];
+  EXPECT_TRUE(
+      yazilamayan[2].ends_with(": başlıkları bu müşteri için kaydedilen düzenlerin "
+                               "hiçbirine uymuyor; sütunlar tahminle seçildi"))
+      << yazilamayan[2];
+  EXPECT_TRUE(yazilamayan[3].starts_with("  özet yazılamadı: ")) << yazilamayan[3];
   EXPECT_TRUE(s.back().ends_with(
       temel::Bicimle(", 1 durdu; 1 klasör ya da dosya okunmadı%s", kOzetSatiriSonu)))
       << s.back();
