@@ -52,8 +52,8 @@ std::vector<std::string> donemSatiri(const beyan::Satir& s, std::string kanal) {
 bool aciklamaSatirlari(csvYazici& w, const beyan::Satir& s) {
   const std::string donem = s.Donem.Ad();
   for (const beyan::Kalem& k : s.Kalemler) {
-    if (!w.Write({donem, k.Ad, donustur::TL(k.Tutar), donustur::TL(k.Cevrilmedi), "", "", "", "",
-                  ""}))
+    if (!w.Write(
+            {donem, k.Ad, donustur::TL(k.Tutar), donustur::TL(k.Cevrilmedi), "", "", "", "", ""}))
       return false;
     for (const beyan::Kaynak& y : k.Kaynaklar)
       if (!w.Write({donem, k.Ad, "", "", hucre(y.Siparis), hucre(y.Emir),
@@ -131,8 +131,8 @@ void beyanCSV(csvYazici& w, const beyan::Tablo& t) {
       return;
     for (const stopaj::Emir& e : t.Karisik) {
       if (!w.Write({"", hucre(donustur::TarafAdi(e.Kanal)), hucre(e.No),
-                    donustur::TL(temel::SarmalCikar(e.SatisDahil, e.IadeDahil)), donustur::TL(e.Matrah),
-                    emirAylari(e)}))
+                    donustur::TL(temel::SarmalCikar(e.SatisDahil, e.IadeDahil)),
+                    donustur::TL(e.Matrah), emirAylari(e)}))
         return;
     }
   }

@@ -143,16 +143,15 @@ beyanOkumasi beyanFormuOku(const Istek& istek, std::span<const std::string> okun
     }
     const auto tutar = beyan::TutarOku(a.Tutar);
     if (!tutar) {
-      r.hata(tutarAlani,
-             temel::Bicimle("%d. satır, beyan edilen: %v.", n, tutar.error().Metin()));
+      r.hata(tutarAlani, temel::Bicimle("%d. satır, beyan edilen: %v.", n, tutar.error().Metin()));
       continue;
     }
     std::int64_t pazarDisi = 0;
     if (!a.PazarDisi.empty()) {
       const auto p = beyan::TutarOku(a.PazarDisi);
       if (!p) {
-        r.hata(pazarDisiAlani, temel::Bicimle("%d. satır, pazar yeri dışındaki satış: %v.", n,
-                                              p.error().Metin()));
+        r.hata(pazarDisiAlani,
+               temel::Bicimle("%d. satır, pazar yeri dışındaki satış: %v.", n, p.error().Metin()));
         continue;
       }
       pazarDisi = *p;
@@ -186,8 +185,7 @@ beyanOkumasi beyanFormuOku(const Istek& istek, std::span<const std::string> okun
     if (const auto gun = tamSayi(f.KenarGun, 0, 10))
       k.KenarGun = *gun;
     else
-      r.hata("kenarGun",
-             "Ay başı ve sonunda satırsız kabul edilen gün 0 ile 10 arasında olmalı.");
+      r.hata("kenarGun", "Ay başı ve sonunda satırsız kabul edilen gün 0 ile 10 arasında olmalı.");
   }
 
   k.Kesintiler =
@@ -237,8 +235,7 @@ bool kayitliVar(const beyan::Kayit& k) {
 }
 
 bool kayittakiRakamlar(const beyan::Kayit& yazilan, const beyan::Kayit& kayitli) {
-  return kayitliVar(kayitli) && !yazilan.Rakamlar.empty() &&
-         yazilan.Rakamlar == kayitli.Rakamlar &&
+  return kayitliVar(kayitli) && !yazilan.Rakamlar.empty() && yazilan.Rakamlar == kayitli.Rakamlar &&
          yazilan.Tanim.KDVDahil == kayitli.Tanim.KDVDahil &&
          yazilan.Tanim.IadeDusulmus == kayitli.Tanim.IadeDusulmus;
 }

@@ -37,7 +37,7 @@ struct beyanRakamAlani {
 struct beyanFormu {
   std::string KDV;
   bool KDVDahil = false;
-  std::string Iade;  // "dusulmus", "dusulmemis" or empty
+  std::string Iade;                   // "dusulmus", "dusulmemis" or empty
   std::vector<std::string> Kanallar;  // ticked channel keys
   std::array<beyanRakamAlani, beyan::kEnCokRakam> Rakamlar;
   std::string BeyanGunu, NetEsik, KenarGun;
@@ -108,7 +108,7 @@ std::string emirAylari(const stopaj::Emir& e);
 // the form as read, whose record the table used and the table.
 struct beyanHesabi {
   std::vector<std::string> Okunan;
-  beyanOkumasi Okuma;  // on a GET of a saved record, its form is the record's
+  beyanOkumasi Okuma;         // on a GET of a saved record, its form is the record's
   bool Kayitli = false;       // a GET that shows the saved record
   bool KayitliSonuc = false;  // the form had errors and the saved record stands in
   std::vector<std::string> Uyarilar;

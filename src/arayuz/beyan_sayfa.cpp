@@ -55,8 +55,7 @@ std::string beyanTanimi(const beyan::Tablo& t) {
   for (const std::string& k : t.Kanallar)
     kanallar += (kanallar.empty() ? "" : ", ") + donustur::TarafAdi(k);
   return temel::Bicimle("%s, %s; kanallar: %s", t.Tanim.KDVDahil ? "KDV dahil" : "KDV hariç",
-                        t.Tanim.IadeDusulmus ? "iadeler düşülmüş" : "iadeler düşülmemiş",
-                        kanallar);
+                        t.Tanim.IadeDusulmus ? "iadeler düşülmüş" : "iadeler düşülmemiş", kanallar);
 }
 
 std::string kalemTutari(const beyan::Tablo& t) {
@@ -106,8 +105,7 @@ void Sunucu::beyanSayfasi(Yazici& w, const Istek& istek, const guncelKayit& g,
   c.Klasor = k.Klasor;
   c.Id = id;
   goster(
-      w, [&v](HtmlYazici& y, const sablon::Cerceve& cc) { sablon::beyan(y, cc, v); },
-      std::move(c));
+      w, [&v](HtmlYazici& y, const sablon::Cerceve& cc) { sablon::beyan(y, cc, v); }, std::move(c));
 }
 
 void Sunucu::beyanIndir(Yazici& w, const Istek& istek, const guncelKayit& g, std::string_view) {

@@ -181,10 +181,10 @@ void donemKarti(HtmlYazici& w, const BeyanVerisi& v) {
           " güne kadar satırsız kalan günler dosyanın eksik olduğu anlamına gelmez.")
       << "</p>";
   beyanTabloAc(w);
-  basliklar(w, {"Dönem", "Stopajdan hesaplanan matrah, kesinti ayına göre (TL)",
-                "Dönem kayması (TL)", "Satış ayına göre matrah (TL)", "Beyan edilen (TL)",
-                "Açıklanacak fark (TL)", "Ekstredeki satış, KDV dahil (TL)",
-                "İade ve iptal, KDV dahil (TL)", "Durum"});
+  basliklar(w,
+            {"Dönem", "Stopajdan hesaplanan matrah, kesinti ayına göre (TL)", "Dönem kayması (TL)",
+             "Satış ayına göre matrah (TL)", "Beyan edilen (TL)", "Açıklanacak fark (TL)",
+             "Ekstredeki satış, KDV dahil (TL)", "İade ve iptal, KDV dahil (TL)", "Durum"});
   bool eksikVar = false;
   for (const beyan::Satir& s : t.Satirlar) {
     eksikVar = eksikVar || !s.EksikAylar.empty();
@@ -248,8 +248,8 @@ void kaynakTablosu(HtmlYazici& w, const beyan::Tablo& t, const beyan::Kalem& k) 
     toplam += "beyan edilen rakam KDV dahil olduğu için üstteki tutar da KDV dahildir.";
   else if (k.Cevrilmedi != 0)
     toplam += "üstteki " + ekranTL(k.Tutar) +
-              " TL, KDV oranı bilinen satırların KDV hariç karşılığıdır; " +
-              ekranTL(k.Cevrilmedi) + " TL çevrilmedi.";
+              " TL, KDV oranı bilinen satırların KDV hariç karşılığıdır; " + ekranTL(k.Cevrilmedi) +
+              " TL çevrilmedi.";
   else
     toplam += "üstteki " + ekranTL(k.Tutar) +
               " TL bunun müşterinin KDV oranlarıyla KDV hariç karşılığıdır.";
@@ -295,8 +295,8 @@ void farkKarti(HtmlYazici& w, const beyan::Tablo& t, const beyan::Satir& s) {
        "düzeltme. Kalanı mali müşavir açıklar.</p></section>\n";
 }
 
-void beyanMetinAlani(HtmlYazici& w, const beyanFormu& f, std::string_view ad, std::string_view etiket,
-                std::string_view deger, std::string_view ipucu) {
+void beyanMetinAlani(HtmlYazici& w, const beyanFormu& f, std::string_view ad,
+                     std::string_view etiket, std::string_view deger, std::string_view ipucu) {
   w << "<p><label for=\"";
   w.Metin(ad) << "\">";
   w.Metin(etiket) << "</label> <input type=\"text\" id=\"";
@@ -322,9 +322,9 @@ void donemSecici(HtmlYazici& w, std::string_view ad, std::string_view bos,
   w << "</select>";
 }
 
-void ekranAlani(HtmlYazici& w, const BeyanVerisi& v, std::string_view alan,
-                std::string_view etiket, std::string_view donemAdi, std::string_view donem,
-                std::string_view tutarAdi, std::string_view tutar) {
+void ekranAlani(HtmlYazici& w, const BeyanVerisi& v, std::string_view alan, std::string_view etiket,
+                std::string_view donemAdi, std::string_view donem, std::string_view tutarAdi,
+                std::string_view tutar) {
   w << "<fieldset><legend>";
   w.Metin(etiket) << "</legend>";
   donemSecici(w, donemAdi, "dönem", v.Secenekler, donem);
@@ -373,13 +373,12 @@ void formKarti(HtmlYazici& w, const Cerceve& c, const BeyanVerisi& v) {
   hataMesaji(w, f, "iade");
   beyanMetinAlani(w, f, "kdv", "Bütün ürünler için tek KDV oranı (%), varsa", f.KDV, "ör. 20");
   beyanMetinAlani(w, f, "beyanGunu", "Pazar yerinin stopajı beyan ettiği gün (izleyen ayın)",
-             f.BeyanGunu, "");
+                  f.BeyanGunu, "");
   beyanMetinAlani(w, f, "netEsik", "Net tutar notunun eşiği (%)", f.NetEsik, "");
   beyanMetinAlani(w, f, "kenarGun", "Ay başı ve sonunda satırsız olabilecek gün", f.KenarGun, "");
 
   beyanTabloAc(w);
-  basliklar(w,
-            {"Dönem", "Beyan edilen (TL)", "Bunun içinde pazar yeri dışındaki satış (TL)"});
+  basliklar(w, {"Dönem", "Beyan edilen (TL)", "Bunun içinde pazar yeri dışındaki satış (TL)"});
   for (std::size_t i = 0; i < f.Rakamlar.size(); ++i) {
     const beyanRakamAlani& r = f.Rakamlar[i];
     const std::string donem = temel::Bicimle("donem_%d", i);
@@ -403,8 +402,8 @@ void formKarti(HtmlYazici& w, const Cerceve& c, const BeyanVerisi& v) {
   w << "<p><button type=\"button\" class=\"satir-ekle ikincil\">Satır ekle</button></p>";
   ekranAlani(w, v, "kesinti", "Adıma Yapılan Kesintiler ekranındaki toplam", "kesintiDonem",
              f.KesintiDonem, "kesintiTutar", f.KesintiTutar);
-  ekranAlani(w, v, "mahsup", "Son beyannamede mahsup edilen stopaj", "mahsupDonem",
-             f.MahsupDonem, "mahsupTutar", f.MahsupTutar);
+  ekranAlani(w, v, "mahsup", "Son beyannamede mahsup edilen stopaj", "mahsupDonem", f.MahsupDonem,
+             "mahsupTutar", f.MahsupTutar);
   w << "<p><button type=\"submit\" class=\"ikincil\" formaction=\"";
   w.Metin(yol) << "/beyan.csv\">Tablo (CSV)</button> <button type=\"submit\" class=\"ikincil\" "
                   "formaction=\"";

@@ -11,8 +11,8 @@ namespace arayuz::sablon {
 
 // A channel box of the declaration form.
 struct kanalSecenegi {
-  std::string Ad;          // channel key
-  bool Okunmadi = false;   // the saved record names it, this month's files have no rows of it
+  std::string Ad;         // channel key
+  bool Okunmadi = false;  // the saved record names it, this month's files have no rows of it
 };
 
 // The keys of the declaration check page besides the frame's.
