@@ -73,7 +73,8 @@ Alanlar FormAlanlari(const std::string& sayfa, std::string_view rota) {
         for (const GumboNode* o : secenekler)
           if (AyrikSayfa::Nitelik(o, "selected") != "<yok>") secilen = o;
         if (secilen != nullptr) alanlar.emplace_back(ad, AyrikSayfa::Nitelik(secilen, "value"));
-      } else if (AyrikSayfa::Nitelik(d, "type") != "checkbox" ||
+      } else if ((AyrikSayfa::Nitelik(d, "type") != "checkbox" &&
+                  AyrikSayfa::Nitelik(d, "type") != "radio") ||
                  AyrikSayfa::Nitelik(d, "checked") != "<yok>") {
         const std::string deger = AyrikSayfa::Nitelik(d, "value");
         alanlar.emplace_back(ad, deger == "<yok>" ? "" : deger);

@@ -49,7 +49,7 @@ std::string Kitap(const std::vector<std::string>& sayfalar);
 using Alanlar = std::vector<std::pair<std::string, std::string>>;
 
 // The fields a browser sends for the page's form whose action ends in the route path:
-// every named input (a checkbox only when ticked), each select's chosen option (the
+// every named input (a checkbox or radio button only when ticked), each select's chosen option (the
 // first without one) and each text area, in page order.
 Alanlar FormAlanlari(const std::string& sayfa, std::string_view rota);
 // Sets the field, adding it when the form had none of that name.

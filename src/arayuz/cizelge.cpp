@@ -36,13 +36,10 @@ cizelgeSonucu cizelgeAl(const guncelKayit& g, std::string_view kdvMetni) {
   stopaj::KDVOranlari kdv = g.KDV;
   if (!temel::Kirp(kdvMetni).empty()) {
     s.KDVMetni = kdvMetni;
-    if (auto tek = stopaj::TekOranOku(kdvMetni); !tek) {
+    if (auto tek = stopaj::TekOranOku(kdvMetni); !tek)
       s.Hata = tek.error().Metin();
-    } else if (tek->TekVar) {
-      // The typed rate stands for every product without a rate of its own.
-      kdv.Tek = tek->Tek;
-      kdv.TekVar = true;
-    }
+    else
+      kdv = tekOranla(std::move(kdv), *tek);
   }
   s.Cizelge = stopaj::Hazirla(g.Kayit->Rapor.Satirlar, kdv);
   return s;

@@ -45,25 +45,6 @@ std::vector<std::string> kutular(const AyrikSayfa& s, std::string_view sinif) {
   return k;
 }
 
-// The cells of every row of the table whose first header is the text.
-std::vector<std::vector<std::string>> tablo(const AyrikSayfa& s, std::string_view ilk,
-                                            std::size_t sira = 0) {
-  for (const GumboNode* t : s.Hepsi(GUMBO_TAG_TABLE)) {
-    const auto th = s.Hepsi(GUMBO_TAG_TH, t);
-    if (th.empty() || AyrikSayfa::Metin(th[0]) != ilk || sira-- > 0) continue;
-    std::vector<std::vector<std::string>> satirlar;
-    for (const GumboNode* tr : s.Hepsi(GUMBO_TAG_TR, s.Hepsi(GUMBO_TAG_TBODY, t).at(0))) {
-      std::vector<std::string> hucreler;
-      for (const GumboNode* td : s.Hepsi(GUMBO_TAG_TD, tr))
-        hucreler.push_back(AyrikSayfa::Metin(td));
-      satirlar.push_back(std::move(hucreler));
-    }
-    return satirlar;
-  }
-  ADD_FAILURE() << "no table " << ilk;
-  return {};
-}
-
 // The body's lines after the byte-order mark.
 std::vector<std::string> csvSatirlari(const std::string& govde) {
   EXPECT_TRUE(govde.starts_with("\xEF\xBB\xBF"));
@@ -210,7 +191,7 @@ TEST_F(CizelgeTesti, ADecemberSaleWithheldInJanuaryCrossesTheYear) {
                                                "05.01.2026;Stopaj;10,00;0;701;06.01.2026",
                                                "05.01.2026;Ödeme;1190,00;0;701;06.01.2026"})}}));
   AyrikSayfa s(iste("GET", id + "/stopaj-cizelgesi").govde);
-  const auto satirlar = tablo(s, "Kanal");
+  const auto satirlar = s.Tablo("Kanal");
   ASSERT_EQ(satirlar.size(), 1u);
   EXPECT_EQ(satirlar[0], (std::vector<std::string>{"Trendyol", "Aralık 2025", "Ocak 2026 yıl devri",
                                                    "2025 4. dönem (Ekim-Aralık)", "2025", "10,00",
@@ -218,7 +199,7 @@ TEST_F(CizelgeTesti, ADecemberSaleWithheldInJanuaryCrossesTheYear) {
   EXPECT_EQ(s.Sinifli(GUMBO_TAG_SPAN, "etiket").size(), 1u);
   EXPECT_EQ(std::ranges::count(basliklar(s), "Bir yılda satılıp ertesi yıl kesilenler"), 1);
   EXPECT_EQ(
-      tablo(s, "Kanal", 1),
+      s.Tablo("Kanal", 1),
       (std::vector<std::vector<std::string>>{{"Trendyol", "Aralık 2025", "Ocak 2026", "10,00"}}));
   const auto csv = csvSatirlari(iste("GET", id + "/stopaj-cizelgesi.csv").govde);
   ASSERT_EQ(csv.size(), 3u);
@@ -233,8 +214,8 @@ TEST_F(CizelgeTesti, UndatedWithholdingHasNoDeductionMonth) {
         deneme::PazaryeriEkstresi({"01.10.2026;Satış;0;1200,00;601;", ";Stopaj;10,00;0;601;",
                                    "05.10.2026;Ödeme;1190,00;0;601;06.10.2026"})}}));
   AyrikSayfa s(iste("GET", id + "/stopaj-cizelgesi").govde);
-  EXPECT_EQ(tablo(s, "Ay").at(0).at(0), "tarihi okunamadı");
-  const auto dagitilamayan = tablo(s, "Kanal", 1);
+  EXPECT_EQ(s.Tablo("Ay").at(0).at(0), "tarihi okunamadı");
+  const auto dagitilamayan = s.Tablo("Kanal", 1);
   ASSERT_EQ(dagitilamayan.size(), 1u);
   EXPECT_EQ(dagitilamayan[0].at(1), "601");
   EXPECT_EQ(dagitilamayan[0].at(2), "tarihi okunamadı");

@@ -30,6 +30,10 @@ bool Sunucu::ekSayfa(Yazici& w, const Istek& istek, std::string_view kalan) {
   static constexpr ekRota kRotalar[] = {
       {"stopaj-cizelgesi", "GET", &Sunucu::cizelgeSayfasi},
       {"stopaj-cizelgesi.csv", "GET", &Sunucu::cizelgeIndir},
+      {"beyan", "GET", &Sunucu::beyanSayfasi},
+      {"beyan", "POST", &Sunucu::beyanSayfasi},
+      {"beyan.csv", "GET", &Sunucu::beyanIndir},
+      {"beyan.csv", "POST", &Sunucu::beyanIndir},
   };
   const std::size_t bolu = kalan.find('/');
   const std::string_view id = kalan.substr(0, bolu);
@@ -67,6 +71,14 @@ temel::HataVeya<guncelKayit> Sunucu::guncelRapor(std::shared_ptr<const kayitliRa
   auto beyan = (*acik)->BeyanKaydiOku(k->Musteri);
   if (!beyan) return std::unexpected(beyan.error());
   return guncelKayit{std::move(k), std::move(*kdv), std::move(*beyan), {}};
+}
+
+stopaj::KDVOranlari tekOranla(stopaj::KDVOranlari kdv, const stopaj::KDVOranlari& yazilan) {
+  if (yazilan.TekVar) {
+    kdv.Tek = yazilan.Tek;
+    kdv.TekVar = true;
+  }
+  return kdv;
 }
 
 std::pair<beyan::Kayit, std::string> kayitliKanalSuzgeci(std::span<const std::string> okunan,

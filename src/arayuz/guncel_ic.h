@@ -21,6 +21,10 @@ struct guncelKayit {
   std::string AyarNotu;  // why the run-time settings are shown; empty when they are current
 };
 
+// The customer's rates with a single rate typed on a page in place of their single rate;
+// the per-product rates stay. Without a typed rate, the customer's rates unchanged.
+stopaj::KDVOranlari tekOranla(stopaj::KDVOranlari kdv, const stopaj::KDVOranlari& yazilan);
+
 // The declaration record without its figures when they also cover a channel that the
 // month's files lack, with the warning that says so; otherwise the record unchanged and
 // no warning.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <gtest/gtest.h>
 #include <gumbo.h>
 
 #include <string>
@@ -38,6 +39,24 @@ class AyrikSayfa {
     for (const GumboNode* d : Hepsi(etiket, ust))
       if (SinifVar(d, sinif)) bulunan.push_back(d);
     return bulunan;
+  }
+
+  // The cells' texts of every body row of the table whose first header is `ilk`, the
+  // `sira`-th such table counted from 0; a failure when there is none.
+  std::vector<std::vector<std::string>> Tablo(std::string_view ilk, std::size_t sira = 0) const {
+    for (const GumboNode* t : Hepsi(GUMBO_TAG_TABLE)) {
+      const auto th = Hepsi(GUMBO_TAG_TH, t);
+      if (th.empty() || Metin(th[0]) != ilk || sira-- > 0) continue;
+      std::vector<std::vector<std::string>> satirlar;
+      for (const GumboNode* tr : Hepsi(GUMBO_TAG_TR, Hepsi(GUMBO_TAG_TBODY, t).at(0))) {
+        std::vector<std::string> hucreler;
+        for (const GumboNode* td : Hepsi(GUMBO_TAG_TD, tr)) hucreler.push_back(Metin(td));
+        satirlar.push_back(std::move(hucreler));
+      }
+      return satirlar;
+    }
+    ADD_FAILURE() << "no table " << ilk;
+    return {};
   }
 
   // The attribute's value, "<yok>" when the element has none.

@@ -265,6 +265,9 @@ class Sunucu {
   // The withholding schedule page and its CSV, with the single VAT rate typed as "kdv".
   void cizelgeSayfasi(Yazici& w, const Istek& istek, const guncelKayit& g, std::string_view id);
   void cizelgeIndir(Yazici& w, const Istek& istek, const guncelKayit& g, std::string_view id);
+  // The declaration check page and its CSV, for GET and for the form's POST.
+  void beyanSayfasi(Yazici& w, const Istek& istek, const guncelKayit& g, std::string_view id);
+  void beyanIndir(Yazici& w, const Istek& istek, const guncelKayit& g, std::string_view id);
   // Stores the report under a new id, the oldest going past the limit; returns the id.
   std::string raporSakla(kayitliRapor r);
 

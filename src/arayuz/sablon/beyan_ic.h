@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "arayuz/beyan_ic.h"
+#include "arayuz/sablon/sablon_ic.h"
+#include "temel/zaman.h"
+
+namespace arayuz::sablon {
+
+// A channel box of the declaration form.
+struct kanalSecenegi {
+  std::string Ad;         // channel key
+  bool Okunmadi = false;  // the saved record names it, this month's files have no rows of it
+};
+
+// The keys of the declaration check page besides the frame's.
+struct BeyanVerisi {
+  beyanGorunum B;
+  beyanFormu F;
+  std::vector<std::string> Hatalar;
+  std::vector<donemSecenegi> Secenekler;
+  bool Ornek = false;
+  std::string Id;
+  temel::Zaman Zaman;  // the run's time
+  std::vector<kanalSecenegi> Kanallar;
+  bool Kayitli = false;       // the form shows the customer's saved record
+  bool KayitliSonuc = false;  // the form has errors and the result stands on the saved record
+  std::vector<std::string> Uyarilar;
+};
+
+// The declaration check page; with the frame's Dosya set, without links, form and the
+// hints that ask to type.
+void beyan(HtmlYazici& w, const Cerceve& c, const BeyanVerisi& v);
+
+}  // namespace arayuz::sablon
