@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#if __has_include(<gumbo.h>)
-#include <gumbo.h>
-#endif
 
 #include <filesystem>
 #include <functional>
@@ -10,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "arayuz/sayfa_test.h"
 #include "cmd/norvak-tr/komut.h"
 #include "cmd/norvak-tr/tek_sefer_ic.h"
 #include "sistem/gecici_test.h"
@@ -220,33 +218,14 @@ TEST_F(TekSeferTesti, TheReportFileCarriesTheSecurityPolicy) {
   kapananAy(a);
   std::ostringstream cikti;
   ASSERT_TRUE(tekSefer(cikti, a));
-#if __has_include(<gumbo.h>)
-  const std::string sayfa = dosyaOku(a.cikti);
-  GumboOutput* agac = gumbo_parse_with_options(&kGumboDefaultOptions, sayfa.data(), sayfa.size());
-  std::vector<std::pair<std::string, std::string>> metalar;
-  const std::function<void(const GumboNode*)> gez = [&](const GumboNode* n) {
-    if (n->type != GUMBO_NODE_ELEMENT) return;
-    if (n->v.element.tag == GUMBO_TAG_META) {
-      const GumboAttribute* c = gumbo_get_attribute(&n->v.element.attributes, "charset");
-      const GumboAttribute* h = gumbo_get_attribute(&n->v.element.attributes, "http-equiv");
-      const GumboAttribute* icerik = gumbo_get_attribute(&n->v.element.attributes, "content");
-      metalar.emplace_back(c   ? "charset"
-                           : h ? h->value
-                               : "",
-                           c        ? c->value
-                           : icerik ? icerik->value
-                                    : "");
-    }
-    for (unsigned i = 0; i < n->v.element.children.length; ++i)
-      gez(static_cast<const GumboNode*>(n->v.element.children.data[i]));
-  };
-  gez(agac->root);
-  gumbo_destroy_output(&kGumboDefaultOptions, agac);
+  using arayuz::deneme::AyrikSayfa;
+  const AyrikSayfa sayfa(dosyaOku(a.cikti));
+  const auto metalar = sayfa.Hepsi(GUMBO_TAG_META);
   ASSERT_GE(metalar.size(), 2u);
-  EXPECT_EQ(metalar[0].first, "charset");
-  EXPECT_EQ(metalar[1].first, "Content-Security-Policy");
-  EXPECT_NE(metalar[1].second.find("default-src"), std::string::npos) << metalar[1].second;
-#endif
+  EXPECT_EQ(AyrikSayfa::Nitelik(metalar[0], "charset"), "utf-8");
+  EXPECT_EQ(AyrikSayfa::Nitelik(metalar[1], "http-equiv"), "Content-Security-Policy");
+  const std::string politika = AyrikSayfa::Nitelik(metalar[1], "content");
+  EXPECT_NE(politika.find("default-src"), std::string::npos) << politika;
 }
 
 #ifndef _WIN32
