@@ -41,6 +41,13 @@ class AyrikSayfa {
     return bulunan;
   }
 
+  // The first link whose text is `metin`, null when the page has none.
+  const GumboNode* Baglanti(std::string_view metin) const {
+    for (const GumboNode* a : Hepsi(GUMBO_TAG_A))
+      if (Metin(a) == metin) return a;
+    return nullptr;
+  }
+
   // The cells' texts of every body row of the table whose first header is `ilk`, the
   // `sira`-th such table counted from 0; a failure when there is none.
   std::vector<std::vector<std::string>> Tablo(std::string_view ilk, std::size_t sira = 0) const {
