@@ -38,8 +38,10 @@ class HamBaglanti {
   // Half-closes the sending side: the server sees the end of the request stream.
   void GonderimiBitir() { soket_.GonderimiBitir(); }
   // One answer with the body its Content-Length names; none when the connection ended
-  // or the time ran out before a whole answer came.
-  std::optional<HamCevap> Oku(std::chrono::milliseconds sure = 10s);
+  // or the time ran out before a whole answer came. An answer comes back as soon as it is
+  // whole, so the wait is generous: a request may run months under the sanitizers on a
+  // loaded machine.
+  std::optional<HamCevap> Oku(std::chrono::milliseconds sure = 60s);
   // Whether the server closes the connection within the wait; bytes that come
   // meanwhile are kept in Artan. A close comes back at once, so the wait is generous
   // for a loaded machine; a test that expects the connection to stay names a short one.
