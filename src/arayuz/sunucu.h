@@ -146,6 +146,9 @@ class Sunucu {
   // The folder's log lines, newest first.
   std::vector<GunlukSatiri> gunlukOf(const std::string& yol);
 
+  // GET "arac": the tool picker of the job cards.
+  void aracSec(Yazici& w, const Istek& istek);
+
   // GET "karsilastirma": the folder's customers side by side for one month.
   void karsilastirma(Yazici& w, const Istek& istek);
 
