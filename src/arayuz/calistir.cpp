@@ -5,6 +5,7 @@
 #include <set>
 
 #include "arayuz/adlar_ic.h"
+#include "arayuz/ay_ozeti_ic.h"
 #include "arayuz/kayitli_rapor_ic.h"
 #include "arayuz/kimlik_ic.h"
 #include "arayuz/oturum_ic.h"
@@ -258,14 +259,14 @@ void Sunucu::eskiSutunSayfasi(Yazici& w, const Istek& istek, const arayuz::oturu
 }
 
 void Sunucu::oturumuCalistir(Yazici& w, const Istek& istek, arayuz::oturum o,
-                             std::string_view taraflar, [[maybe_unused]] bool sutunSayfasindan,
+                             std::string_view taraflar, bool sutunSayfasindan,
                              uygula::Girdi girdi) {
   auto okunan = donustur::TaraflariOku(taraflar);
   if (!okunan) {
     sutunlaraDon(w, std::move(o), okunan.error().Metin(), "");
     return;
   }
-  girdi.Taraflar = std::move(*okunan);
+  girdi.Taraflar = *okunan;
   const temel::Zaman zaman = simdi();
   auto rapor = uygula::Calistir(zaman, std::move(girdi));
   if (!rapor) {
@@ -277,9 +278,31 @@ void Sunucu::oturumuCalistir(Yazici& w, const Istek& istek, arayuz::oturum o,
     sutunlaraDon(w, std::move(o), mesaj, std::move(not_));
     return;
   }
-  // A folder month's profile save and month summary, which ask whether the run came
-  // from the column page, belong to the folder pages; an upload has neither.
+  // The profile keeps only what the user chose on the column page and asked to keep.
+  const bool profilKaydedilecek = sutunSayfasindan && !o.Klasor.empty() && o.ProfilKaydet;
+  if (profilKaydedilecek) {
+    if (auto kaydedildi = profilKaydet(o, *okunan); !kaydedildi) {
+      sutunlaraDon(w, std::move(o), "Müşteri profili kaydedilmedi: " + kaydedildi.error().Metin(),
+                   "");
+      return;
+    }
+  }
   kayitliRapor r;
+  if (!o.Klasor.empty() && !o.Ay.empty()) {
+    ayOzetiSonucu ozet =
+        ayOzetiYaz(o, profilKaydedilecek, sutunSayfasindan && !profilKaydedilecek, *rapor);
+    r.FarkNotu = std::move(ozet.FarkNotu);
+    r.EskiAylar = std::move(ozet.EskiAylar);
+    if (!ozet.Durum && ozet.Durum.error().Mi(ErrKaydedilmemisSecimler))
+      r.OzetNotu =
+          "Bu çalıştırma müşterinin profiline kaydedilmemiş seçimlerle yapıldı ve kayıtlı "
+          "seçimlerin verdiğinden farklı rakamlar çıkardı. Panodaki özet değişmedi: pano, "
+          "karşılaştırma ve müşteri paneli kayıtlı seçimlerin rakamlarını gösterir. Bu seçimler "
+          "kalıcı olsun istiyorsanız sütun sayfasının altındaki \"Müşteri profili\" kutusunu "
+          "işaretleyip yeniden çalıştırın.";
+    else if (!ozet.Durum)
+      r.OzetNotu = "Panodaki özet güncellenmedi: " + ozet.Durum.error().Metin();
+  }
   r.Ay = o.Klasor.empty() ? raporAyi(*rapor) : o.Ay;
   r.Rapor = std::move(*rapor);
   r.Ornek = o.Ornek;

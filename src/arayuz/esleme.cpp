@@ -4,6 +4,7 @@
 
 #include "arayuz/adlar_ic.h"
 #include "arayuz/esleme_ic.h"
+#include "arayuz/klasor_ac_ic.h"
 #include "arayuz/sablon/esleme_ic.h"
 #include "arayuz/sunucu.h"
 #include "arayuz/tani_ic.h"
@@ -139,7 +140,7 @@ void Sunucu::eslemeGosterTani(Yazici& w, const arayuz::oturum& o, std::string me
                               std::string tani) {
   sablon::EslemeVerisi v;
   for (std::size_t i = 0; i < o.Dosyalar.size(); ++i)
-    v.Dosyalar.push_back(dosyaGorunumOf(o.Dosyalar[i], i, {}));
+    v.Dosyalar.push_back(dosyaGorunumOf(o.Dosyalar[i], i, kayitliIsaretleri(o.Dosyalar[i])));
   v.Hata = std::move(mesaj);
   v.Tani = std::move(tani);
   v.Ornek = o.Ornek;

@@ -103,7 +103,7 @@ bool ozetTamam(const std::string& yol, std::string_view musteri, std::string_vie
   return ozet && ozet->Durum == calisma::kDurumTamam;
 }
 
-std::map<std::string, std::string> kayitliIsaretleri(const yuklu& d) {
+std::map<std::string, std::string, std::less<>> kayitliIsaretleri(const yuklu& d) {
   const donustur::Esleme& e = d.Esleme;
   const std::map<std::string_view, std::string_view> simdiki{
       {"ondalik", e.Ondalik},
@@ -114,7 +114,7 @@ std::map<std::string, std::string> kayitliIsaretleri(const yuklu& d) {
       {"taraf", d.Taraf},
       {"devam", e.DevamBirlestir ? "1" : ""},
   };
-  std::map<std::string, std::string> isaretler;
+  std::map<std::string, std::string, std::less<>> isaretler;
   for (const auto& [anahtar, kayitli] : d.Kayitli) {
     std::string_view deger;
     if (const auto it = simdiki.find(anahtar); it != simdiki.end())

@@ -22,6 +22,6 @@ bool ozetTamam(const std::string& yol, std::string_view musteri, std::string_vie
 
 // The saved choices of the file that still hold their saved value, by decision key, each
 // with the day it was saved ("02.01.2006").
-std::map<std::string, std::string> kayitliIsaretleri(const yuklu& dosya);
+std::map<std::string, std::string, std::less<>> kayitliIsaretleri(const yuklu& dosya);
 
 }  // namespace arayuz

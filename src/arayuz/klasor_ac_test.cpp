@@ -202,12 +202,11 @@ TEST_F(AyAcma, SavedChoicesAndTheirMarks) {
   EXPECT_EQ(yeniden->ProfilUygulanan, 2);
   yuklu d = yeniden->Dosyalar[banka];
   EXPECT_EQ(d.TarihMetni, "GG/AA/YYYY");
-  const std::map<std::string, std::string> ikisi{{"ondalik", "05.10.2026"},
-                                                 {"tarihBicimi", "05.10.2026"}};
+  using isaretler = std::map<std::string, std::string, std::less<>>;
+  const isaretler ikisi{{"ondalik", "05.10.2026"}, {"tarihBicimi", "05.10.2026"}};
   EXPECT_EQ(kayitliIsaretleri(d), ikisi);
   d.Esleme.Ondalik = ".";
-  EXPECT_EQ(kayitliIsaretleri(d),
-            (std::map<std::string, std::string>{{"tarihBicimi", "05.10.2026"}}));
+  EXPECT_EQ(kayitliIsaretleri(d), (isaretler{{"tarihBicimi", "05.10.2026"}}));
 
   // A party of the customer's own keeps the whole list in the profile.
   auto ekli = donustur::TaraflariOku(donustur::TaraflarMetni(varsayilan) + "\nKargo: yurtici");

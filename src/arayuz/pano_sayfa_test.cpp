@@ -64,7 +64,7 @@ std::vector<std::string> kutuMetinleri(const AyrikSayfa& s, std::string_view sin
 }
 
 // The buttons of the page by their text, with the value they send.
-std::vector<std::string> dugmeler(const AyrikSayfa& s, std::string_view metin) {
+std::vector<std::string> panoDugmeleri(const AyrikSayfa& s, std::string_view metin) {
   std::vector<std::string> m;
   for (const GumboNode* b : s.Hepsi(GUMBO_TAG_BUTTON))
     if (AyrikSayfa::Metin(b) == metin) m.push_back(AyrikSayfa::Nitelik(b, "value"));
@@ -247,7 +247,7 @@ TEST_F(PanoSayfasi, SearchAndStaleMonths) {
   EXPECT_NE(once.toplam, sonra.toplam);
   EXPECT_TRUE(sonra.toplamBasligi.ends_with("Yeniden işlenmesi gereken 1 ay toplama girmedi."))
       << sonra.toplamBasligi;
-  EXPECT_EQ(dugmeler(s, "Yeniden işle"), std::vector<std::string>{"Bora/2026-10"});
+  EXPECT_EQ(panoDugmeleri(s, "Yeniden işle"), std::vector<std::string>{"Bora/2026-10"});
   EXPECT_TRUE(s.Sinifli(GUMBO_TAG_UL, "beklenenler").empty());
   // Without the stale month, the totals are those of the other two.
   fs::remove_all(ayYolu("Bora", "2026-10"));
@@ -305,7 +305,7 @@ TEST_F(PanoSayfasi, BatchesFromTheDashboard) {
   fs::last_write_time(banka, fs::last_write_time(banka) + std::chrono::hours(1));
   const AyrikSayfa eski(pano());
   EXPECT_TRUE(kutuMetinleri(eski, "bilgi").empty());
-  EXPECT_EQ(dugmeler(eski, "Yeniden işle"), std::vector<std::string>{"Ada/2026-10"});
+  EXPECT_EQ(panoDugmeleri(eski, "Yeniden işle"), std::vector<std::string>{"Ada/2026-10"});
 
   // "Yeniden işle" runs its one month.
   c = canli.Gonder("pano-calistir", {{"klasor", yol()}, {"kim", "Ada/2026-10"}});
@@ -313,7 +313,7 @@ TEST_F(PanoSayfasi, BatchesFromTheDashboard) {
   const auto sonuc = kutuMetinleri(yeniden, "bilgi");
   ASSERT_EQ(sonuc.size(), 1u);
   EXPECT_TRUE(sonuc[0].starts_with("1 ay işlendi: 1 ayın raporu hazır.")) << sonuc[0];
-  EXPECT_EQ(dugmeler(yeniden, "Yeniden işle"), std::vector<std::string>{});
+  EXPECT_EQ(panoDugmeleri(yeniden, "Yeniden işle"), std::vector<std::string>{});
 }
 
 TEST_F(PanoSayfasi, SwitchingAutomaticProcessing) {
@@ -323,7 +323,7 @@ TEST_F(PanoSayfasi, SwitchingAutomaticProcessing) {
   ASSERT_EQ(c.durum, 303);
   EXPECT_TRUE(fs::exists(dosya));
   EXPECT_FALSE(ac()->OtomatikIsleme());
-  EXPECT_EQ(dugmeler(AyrikSayfa(pano()), "Kendiliğinden işlemeyi aç"),
+  EXPECT_EQ(panoDugmeleri(AyrikSayfa(pano()), "Kendiliğinden işlemeyi aç"),
             std::vector<std::string>{"1"});
   c = canli.Gonder("otomatik", {{"klasor", yol()}, {"acik", "1"}});
   ASSERT_EQ(c.durum, 303);

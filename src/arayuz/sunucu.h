@@ -41,6 +41,7 @@ namespace arayuz {
 
 class Toplu;
 struct ayKaydi;
+struct ayOzetiSonucu;
 
 namespace deneme {
 struct SunucuErisimi;
@@ -145,6 +146,9 @@ class Sunucu {
   // The folder's log lines, newest first.
   std::vector<GunlukSatiri> gunlukOf(const std::string& yol);
 
+  // GET "arac": the tool picker of the job cards.
+  void aracSec(Yazici& w, const Istek& istek);
+
   // GET "karsilastirma": the folder's customers side by side for one month.
   void karsilastirma(Yazici& w, const Istek& istek);
 
@@ -239,6 +243,10 @@ class Sunucu {
   // column page from one started without it.
   void oturumuCalistir(Yazici& w, const Istek& istek, arayuz::oturum o, std::string_view taraflar,
                        bool sutunSayfasindan, uygula::Girdi girdi);
+  // Writes the month summary of the state's folder month after its run and records the
+  // outcome in the batch state; `kaydedilmemis`: the run used choices the profile lacks.
+  ayOzetiSonucu ayOzetiYaz(const arayuz::oturum& o, bool profilKaydedildi, bool kaydedilmemis,
+                           const rapor::Rapor& r);
   // The report page and its sub pages under "rapor/"; `kalan` is the path after it.
   void raporGoster(Yazici& w, std::string_view kalan);
   void raporSayfasi(Yazici& w, const kayitliRapor& k, std::string_view id);

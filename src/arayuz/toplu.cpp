@@ -84,6 +84,14 @@ void Toplu::yazilanlariCikar(const calisma::Klasor& k, const std::string& anahta
       yazilamayanlar.erase(it);
 }
 
+void Toplu::yazimSonucu(const yazilamayanAnahtari& yer, std::optional<yazilamayanOzet> hata_) {
+  std::lock_guard kilit(mu);
+  if (hata_)
+    yazilamayanlar.insert_or_assign(yer, std::move(*hata_));
+  else
+    yazilamayanlar.erase(yer);
+}
+
 bool Toplu::baslat(const std::string& yol, bool kendiliginden_) {
   std::lock_guard kilit(mu);
   if (calisiyor) return false;

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <span>
 #include <string>
@@ -89,6 +90,10 @@ class Toplu {
   // Forgets the remembered write failures of the folder whose month now holds a summary
   // other than the one left when the write failed.
   void yazilanlariCikar(const calisma::Klasor& klasor, const std::string& anahtar);
+
+  // Records how one month's summary write outside a batch went: a failure is remembered
+  // under the key, a success forgets what was remembered there.
+  void yazimSonucu(const yazilamayanAnahtari& yer, std::optional<yazilamayanOzet> hata_);
 
   // Takes the slot for a batch over the folder; false when another holds it.
   bool baslat(const std::string& yol, bool kendiliginden_);

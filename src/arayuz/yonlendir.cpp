@@ -146,6 +146,11 @@ std::span<const Sunucu::rota> Sunucu::rotalar() {
          s.raporGoster(w, kalan);
          return true;
        }},
+      {"arac", false, "", Yontem::Get,
+       [](Sunucu& s, Yazici& w, const Istek& istek, std::string_view) {
+         s.aracSec(w, istek);
+         return true;
+       }},
       {"karsilastirma", false, "", Yontem::Get,
        [](Sunucu& s, Yazici& w, const Istek& istek, std::string_view) {
          s.karsilastirma(w, istek);

@@ -105,6 +105,18 @@ OzetDosya OzetDosyasiOf(const Dosya& dosya) {
   return d;
 }
 
+OzetDosya OzetDosyasiOf(uygula::Tur tur, std::string ad, std::string taraf, std::string sayfa,
+                        std::int64_t satir, std::string sha256, const Dosya& klasordeki) {
+  OzetDosya d = OzetDosyasiOf(klasordeki);
+  d.Tur = tur;
+  d.Ad = std::move(ad);
+  d.Taraf = std::move(taraf);
+  d.Sayfa = std::move(sayfa);
+  d.Satir = satir;
+  d.SHA256 = std::move(sha256);
+  return d;
+}
+
 OzetKalem ozetKalemi(const rapor::Kalem& kalem) {
   OzetKalem k;
   k.Tur = kalem.Tur;

@@ -168,6 +168,10 @@ std::string degisimMetni(const temel::Zaman& zaman);
 
 // A scanned file as a summary lists it before the run fills what it read.
 OzetDosya OzetDosyasiOf(const Dosya& dosya);
+// A file as a run read it: its side, sheet, data rows and content hash (64 lower-case
+// hexadecimal characters), with the party folder, size and time of its scanned entry.
+OzetDosya OzetDosyasiOf(uygula::Tur tur, std::string ad, std::string taraf, std::string sayfa,
+                        std::int64_t satir, std::string sha256, const Dosya& klasordeki);
 
 // A report's open item as the summary keeps it.
 OzetKalem ozetKalemi(const rapor::Kalem& kalem);

@@ -381,6 +381,15 @@ TEST(Ozet, StoredFilesMatchTheScanInOrder) {
   EXPECT_EQ(kayit[1].AltKlasor, "hb");
   EXPECT_EQ(kayit[1].Degisim, "");
   EXPECT_TRUE(ayniListe(kayit, tarama));
+  // What a run read goes beside the scanned entry, which keeps the folder's side of it.
+  const OzetDosya okunan =
+      OzetDosyasiOf(uygula::TurPazaryeri, "p.xlsx", "trendyol", "Ekim", 42, "ab12", pazar);
+  EXPECT_EQ(okunan.Taraf, "trendyol");
+  EXPECT_EQ(okunan.AltKlasor, "hb");
+  EXPECT_EQ(okunan.Sayfa, "Ekim");
+  EXPECT_EQ(okunan.Satir, 42);
+  EXPECT_EQ(okunan.SHA256, "ab12");
+  EXPECT_TRUE(ayniListe({kayit[0], okunan}, tarama));
 
   const struct {
     const char* ad;

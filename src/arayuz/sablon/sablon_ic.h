@@ -13,6 +13,7 @@
 namespace arayuz {
 struct karsilastirmaVerisi;
 struct panoVerisi;
+struct aracVerisi;
 }  // namespace arayuz
 
 namespace arayuz::sablon {
@@ -90,6 +91,9 @@ void jetonsuz(HtmlYazici& w);
 
 // The closing page; the caller sets Kapandi.
 void kapandi(HtmlYazici& w, const Cerceve& c);
+
+// The tool picker: the months or customers a tool opens with.
+void arac(HtmlYazici& w, const Cerceve& c, const aracVerisi& v);
 
 // The agency dashboard.
 void pano(HtmlYazici& w, const Cerceve& c, const panoVerisi& v);
