@@ -4,6 +4,7 @@
 // embedded page assets.
 #include "arayuz/html.h"
 #include "arayuz/http.h"
+#include "arayuz/panel.h"
 #include "arayuz/sunucu.h"
 #include "arayuz/tani.h"
 #include "arayuz/tarih_bicimi.h"

@@ -64,14 +64,17 @@ temel::Durum csvYazici::Write(std::span<const std::string> alanlar) {
   return {};
 }
 
-std::string csvDosyaAdi(std::string_view onek, std::string_view taban, const temel::Zaman& zaman) {
-  std::string ad =
-      std::string(onek) + std::string(taban) + "-" + zaman.Bicimle("20060102-1504") + ".csv";
+std::string indirmeAdi(std::string ad) {
   for (char& c : ad) {
     const bool harf = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
     if (!harf && c != '.' && c != '_' && c != '-') c = '-';
   }
   return ad;
+}
+
+std::string csvDosyaAdi(std::string_view onek, std::string_view taban, const temel::Zaman& zaman) {
+  return indirmeAdi(std::string(onek) + std::string(taban) + "-" + zaman.Bicimle("20060102-1504") +
+                    ".csv");
 }
 
 void csvIndir(Cevap& cevap, std::string_view dosyaAdi, std::string_view ornekSatiri,

@@ -40,9 +40,11 @@ class csvYazici {
   std::optional<temel::Hata> err_;
 };
 
-// The name of a downloaded file: prefix, base name, "-" and the time as "20060102-1504",
-// then ".csv"; any byte but a letter, digit, ".", "_" or "-" becomes "-", so the name
-// can stand unquoted in a header.
+// The name of every downloaded file: any byte but a letter, digit, ".", "_" or "-"
+// becomes "-", so the name can stand unquoted in a header.
+std::string indirmeAdi(std::string ad);
+// The name of a downloaded CSV file: prefix, base name, "-" and the time as
+// "20060102-1504", then ".csv", through indirmeAdi.
 std::string csvDosyaAdi(std::string_view onek, std::string_view taban, const temel::Zaman& zaman);
 
 // Starts a download in the answer (its type, its file name, the byte-order mark and the

@@ -16,6 +16,15 @@ constexpr std::size_t kUzunSozcuk = 40;
 
 }  // namespace
 
+std::string birlestir(std::span<const std::string> parcalar, std::string_view ara) {
+  std::string metin;
+  for (const std::string& p : parcalar) {
+    if (!metin.empty()) metin += ara;
+    metin += p;
+  }
+  return metin;
+}
+
 std::string bugun(const temel::Zaman& simdi) { return tarih(simdi); }
 
 std::int64_t gecen(const temel::Zaman& zaman, const temel::Zaman& simdi) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,9 @@
 // payout, type, source and side names, and the print classes of a reference cell. Pure
 // functions, safe from any task; those of today take the server's clock reading.
 namespace arayuz {
+
+// The texts one after another with the separator between them.
+std::string birlestir(std::span<const std::string> parcalar, std::string_view ara);
 
 // Today, by the clock reading given, as "02.01.2006".
 std::string bugun(const temel::Zaman& simdi);

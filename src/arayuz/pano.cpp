@@ -7,6 +7,7 @@
 #include <thread>
 #include <utility>
 
+#include "arayuz/islevler_ic.h"
 #include "arayuz/pano_ic.h"
 #include "donustur/donustur.h"
 #include "sistem/sistem.h"
@@ -30,15 +31,6 @@ constexpr std::array<durumAdi, 7> kDurumAdlari{{
     {"eskidi", "Ayarlar değişti: yeniden işleyin"},
     {"degisti", "Dosyalar değişti: yeniden işleyin"},
 }};
-
-std::string birlestir(std::span<const std::string> parcalar, std::string_view ara) {
-  std::string metin;
-  for (const std::string& p : parcalar) {
-    if (!metin.empty()) metin += ara;
-    metin += p;
-  }
-  return metin;
-}
 
 // The state of missing files with its explanation and advice.
 void eksikYaz(panoSatiri& satir, std::span<const std::string> eksik) {

@@ -17,6 +17,7 @@
 #include "arayuz/depo.h"
 #include "arayuz/html.h"
 #include "arayuz/http.h"
+#include "arayuz/panel.h"
 #include "temel/hata.h"
 #include "temel/zaman.h"
 
@@ -85,6 +86,7 @@ struct GunlukSatiri {
 inline constexpr std::size_t kRaporSiniri = 20;
 inline constexpr std::size_t kSayfaSiniri = 30;
 inline constexpr std::size_t kGunlukSiniri = 30;
+inline constexpr std::size_t kPanelSiniri = 20;
 
 // The listener a started server serves, and the address the user opens.
 struct Dinleme {
@@ -122,6 +124,12 @@ class Sunucu {
   // links, carrying the pages' security policy. A page that failed part-way comes back
   // as far as it was written, with the error.
   std::pair<std::string, std::optional<temel::Hata>> RaporHTML(const rapor::Rapor& r) const;
+
+  // Writes the customer's panel of its 12 newest months into the customer's "panel"
+  // folder and gives what it wrote. When no month has figures nothing is written and the
+  // error is of the kind ErrPanelRakamsiz, the result still naming the months and why.
+  std::pair<PanelSonucu, std::optional<temel::Hata>> MusteriPaneliYaz(const std::string& klasor,
+                                                                      const std::string& musteri);
 
   // Closed when the user closes the program from its page; the command line waits on it.
   Sinyal Kapat;
@@ -253,6 +261,10 @@ class Sunucu {
   // The seller's A4 page of a working-folder month, and the product profit page.
   void musteriRaporu(Yazici& w, const kayitliRapor& k, std::string_view id);
   void urunler(Yazici& w, const kayitliRapor& k, std::string_view id);
+  // POST "musteri-paneli": writes the panel and shows what came of it; GET
+  // "musteri-paneli/<id>/dosya": a kept panel's file.
+  void musteriPaneli(Yazici& w, const Istek& istek);
+  void panelIndir(Yazici& w, std::string_view id);
   // The dispute file of a stored report and its groups' pages and CSV files; `kalan` is
   // what follows "itiraz/".
   void itirazSayfasi(Yazici& w, const kayitliRapor& k, std::string_view id, std::string_view kalan);
@@ -306,6 +318,7 @@ class Sunucu {
   SiraliDepo<std::shared_ptr<const kayitliRapor>> raporlar{kRaporSiniri};
   SiraliDepo<std::string> sayfalar{kSayfaSiniri};  // stored POST result pages
   SiraliDepo<GunlukSatiri> gunluk{kGunlukSiniri};
+  SiraliDepo<std::shared_ptr<const PanelSonucu>> paneller{kPanelSiniri};  // written panels
   std::map<std::string, std::string> denenen;  // month key → signature tried
 
   // Held through a whole upload, file check, placing, month opening or candidate run;

@@ -156,6 +156,16 @@ std::span<const Sunucu::rota> Sunucu::rotalar() {
          s.karsilastirma(w, istek);
          return true;
        }},
+      {"musteri-paneli", false, "", Yontem::Post,
+       [](Sunucu& s, Yazici& w, const Istek& istek, std::string_view) {
+         s.musteriPaneli(w, istek);
+         return true;
+       }},
+      {"musteri-paneli/", true, "/dosya", Yontem::Get,
+       [](Sunucu& s, Yazici& w, const Istek&, std::string_view id) {
+         s.panelIndir(w, id);
+         return true;
+       }},
       {"", true, "", Yontem::Hepsi,
        [](Sunucu& s, Yazici& w, const Istek&, std::string_view) {
          s.sayfaYok(w);

@@ -17,23 +17,20 @@ namespace {
 // The products listed one by one; the rest go into one row.
 constexpr std::size_t kListelenenUrun = 10;
 
-// An A4 sheet on a grey ground; paper gets the sheet alone.
-constexpr Guvenli kMusteriStili =
+// The report's palette, dark when the page root carries the dark theme.
+constexpr Guvenli kRaporRenkleri =
     ":root { color-scheme: light; --zemin: #e9ecf0; --kart: #fff; --metin: #1c2330; "
     "--soluk: #5d6677; --cizgi: #dfe3e9; --vurgu: #0b6b66; --vurgu-acik: #e3f2f0; "
     "--eksi: #b42318; --golge: rgba(28,35,48,.18); }\n"
     "@media screen { :root[data-tema=\"koyu\"] { color-scheme: dark; --zemin: #0b0e12; "
     "--kart: #1a2029; --metin: #e7eaef; --soluk: #a7b0bd; --cizgi: #2f3743; --vurgu: #5cc8bd; "
-    "--vurgu-acik: #133a37; --eksi: #ff9b91; --golge: rgba(0,0,0,.5); } }\n"
+    "--vurgu-acik: #133a37; --eksi: #ff9b91; --golge: rgba(0,0,0,.5); } }\n";
+
+// What the customer blocks look like, on the report and in the panel alike.
+constexpr Guvenli kBlokStili =
     "body { margin: 0; padding: 1rem; background: var(--zemin); color: var(--metin); "
     "font-family: system-ui, sans-serif; font-size: 10.5pt; line-height: 1.45; }\n"
     "a { color: var(--vurgu); }\n"
-    ".ust-satir { max-width: 210mm; margin: 0 auto; }\n"
-    ".ust-satir .iz { margin-bottom: .5rem; }\n"
-    ".ust-satir .sag { display: flex; align-items: center; gap: .75rem; }\n"
-    ".ipucu { max-width: 210mm; margin: 0 auto 1rem; color: var(--soluk); font-size: .85rem; }\n"
-    ".sayfa { box-sizing: border-box; width: 210mm; min-height: 297mm; margin: 0 auto 2rem; "
-    "padding: 14mm; background: var(--kart); box-shadow: 0 2px 10px var(--golge); }\n"
     ".ornek { padding: .5rem .75rem; border: 1px solid var(--cizgi); border-radius: 6px; "
     "background: var(--vurgu-acik); }\n"
     ".bas { display: flex; justify-content: space-between; gap: 1rem; align-items: flex-start; "
@@ -46,6 +43,7 @@ constexpr Guvenli kMusteriStili =
     ".kutular { display: grid; grid-template-columns: repeat(4, 1fr); gap: .5rem; }\n"
     ".kutular > div { border: 1px solid var(--cizgi); border-radius: 6px; padding: .5rem; }\n"
     ".kutular .vurgulu { border-color: var(--vurgu); background: var(--vurgu-acik); }\n"
+    ".kutular .etiket { display: block; }\n"
     ".kutular .deger { display: block; font-size: 1.15rem; font-weight: 700; }\n"
     ".not, .soluk { color: var(--soluk); }\n"
     ".not { font-size: .9em; }\n"
@@ -61,15 +59,23 @@ constexpr Guvenli kMusteriStili =
     ".marka-notu { white-space: pre-line; }\n"
     ".ayak { margin-top: 1.5rem; padding-top: .5rem; border-top: 1px solid var(--cizgi); "
     "color: var(--soluk); font-size: .85em; }\n"
+    "@media print { body { padding: 0; background: #fff; } thead { display: "
+    "table-header-group; } tr { break-inside: avoid; } }\n";
+
+// An A4 sheet on a grey ground; paper gets the sheet alone.
+constexpr Guvenli kSayfaStili =
+    ".ust-satir { max-width: 210mm; margin: 0 auto; }\n"
+    ".ust-satir .iz { margin-bottom: .5rem; }\n"
+    ".ust-satir .sag { display: flex; align-items: center; gap: .75rem; }\n"
+    ".ipucu { max-width: 210mm; margin: 0 auto 1rem; color: var(--soluk); font-size: .85rem; }\n"
+    ".sayfa { box-sizing: border-box; width: 210mm; min-height: 297mm; margin: 0 auto 2rem; "
+    "padding: 14mm; background: var(--kart); box-shadow: 0 2px 10px var(--golge); }\n"
     "@media (max-width: 600px) { body { padding: .5rem; } .sayfa { width: auto; "
     "min-height: 0; padding: 1rem; } .kutular { grid-template-columns: 1fr 1fr; } "
     ".bas { flex-direction: column; } }\n"
     "@page { size: A4 portrait; margin: 14mm 14mm 16mm; }\n"
-    "@media print { body { padding: 0; background: #fff; } .sayfa { width: auto; "
-    "min-height: 0; margin: 0; padding: 0; box-shadow: none; } .yazdirma { display: none "
-    "!important; } thead { display: table-header-group; } tr { break-inside: avoid; } }\n";
-
-void tutarMetni(HtmlYazici& w, std::int64_t kurus) { w.Metin(ekranTL(kurus)) << " TL"; }
+    "@media print { .sayfa { width: auto; min-height: 0; margin: 0; padding: 0; "
+    "box-shadow: none; } .yazdirma { display: none !important; } }\n";
 
 // A percentage cell; "–" when it cannot be given.
 void yuzdeHucresi(HtmlYazici& w, const std::string& yuzdeMetni) {
@@ -77,36 +83,21 @@ void yuzdeHucresi(HtmlYazici& w, const std::string& yuzdeMetni) {
   w.Metin(yuzdeMetni.empty() ? std::string("–") : yuzdeMetni) << "</td>";
 }
 
-void degerKutusu(HtmlYazici& w, Guvenli baslik, std::int64_t kurus, bool vurgulu) {
+void degerKutusu(HtmlYazici& w, Guvenli baslik, std::string_view tutar, bool vurgulu) {
   w << (vurgulu ? Guvenli("<div class=\"vurgulu\">") : Guvenli("<div>"))
     << "<span class=\"etiket\">" << baslik << "</span><span class=\"deger\">";
-  tutarMetni(w, kurus);
-  w << "</span>";
+  w.Metin(tutar) << " TL</span>";
 }
 
 void ozetBolumu(HtmlYazici& w, const musteriAyi& a) {
   const rapor::Rapor& r = *a.R;
   const musteriOzeti& o = a.Ozet;
-  w << "<section><h2>Bu ayın özeti</h2><div class=\"kutular\">";
-  degerKutusu(w, "Yatması gereken (hakediş)", o.Beklenen, false);
-  w << "</div>";
-  degerKutusu(w, "Bankaya yatan", o.Gelen, false);
-  if (o.GecGelen != 0) {
-    w << "<span class=\"not\">";
-    w.Metin(ekranTL(o.GecGelen)) << " TL geç yattı, hesabınıza geçti</span>";
-  }
-  w << "</div>";
-  degerKutusu(w, "Henüz yatmayan", o.Yatmayan(), false);
-  w << "<span class=\"not\">yatması gereken eksi bankaya yatan</span></div>";
-  degerKutusu(w, "Sorulacak tutar", o.Sorulacak, true);
-  w << "</div></div><p class=\"not\">Sorulacak tutar, eksik yatan hakedişler, bankada "
-       "görünmesi gerekirken görünmeyen ödemeler ve yanlış görünen kesintiler için platforma "
-       "ya da ödeme kuruluşuna açılacak bir itiraz ya da sorudur; kesinleşmiş bir alacak "
-       "değildir.</p><p>Pazar yerinin ve ödeme kuruluşunun bildirdiği ";
-  sayiYaz(w, r.BeklenenSayisi);
-  w << " ödeme, bankanızdaki ";
-  sayiYaz(w, r.BankaSayisi);
-  w << " hareketle karşılaştırıldı.";
+  w << "<section><h2>Bu ayın özeti</h2>";
+  degerKutulari(w, o, o.Yatmayan(), ekranTL(o.Sorulacak));
+  w << "<p class=\"not\">Sorulacak tutar, eksik yatan hakedişler, bankada görünmesi gerekirken "
+       "görünmeyen ödemeler ve yanlış görünen kesintiler için platforma ya da ödeme kuruluşuna "
+       "açılacak bir itiraz ya da sorudur; kesinleşmiş bir alacak değildir.</p><p>";
+  odemeSayilari(w, r);
   if (o.GecGelen != 0) w << " Geç yatan ödeme bankaya ulaştığı için sorulacak tutara girmez.";
   if (r.BankaSonrasi.Odeme > 0) {
     w << " ";
@@ -176,6 +167,33 @@ void ozetHucreleri(HtmlYazici& w, const urunOzeti& o) {
 }
 
 }  // namespace
+
+Guvenli musteriBlokStili() { return kBlokStili; }
+
+void degerKutulari(HtmlYazici& w, const musteriOzeti& o, std::int64_t yatmayan,
+                   std::string_view sorulacak) {
+  w << "<div class=\"kutular\">";
+  degerKutusu(w, "Yatması gereken (hakediş)", ekranTL(o.Beklenen), false);
+  w << "</div>";
+  degerKutusu(w, "Bankaya yatan", ekranTL(o.Gelen), false);
+  if (o.GecGelen != 0) {
+    w << "<span class=\"not\">";
+    w.Metin(ekranTL(o.GecGelen)) << " TL geç yattı, hesabınıza geçti</span>";
+  }
+  w << "</div>";
+  degerKutusu(w, "Henüz yatmayan", ekranTL(yatmayan), false);
+  w << "<span class=\"not\">yatması gereken eksi bankaya yatan</span></div>";
+  degerKutusu(w, "Sorulacak tutar", sorulacak, true);
+  w << "</div></div>";
+}
+
+void odemeSayilari(HtmlYazici& w, const rapor::Rapor& r) {
+  w << "Pazar yerinin ve ödeme kuruluşunun bildirdiği ";
+  sayiYaz(w, r.BeklenenSayisi);
+  w << " ödeme, bankanızdaki ";
+  sayiYaz(w, r.BankaSayisi);
+  w << " hareketle karşılaştırıldı.";
+}
 
 void sorulacakParcalari(HtmlYazici& w, const sorulacakGorunum& g) {
   w << "<h3>Sorulacak tutar neden oluşuyor</h3><table class=\"parcalar\"><tbody>";
@@ -379,7 +397,7 @@ void musteriRaporu(HtmlYazici& w, const Cerceve& c, const MusteriRaporuVerisi& v
        "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>";
   w.Metin(v.Musteri) << " · ";
   w.Metin(v.AyAdi) << "</title>\n<style>\n"
-                   << kMusteriStili << temaStili() << gezintiStili()
+                   << kRaporRenkleri << kBlokStili << kSayfaStili << temaStili() << gezintiStili()
                    << "</style>\n</head>\n<body>\n";
   w << "<div class=\"ust-satir yazdirma\"><div class=\"iz\"><nav aria-label=\"Bulunduğunuz "
        "yer\">";

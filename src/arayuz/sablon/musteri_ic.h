@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "arayuz/musteri_ic.h"
 #include "arayuz/sablon/sablon_ic.h"
@@ -22,6 +24,14 @@ struct MusteriRaporuVerisi {
 
 void musteriRaporu(HtmlYazici& w, const Cerceve& c, const MusteriRaporuVerisi& v);
 
+// The style of the blocks below, for a page that writes its own palette.
+Guvenli musteriBlokStili();
+// The month's four value boxes: what should have been paid, what reached the bank, what
+// has not arrived yet and the amount to ask (as money text).
+void degerKutulari(HtmlYazici& w, const musteriOzeti& o, std::int64_t yatmayan,
+                   std::string_view sorulacak);
+// How many reported payments were compared with how many bank movements: a sentence.
+void odemeSayilari(HtmlYazici& w, const rapor::Rapor& r);
 // The money not received; the table is there also when every row is 0.
 void musteriRaporuSiniflar(HtmlYazici& w, const musteriAyi& a);
 // The statement's types per channel, when the report counted any.
