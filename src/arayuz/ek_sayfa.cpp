@@ -30,6 +30,7 @@ bool Sunucu::ekSayfa(Yazici& w, const Istek& istek, std::string_view kalan) {
   static constexpr ekRota kRotalar[] = {
       {"stopaj-cizelgesi", "GET", &Sunucu::cizelgeSayfasi},
       {"stopaj-cizelgesi.csv", "GET", &Sunucu::cizelgeIndir},
+      {"on-inceleme", "GET", &Sunucu::onIncelemeGoster},
   };
   const std::size_t bolu = kalan.find('/');
   const std::string_view id = kalan.substr(0, bolu);
