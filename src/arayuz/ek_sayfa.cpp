@@ -34,6 +34,7 @@ bool Sunucu::ekSayfa(Yazici& w, const Istek& istek, std::string_view kalan) {
       {"beyan", "POST", &Sunucu::beyanSayfasi},
       {"beyan.csv", "GET", &Sunucu::beyanIndir},
       {"beyan.csv", "POST", &Sunucu::beyanIndir},
+      {"on-inceleme", "GET", &Sunucu::onIncelemeGoster},
   };
   const std::size_t bolu = kalan.find('/');
   const std::string_view id = kalan.substr(0, bolu);

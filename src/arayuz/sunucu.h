@@ -261,6 +261,12 @@ class Sunucu {
   // The seller's A4 page of a working-folder month, and the product profit page.
   void musteriRaporu(Yazici& w, const kayitliRapor& k, std::string_view id);
   void urunler(Yazici& w, const kayitliRapor& k, std::string_view id);
+  // The candidates of the folder, with the message in an error box when there is one.
+  void adaylar(Yazici& w, const std::string& yol, std::string mesaj);
+  // POST "aday-calistir": a candidate's last months run and stored, then its pre-review.
+  void adayCalistir(Yazici& w, const Istek& istek);
+  // The printable pre-review of a candidate's run.
+  void onIncelemeGoster(Yazici& w, const Istek& istek, const guncelKayit& g, std::string_view id);
   // POST "musteri-paneli": writes the panel and shows what came of it; GET
   // "musteri-paneli/<id>/dosya": a kept panel's file.
   void musteriPaneli(Yazici& w, const Istek& istek);

@@ -156,6 +156,16 @@ std::span<const Sunucu::rota> Sunucu::rotalar() {
          s.karsilastirma(w, istek);
          return true;
        }},
+      {"adaylar", false, "", Yontem::Get,
+       [](Sunucu& s, Yazici& w, const Istek& istek, std::string_view) {
+         s.adaylar(w, s.klasorOf(istek), "");
+         return true;
+       }},
+      {"aday-calistir", false, "", Yontem::Post,
+       [](Sunucu& s, Yazici& w, const Istek& istek, std::string_view) {
+         s.adayCalistir(w, istek);
+         return true;
+       }},
       {"musteri-paneli", false, "", Yontem::Post,
        [](Sunucu& s, Yazici& w, const Istek& istek, std::string_view) {
          s.musteriPaneli(w, istek);

@@ -17,7 +17,7 @@ namespace {
 // The products listed one by one; the rest go into one row.
 constexpr std::size_t kListelenenUrun = 10;
 
-// The report's palette, dark when the page root carries the dark theme.
+// The palette of the A4 pages, dark on screen when the page root carries the dark theme.
 constexpr Guvenli kRaporRenkleri =
     ":root { color-scheme: light; --zemin: #e9ecf0; --kart: #fff; --metin: #1c2330; "
     "--soluk: #5d6677; --cizgi: #dfe3e9; --vurgu: #0b6b66; --vurgu-acik: #e3f2f0; "
@@ -73,7 +73,6 @@ constexpr Guvenli kSayfaStili =
     "@media (max-width: 600px) { body { padding: .5rem; } .sayfa { width: auto; "
     "min-height: 0; padding: 1rem; } .kutular { grid-template-columns: 1fr 1fr; } "
     ".bas { flex-direction: column; } }\n"
-    "@page { size: A4 portrait; margin: 14mm 14mm 16mm; }\n"
     "@media print { .sayfa { width: auto; min-height: 0; margin: 0; padding: 0; "
     "box-shadow: none; } .yazdirma { display: none !important; } }\n";
 
@@ -169,6 +168,8 @@ void ozetHucreleri(HtmlYazici& w, const urunOzeti& o) {
 }  // namespace
 
 Guvenli musteriBlokStili() { return kBlokStili; }
+Guvenli a4Renkleri() { return kRaporRenkleri; }
+Guvenli a4Sayfasi() { return kSayfaStili; }
 
 void degerKutulari(HtmlYazici& w, const musteriOzeti& o, std::int64_t yatmayan,
                    std::string_view sorulacak) {
@@ -397,8 +398,9 @@ void musteriRaporu(HtmlYazici& w, const Cerceve& c, const MusteriRaporuVerisi& v
        "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>";
   w.Metin(v.Musteri) << " · ";
   w.Metin(v.AyAdi) << "</title>\n<style>\n"
-                   << kRaporRenkleri << kBlokStili << kSayfaStili << temaStili() << gezintiStili()
-                   << "</style>\n</head>\n<body>\n";
+                   << kRaporRenkleri << kBlokStili << kSayfaStili
+                   << "@page { size: A4 portrait; margin: 14mm 14mm 16mm; }\n"
+                   << temaStili() << gezintiStili() << "</style>\n</head>\n<body>\n";
   w << "<div class=\"ust-satir yazdirma\"><div class=\"iz\"><nav aria-label=\"Bulunduğunuz "
        "yer\">";
   izIci(w, c);

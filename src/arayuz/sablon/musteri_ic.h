@@ -26,6 +26,10 @@ void musteriRaporu(HtmlYazici& w, const Cerceve& c, const MusteriRaporuVerisi& v
 
 // The style of the blocks below, for a page that writes its own palette.
 Guvenli musteriBlokStili();
+// The A4 pages' palette (dark on screen with the dark theme) and their sheet on a grey
+// ground with its screen-only row above; each page adds its own margins for paper.
+Guvenli a4Renkleri();
+Guvenli a4Sayfasi();
 // The month's four value boxes: what should have been paid, what reached the bank, what
 // has not arrived yet and the amount to ask (as money text).
 void degerKutulari(HtmlYazici& w, const musteriOzeti& o, std::int64_t yatmayan,

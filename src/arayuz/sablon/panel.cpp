@@ -65,7 +65,8 @@ void aylarTablosu(HtmlYazici& w, const PanelVerisi& v) {
     ayHucresi(w, 1, ekranTL(a.Veri.Ozet.Beklenen), true);
     ayHucresi(w, 2, ekranTL(a.Veri.Ozet.Gelen), true);
     ayHucresi(w, 3, ekranTL(a.Gelmeyen.Tutar), true);
-    ayHucresi(w, 4, a.Gidis.Sorulacak, true);
+    // The comparison row's amount, on screen with the true minus sign.
+    ayHucresi(w, 4, a.Gidis.Sorulacak.empty() ? std::string() : ekranTL(a.SorulacakKurus), true);
     ayHucresi(w, 5, a.Gidis.KomisyonOrani, true);
     ayHucresi(w, 6, a.Gidis.IadeOrani, true);
     w << "</tr>";
