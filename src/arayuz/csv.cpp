@@ -65,8 +65,13 @@ temel::Durum csvYazici::Write(std::span<const std::string> alanlar) {
 }
 
 std::string csvDosyaAdi(std::string_view onek, std::string_view taban, const temel::Zaman& zaman) {
-  std::string ad =
-      std::string(onek) + std::string(taban) + "-" + zaman.Bicimle("20060102-1504") + ".csv";
+  return indirmeAdi(onek, taban, zaman, ".csv");
+}
+
+std::string indirmeAdi(std::string_view onek, std::string_view taban, const temel::Zaman& zaman,
+                       std::string_view uzanti) {
+  std::string ad = std::string(onek) + std::string(taban) + "-" + zaman.Bicimle("20060102-1504") +
+                   std::string(uzanti);
   for (char& c : ad) {
     const bool harf = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
     if (!harf && c != '.' && c != '_' && c != '-') c = '-';

@@ -44,6 +44,9 @@ class csvYazici {
 // then ".csv"; any byte but a letter, digit, ".", "_" or "-" becomes "-", so the name
 // can stand unquoted in a header.
 std::string csvDosyaAdi(std::string_view onek, std::string_view taban, const temel::Zaman& zaman);
+// The same name with another extension (".zip").
+std::string indirmeAdi(std::string_view onek, std::string_view taban, const temel::Zaman& zaman,
+                       std::string_view uzanti);
 
 // Starts a download in the answer (its type, its file name, the byte-order mark and the
 // sample line when there is one), then lets the writer write its rows into the body.

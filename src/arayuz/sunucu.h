@@ -17,6 +17,7 @@
 #include "arayuz/depo.h"
 #include "arayuz/html.h"
 #include "arayuz/http.h"
+#include "paket/paket.h"
 #include "temel/hata.h"
 #include "temel/zaman.h"
 
@@ -33,6 +34,9 @@ struct Rapor;
 namespace itiraz {
 struct Grup;
 }  // namespace itiraz
+namespace beyan {
+struct Kayit;
+}  // namespace beyan
 
 namespace arayuz {
 
@@ -47,6 +51,8 @@ struct Yazici;
 struct oturum;
 struct kayitliRapor;
 struct guncelKayit;
+struct musavirGirdisi;
+struct paketKlasoreVerisi;
 class csvYazici;
 namespace sablon {
 struct Cerceve;
@@ -118,6 +124,11 @@ class Sunucu {
   // links, carrying the pages' security policy. A page that failed part-way comes back
   // as far as it was written, with the error.
   std::pair<std::string, std::optional<temel::Hata>> RaporHTML(const rapor::Rapor& r) const;
+
+  // The accountant package of the report as a ZIP, its declaration check made with the
+  // record; the figures are not marked as saved ones.
+  temel::Durum MusavirPaketi(const paket::Yazici& w, const rapor::Rapor& r,
+                             const beyan::Kayit& kayit) const;
 
   // Closed when the user closes the program from its page; the command line waits on it.
   Sinyal Kapat;
@@ -251,6 +262,16 @@ class Sunucu {
   // The declaration check page and its CSV, for GET and for the form's POST.
   void beyanSayfasi(Yazici& w, const Istek& istek, const guncelKayit& g, std::string_view id);
   void beyanIndir(Yazici& w, const Istek& istek, const guncelKayit& g, std::string_view id);
+  // The accountant package's files, or the first page that failed to render.
+  temel::HataVeya<std::vector<paket::Dosya>> musavirDosyalari(const musavirGirdisi& g,
+                                                              const rapor::Rapor& r) const;
+  // The package as a download, from the report page or from the declaration page's form.
+  void paketIndir(Yazici& w, const Istek& istek, const guncelKayit& g, std::string_view id);
+  // Writes the package of a working-folder month into the month's folder and sends the
+  // browser to the result; the result page of the last such write.
+  bool paketKlasore(Yazici& w, std::string_view id);
+  bool paketKlasoreSonucu(Yazici& w, std::string_view id);
+  paketKlasoreVerisi paketiKlasoreYaz(std::shared_ptr<const kayitliRapor> k, std::string_view id);
   // Stores the report under a new id, the oldest going past the limit; returns the id.
   std::string raporSakla(kayitliRapor r);
 
