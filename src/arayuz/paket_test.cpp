@@ -220,7 +220,8 @@ TEST_F(PaketTesti, FromTheDeclarationPageTheFiguresAreMarkedByWhereTheyCameFrom)
 TEST_F(PaketTesti, ATypedVATRateMakesTheScheduleExact) {
   const std::string id = sakla(rapor);
   const auto tahmini = [](const std::vector<zipGirdisi>& paket) {
-    return okurken(girdi(paket, "00-aciklama.html").veri).at(0).find("tahmini") != std::string::npos;
+    return okurken(girdi(paket, "00-aciklama.html").veri).at(0).find("tahmini") !=
+           std::string::npos;
   };
   const auto notu = [](const std::vector<zipGirdisi>& paket) {
     return deneme::CSVSatirlari(girdi(paket, "01-stopaj-cizelgesi.csv").veri).at(1).back();
