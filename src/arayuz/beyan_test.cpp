@@ -8,6 +8,7 @@
 
 #include "arayuz/beyan_ic.h"
 #include "arayuz/canli_test.h"
+#include "arayuz/csv_test.h"
 #include "arayuz/ekstre_test.h"
 #include "arayuz/klasor_ic.h"
 #include "arayuz/sayfa_test.h"
@@ -43,40 +44,6 @@ constexpr std::string_view kKayitliKutu =
     "Bu müşterinin ayarlarında kayıtlı beyan rakamları forma ve tabloya yazıldı. Burada "
     "değiştirdikleriniz yalnız bu sayfada durur; kalıcı değişiklik müşteri ayarları "
     "sayfasındadır.";
-
-// A CSV body read back as a spreadsheet program reads it: the byte-order mark, then lines
-// of quoted fields between ";", quotes doubled inside; an empty line has no field.
-std::vector<std::vector<std::string>> beyanCSVSatirlari(std::string_view govde) {
-  EXPECT_TRUE(govde.starts_with("\xEF\xBB\xBF"));
-  govde.remove_prefix(std::min<std::size_t>(3, govde.size()));
-  std::vector<std::vector<std::string>> satirlar;
-  std::vector<std::string> satir;
-  std::size_t i = 0;
-  while (i < govde.size()) {
-    if (govde[i] == '\n') {
-      satirlar.push_back(std::move(satir));
-      satir.clear();
-      ++i;
-      continue;
-    }
-    EXPECT_EQ(govde[i], '"') << "an unquoted field at byte " << i;
-    std::string alan;
-    for (++i; i < govde.size(); ++i) {
-      if (govde[i] != '"') {
-        alan += govde[i];
-      } else if (i + 1 < govde.size() && govde[i + 1] == '"') {
-        alan += '"';
-        ++i;
-      } else {
-        break;
-      }
-    }
-    satir.push_back(std::move(alan));
-    if (++i < govde.size() && govde[i] == ';') ++i;
-  }
-  EXPECT_TRUE(satir.empty()) << "the last line has no line feed";
-  return satirlar;
-}
 
 // The values the page's form sends, by name.
 std::map<std::string, std::string> degerler(const std::string& sayfa) {
@@ -271,7 +238,7 @@ TEST_F(BeyanTesti, ATypedFigureGivesTheDifferenceAndTheCSVFollowsTheForm) {
   ASSERT_EQ(c.durum, 200);
   EXPECT_EQ(*c.Baslik("Content-Disposition"),
             "attachment; filename=Deniz-2026-10-beyan-saglamasi-20261005-1403.csv");
-  const auto satirlar = beyanCSVSatirlari(c.govde);
+  const auto satirlar = deneme::CSVSatirlari(c.govde);
   ASSERT_GE(satirlar.size(), 4u);
   EXPECT_EQ(satirlar[1], std::vector<std::string>{"Beyan edilen rakamın tanımı: KDV hariç, iadeler "
                                                   "düşülmüş; kanallar: Hepsiburada, Trendyol"});
@@ -293,13 +260,13 @@ TEST_F(BeyanTesti, TheCSVOfAFormWithErrorsIsTheOneThePageComputes) {
   const HamCevap kayitli = al(id + "/beyan.csv");
   EXPECT_EQ(hatali.govde, kayitli.govde);
   bool farkli = false;
-  for (const auto& r : beyanCSVSatirlari(kayitli.govde))
+  for (const auto& r : deneme::CSVSatirlari(kayitli.govde))
     farkli |= r.size() == 14 && r[0] == "Ekim 2026" && r[12] == "-300,00";
   EXPECT_TRUE(farkli);
 }
 
 TEST_F(BeyanTesti, WithoutFiguresTheCSVHasTheHeadingThePeriodsAndTheEmptyExplanation) {
-  const auto satirlar = beyanCSVSatirlari(al(sakla(rapor) + "/beyan.csv").govde);
+  const auto satirlar = deneme::CSVSatirlari(al(sakla(rapor) + "/beyan.csv").govde);
   ASSERT_GE(satirlar.size(), 5u);
   EXPECT_EQ(satirlar[0], std::vector<std::string>{std::string(kBeyanBasligi)});
   EXPECT_EQ(satirlar[2].size(), 14u);
@@ -460,7 +427,7 @@ TEST(BeyanCSV, GuardsExactlyTheNamedCellsAndWritesEveryBlock) {
        "Satış ayına göre (TL)", "Satış ayına dağıtılamayan (TL)", "Fark (TL)"},
       {"", ay, "0,00", "0,00", "0,00", "0,00", "-0,03"},
   };
-  EXPECT_EQ(beyanCSVSatirlari(cikti), beklenen);
+  EXPECT_EQ(deneme::CSVSatirlari(cikti), beklenen);
 }
 
 }  // namespace

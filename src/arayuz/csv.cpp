@@ -72,9 +72,14 @@ std::string indirmeAdi(std::string ad) {
   return ad;
 }
 
-std::string csvDosyaAdi(std::string_view onek, std::string_view taban, const temel::Zaman& zaman) {
+std::string indirmeAdi(std::string_view onek, std::string_view taban, const temel::Zaman& zaman,
+                       std::string_view uzanti) {
   return indirmeAdi(std::string(onek) + std::string(taban) + "-" + zaman.Bicimle("20060102-1504") +
-                    ".csv");
+                    std::string(uzanti));
+}
+
+std::string csvDosyaAdi(std::string_view onek, std::string_view taban, const temel::Zaman& zaman) {
+  return indirmeAdi(onek, taban, zaman, ".csv");
 }
 
 void csvIndir(Cevap& cevap, std::string_view dosyaAdi, std::string_view ornekSatiri,

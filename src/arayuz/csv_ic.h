@@ -43,8 +43,11 @@ class csvYazici {
 // The name of every downloaded file: any byte but a letter, digit, ".", "_" or "-"
 // becomes "-", so the name can stand unquoted in a header.
 std::string indirmeAdi(std::string ad);
-// The name of a downloaded CSV file: prefix, base name, "-" and the time as
-// "20060102-1504", then ".csv", through indirmeAdi.
+// The name of a file downloaded from a report: prefix, base name, "-", the time as
+// "20060102-1504" and the extension (".zip"), through the one above.
+std::string indirmeAdi(std::string_view onek, std::string_view taban, const temel::Zaman& zaman,
+                       std::string_view uzanti);
+// The same name of a CSV file.
 std::string csvDosyaAdi(std::string_view onek, std::string_view taban, const temel::Zaman& zaman);
 
 // Starts a download in the answer (its type, its file name, the byte-order mark and the

@@ -35,6 +35,8 @@ bool Sunucu::ekSayfa(Yazici& w, const Istek& istek, std::string_view kalan) {
       {"beyan.csv", "GET", &Sunucu::beyanIndir},
       {"beyan.csv", "POST", &Sunucu::beyanIndir},
       {"on-inceleme", "GET", &Sunucu::onIncelemeGoster},
+      {"paket.zip", "GET", &Sunucu::paketIndir},
+      {"paket.zip", "POST", &Sunucu::paketIndir},
   };
   const std::size_t bolu = kalan.find('/');
   const std::string_view id = kalan.substr(0, bolu);

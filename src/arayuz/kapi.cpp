@@ -15,6 +15,14 @@ const std::string& guvenlikPolitikasi() {
   return politika;
 }
 
+std::string politikaEkle(std::string sayfa) {
+  constexpr std::string_view kKarakter = "<meta charset=\"utf-8\">\n";
+  if (const std::size_t yer = sayfa.find(kKarakter); yer != std::string::npos)
+    sayfa.insert(yer + kKarakter.size(), "<meta http-equiv=\"Content-Security-Policy\" content=\"" +
+                                             HtmlKacir(guvenlikPolitikasi()) + "\">\n");
+  return sayfa;
+}
+
 std::string sinirMesaji() {
   return temel::Bicimle(
       "Dosyalar okunamadı: hepsi birlikte %d MB sınırını aşıyor. Her dosyada yalnız mutabakat "

@@ -14,6 +14,9 @@ inline constexpr std::uint64_t kFormSiniri = 64u << 10;     // every other form
 // The security policy of every page: it lets run only the one embedded script.
 const std::string& guvenlikPolitikasi();
 
+// A page kept as a file carries the same policy: as a meta tag right after its charset tag.
+std::string politikaEkle(std::string sayfa);
+
 // The message of files that together pass the upload cap.
 std::string sinirMesaji();
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,6 +13,8 @@
 #include "rapor/rapor.h"
 
 namespace arayuz {
+
+struct paketKlasoreVerisi;
 
 // A finished run kept in memory under an id. Shared by pointer and never changed once
 // stored.
@@ -29,6 +32,9 @@ struct kayitliRapor {
   std::string OzetNotu;
   std::string FarkNotu;
   std::vector<std::string> EskiAylar;
+  // The result of the last writing of its package into the month's folder: the one field
+  // written after storing, under mu of Sunucu.
+  mutable std::shared_ptr<const paketKlasoreVerisi> PaketSonucu;
 
   std::string kim() const;
   // The start of every downloaded file's name: "Deniz-Ticaret-2026-10-".

@@ -84,12 +84,7 @@ std::pair<std::string, std::optional<temel::Hata>> Sunucu::RaporHTML(const rapor
   } catch (const std::exception& e) {
     hata = temel::Hata(e.what());
   }
-  std::string sayfa = std::move(h).Bitir();
-  constexpr std::string_view kKarakter = "<meta charset=\"utf-8\">\n";
-  if (const std::size_t yer = sayfa.find(kKarakter); yer != std::string::npos)
-    sayfa.insert(yer + kKarakter.size(), "<meta http-equiv=\"Content-Security-Policy\" content=\"" +
-                                             HtmlKacir(guvenlikPolitikasi()) + "\">\n");
-  return {std::move(sayfa), std::move(hata)};
+  return {politikaEkle(std::move(h).Bitir()), std::move(hata)};
 }
 
 void Sunucu::raporGoster(Yazici& w, std::string_view kalan) {

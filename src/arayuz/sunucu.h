@@ -18,6 +18,7 @@
 #include "arayuz/html.h"
 #include "arayuz/http.h"
 #include "arayuz/panel.h"
+#include "paket/paket.h"
 #include "temel/hata.h"
 #include "temel/zaman.h"
 
@@ -37,6 +38,9 @@ struct Grup;
 namespace donustur {
 struct Taraf;
 }  // namespace donustur
+namespace beyan {
+struct Kayit;
+}  // namespace beyan
 
 namespace arayuz {
 
@@ -52,6 +56,8 @@ struct Yazici;
 struct oturum;
 struct kayitliRapor;
 struct guncelKayit;
+struct musavirGirdisi;
+struct paketKlasoreVerisi;
 class csvYazici;
 namespace sablon {
 struct Cerceve;
@@ -130,6 +136,11 @@ class Sunucu {
   // error is of the kind ErrPanelRakamsiz, the result still naming the months and why.
   std::pair<PanelSonucu, std::optional<temel::Hata>> MusteriPaneliYaz(const std::string& klasor,
                                                                       const std::string& musteri);
+
+  // The accountant package of the report as a ZIP, its declaration check made with the
+  // record; the figures are not marked as saved ones.
+  temel::Durum MusavirPaketi(const paket::Yazici& w, const rapor::Rapor& r,
+                             const beyan::Kayit& kayit) const;
 
   // Closed when the user closes the program from its page; the command line waits on it.
   Sinyal Kapat;
@@ -304,6 +315,16 @@ class Sunucu {
   // The declaration check page and its CSV, for GET and for the form's POST.
   void beyanSayfasi(Yazici& w, const Istek& istek, const guncelKayit& g, std::string_view id);
   void beyanIndir(Yazici& w, const Istek& istek, const guncelKayit& g, std::string_view id);
+  // The accountant package's files, or the first page that failed to render.
+  temel::HataVeya<std::vector<paket::Dosya>> musavirDosyalari(const musavirGirdisi& g,
+                                                              const rapor::Rapor& r) const;
+  // The package as a download, from the report page or from the declaration page's form.
+  void paketIndir(Yazici& w, const Istek& istek, const guncelKayit& g, std::string_view id);
+  // Writes the package of a working-folder month into the month's folder and sends the
+  // browser to the result; the result page of the last such write.
+  bool paketKlasore(Yazici& w, std::string_view id);
+  bool paketKlasoreSonucu(Yazici& w, std::string_view id);
+  paketKlasoreVerisi paketiKlasoreYaz(std::shared_ptr<const kayitliRapor> k, std::string_view id);
   // Stores the report under a new id, the oldest going past the limit; returns the id.
   std::string raporSakla(kayitliRapor r);
 

@@ -137,6 +137,14 @@ std::span<const Sunucu::rota> Sunucu::rotalar() {
          s.kapatSayfasi(w);
          return true;
        }},
+      {"rapor/", true, "/paket-klasore", Yontem::Post,
+       [](Sunucu& s, Yazici& w, const Istek&, std::string_view id) {
+         return s.paketKlasore(w, id);
+       }},
+      {"rapor/", true, "/paket-klasore", Yontem::Get,
+       [](Sunucu& s, Yazici& w, const Istek&, std::string_view id) {
+         return s.paketKlasoreSonucu(w, id);
+       }},
       {"rapor/", true, "", Yontem::Hepsi,
        [](Sunucu& s, Yazici& w, const Istek& istek, std::string_view kalan) {
          return s.ekSayfa(w, istek, kalan);
