@@ -6,7 +6,8 @@ const { describe, it } = require("node:test");
 const assert = require("node:assert/strict");
 const fs = require("node:fs");
 const path = require("node:path");
-const { oturum, fikstur, csvSatirlari } = require("./yolculuk");
+const { oturum, fikstur } = require("./yolculuk");
+const { csvSatirlari } = require("./adimlar");
 
 const ORNEK_AY_AC = { name: "Örnek ayı aç" };
 const CALISTIR = { name: "Mutabakatı çalıştır" };

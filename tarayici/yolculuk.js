@@ -106,6 +106,9 @@ function dosyaAdi(metin) {
 function oturum() {
   const dosya = path.basename(require.main ? require.main.filename : "yolculuk", ".test.js");
   const o = { adres: "", tarayici: null, program: null, klasor: "" };
+  // Whether the program ended within the time a closed program has; for the end hook
+  // and for a journey that closes the program itself.
+  o.kapandiMi = () => sureyleBekle(o.program.bitti, KAPANIS_MS);
 
   // If the file is torn down before its end hook (an uncaught error), the program is
   // still ended by its PID and the folder removed; the browser is Playwright's to end.
@@ -161,7 +164,7 @@ function oturum() {
       }
       if (o.tarayici) await o.tarayici.close();
     } finally {
-      if (o.program && !(await sureyleBekle(o.program.bitti, KAPANIS_MS))) {
+      if (o.program && !(await o.kapandiMi())) {
         console.log(`${dosya}: the program still ran ${KAPANIS_MS / 1000} s after it was closed`);
         o.program.surec.kill("SIGKILL");
         await o.program.bitti;
@@ -171,13 +174,20 @@ function oturum() {
     }
   });
 
+  // A screenshot of the page under the build folder, named by the file and the name
+  // given; a diagnostic line of the journey says where.
+  const ekranYolu = (ad) =>
+    path.join(ortamdan("NORVAK_TARAYICI_CIKTI"), "ekran", `${dosya}-${dosyaAdi(ad)}.png`);
+  o.ekranGoruntusu = async (t, sayfa, ad) => {
+    const yol = ekranYolu(ad);
+    fs.mkdirSync(path.dirname(yol), { recursive: true });
+    await sayfa.screenshot({ path: yol, fullPage: true, timeout: EKRAN_MS });
+    t.diagnostic(`screenshot: ${yol}`);
+    return yol;
+  };
+
   o.yolculuk = async (t, adimlar) => {
     assert.ok(o.tarayici, "the browser did not start");
-    const ekran = path.join(
-      ortamdan("NORVAK_TARAYICI_CIKTI"),
-      "ekran",
-      `${dosya}-${dosyaAdi(t.name)}.png`,
-    );
     const baglam = await o.tarayici.newContext({ acceptDownloads: true, locale: "tr-TR" });
     baglam.setDefaultTimeout(BEKLEME_MS);
     try {
@@ -185,12 +195,11 @@ function oturum() {
       await sayfa.goto(o.adres);
       try {
         await adimlar(sayfa);
-        fs.rmSync(ekran, { force: true });
+        // A screenshot of an earlier failure would mislead.
+        fs.rmSync(ekranYolu(t.name), { force: true });
       } catch (err) {
-        fs.mkdirSync(path.dirname(ekran), { recursive: true });
-        await sayfa.screenshot({ path: ekran, fullPage: true, timeout: EKRAN_MS }).then(
-          () => t.diagnostic(`screenshot: ${ekran}`),
-          (hata) => t.diagnostic(`no screenshot: ${hata.message}`),
+        await o.ekranGoruntusu(t, sayfa, t.name).catch((hata) =>
+          t.diagnostic(`no screenshot: ${hata.message}`),
         );
         throw err;
       }
@@ -206,43 +215,4 @@ function fikstur(yol) {
   return path.join(KAYNAK, yol);
 }
 
-// The rows of a CSV text with ";" between fields and fields in double quotes.
-function csvSatirlari(metin) {
-  const satirlar = [];
-  let satir = [];
-  let alan = "";
-  let tirnakta = false;
-  for (let i = 0; i < metin.length; ++i) {
-    const c = metin[i];
-    if (tirnakta) {
-      if (c === '"' && metin[i + 1] === '"') {
-        alan += '"';
-        ++i;
-      } else if (c === '"') {
-        tirnakta = false;
-      } else {
-        alan += c;
-      }
-    } else if (c === '"') {
-      tirnakta = true;
-    } else if (c === ";") {
-      satir.push(alan);
-      alan = "";
-    } else if (c === "\n" || c === "\r") {
-      if (c === "\r" && metin[i + 1] === "\n") ++i;
-      satir.push(alan);
-      satirlar.push(satir);
-      satir = [];
-      alan = "";
-    } else {
-      alan += c;
-    }
-  }
-  if (alan !== "" || satir.length > 0) {
-    satir.push(alan);
-    satirlar.push(satir);
-  }
-  return satirlar;
-}
-
-module.exports = { oturum, fikstur, csvSatirlari };
+module.exports = { oturum, fikstur };

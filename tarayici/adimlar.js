@@ -1,0 +1,126 @@
+"use strict";
+// The steps and readings that several journey files share, as a user takes and reads
+// them.
+
+const assert = require("node:assert/strict");
+
+// From the home page to the report of the built-in sample month, its columns as guessed.
+async function ornekAyRaporu(sayfa) {
+  await sayfa.getByRole("button", { name: "Örnek ayı aç" }).click();
+  await sayfa.waitForURL(/\/sutunlar$/);
+  await sayfa.getByRole("button", { name: "Mutabakatı çalıştır" }).click();
+  await sayfa.waitForURL(/\/rapor\/[^/]+$/);
+}
+
+// The dashboard processes the sample agency's months in the background; each look is a
+// reload, a bounded number of them.
+const YENILEME = 60;
+const YENILEME_ARASI_MS = 500;
+
+// Each customer of the dashboard with its month rows' badges ("Ekim 2026: Tamam").
+function panoDurumlari(sayfa) {
+  return sayfa.locator("table.pano-tablo tbody").evaluateAll((gruplar) =>
+    gruplar.map((g) => ({
+      musteri: g.querySelector("tr.grup strong").textContent,
+      aylar: Array.from(g.querySelectorAll("tr:not(.grup)"), (tr) => {
+        const rozet = tr.querySelector(".rozet");
+        return `${tr.cells[0].textContent}: ${rozet ? rozet.textContent.trim() : ""}`;
+      }),
+    })),
+  );
+}
+
+// From the home page to the sample agency's dashboard once every month has a final
+// state; gives those states.
+async function ornekAjansiAc(sayfa) {
+  await sayfa.getByRole("button", { name: "Örnek ajansı aç" }).click();
+  await sayfa.waitForURL(/\/pano\?/);
+  assert.equal(await sayfa.getByRole("heading", { level: 1 }).innerText(), "Ajans panosu");
+  const bitti = (d) =>
+    d.every((m) => m.aylar.every((a) => /: (Tamam|İşlendi|Dosya eksik)$/.test(a)));
+  let durumlar = await panoDurumlari(sayfa);
+  for (let i = 0; i < YENILEME && !bitti(durumlar); ++i) {
+    await sayfa.waitForTimeout(YENILEME_ARASI_MS);
+    await sayfa.reload();
+    durumlar = await panoDurumlari(sayfa);
+  }
+  return durumlar;
+}
+
+// From the dashboard to the report of one customer's month ("Ekim 2026").
+async function ayRaporu(sayfa, musteri, ay) {
+  const satir = sayfa
+    .locator("table.pano-tablo tbody")
+    .filter({ has: sayfa.locator("tr.grup strong", { hasText: musteri }) })
+    .locator("tr")
+    .filter({ has: sayfa.getByRole("cell", { name: ay, exact: true }) });
+  await satir.getByRole("button", { name: "Raporu aç" }).click();
+  await sayfa.waitForURL(/\/rapor\/[^/]+$/);
+  assert.equal(
+    await sayfa.getByRole("heading", { level: 1 }).innerText(),
+    `Mutabakat raporu: ${musteri}, ${ay}`,
+  );
+}
+
+// The working folder the dashboard names under its heading.
+async function calismaKlasoru(sayfa) {
+  const desen = /^Çalışma klasörü: (.+) · \d+ müşteri$/;
+  const not = await sayfa.locator("p.not").filter({ hasText: desen }).innerText();
+  return desen.exec(not.trim())[1];
+}
+
+// An amount as the pages write it ("−1.234,56 TL") in kuruş.
+function kurus(metin) {
+  const m = /^([−-]?)([\d.]+),(\d\d)(?: TL)?$/.exec(metin.trim());
+  assert.ok(m, `not an amount: ${JSON.stringify(metin)}`);
+  const deger = Number(m[2].replaceAll(".", "")) * 100 + Number(m[3]);
+  return m[1] ? -deger : deger;
+}
+
+// The rows of a CSV text with ";" between fields and fields in double quotes.
+function csvSatirlari(metin) {
+  const satirlar = [];
+  let satir = [];
+  let alan = "";
+  let tirnakta = false;
+  for (let i = 0; i < metin.length; ++i) {
+    const c = metin[i];
+    if (tirnakta) {
+      if (c === '"' && metin[i + 1] === '"') {
+        alan += '"';
+        ++i;
+      } else if (c === '"') {
+        tirnakta = false;
+      } else {
+        alan += c;
+      }
+    } else if (c === '"') {
+      tirnakta = true;
+    } else if (c === ";") {
+      satir.push(alan);
+      alan = "";
+    } else if (c === "\n" || c === "\r") {
+      if (c === "\r" && metin[i + 1] === "\n") ++i;
+      satir.push(alan);
+      satirlar.push(satir);
+      satir = [];
+      alan = "";
+    } else {
+      alan += c;
+    }
+  }
+  if (alan !== "" || satir.length > 0) {
+    satir.push(alan);
+    satirlar.push(satir);
+  }
+  return satirlar;
+}
+
+module.exports = {
+  ornekAyRaporu,
+  ornekAjansiAc,
+  ayRaporu,
+  calismaKlasoru,
+  kurus,
+  csvSatirlari,
+};
