@@ -51,8 +51,8 @@ std::vector<zipGirdisi> zipOku(const std::string& zip) {
     zip_stat_index(arsiv, sira, 0, &bilgi);
     zipGirdisi g{bilgi.name, std::string(bilgi.size, '\0'), bilgi.comp_method, {}};
     // libzip turns the DOS fields into a moment through the local zone; the same zone
-    // turns it back into those fields.
-    localtime_r(&bilgi.mtime, &g.zaman);
+    // turns it back into those fields (the standard call, as the test reads on one thread).
+    g.zaman = *std::localtime(&bilgi.mtime);
     zip_file_t* f = zip_fopen_index(arsiv, sira, 0);
     EXPECT_EQ(zip_fread(f, g.veri.data(), g.veri.size()), static_cast<zip_int64_t>(g.veri.size()));
     zip_fclose(f);
