@@ -155,6 +155,8 @@ class Sunucu {
 
   // GET "karsilastirma": the folder's customers side by side for one month.
   void karsilastirma(Yazici& w, const Istek& istek);
+  // GET and POST "musteri-ayar": a customer's settings, one section saved per POST.
+  void musteriAyari(Yazici& w, const Istek& istek);
 
   // The working folder a request names in its "klasor" field, trimmed; a POST makes it
   // the remembered one. Without the field, the remembered folder.

@@ -129,6 +129,11 @@ std::span<const Sunucu::rota> Sunucu::rotalar() {
          s.karsilastirma(w, istek);
          return true;
        }},
+      {"musteri-ayar", false, "", Yontem::GetPost,
+       [](Sunucu& s, Yazici& w, const Istek& istek, std::string_view) {
+         s.musteriAyari(w, istek);
+         return true;
+       }},
       {"", true, "", Yontem::Hepsi,
        [](Sunucu& s, Yazici& w, const Istek&, std::string_view) {
          s.sayfaYok(w);
