@@ -32,10 +32,22 @@ std::string birlestir(const std::vector<std::string>& parcalar, std::string_view
   return metin;
 }
 
-std::string alanDegeri(const Form& form, const std::string& ad) {
-  const std::string* d = IlkDeger(form.alanlar, ad);
-  return d == nullptr ? std::string() : std::string(temel::Kirp(*d));
-}
+// The first value of every field of a form, so that a form of hundreds of rows is looked
+// up without a walk over all its fields per field.
+class alanDizini {
+ public:
+  explicit alanDizini(const Form& form) {
+    for (const auto& [ad, deger] : form.alanlar) ilk_.emplace(ad, deger);
+  }
+  // The value with blanks around it removed; empty for a field the form lacks.
+  std::string operator()(std::string_view ad) const {
+    const auto d = ilk_.find(ad);
+    return d == ilk_.end() ? std::string() : std::string(temel::Kirp(d->second));
+  }
+
+ private:
+  std::map<std::string_view, std::string_view> ilk_;
+};
 
 }  // namespace
 
@@ -87,7 +99,8 @@ temel::HataVeya<esikler> esikOku(esikFormu& f) {
 
 oranOkumasi oranlarOku(const Form& form) {
   oranOkumasi o;
-  const auto sayi = tamSayisi(alanDegeri(form, "oranSayisi"));
+  const alanDizini alanlar(form);
+  const auto sayi = tamSayisi(alanlar("oranSayisi"));
   if (!sayi || *sayi < 0) {
     o.Oranlar = std::unexpected(temel::Hata("oran satırları okunamadı"));
     return o;
@@ -102,8 +115,8 @@ oranOkumasi oranlarOku(const Form& form) {
   std::vector<calisma::Oran> oranlar;
   std::vector<std::string> hatalar;
   for (std::int64_t i = 0; i < *sayi; ++i) {
-    const auto alan = [&form, i](std::string_view ad) {
-      return alanDegeri(form, temel::Bicimle("o%d_%s", i, ad));
+    const auto alan = [&alanlar, i](std::string_view ad) {
+      return alanlar(temel::Bicimle("o%d_%s", i, ad));
     };
     if (alan("sil") == "1") continue;
     oranSatiri r{alan("kanal"),   alan("barkod"),    alan("kategori"),
