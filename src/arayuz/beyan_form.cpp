@@ -25,17 +25,6 @@ std::optional<int> tamSayi(std::string_view metin, int en, int son) {
   return n;
 }
 
-// A percentage as typed, "%" signs and blanks around it allowed.
-std::string_view yuzdesiz(std::string_view metin) {
-  for (std::string_view onceki; onceki != metin;) {
-    onceki = metin;
-    metin = temel::Kirp(metin);
-    while (metin.starts_with('%')) metin.remove_prefix(1);
-    while (metin.ends_with('%')) metin.remove_suffix(1);
-  }
-  return metin;
-}
-
 // Reads the form's fields and collects its messages.
 class formOkuyucu {
  public:
@@ -75,6 +64,16 @@ class formOkuyucu {
 };
 
 }  // namespace
+
+temel::HataVeya<std::int64_t> yuzdeOku(std::string_view metin) {
+  for (std::string_view onceki; onceki != metin;) {
+    onceki = metin;
+    metin = temel::Kirp(metin);
+    while (metin.starts_with('%')) metin.remove_prefix(1);
+    while (metin.ends_with('%')) metin.remove_suffix(1);
+  }
+  return donustur::Kurus(metin, ",");
+}
 
 bool beyanFormu::Secili(std::string_view kanal) const {
   return std::ranges::find(Kanallar, kanal) != Kanallar.end();
@@ -175,7 +174,7 @@ beyanOkumasi beyanFormuOku(const Istek& istek, std::span<const std::string> okun
       r.hata("beyanGunu", "Pazar yerinin beyan günü 1 ile 28 arasında bir gün olmalı.");
   }
   if (!f.NetEsik.empty()) {
-    const auto esik = donustur::Kurus(yuzdesiz(f.NetEsik), ",");
+    const auto esik = yuzdeOku(f.NetEsik);
     if (esik && *esik >= 1 && *esik <= 5000)
       k.NetEsik = *esik;
     else

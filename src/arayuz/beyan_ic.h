@@ -70,6 +70,10 @@ bool kayitliVar(const beyan::Kayit& kayit);
 // Whether the typed figures are the saved record's, with the same definition flags.
 bool kayittakiRakamlar(const beyan::Kayit& yazilan, const beyan::Kayit& kayitli);
 
+// A percentage as typed ("%12,5", "12,5 %", "2"), in hundredths; "%" signs and blanks
+// around it allowed.
+temel::HataVeya<std::int64_t> yuzdeOku(std::string_view metin);
+
 // The distinct channels of the report's marketplace rows, in text order.
 std::vector<std::string> okunanKanallar(const rapor::Rapor& r);
 
@@ -96,6 +100,8 @@ struct donemSecenegi {
 };
 // Per year of the table's rows, in order: the year, its quarters, its months.
 std::vector<donemSecenegi> donemSecenekleri(const beyan::Tablo& t);
+// The same options for the years given, in their order.
+std::vector<donemSecenegi> yillarinSecenekleri(std::span<const int> yillar);
 
 void beyanCSV(csvYazici& w, const beyan::Tablo& t);
 

@@ -66,6 +66,10 @@ std::vector<donemSecenegi> donemSecenekleri(const beyan::Tablo& t) {
   std::vector<int> yillar;
   for (const beyan::Satir& s : t.Satirlar)
     if (std::ranges::find(yillar, s.Donem.Yil) == yillar.end()) yillar.push_back(s.Donem.Yil);
+  return yillarinSecenekleri(yillar);
+}
+
+std::vector<donemSecenegi> yillarinSecenekleri(std::span<const int> yillar) {
   std::vector<donemSecenegi> secenekler;
   const auto ekle = [&secenekler](const beyan::Donem& d) {
     secenekler.push_back({d.Anahtar(), d.Ad()});

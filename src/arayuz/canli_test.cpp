@@ -158,7 +158,9 @@ HamCevap CanliSunucu::Izle(const HamCevap& cevap) const {
   if (cevap.durum != 303) return cevap;
   const std::string* yer = cevap.Baslik("Location");
   EXPECT_NE(yer, nullptr);
-  return yer == nullptr ? cevap : Iste("GET", *yer);
+  if (yer == nullptr) return cevap;
+  // As a browser does, the fragment stays with the browser.
+  return Iste("GET", yer->substr(0, yer->find('#')));
 }
 
 }  // namespace arayuz::deneme

@@ -8,8 +8,10 @@
 namespace arayuz {
 
 inline constexpr std::uint64_t kYuklemeSiniri = 64u << 20;  // an upload's files together
-inline constexpr std::uint64_t kAyarSiniri = 4u << 20;      // the customer settings form
-inline constexpr std::uint64_t kFormSiniri = 64u << 10;     // every other form
+// The customer settings form: a list file of up to 4 MiB and the form's other fields, so that
+// a file near its limit reaches its own message.
+inline constexpr std::uint64_t kAyarSiniri = (4u << 20) + (64u << 10);
+inline constexpr std::uint64_t kFormSiniri = 64u << 10;  // every other form
 
 // The security policy of every page: it lets run only the one embedded script.
 const std::string& guvenlikPolitikasi();

@@ -170,6 +170,8 @@ class Sunucu {
 
   // GET "karsilastirma": the folder's customers side by side for one month.
   void karsilastirma(Yazici& w, const Istek& istek);
+  // GET and POST "musteri-ayar": a customer's settings, one section saved per POST.
+  void musteriAyari(Yazici& w, const Istek& istek);
 
   // The agency dashboard of the request's folder; a message goes into its error box.
   void pano(Yazici& w, const Istek& istek);

@@ -174,6 +174,11 @@ std::span<const Sunucu::rota> Sunucu::rotalar() {
          s.adayCalistir(w, istek);
          return true;
        }},
+      {"musteri-ayar", false, "", Yontem::GetPost,
+       [](Sunucu& s, Yazici& w, const Istek& istek, std::string_view) {
+         s.musteriAyari(w, istek);
+         return true;
+       }},
       {"musteri-paneli", false, "", Yontem::Post,
        [](Sunucu& s, Yazici& w, const Istek& istek, std::string_view) {
          s.musteriPaneli(w, istek);

@@ -2,18 +2,22 @@
 
 namespace arayuz::sablon {
 
-namespace {
-
-// A drop area around a file input; the page script shows the chosen names in "-ad".
-void dosyaKutusu(HtmlYazici& w, std::string_view ad, Guvenli etiket, Guvenli uzantilar,
-                 bool birden) {
+void dosyaSecici(HtmlYazici& w, std::string_view id, std::string_view ad, Guvenli etiket,
+                 Guvenli uzantilar, bool birden) {
   w << "<label for=\"";
-  w.Metin(ad) << "\">" << etiket << "</label><div class=\"dosya\"><input type=\"file\" id=\"";
-  w.Metin(ad) << "\" name=\"";
+  w.Metin(id) << "\">" << etiket << "</label><div class=\"dosya\"><input type=\"file\" id=\"";
+  w.Metin(id) << "\" name=\"";
   w.Metin(ad) << "\" accept=\"" << uzantilar << "\"";
   if (birden) w << " multiple";
   w << "><span class=\"dosya-sec dugme ikincil\" aria-hidden=\"true\">Dosya seç</span> <span id=\"";
-  w.Metin(ad) << "-ad\" class=\"bos\">Dosya seçilmedi</span></div>";
+  w.Metin(id) << "-ad\" class=\"bos\">Dosya seçilmedi</span></div>";
+}
+
+namespace {
+
+void dosyaKutusu(HtmlYazici& w, std::string_view ad, Guvenli etiket, Guvenli uzantilar,
+                 bool birden) {
+  dosyaSecici(w, ad, ad, etiket, uzantilar, birden);
 }
 
 void tarihAlani(HtmlYazici& w, std::string_view ad) {

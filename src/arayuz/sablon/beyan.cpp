@@ -312,28 +312,6 @@ void beyanMetinAlani(HtmlYazici& w, const beyanFormu& f, std::string_view ad,
   hataMesaji(w, f, ad);
 }
 
-void donemSecici(HtmlYazici& w, std::string_view ad, std::string_view bos,
-                 std::span<const donemSecenegi> secenekler, std::string_view secili) {
-  w << "<select id=\"";
-  w.Metin(ad) << "\" name=\"";
-  w.Metin(ad) << "\">";
-  secim(w, "", bos, secili);
-  for (const donemSecenegi& s : secenekler) secim(w, s.Deger, s.Ad, secili);
-  w << "</select>";
-}
-
-void ekranAlani(HtmlYazici& w, const BeyanVerisi& v, std::string_view alan, std::string_view etiket,
-                std::string_view donemAdi, std::string_view donem, std::string_view tutarAdi,
-                std::string_view tutar) {
-  w << "<fieldset><legend>";
-  w.Metin(etiket) << "</legend>";
-  donemSecici(w, donemAdi, "dönem", v.Secenekler, donem);
-  w << " <input type=\"text\" name=\"";
-  w.Metin(tutarAdi) << "\" aria-label=\"Tutar (TL)\" value=\"";
-  w.Metin(tutar) << "\"></fieldset>";
-  hataMesaji(w, v.F, alan);
-}
-
 void formKarti(HtmlYazici& w, const Cerceve& c, const BeyanVerisi& v) {
   const beyanFormu& f = v.F;
   const std::string yol = c.Kok + "rapor/" + v.Id;
@@ -363,47 +341,15 @@ void formKarti(HtmlYazici& w, const Cerceve& c, const BeyanVerisi& v) {
     << "> KDV hariç (KDV beyannamesindeki teslim bedeli)</label> <label><input type=\"radio\" "
        "name=\"kdvDahil\" value=\"dahil\""
     << (f.KDVDahil ? Guvenli(" checked") : Guvenli("")) << "> KDV dahil</label></fieldset>";
-  w << "<fieldset><legend>İadeler</legend><label><input type=\"radio\" name=\"iade\" "
-       "value=\"dusulmus\""
-    << (f.Iade == "dusulmus" ? Guvenli(" checked") : Guvenli(""))
-    << "> rakamdan düşülmüş</label> <label><input type=\"radio\" name=\"iade\" "
-       "value=\"dusulmemis\""
-    << (f.Iade == "dusulmemis" ? Guvenli(" checked") : Guvenli(""))
-    << "> rakamdan düşülmemiş</label></fieldset>";
-  hataMesaji(w, f, "iade");
+  beyanIadeAlani(w, f);
   beyanMetinAlani(w, f, "kdv", "Bütün ürünler için tek KDV oranı (%), varsa", f.KDV, "ör. 20");
   beyanMetinAlani(w, f, "beyanGunu", "Pazar yerinin stopajı beyan ettiği gün (izleyen ayın)",
                   f.BeyanGunu, "");
   beyanMetinAlani(w, f, "netEsik", "Net tutar notunun eşiği (%)", f.NetEsik, "");
   beyanMetinAlani(w, f, "kenarGun", "Ay başı ve sonunda satırsız olabilecek gün", f.KenarGun, "");
 
-  beyanTabloAc(w);
-  basliklar(w, {"Dönem", "Beyan edilen (TL)", "Bunun içinde pazar yeri dışındaki satış (TL)"});
-  for (std::size_t i = 0; i < f.Rakamlar.size(); ++i) {
-    const beyanRakamAlani& r = f.Rakamlar[i];
-    const std::string donem = temel::Bicimle("donem_%d", i);
-    const std::string tutar = temel::Bicimle("tutar_%d", i);
-    const std::string pazarDisi = temel::Bicimle("pazarDisi_%d", i);
-    const bool bos = r.Donem.empty() && r.Tutar.empty() && r.PazarDisi.empty();
-    w << (i >= 2 && bos ? Guvenli("<tr class=\"ek\"><td>") : Guvenli("<tr><td>"));
-    donemSecici(w, donem, "seçin", v.Secenekler, r.Donem);
-    hataMesaji(w, f, donem);
-    w << "</td><td><input type=\"text\" name=\"";
-    w.Metin(tutar) << "\" aria-label=\"Beyan edilen (TL)\" value=\"";
-    w.Metin(r.Tutar) << "\">";
-    hataMesaji(w, f, tutar);
-    w << "</td><td><input type=\"text\" name=\"";
-    w.Metin(pazarDisi) << "\" aria-label=\"Pazar yeri dışındaki satış (TL)\" value=\"";
-    w.Metin(r.PazarDisi) << "\">";
-    hataMesaji(w, f, pazarDisi);
-    w << "</td></tr>";
-  }
-  beyanTabloKapat(w);
-  w << "<p><button type=\"button\" class=\"satir-ekle ikincil\">Satır ekle</button></p>";
-  ekranAlani(w, v, "kesinti", "Adıma Yapılan Kesintiler ekranındaki toplam", "kesintiDonem",
-             f.KesintiDonem, "kesintiTutar", f.KesintiTutar);
-  ekranAlani(w, v, "mahsup", "Son beyannamede mahsup edilen stopaj", "mahsupDonem", f.MahsupDonem,
-             "mahsupTutar", f.MahsupTutar);
+  beyanRakamlari(w, f, v.Secenekler);
+  beyanEkranToplamlari(w, f, v.Secenekler);
   w << "<p><button type=\"submit\" class=\"ikincil\" formaction=\"";
   w.Metin(yol) << "/beyan.csv\">Tablo (CSV)</button> <button type=\"submit\" class=\"ikincil\" "
                   "formaction=\"";
@@ -512,6 +458,77 @@ void mahsupKarti(HtmlYazici& w, const beyan::Kontrol& k) {
 }
 
 }  // namespace
+
+void alanHatasi(HtmlYazici& w, std::string_view mesaj) {
+  if (mesaj.empty()) return;
+  w << "<p class=\"alan-hatasi kotu\" role=\"alert\">";
+  w.Metin(mesaj) << "</p>";
+}
+
+void donemSecici(HtmlYazici& w, std::string_view ad, std::string_view bos,
+                 std::span<const donemSecenegi> secenekler, std::string_view secili) {
+  w << "<select id=\"";
+  w.Metin(ad) << "\" name=\"";
+  w.Metin(ad) << "\">";
+  secim(w, "", bos, secili);
+  for (const donemSecenegi& s : secenekler) secim(w, s.Deger, s.Ad, secili);
+  w << "</select>";
+}
+
+void beyanIadeAlani(HtmlYazici& w, const beyanFormu& f) {
+  w << "<fieldset><legend>İadeler</legend><label><input type=\"radio\" name=\"iade\" "
+       "value=\"dusulmus\""
+    << (f.Iade == "dusulmus" ? Guvenli(" checked") : Guvenli(""))
+    << "> rakamdan düşülmüş</label> <label><input type=\"radio\" name=\"iade\" "
+       "value=\"dusulmemis\""
+    << (f.Iade == "dusulmemis" ? Guvenli(" checked") : Guvenli(""))
+    << "> rakamdan düşülmemiş</label></fieldset>";
+  hataMesaji(w, f, "iade");
+}
+
+void beyanRakamlari(HtmlYazici& w, const beyanFormu& f, std::span<const donemSecenegi> secenekler) {
+  beyanTabloAc(w);
+  basliklar(w, {"Dönem", "Beyan edilen (TL)", "Bunun içinde pazar yeri dışındaki satış (TL)"});
+  for (std::size_t i = 0; i < f.Rakamlar.size(); ++i) {
+    const beyanRakamAlani& r = f.Rakamlar[i];
+    const std::string donem = temel::Bicimle("donem_%d", i);
+    const std::string tutar = temel::Bicimle("tutar_%d", i);
+    const std::string pazarDisi = temel::Bicimle("pazarDisi_%d", i);
+    const bool bos = r.Donem.empty() && r.Tutar.empty() && r.PazarDisi.empty();
+    w << (i >= 2 && bos ? Guvenli("<tr class=\"ek\"><td>") : Guvenli("<tr><td>"));
+    donemSecici(w, donem, "seçin", secenekler, r.Donem);
+    hataMesaji(w, f, donem);
+    w << "</td><td><input type=\"text\" name=\"";
+    w.Metin(tutar) << "\" aria-label=\"Beyan edilen (TL)\" value=\"";
+    w.Metin(r.Tutar) << "\">";
+    hataMesaji(w, f, tutar);
+    w << "</td><td><input type=\"text\" name=\"";
+    w.Metin(pazarDisi) << "\" aria-label=\"Pazar yeri dışındaki satış (TL)\" value=\"";
+    w.Metin(r.PazarDisi) << "\">";
+    hataMesaji(w, f, pazarDisi);
+    w << "</td></tr>";
+  }
+  beyanTabloKapat(w);
+  w << "<p><button type=\"button\" class=\"satir-ekle ikincil\">Satır ekle</button></p>";
+}
+
+void beyanEkranToplamlari(HtmlYazici& w, const beyanFormu& f,
+                          std::span<const donemSecenegi> secenekler) {
+  const auto alan = [&](std::string_view hata, std::string_view etiket, std::string_view donemAdi,
+                        std::string_view donem, std::string_view tutarAdi, std::string_view tutar) {
+    w << "<fieldset><legend>";
+    w.Metin(etiket) << "</legend>";
+    donemSecici(w, donemAdi, "dönem", secenekler, donem);
+    w << " <input type=\"text\" name=\"";
+    w.Metin(tutarAdi) << "\" aria-label=\"Tutar (TL)\" value=\"";
+    w.Metin(tutar) << "\"></fieldset>";
+    hataMesaji(w, f, hata);
+  };
+  alan("kesinti", "Adıma Yapılan Kesintiler ekranındaki toplam", "kesintiDonem", f.KesintiDonem,
+       "kesintiTutar", f.KesintiTutar);
+  alan("mahsup", "Son beyannamede mahsup edilen stopaj", "mahsupDonem", f.MahsupDonem,
+       "mahsupTutar", f.MahsupTutar);
+}
 
 void beyan(HtmlYazici& w, const Cerceve& c, const BeyanVerisi& v) {
   const beyan::Tablo& t = v.B.T;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "arayuz/beyan_ic.h"
@@ -29,6 +31,18 @@ struct BeyanVerisi {
   bool KayitliSonuc = false;  // the form has errors and the result stands on the saved record
   std::vector<std::string> Uyarilar;
 };
+
+// A field's message under it; nothing without one.
+void alanHatasi(HtmlYazici& w, std::string_view mesaj);
+// A period picker whose first option, of empty value, is `bos`.
+void donemSecici(HtmlYazici& w, std::string_view ad, std::string_view bos,
+                 std::span<const donemSecenegi> secenekler, std::string_view secili);
+// The parts of the declaration form that the page and the customer settings share: the
+// returns choice, the twelve figure rows with "Satır ekle", the two screen totals.
+void beyanIadeAlani(HtmlYazici& w, const beyanFormu& f);
+void beyanRakamlari(HtmlYazici& w, const beyanFormu& f, std::span<const donemSecenegi> secenekler);
+void beyanEkranToplamlari(HtmlYazici& w, const beyanFormu& f,
+                          std::span<const donemSecenegi> secenekler);
 
 // The declaration check page; with the frame's Dosya set, without links, form and the
 // hints that ask to type.

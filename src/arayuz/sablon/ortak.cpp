@@ -10,6 +10,18 @@ void panoAdresi(HtmlYazici& w, const Cerceve& c, std::string_view klasor) {
   w.Sorgu(klasor);
 }
 
+void yenidenIsleFormu(HtmlYazici& w, const Cerceve& c, std::string_view klasor,
+                      std::string_view musteri, std::span<const std::string> aylar) {
+  w << "<form method=\"post\" action=\"";
+  w.Metin(c.Kok) << "pano-calistir\">";
+  gizliAlan(w, "klasor", klasor);
+  gizliAlan(w, "musteri", musteri);
+  for (const std::string& ay : aylar) gizliAlan(w, "ay", ay);
+  w << "<button type=\"submit\" data-bekle=\"İşleniyor…\">"
+    << (aylar.size() == 1 ? Guvenli("Bu ayı yeniden işle") : Guvenli("Bu ayları yeniden işle"))
+    << "</button></form>";
+}
+
 void gizliAlan(HtmlYazici& w, std::string_view ad, std::string_view deger) {
   w << "<input type=\"hidden\" name=\"";
   w.Metin(ad) << "\" value=\"";

@@ -133,17 +133,7 @@ void notlar(HtmlYazici& w, const Cerceve& c, const RaporVerisi& v) {
          "müşterinin ";
     w.Metin(aylarMetni(v.EskiAylar))
         << " eski seçimlerle işlendi; panoda \"Ayarlar değişti\" diye işaretli.</p>";
-    if (!c.Dosya) {
-      w << "<form method=\"post\" action=\"";
-      w.Metin(c.Kok) << "pano-calistir\">";
-      gizliAlan(w, "klasor", v.Klasor);
-      gizliAlan(w, "musteri", v.Musteri);
-      for (const std::string& ay : v.EskiAylar) gizliAlan(w, "ay", ay);
-      w << "<button type=\"submit\" data-bekle=\"İşleniyor…\">"
-        << (v.EskiAylar.size() == 1 ? Guvenli("Bu ayı yeniden işle")
-                                    : Guvenli("Bu ayları yeniden işle"))
-        << "</button></form>";
-    }
+    if (!c.Dosya) yenidenIsleFormu(w, c, v.Klasor, v.Musteri, v.EskiAylar);
     w << "</div>\n";
   }
   const rapor::Rapor& r = *v.R;

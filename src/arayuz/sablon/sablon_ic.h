@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -39,8 +40,15 @@ struct Cerceve {
 // "Kok" + "pano?klasor=" + the folder, inside an attribute: the dashboard of a working
 // folder.
 void panoAdresi(HtmlYazici& w, const Cerceve& c, std::string_view klasor);
+// The form that reprocesses the customer's months run under earlier settings.
+void yenidenIsleFormu(HtmlYazici& w, const Cerceve& c, std::string_view klasor,
+                      std::string_view musteri, std::span<const std::string> aylar);
 // A hidden form field.
 void gizliAlan(HtmlYazici& w, std::string_view ad, std::string_view deger);
+// A drop area around a file input of the element id and field name; the page script shows
+// the chosen names in the element id + "-ad".
+void dosyaSecici(HtmlYazici& w, std::string_view id, std::string_view ad, Guvenli etiket,
+                 Guvenli uzantilar, bool birden);
 // An option of a select, selected when its value is the selected one.
 void secim(HtmlYazici& w, std::string_view deger, std::string_view ad, std::string_view secili);
 
