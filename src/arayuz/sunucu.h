@@ -44,6 +44,8 @@ struct SunucuErisimi;
 }  // namespace deneme
 
 struct Yazici;
+struct bekleyenDosyalar;
+struct dosyaSahibi;
 struct oturum;
 struct kayitliRapor;
 struct guncelKayit;
@@ -158,6 +160,17 @@ class Sunucu {
   void otomatikDegistir(Yazici& w, const Istek& istek);
   // A 303 to the folder's dashboard; `ek` is more of its query, from "&".
   void panoyaDon(Yazici& w, const std::string& yol, std::string_view ek = {});
+
+  // Bringing files: the file page with a message (empty: none), the file check, a new
+  // owner, the confirm page of the pending set (shown again with the submitted choices
+  // when `istek` is given), and the error page of this flow.
+  dosyaSahibi sahipOf(const Istek& istek);
+  void dosyaEkle(Yazici& w, const Istek& istek, std::string hata);
+  void dosyalaraBak(Yazici& w, const Istek& istek);
+  void sahipEkle(Yazici& w, const Istek& istek);
+  void onayGoster(Yazici& w, const calisma::Klasor& k, bekleyenDosyalar& b, std::string hata,
+                  const Istek* istek);
+  void panoHatasi(Yazici& w, const std::string& yol, std::string mesaj);
 
   // The working folder a request names in its "klasor" field, trimmed; a POST makes it
   // the remembered one. Without the field, the remembered folder.
@@ -286,6 +299,8 @@ class Sunucu {
   SiraliDepo<std::string> sayfalar{kSayfaSiniri};  // stored POST result pages
   SiraliDepo<GunlukSatiri> gunluk{kGunlukSiniri};
   std::map<std::string, std::string> denenen;  // month key → signature tried
+  // The one pending set of brought files; only the latest confirm page can place.
+  std::shared_ptr<bekleyenDosyalar> bekleyen;
 
   // Held through a whole upload, file check, placing, month opening or candidate run;
   // always taken before mu.

@@ -11,7 +11,9 @@
 // page data enters escaped, markup only as fixed text. A key a caller did not set is
 // empty or false.
 namespace arayuz {
+struct dosyaEkleVerisi;
 struct karsilastirmaVerisi;
+struct onayVerisi;
 struct panoVerisi;
 }  // namespace arayuz
 
@@ -96,5 +98,9 @@ void pano(HtmlYazici& w, const Cerceve& c, const panoVerisi& v);
 
 // The customers of a working folder side by side for one month.
 void karsilastirma(HtmlYazici& w, const Cerceve& c, const karsilastirmaVerisi& v);
+
+// Bringing files: the file page and the confirm table of a file check.
+void dosyaEkle(HtmlYazici& w, const Cerceve& c, const dosyaEkleVerisi& v);
+void dosyaOnay(HtmlYazici& w, const Cerceve& c, const onayVerisi& v);
 
 }  // namespace arayuz::sablon
