@@ -5,6 +5,7 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <utility>
 
 #include "arayuz/sunucu_test.h"
 #include "tablo/xlsx_yazici_test.h"
@@ -96,8 +97,8 @@ temel::Zaman CanliSunucu::Saat() {
   return temel::Zaman::Tarih(2026, 10, 5, 14, 3, 0, 0, temel::TRT);
 }
 
-CanliSunucu::CanliSunucu() {
-  auto s = Sunucu::Yeni(Saat);
+CanliSunucu::CanliSunucu(Sunucu::Saat saat) {
+  auto s = Sunucu::Yeni(std::move(saat));
   EXPECT_TRUE(s);
   sunucu_ = std::move(*s);
   SunucuErisimi::evKlasoru(*sunucu_, [] {

@@ -60,7 +60,8 @@ class CanliSunucu {
   // 05.10.2026 14:03 in Turkey's time.
   static temel::Zaman Saat();
 
-  CanliSunucu();
+  // `saat` is the server's clock; the fixed one above unless a test needs another.
+  explicit CanliSunucu(Sunucu::Saat saat = Saat);
   ~CanliSunucu();
 
   Sunucu& sunucu() { return *sunucu_; }

@@ -33,6 +33,9 @@ struct Rapor;
 namespace itiraz {
 struct Grup;
 }  // namespace itiraz
+namespace donustur {
+struct Taraf;
+}  // namespace donustur
 
 namespace arayuz {
 
@@ -230,6 +233,13 @@ class Sunucu {
   // The column page, with a note over the files when one lacks a required column.
   void eslemeGoster(Yazici& w, const arayuz::oturum& o, std::string mesaj);
   void eslemeGosterTani(Yazici& w, const arayuz::oturum& o, std::string mesaj, std::string tani);
+
+  // POST "klasor-ac": a month of the working folder made the mapping state, then its
+  // column page, or its run when its summary is finished.
+  void klasorAc(Yazici& w, const Istek& istek);
+  // Records the state's final choices in the customer's profile with the bank parties the
+  // run used; bank words are kept only when they differ from the built-in ones.
+  temel::Durum profilKaydet(const arayuz::oturum& o, const std::vector<donustur::Taraf>& taraflar);
 
   // The column page's submit: the user's choices applied to a copy of the state, then the
   // run.

@@ -1,6 +1,8 @@
 #include "arayuz/tarih_bicimi.h"
 
+#include <algorithm>
 #include <array>
+#include <utility>
 
 #include "temel/bicim.h"
 #include "temel/metin.h"
@@ -26,7 +28,39 @@ constexpr std::array<Oge, 7> kOgeler{{
     {"SN", "05", 5},
 }};
 
+// The layout elements a pattern shows, tried in this order at every position.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 7> kTurkceOgeler{{
+    {"2006", "YYYY"},
+    {"15", "SS"},
+    {"01", "AA"},
+    {"02", "GG"},
+    {"04", "DK"},
+    {"05", "SN"},
+    {"06", "YY"},
+}};
+
+bool harfYaDaRakam(char c) {
+  return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
 }  // namespace
+
+std::string TurkceBicim(std::string_view duzen) {
+  std::string kalip;
+  while (!duzen.empty()) {
+    const auto oge = std::ranges::find_if(
+        kTurkceOgeler, [&](const auto& o) { return duzen.starts_with(o.first); });
+    if (oge != kTurkceOgeler.end()) {
+      kalip += oge->second;
+      duzen.remove_prefix(oge->first.size());
+      continue;
+    }
+    if (harfYaDaRakam(duzen.front())) return {};
+    kalip += duzen.front();
+    duzen.remove_prefix(1);
+  }
+  return kalip;
+}
 
 temel::HataVeya<std::string> GoBicimi(std::string_view girdi) {
   const std::string_view kirpik = temel::Kirp(girdi);

@@ -13,4 +13,9 @@ namespace arayuz {
 // not part of an element is refused.
 temel::HataVeya<std::string> GoBicimi(std::string_view kalip);
 
+// The Turkish pattern of a time layout ("02.01.2006" → "GG.AA.YYYY"); empty when the
+// layout holds a letter or digit outside the elements a pattern can show, and for the
+// empty layout.
+std::string TurkceBicim(std::string_view duzen);
+
 }  // namespace arayuz

@@ -97,6 +97,11 @@ std::span<const Sunucu::rota> Sunucu::rotalar() {
          s.calistir(w, istek);
          return true;
        }},
+      {"klasor-ac", false, "", Yontem::Post,
+       [](Sunucu& s, Yazici& w, const Istek& istek, std::string_view) {
+         s.klasorAc(w, istek);
+         return true;
+       }},
       {"pano", false, "", Yontem::Get,
        [](Sunucu& s, Yazici& w, const Istek& istek, std::string_view) {
          s.pano(w, istek);

@@ -205,7 +205,7 @@ void beklenenler(HtmlYazici& w, const Cerceve& c, const panoVerisi& v) {
   w << "</section>";
 }
 
-void isler(HtmlYazici& w, const Cerceve& c, const panoVerisi& v) {
+void panoIsleri(HtmlYazici& w, const Cerceve& c, const panoVerisi& v) {
   w << "<details class=\"pano-isler yazdirma\"";
   if (c.OrnekAjans || !v.IslenmisVar) w << " open";
   w << "><summary>Bu programla neler hazırlanır</summary>";
@@ -329,7 +329,7 @@ void toplamSatiri(HtmlYazici& w, const Cerceve& c, const panoVerisi& v) {
   w << "</td><td colspan=\"2\"></td></tr></tfoot>";
 }
 
-void tablo(HtmlYazici& w, const Cerceve& c, const panoVerisi& v) {
+void panoTablosu(HtmlYazici& w, const Cerceve& c, const panoVerisi& v) {
   w << "<p class=\"not\">Tablo yana kayar: tutarlar ve Raporu aç düğmesi sağdadır.</p>"
        "<div class=\"tablo-kap\"><table class=\"pano-tablo\"><caption>Müşteriler ve ayları"
        "</caption><thead><tr><th scope=\"col\">Ay</th><th scope=\"col\">Durum</th>"
@@ -411,18 +411,18 @@ void pano(HtmlYazici& w, const Cerceve& c, const panoVerisi& v) {
   kutular(w, c, v);
   gizliFormlar(w, c, v);
   beklenenler(w, c, v);
-  if (musteriVar) isler(w, c, v);
+  if (musteriVar) panoIsleri(w, c, v);
   w << "<section class=\"kart\">";
   if (v.MusteriSayisi >= 8 || v.SuzgecVar()) suzgec(w, c, v);
   if (!v.Musteriler.empty())
-    tablo(w, c, v);
+    panoTablosu(w, c, v);
   else if (musteriVar)
     w << "<p>Aramaya uyan müşteri yok.</p>";
   else
     ilkMusteri(w, c, v);
   w << "</section>";
   if (v.OtomatikVar && musteriVar) otomatikFormu(w, c, v);
-  if (!musteriVar) isler(w, c, v);
+  if (!musteriVar) panoIsleri(w, c, v);
   son(w, c);
 }
 
