@@ -71,20 +71,20 @@ std::vector<std::string> engelliler(const AyrikSayfa& s) {
 }
 
 // A row of the confirm table: the file's name and its two selects' options.
-struct secenek {
+struct onaySecenegi {
   std::string deger;
   bool secili = false;
-  friend bool operator==(const secenek&, const secenek&) = default;
+  friend bool operator==(const onaySecenegi&, const onaySecenegi&) = default;
 };
 struct onayRow {
   std::string ad;
-  std::vector<secenek> yerler;  // without the empty first option
-  std::vector<secenek> aylar;
+  std::vector<onaySecenegi> yerler;  // without the empty first option
+  std::vector<onaySecenegi> aylar;
   std::string yerIlk;  // the empty option's label
 };
 
-std::vector<secenek> seceneklerOf(const AyrikSayfa& s, const GumboNode* secim) {
-  std::vector<secenek> m;
+std::vector<onaySecenegi> seceneklerOf(const AyrikSayfa& s, const GumboNode* secim) {
+  std::vector<onaySecenegi> m;
   for (const GumboNode* o : s.Hepsi(GUMBO_TAG_OPTION, secim))
     if (const std::string d = AyrikSayfa::Nitelik(o, "value"); !d.empty())
       m.push_back({d, AyrikSayfa::Nitelik(o, "selected") != "<yok>"});
@@ -110,8 +110,8 @@ std::vector<onayRow> onaySatirlari(const AyrikSayfa& s) {
   return m;
 }
 
-std::vector<secenek> hicbiriSecili(const std::vector<std::string>& degerler) {
-  std::vector<secenek> m;
+std::vector<onaySecenegi> hicbiriSecili(const std::vector<std::string>& degerler) {
+  std::vector<onaySecenegi> m;
   for (const std::string& d : degerler) m.push_back({d, false});
   return m;
 }
@@ -120,7 +120,7 @@ const std::vector<std::string> kBesYer = {"pazaryeri/trendyol", "pazaryeri/hepsi
                                           "odeme/iyzico", "odeme/paytr", "banka"};
 
 // The files of the folder tree below the path, relative to it.
-std::vector<std::string> dosyalar(const fs::path& kok) {
+std::vector<std::string> diskDosyalari(const fs::path& kok) {
   std::vector<std::string> m;
   for (const auto& g : fs::recursive_directory_iterator(kok))
     if (!g.is_directory()) m.push_back(fs::relative(g.path(), kok).generic_string());
@@ -308,7 +308,7 @@ TEST_F(DosyaGetirme, SameNamesAndUnsafeNamesAreBlockedAndNothingIsWritten) {
   std::ranges::sort(gorulen);
   EXPECT_EQ(gorulen, beklenen);
   // Names are shown as text; nothing reached the disk.
-  EXPECT_EQ(dosyalar(g.yol()), std::vector<std::string>{});
+  EXPECT_EQ(diskDosyalari(g.yol()), std::vector<std::string>{});
 }
 
 TEST_F(DosyaGetirme, AddingAnOwner) {
@@ -360,9 +360,9 @@ TEST_F(DosyaGetirme, ConfirmTableOffersWhatEachFileAllows) {
 
   EXPECT_EQ(satirlar[0].yerler, hicbiriSecili(kBesYer));
   EXPECT_EQ(satirlar[0].yerIlk, "Seçin");
-  EXPECT_EQ(satirlar[1].yerler, (std::vector<secenek>{{"banka", true}}));
+  EXPECT_EQ(satirlar[1].yerler, (std::vector<onaySecenegi>{{"banka", true}}));
   EXPECT_EQ(satirlar[1].yerIlk, "Bu dosyayı atla");
-  EXPECT_EQ(satirlar[1].aylar, (std::vector<secenek>{{"2024-03", false}, {"2026-10", true}}));
+  EXPECT_EQ(satirlar[1].aylar, (std::vector<onaySecenegi>{{"2024-03", false}, {"2026-10", true}}));
   EXPECT_EQ(satirlar[2].aylar, hicbiriSecili(tarihsizAylar));
 
   // The choices offered are the ones placing will accept.
@@ -384,7 +384,7 @@ TEST_F(DosyaGetirme, ACandidateGetsOnlyItsOwnMonths) {
                          "Cem", "aday"));
   const auto satirlar = onaySatirlari(s);
   ASSERT_EQ(satirlar.size(), 2u);
-  EXPECT_EQ(satirlar[0].aylar, (std::vector<secenek>{{"2026-10", true}}));
+  EXPECT_EQ(satirlar[0].aylar, (std::vector<onaySecenegi>{{"2026-10", true}}));
   EXPECT_EQ(satirlar[1].aylar.size(), 13u);
   EXPECT_EQ(satirlar[1].aylar.front().deger, "2025-10");
   EXPECT_EQ(yerlestirDugmesi(s), "Yerleştir");

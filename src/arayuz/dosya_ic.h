@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "arayuz/gezinti_ic.h"
@@ -119,5 +120,45 @@ struct onayVerisi {
   bool HepsiVar = false;
   std::size_t Baskada = 0;
 };
+
+// What became of one confirmed file.
+struct yerlesenSatir {
+  std::string Ad;
+  std::string Yer;  // where it was written, with the host's separators; empty when not
+  std::string Durum;
+  std::string Not;
+};
+
+// A month that received files, as its run left it.
+struct islenenAy {
+  std::string Ay;
+  std::string AyAdi;
+  std::string Durum;  // a dashboard state key
+  std::string DurumAdi;
+  std::string Aciklama;
+  bool Acilir = false;
+  std::string Bakilacak;
+};
+
+// The ready form that places the name-clashing files under numbered names.
+struct numaraliAdFormu {
+  std::string Kimlik;
+  std::vector<std::pair<std::string, std::string>> Alanlar;
+  std::size_t Sayi = 0;
+};
+
+struct sonucVerisi {
+  dosyaSahibi Sahip;
+  std::vector<yerlesenSatir> Satirlar;
+  std::size_t Yazilan = 0;
+  std::vector<islenenAy> Islenen;
+  bool Calisiyor = false;  // the batch slot was taken: the months wait
+  bool TekAy = false;
+  bool Kendiliginden = false;
+  std::optional<numaraliAdFormu> AdDolu;
+};
+
+// "; işlenen ay: Ekim 2026 (Tamam), …"; empty without months.
+std::string islenenMetni(std::span<const islenenAy> aylar);
 
 }  // namespace arayuz

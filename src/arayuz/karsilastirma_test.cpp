@@ -199,7 +199,7 @@ std::vector<std::string> girmeyen(const AyrikSayfa& s) {
 }
 
 // The link of that text.
-const GumboNode* baglanti(const AyrikSayfa& s, std::string_view metin) {
+const GumboNode* metinliBaglanti(const AyrikSayfa& s, std::string_view metin) {
   for (const GumboNode* a : s.Hepsi(GUMBO_TAG_A))
     if (AyrikSayfa::Metin(a) == metin) return a;
   return nullptr;
@@ -221,7 +221,7 @@ TEST_F(Karsilastirma, AFolderWithoutFinishedMonths) {
                 "aylarını işleyin; dosyası tam olan ve raporu çıkan aylar burada yan yana "
                 "görünür."});
   // The way back keeps the folder.
-  const GumboNode* geri = baglanti(s, "Panoya dön");
+  const GumboNode* geri = metinliBaglanti(s, "Panoya dön");
   ASSERT_NE(geri, nullptr);
   EXPECT_EQ(AyrikSayfa::Nitelik(geri, "href"), kok() + "pano?klasor=" + SorguKodla(yol()));
 }

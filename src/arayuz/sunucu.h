@@ -7,6 +7,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -23,6 +24,7 @@
 namespace calisma {
 class Klasor;
 struct Secenek;
+struct Sonuc;
 }  // namespace calisma
 namespace uygula {
 struct Girdi;
@@ -174,6 +176,13 @@ class Sunucu {
   void onayGoster(Yazici& w, const calisma::Klasor& k, bekleyenDosyalar& b, std::string hata,
                   const Istek* istek);
   void panoHatasi(Yazici& w, const std::string& yol, std::string mesaj);
+  // POST "dosya-yerlestir": the confirmed files written, their months run.
+  void dosyalariYerlestir(Yazici& w, const Istek& istek);
+  // Runs the (customer, month) pairs inside the request when the batch slot is free;
+  // false, with nothing run, when another batch holds it.
+  std::pair<std::vector<calisma::Sonuc>, bool> aylariIsle(
+      const calisma::Klasor& k, const std::string& yol,
+      std::set<std::pair<std::string, std::string>> ciftler);
 
   // The working folder a request names in its "klasor" field, trimmed; a POST makes it
   // the remembered one. Without the field, the remembered folder.

@@ -142,6 +142,11 @@ std::span<const Sunucu::rota> Sunucu::rotalar() {
          s.dosyalaraBak(w, istek);
          return true;
        }},
+      {"dosya-yerlestir", false, "", Yontem::Post,
+       [](Sunucu& s, Yazici& w, const Istek& istek, std::string_view) {
+         s.dosyalariYerlestir(w, istek);
+         return true;
+       }},
       {"tema", false, "", Yontem::Post,
        [](Sunucu& s, Yazici& w, const Istek& istek, std::string_view) {
          s.temaDegistir(w, istek);

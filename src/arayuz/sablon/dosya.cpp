@@ -30,13 +30,13 @@ void geriBaglantisi(HtmlYazici& w, const Cerceve& c, const dosyaSahibi& s, bool 
   }
 }
 
-void hataKutusu(HtmlYazici& w, std::string_view hata) {
+void dosyaHataKutusu(HtmlYazici& w, std::string_view hata) {
   if (hata.empty()) return;
   w << "<div class=\"kutu hata\" role=\"alert\">";
   w.Metin(hata) << "</div>";
 }
 
-void sayi(HtmlYazici& w, std::size_t n) { w.Metin(std::to_string(n)); }
+void adetYaz(HtmlYazici& w, std::size_t n) { w.Metin(std::to_string(n)); }
 
 void gelenKarti(HtmlYazici& w, const Cerceve& c, const dosyaEkleVerisi& v) {
   if (v.Bekleyen.empty() && v.Notlar.empty()) return;
@@ -53,7 +53,7 @@ void gelenKarti(HtmlYazici& w, const Cerceve& c, const dosyaEkleVerisi& v) {
     w << "\">";
     gizliAlan(w, "gelen", "1");
     w << "<button type=\"submit\" data-bekle=\"Dosyalar okunuyor…\">Bekleyen ";
-    sayi(w, v.Bekleyen.size());
+    adetYaz(w, v.Bekleyen.size());
     w << " dosyaya bak</button></form>";
   }
   for (const std::string& n : v.Notlar) {
@@ -64,8 +64,8 @@ void gelenKarti(HtmlYazici& w, const Cerceve& c, const dosyaEkleVerisi& v) {
 }
 
 // A select of a confirm row: an empty first option, then the row's options.
-void secimKutusu(HtmlYazici& w, Guvenli etiket, std::string_view ad, const onaySatiri& s,
-                 const std::vector<yerSecenegi>& secenekler) {
+void onaySecimi(HtmlYazici& w, Guvenli etiket, std::string_view ad, const onaySatiri& s,
+                const std::vector<yerSecenegi>& secenekler) {
   w << "<label class=\"gizli\" for=\"";
   w.Metin(ad) << "\">" << etiket << ": ";
   w.Metin(s.Ad) << "</label><select id=\"";
@@ -112,12 +112,12 @@ void onaySatiriYaz(HtmlYazici& w, const onayVerisi& v, const onaySatiri& s) {
   if (v.HepsiVar)
     seciliAdlar(w, s.Yerler);
   else
-    secimKutusu(w, "Tür", "t" + no, s, s.Yerler);
+    onaySecimi(w, "Tür", "t" + no, s, s.Yerler);
   w << "</td><td>";
   if (v.HepsiVar)
     seciliAdlar(w, s.Aylar);
   else
-    secimKutusu(w, "Ay", "a" + no, s, s.Aylar);
+    onaySecimi(w, "Ay", "a" + no, s, s.Aylar);
   w << "</td><td>";
   if (!s.Sorular.empty()) {
     w << "<strong>Seçmeniz gerekiyor</strong>";
@@ -147,7 +147,7 @@ void onayGirisi(HtmlYazici& w, const onayVerisi& v) {
   w << "<p>";
   if (v.HepsiVar) {
     w << "Getirdiğiniz ";
-    sayi(w, v.Satirlar.size());
+    adetYaz(w, v.Satirlar.size());
     w << " dosyanın hepsi bu ";
     if (v.Sahip.Aday())
       w << "adayın";
@@ -158,15 +158,15 @@ void onayGirisi(HtmlYazici& w, const onayVerisi& v) {
   }
   if (v.Sorulan > 0) {
     if (v.Okunan > 0) {
-      sayi(w, v.Okunan);
+      adetYaz(w, v.Okunan);
       w << " dosyanın yeri dosyanın kendisinden okundu; ";
     }
     w << "<strong>";
-    sayi(w, v.Sorulan);
+    adetYaz(w, v.Sorulan);
     w << " dosya için seçim yapmanız gerekiyor</strong>, bunlar tabloda işaretli. Seçim "
          "yapmadığınız dosya yerleştirilmez.";
   } else if (v.Okunan > 0) {
-    sayi(w, v.Okunan);
+    adetYaz(w, v.Okunan);
     w << " dosyanın yeri dosyanın kendisinden okundu. Yerleri kontrol edin; isterseniz "
          "değiştirin.";
   }
@@ -186,7 +186,7 @@ void dosyaEkle(HtmlYazici& w, const Cerceve& c, const dosyaEkleVerisi& v) {
   w << " ekstre dosyalarını seçin ya da aşağıdaki alana bırakın. Program her dosyanın türünü "
        "başlıklarından, ayını satırlarından okur ve nereye koyacağını gösterir; siz onaylayana "
        "kadar klasöre hiçbir şey yazmaz.</p>";
-  hataKutusu(w, v.Hata);
+  dosyaHataKutusu(w, v.Hata);
   w << "<form method=\"post\" enctype=\"multipart/form-data\" action=\"";
   dosyaEkleAdresi(w, c, v.Sahip);
   w << "\"><label for=\"dosyalar\">Ekstre dosyaları</label><div class=\"dosya\"><input "
@@ -226,10 +226,10 @@ void dosyaOnay(HtmlYazici& w, const Cerceve& c, const onayVerisi& v) {
   w << "<section class=\"kart\"><h1>Dosyalar nereye konacak: ";
   w.Metin(v.Sahip.Ad) << "</h1>";
   onayGirisi(w, v);
-  hataKutusu(w, v.Hata);
+  dosyaHataKutusu(w, v.Hata);
   if (v.Baskada > 0) {
     w << "<div class=\"kutu uyari\" role=\"status\">";
-    sayi(w, v.Baskada);
+    adetYaz(w, v.Baskada);
     w << " dosyanın aynısı başka bir müşterinin klasöründe de var. Hangi dosya olduğu tabloda "
          "yazıyor. Dosyaları doğru müşteriye getirdiğinizi kontrol edin. İkisinde de durması "
          "gerekiyorsa devam edebilirsiniz.</div>";
@@ -274,6 +274,106 @@ void dosyaOnay(HtmlYazici& w, const Cerceve& c, const onayVerisi& v) {
     }
     w << "</section>";
   }
+  son(w, c);
+}
+
+void dosyaSonuc(HtmlYazici& w, const Cerceve& c, const sonucVerisi& v) {
+  bas(w, c);
+  w << "<section class=\"kart\"><h1>";
+  if (v.Yazilan > 0) {
+    adetYaz(w, v.Yazilan);
+    w << " dosya yerleştirildi";
+  } else {
+    w << "Hiçbir dosya yerleştirilmedi";
+  }
+  w << ": ";
+  w.Metin(v.Sahip.Ad) << "</h1>";
+  if (v.Calisiyor) {
+    w << "<div class=\"kutu bilgi\" role=\"status\">Program şu anda başka ayları işlediği için "
+         "bu aylar henüz işlenmedi. ";
+    if (v.Kendiliginden)
+      w << "Panoyu açtığınızda program onları kendiliğinden işler.";
+    else
+      w << "O iş bitince panodaki \"Bütün ayları işle\" düğmesine basın.";
+    w << "</div>";
+  }
+  w << "</section><section class=\"kart\"><h2>Dosyalar</h2><div class=\"tablo-kap\"><table>"
+       "<caption class=\"gizli\">Dosyalar ve yazıldıkları yer</caption><thead><tr><th "
+       "scope=\"col\">Dosya</th><th scope=\"col\">Yazıldığı yer</th><th scope=\"col\">Not</th>"
+       "</tr></thead><tbody>";
+  for (const yerlesenSatir& s : v.Satirlar) {
+    w << "<tr><td>";
+    w.Metin(s.Ad) << "</td><td>";
+    if (s.Yer.empty())
+      w << "–";
+    else
+      w.Metin(s.Yer);
+    w << "</td><td>";
+    if (!s.Not.empty())
+      w.Metin(s.Not);
+    else if (!s.Yer.empty())
+      w << "yerleştirildi";
+    w << "</td></tr>";
+  }
+  w << "</tbody></table></div></section>";
+  if (v.AdDolu) {
+    w << "<section class=\"kart\"><form method=\"post\" action=\"";
+    w.Metin(c.Kok) << "dosya-yerlestir\">";
+    gizliAlan(w, "bekleyen", v.AdDolu->Kimlik);
+    for (const auto& [ad, deger] : v.AdDolu->Alanlar) gizliAlan(w, ad, deger);
+    w << "<p>";
+    adetYaz(w, v.AdDolu->Sayi);
+    w << " dosya yerleştirilmedi, çünkü seçtiğiniz ayda aynı adda başka bir dosya var. Program "
+         "hiçbir dosyanın üstüne yazmaz. İsterseniz bu ";
+    if (v.AdDolu->Sayi == 1)
+      w << "dosyayı";
+    else
+      w << "dosyaları";
+    w << " numaralı bir adla (\"ekstre (2).xlsx\" gibi) eskisinin yanına koyar.</p><button "
+         "type=\"submit\" data-bekle=\"Yerleştiriliyor…\">Numaralı adla yanına koy</button>"
+         "</form></section>";
+  }
+  if (!v.Islenen.empty()) {
+    w << "<section class=\"kart\"><h2>İşlenen aylar</h2><form id=\"ay-ac-formu\" "
+         "method=\"post\" action=\"";
+    w.Metin(c.Kok) << "klasor-ac\">";
+    gizliAlan(w, "klasor", v.Sahip.Klasor);
+    w << "</form><div class=\"tablo-kap\"><table><caption class=\"gizli\">Dosyaların konduğu "
+         "aylar ve durumları</caption><thead><tr><th scope=\"col\">Ay</th><th "
+         "scope=\"col\">Durum</th><th scope=\"col\">Açıklama</th><th scope=\"col\"><span "
+         "class=\"gizli\">İşlem</span></th></tr></thead><tbody>";
+    for (const islenenAy& a : v.Islenen) {
+      w << "<tr><td>";
+      w.Metin(a.AyAdi) << "</td><td><span class=\"rozet rozet-";
+      w.Metin(a.Durum);
+      if (!a.Bakilacak.empty()) w << " bakilacak";
+      w << "\">";
+      durumSimgesi(w, a.Durum, !a.Bakilacak.empty());
+      w << " ";
+      w.Metin(a.DurumAdi) << "</span></td><td>";
+      w.Metin(a.Aciklama) << "</td><td>";
+      if (a.Acilir) {
+        w << "<button type=\"submit\" form=\"ay-ac-formu\" name=\"kim\" value=\"";
+        w.Metin(v.Sahip.Ad + "/" + a.Ay) << "\"";
+        if (!v.TekAy) w << " class=\"ikincil\"";
+        w << " data-bekle=\"Açılıyor…\">";
+        if (a.Durum == "tamam")
+          w << "Raporu aç";
+        else
+          w << "Aç";
+        w << "</button>";
+      }
+      w << "</td></tr>";
+    }
+    w << "</tbody></table></div><p class=\"not\">Bir müşterinin bir dosya türünü ilk kez "
+         "getirdiyseniz raporun üstündeki \"Sütunları düzenle\" ile programın hangi sütunu ne "
+         "diye okuduğuna bakın.</p></section>";
+  }
+  w << "<p>";
+  geriBaglantisi(w, c, v.Sahip, !v.Sahip.Aday() && (v.TekAy || v.AdDolu));
+  w << " <a href=\"";
+  dosyaEkleAdresi(w, c, v.Sahip);
+  w << "\">Başka dosya ekle</a></p>";
   son(w, c);
 }
 
