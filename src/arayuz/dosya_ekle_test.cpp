@@ -410,5 +410,32 @@ TEST_F(DosyaGetirme, FilesAlreadyInPlaceOfferOnlyTheWayBack) {
   EXPECT_EQ(yerlestirDugmesi(s), "Yerleştir ve ayları işle");
 }
 
+TEST_F(DosyaGetirme, AnOwnerThatIsNotThereEndsOnTheErrorPage) {
+  for (std::string_view musteri : {"", "Yok"}) {
+    const AyrikSayfa s(sayfa(musteri));
+    EXPECT_EQ(ilkMetin(s, GUMBO_TAG_H1), "Yapılamadı") << musteri;
+    EXPECT_NE(hataKutusuOf(s), "<yok>") << musteri;
+    std::vector<std::string> baglantilar = s.Metinler(GUMBO_TAG_A);
+    EXPECT_NE(std::ranges::find(baglantilar, "Panoya dön"), baglantilar.end()) << musteri;
+  }
+}
+
+TEST_F(DosyaGetirme, AFileThatLiesAtAnotherCustomerIsPointedOut) {
+  tamAy("Bora", "2026-10");
+  isle();
+  const AyrikSayfa s(bak({DosyaParcasi("dosyalar", "banka.csv", ornekDosya("banka_ekim.csv"))}));
+  EXPECT_EQ(s.Metinler(GUMBO_TAG_P).at(0),
+            "1 dosyanın yeri dosyanın kendisinden okundu. Yerleri kontrol edin; isterseniz "
+            "değiştirin. Onaylayana kadar klasöre hiçbir şey yazılmaz.");
+  std::string uyari = "<yok>";
+  for (const GumboNode* d : s.Sinifli(GUMBO_TAG_DIV, "uyari")) uyari = AyrikSayfa::Metin(d);
+  EXPECT_TRUE(uyari.starts_with("1 dosyanın aynısı başka bir müşterinin klasöründe de var."))
+      << uyari;
+  const auto durum = s.Metinler(GUMBO_TAG_P, s.Hepsi(GUMBO_TAG_TD).at(3));
+  EXPECT_EQ(durum.back(),
+            "Aynı dosya Bora müşterisinin Ekim 2026 ayında da var. Doğru müşterinin sayfasında "
+            "olduğunuzu kontrol edin.");
+}
+
 }  // namespace
 }  // namespace arayuz
