@@ -71,9 +71,13 @@ Cevap Sunucu::ServeHTTP(const Istek& istek) {
     }
     // The HTTP layer has read and dropped such a body before the gate runs, so the
     // browser, still sending, now gets the answer.
-    if (rotaYolu == "yukle" && istek.uzunluk && *istek.uzunluk > kYuklemeSiniri) {
+    if ((rotaYolu == "yukle" || rotaYolu == "dosya-ekle") && istek.uzunluk &&
+        *istek.uzunluk > kYuklemeSiniri) {
       Yazici tampon = yeniTampon(istek);
-      ana(tampon, sinirMesaji());
+      if (rotaYolu == "yukle")
+        ana(tampon, sinirMesaji());
+      else
+        dosyaEkle(tampon, istek, sinirMesaji());
       postCevabi(cevap, std::move(tampon));
       return cevap;
     }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -25,6 +26,7 @@
 namespace calisma {
 class Klasor;
 struct Secenek;
+struct Sonuc;
 }  // namespace calisma
 namespace uygula {
 struct Girdi;
@@ -53,6 +55,8 @@ struct SunucuErisimi;
 }  // namespace deneme
 
 struct Yazici;
+struct bekleyenDosyalar;
+struct dosyaSahibi;
 struct oturum;
 struct kayitliRapor;
 struct guncelKayit;
@@ -186,6 +190,24 @@ class Sunucu {
   void otomatikDegistir(Yazici& w, const Istek& istek);
   // A 303 to the folder's dashboard; `ek` is more of its query, from "&".
   void panoyaDon(Yazici& w, const std::string& yol, std::string_view ek = {});
+
+  // Bringing files: the file page with a message (empty: none), the file check, a new
+  // owner, the confirm page of the pending set (shown again with the submitted choices
+  // when `istek` is given), and the error page of this flow.
+  dosyaSahibi sahipOf(const Istek& istek);
+  void dosyaEkle(Yazici& w, const Istek& istek, std::string hata);
+  void dosyalaraBak(Yazici& w, const Istek& istek);
+  void sahipEkle(Yazici& w, const Istek& istek);
+  void onayGoster(Yazici& w, const calisma::Klasor& k, bekleyenDosyalar& b, std::string hata,
+                  const Istek* istek);
+  void panoHatasi(Yazici& w, const std::string& yol, std::string mesaj);
+  // POST "dosya-yerlestir": the confirmed files written, their months run.
+  void dosyalariYerlestir(Yazici& w, const Istek& istek);
+  // Runs the (customer, month) pairs inside the request when the batch slot is free;
+  // false, with nothing run, when another batch holds it.
+  std::pair<std::vector<calisma::Sonuc>, bool> aylariIsle(
+      const calisma::Klasor& k, const std::string& yol,
+      std::set<std::pair<std::string, std::string>> ciftler);
 
   // The working folder a request names in its "klasor" field, trimmed; a POST makes it
   // the remembered one. Without the field, the remembered folder.
@@ -349,6 +371,8 @@ class Sunucu {
   SiraliDepo<GunlukSatiri> gunluk{kGunlukSiniri};
   SiraliDepo<std::shared_ptr<const PanelSonucu>> paneller{kPanelSiniri};  // written panels
   std::map<std::string, std::string> denenen;  // month key → signature tried
+  // The one pending set of brought files; only the latest confirm page can place.
+  std::shared_ptr<bekleyenDosyalar> bekleyen;
 
   // Held through a whole upload, file check, placing, month opening or candidate run;
   // always taken before mu.

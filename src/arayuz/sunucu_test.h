@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "arayuz/dosya_ic.h"
 #include "arayuz/guncel_ic.h"
 #include "arayuz/kayitli_rapor_ic.h"
 #include "arayuz/oturum_ic.h"
@@ -49,6 +50,10 @@ struct SunucuErisimi {
     s.oturum = std::make_shared<const oturum>(std::move(o));
   }
   static std::mutex& yukleKilidi(Sunucu& s) { return s.yukleKilidi; }
+  static std::shared_ptr<bekleyenDosyalar> bekleyen(Sunucu& s) {
+    std::lock_guard kilit(s.mu);
+    return s.bekleyen;
+  }
   // The stored reports, oldest first.
   static std::vector<std::pair<std::string, std::shared_ptr<const kayitliRapor>>> raporlar(
       Sunucu& s) {

@@ -127,6 +127,26 @@ std::span<const Sunucu::rota> Sunucu::rotalar() {
          s.klasorOlustur(w, istek);
          return true;
        }},
+      {"sahip-ekle", false, "", Yontem::Post,
+       [](Sunucu& s, Yazici& w, const Istek& istek, std::string_view) {
+         s.sahipEkle(w, istek);
+         return true;
+       }},
+      {"dosya-ekle", false, "", Yontem::Get,
+       [](Sunucu& s, Yazici& w, const Istek& istek, std::string_view) {
+         s.dosyaEkle(w, istek, "");
+         return true;
+       }},
+      {"dosya-ekle", false, "", Yontem::Post,
+       [](Sunucu& s, Yazici& w, const Istek& istek, std::string_view) {
+         s.dosyalaraBak(w, istek);
+         return true;
+       }},
+      {"dosya-yerlestir", false, "", Yontem::Post,
+       [](Sunucu& s, Yazici& w, const Istek& istek, std::string_view) {
+         s.dosyalariYerlestir(w, istek);
+         return true;
+       }},
       {"tema", false, "", Yontem::Post,
        [](Sunucu& s, Yazici& w, const Istek& istek, std::string_view) {
          s.temaDegistir(w, istek);

@@ -57,29 +57,32 @@ void isleDugmesi(HtmlYazici& w, const panoVerisi& v) {
   w << ">Bütün ayları işle</button>";
 }
 
-// The 12 × 12 icon of a row's state.
-void durumSimgesi(HtmlYazici& w, const panoSatiri& s) {
+}  // namespace
+
+void durumSimgesi(HtmlYazici& w, std::string_view durum, bool bakilacak) {
   w << "<svg viewBox=\"0 0 12 12\" width=\"12\" height=\"12\" aria-hidden=\"true\" "
        "stroke=\"currentColor\" fill=\"none\" stroke-width=\"1.5\">";
-  if (!s.Bakilacak.empty())
+  if (bakilacak)
     w << "<circle cx=\"6\" cy=\"6\" r=\"5\"/><path d=\"M6 3.2v3.3M6 8.3v.5\"/>";
-  else if (s.Durum == "tamam")
+  else if (durum == "tamam")
     w << "<path d=\"M2 6.5l2.5 2.5L10 3.5\"/>";
-  else if (s.Durum == "durdu")
+  else if (durum == "durdu")
     w << "<path d=\"M3 3l6 6M9 3l-6 6\"/>";
-  else if (s.Durum == "bekliyor")
+  else if (durum == "bekliyor")
     w << "<circle cx=\"6\" cy=\"6\" r=\"5\"/><path d=\"M6 3.5V6l1.8 1.2\"/>";
   else
     w << "<path d=\"M6 1.5l4.8 8.5H1.2z\"/><path d=\"M6 5v2M6 8.4v.4\"/>";
   w << "</svg>";
 }
 
+namespace {
+
 void rozet(HtmlYazici& w, const panoSatiri& s) {
   w << "<span class=\"rozet rozet-";
   w.Metin(s.Durum);
   if (!s.Bakilacak.empty()) w << " bakilacak";
   w << "\">";
-  durumSimgesi(w, s);
+  durumSimgesi(w, s.Durum, !s.Bakilacak.empty());
   w << " ";
   w.Metin(s.Gorunen) << "</span>";
 }

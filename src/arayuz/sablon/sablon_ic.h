@@ -12,7 +12,10 @@
 // page data enters escaped, markup only as fixed text. A key a caller did not set is
 // empty or false.
 namespace arayuz {
+struct dosyaEkleVerisi;
 struct karsilastirmaVerisi;
+struct onayVerisi;
+struct sonucVerisi;
 struct panoVerisi;
 struct aracVerisi;
 }  // namespace arayuz
@@ -103,10 +106,19 @@ void kapandi(HtmlYazici& w, const Cerceve& c);
 // The tool picker: the months or customers a tool opens with.
 void arac(HtmlYazici& w, const Cerceve& c, const aracVerisi& v);
 
+// The 12 × 12 icon of a dashboard state; a month with something to look at has its own.
+void durumSimgesi(HtmlYazici& w, std::string_view durum, bool bakilacak);
+
 // The agency dashboard.
 void pano(HtmlYazici& w, const Cerceve& c, const panoVerisi& v);
 
 // The customers of a working folder side by side for one month.
 void karsilastirma(HtmlYazici& w, const Cerceve& c, const karsilastirmaVerisi& v);
+
+// Bringing files: the file page, the confirm table of a file check and the placing
+// result.
+void dosyaEkle(HtmlYazici& w, const Cerceve& c, const dosyaEkleVerisi& v);
+void dosyaOnay(HtmlYazici& w, const Cerceve& c, const onayVerisi& v);
+void dosyaSonuc(HtmlYazici& w, const Cerceve& c, const sonucVerisi& v);
 
 }  // namespace arayuz::sablon
