@@ -62,6 +62,47 @@ async function ayRaporu(sayfa, musteri, ay) {
   );
 }
 
+// Rows of a table as a user reads them: each row's cells under its table's column
+// headings (a row's heading cell counts as its first cell).
+function hucreleri(satirlar) {
+  return satirlar.evaluateAll((trler) =>
+    trler.map((tr) => {
+      const basliklar = Array.from(tr.closest("table").tHead.rows[0].cells, (h) =>
+        h.innerText.trim(),
+      );
+      return Object.fromEntries(Array.from(tr.cells, (h, i) => [basliklar[i], h.innerText.trim()]));
+    }),
+  );
+}
+
+// The parts of a printable page that are there for the screen alone: the breadcrumb, the
+// theme button, the month's page list and the hint on saving it as a PDF.
+function ekranParcalari(sayfa) {
+  return {
+    "Bulunduğunuz yer": sayfa.getByRole("navigation", { name: "Bulunduğunuz yer" }),
+    "Koyu tema": sayfa.getByRole("button", { name: "Koyu tema" }),
+    "Bu ayın sayfaları": sayfa.getByRole("navigation", { name: "Bu ayın sayfaları" }),
+    "PDF ipucu": sayfa.getByText("PDF olarak kaydetmek için tarayıcının Yazdır komutunu"),
+  };
+}
+
+// An A4 sheet at the screen's 96 pixels an inch.
+const A4_PX = { en: (210 / 25.4) * 96, boy: (297 / 25.4) * 96 };
+
+// The page as the browser lays it out for paper: its print styles in a window as wide as
+// the sheet.
+async function kagitta(sayfa) {
+  await sayfa.setViewportSize({ width: Math.round(A4_PX.en), height: Math.round(A4_PX.boy) });
+  await sayfa.emulateMedia({ media: "print" });
+}
+
+// The names of those of the named parts that the page shows.
+async function gorunenler(parcalar) {
+  const adlar = [];
+  for (const [ad, parca] of Object.entries(parcalar)) if (await parca.isVisible()) adlar.push(ad);
+  return adlar;
+}
+
 // The working folder the dashboard names under its heading.
 async function calismaKlasoru(sayfa) {
   const desen = /^Çalışma klasörü: (.+) · \d+ müşteri$/;
@@ -120,6 +161,11 @@ module.exports = {
   ornekAyRaporu,
   ornekAjansiAc,
   ayRaporu,
+  hucreleri,
+  ekranParcalari,
+  A4_PX,
+  kagitta,
+  gorunenler,
   calismaKlasoru,
   kurus,
   csvSatirlari,
