@@ -125,10 +125,10 @@ void Sunucu::sahipEkle(Yazici& w, const Istek& istek) {
     eklenen = (*acilan)->SahipEkle(sahip.Ust, sahip.Ad);
   }
   if (!eklenen) {
-    // The candidates page answers its own form once it exists; until then a refused
-    // candidate comes back on the dashboard like a refused customer.
-    const std::string_view onek = sahip.Aday() ? "Aday eklenemedi: " : "Müşteri eklenemedi: ";
-    return panoMesajla(w, istek, sahip.Klasor, std::string(onek) + eklenen.error().Metin());
+    // Each form's refusal comes back on the page the form was on.
+    if (sahip.Aday())
+      return adaylar(w, sahip.Klasor, "Aday eklenemedi: " + eklenen.error().Metin());
+    return panoMesajla(w, istek, sahip.Klasor, "Müşteri eklenemedi: " + eklenen.error().Metin());
   }
   w.cevap.durum = 303;
   basligiKoy(w.cevap.basliklar, "Location",

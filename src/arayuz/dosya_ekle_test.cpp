@@ -340,6 +340,15 @@ TEST_F(DosyaGetirme, AddingAnOwner) {
             canli.Kok() + "adaylar?klasor=" + SorguKodla(yol()));
   const auto adimlar = s.Metinler(GUMBO_TAG_LI, s.Hepsi(GUMBO_TAG_NAV).at(0));
   EXPECT_EQ(adimlar.back(), "/ Dosya ekle: Yeni Aday");
+
+  // A refused candidate comes back on the candidates page.
+  const AyrikSayfa tekrar(
+      canli
+          .Izle(canli.Gonder("sahip-ekle",
+                             {{"klasor", yol()}, {"kime", "aday"}, {"musteri", "yeni aday"}}))
+          .govde);
+  EXPECT_EQ(ilkMetin(tekrar, GUMBO_TAG_H1), "Aday müşteriler");
+  EXPECT_EQ(hataKutusuOf(tekrar).rfind("Aday eklenemedi: ", 0), 0u) << hataKutusuOf(tekrar);
 }
 
 TEST_F(DosyaGetirme, ConfirmTableOffersWhatEachFileAllows) {
