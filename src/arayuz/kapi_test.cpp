@@ -35,7 +35,8 @@ TEST(HostKabul, ThePrintedAddressOrPort80WithoutIt) {
 TEST(RotaSiniri, ByRoutePathForAPost) {
   EXPECT_EQ(rotaSiniri("POST", "yukle"), 67108864u);
   EXPECT_EQ(rotaSiniri("POST", "dosya-ekle"), 67108864u);
-  EXPECT_EQ(rotaSiniri("POST", "musteri-ayar"), 4194304u);
+  // A list file of 4 MiB and the settings form's other fields.
+  EXPECT_EQ(rotaSiniri("POST", "musteri-ayar"), 4194304u + 65536u);
   EXPECT_EQ(rotaSiniri("POST", "tema"), 65536u);
   EXPECT_EQ(rotaSiniri("POST", "yukle/"), 65536u);
   EXPECT_EQ(rotaSiniri("GET", "yukle"), 65536u);
