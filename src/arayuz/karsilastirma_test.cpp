@@ -198,13 +198,6 @@ std::vector<std::string> girmeyen(const AyrikSayfa& s) {
   return m;
 }
 
-// The link of that text.
-const GumboNode* baglanti(const AyrikSayfa& s, std::string_view metin) {
-  for (const GumboNode* a : s.Hepsi(GUMBO_TAG_A))
-    if (AyrikSayfa::Metin(a) == metin) return a;
-  return nullptr;
-}
-
 TEST_F(Karsilastirma, AFolderWithoutFinishedMonths) {
   koy("Ada", "2026-10", "banka/banka_ekim.csv", deneme::ornekDosya("banka_ekim.csv"));
   musteri("Bora");
@@ -221,7 +214,7 @@ TEST_F(Karsilastirma, AFolderWithoutFinishedMonths) {
                 "aylarını işleyin; dosyası tam olan ve raporu çıkan aylar burada yan yana "
                 "görünür."});
   // The way back keeps the folder.
-  const GumboNode* geri = baglanti(s, "Panoya dön");
+  const GumboNode* geri = s.Baglanti("Panoya dön");
   ASSERT_NE(geri, nullptr);
   EXPECT_EQ(AyrikSayfa::Nitelik(geri, "href"), kok() + "pano?klasor=" + SorguKodla(yol()));
 }

@@ -63,12 +63,6 @@ std::vector<std::string> kutuMetinleri(const AyrikSayfa& s, std::string_view sin
   return m;
 }
 
-const GumboNode* baglanti(const AyrikSayfa& s, std::string_view metin) {
-  for (const GumboNode* a : s.Hepsi(GUMBO_TAG_A))
-    if (AyrikSayfa::Metin(a) == metin) return a;
-  return nullptr;
-}
-
 // The buttons of the page by their text, with the value they send.
 std::vector<std::string> dugmeler(const AyrikSayfa& s, std::string_view metin) {
   std::vector<std::string> m;
@@ -200,7 +194,7 @@ TEST_F(PanoSayfasi, TheThreeMonthCutAndTheFilters) {
             (std::vector<std::string>{"Ekim 2026", "Eylül 2026", "Ağustos 2026"}));
   EXPECT_EQ(kisa.musteriler[3].second, std::vector<std::string>{});
   const AyrikSayfa s(pano());
-  const GumboNode* onceki = baglanti(s, "Önceki 2 ayı göster");
+  const GumboNode* onceki = s.Baglanti("Önceki 2 ayı göster");
   ASSERT_NE(onceki, nullptr);
   EXPECT_EQ(AyrikSayfa::Nitelik(onceki, "href"), adres(yol(), "&ac=Ada"));
 

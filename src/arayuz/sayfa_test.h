@@ -59,6 +59,13 @@ class AyrikSayfa {
     return {};
   }
 
+  // The first link of that text, nullptr without one.
+  const GumboNode* Baglanti(std::string_view metin) const {
+    for (const GumboNode* a : Hepsi(GUMBO_TAG_A))
+      if (Metin(a) == metin) return a;
+    return nullptr;
+  }
+
   // The attribute's value, "<yok>" when the element has none.
   static std::string Nitelik(const GumboNode* d, const char* ad) {
     const GumboAttribute* n = gumbo_get_attribute(&d->v.element.attributes, ad);
