@@ -54,8 +54,6 @@ TEST(OranlarOku, RowsAsTableOfCases) {
        2},
       {"a row with only a change kind is dropped", {yalnizDegisim, iyiSatir()}, "", 1, 1},
       {"barcode alone", {yalnizBarkod}, "1. satır: " + oranMesaji + ", " + baslangicMesaji, 0, 1},
-      {"%12,5", {iyiSatir("1", "%12,5")}, "", 1, 1},
-      {"12,5 %", {iyiSatir("1", "12,5 %")}, "", 1, 1},
       {"rate 0", {iyiSatir("1", "0")}, "1. satır: " + oranMesaji, 0, 1},
       {"rate 100", {iyiSatir("1", "100")}, "1. satır: " + oranMesaji, 0, 1},
       {"no channel",
@@ -94,6 +92,11 @@ TEST(OranlarOku, RowsAsTableOfCases) {
       EXPECT_EQ(o.Oranlar.error().Metin(), d.hata);
     }
     EXPECT_EQ(o.Satirlar.size(), d.gosterilen);
+  }
+  for (const std::string metin : {"%12,5", "12,5 %", " 12,5 "}) {
+    const oranOkumasi o = oranlarOku(oranFormu({iyiSatir("1", metin)}));
+    ASSERT_TRUE(o.Oranlar) << metin;
+    EXPECT_EQ(o.Oranlar->at(0).Oran, 1250) << metin;
   }
 }
 

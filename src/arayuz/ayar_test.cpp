@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "arayuz/calisma_test.h"
 #include "arayuz/canli_test.h"
 #include "arayuz/klasor_ic.h"
 #include "arayuz/sayfa_test.h"
@@ -266,6 +267,10 @@ TEST_F(AyarTesti, NamesUnknownSectionsAndADamagedSettingsFile) {
     AyrikSayfa s(c.govde);
     EXPECT_EQ(ayarKutulari(s, "hata"), std::vector<std::string>{beklenen});
     EXPECT_TRUE(bolumler(s).empty()) << "no section can be saved";
+    bool not_ = false;
+    for (const std::string& p : s.Metinler(GUMBO_TAG_P))
+      not_ |= p.starts_with("Bu ayarlar müşterinin kendi dosyalarında durur");
+    EXPECT_TRUE(not_);
     EXPECT_EQ(s.Metinler(GUMBO_TAG_H1).at(0), "Müşteri ayarları: Deniz");
   }
   EXPECT_FALSE(fs::exists(g / "musteriler" / "Deniz" / "kdv.json"));
@@ -309,6 +314,32 @@ TEST_F(AyarTesti, ListFilesReplaceTheSavedListsWithinTheirLimits) {
   EXPECT_EQ(ayarKutulari(buyuk, "hata"), std::vector<std::string>{"Dosya okunamadı: en çok 4 MB"});
   AyrikSayfa dosyasiz = sonra("maliyet-dosyasi", {});
   EXPECT_EQ(ayarKutulari(dosyasiz, "hata"), std::vector<std::string>{"Dosya seçilmedi."});
+}
+
+// A month processed before the settings changed, on a live server.
+class AyarEskiAyTesti : public deneme::CalismaKlasoru {
+ protected:
+  deneme::CanliSunucu canli;
+};
+
+TEST_F(AyarEskiAyTesti, AMonthRunUnderOtherSettingsIsOfferedForReprocessingEvenWhenBlocked) {
+  tamAy("Deniz", "2026-10");
+  isle();
+  sistem::deneme::dosyaYaz(g / "musteriler" / "Deniz" / "denetim.json", "{bozuk");
+  ASSERT_EQ(ac()->EskiAylar("Deniz"), std::vector<std::string>{"2026-10"});
+  AyrikSayfa s(
+      canli.Iste("GET", canli.Kok() + "musteri-ayar?klasor=" + SorguKodla(yol()) + "&musteri=Deniz")
+          .govde);
+  ASSERT_EQ(ayarKutulari(s, "hata").size(), 1u);
+  const GumboNode* form = nullptr;
+  for (const GumboNode* f : s.Hepsi(GUMBO_TAG_FORM))
+    if (AyrikSayfa::Nitelik(f, "action").ends_with("/pano-calistir")) form = f;
+  ASSERT_NE(form, nullptr);
+  EXPECT_EQ(s.Metinler(GUMBO_TAG_BUTTON, form), std::vector<std::string>{"Bu ayı yeniden işle"});
+  std::vector<std::string> alanlar;
+  for (const GumboNode* i : s.Hepsi(GUMBO_TAG_INPUT, form))
+    alanlar.push_back(AyrikSayfa::Nitelik(i, "name") + "=" + AyrikSayfa::Nitelik(i, "value"));
+  EXPECT_EQ(alanlar, (std::vector<std::string>{"klasor=" + yol(), "musteri=Deniz", "ay=2026-10"}));
 }
 
 }  // namespace

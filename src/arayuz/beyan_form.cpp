@@ -59,6 +59,7 @@ class formOkuyucu {
     return beyan::EkranToplami{*d, *t};
   }
 
+ private:
   const Form& form_;
   beyanOkumasi& o_;
 };

@@ -1,9 +1,9 @@
 #include <algorithm>
+#include <functional>
 #include <mutex>
-#include <numeric>
 #include <utility>
+#include <vector>
 
-#include "arayuz/adlar_ic.h"
 #include "arayuz/beyan_ic.h"
 #include "arayuz/cizelge_ic.h"
 #include "arayuz/guncel_ic.h"
