@@ -97,6 +97,12 @@ temel::HataVeya<Bilgi> YolBilgisi(const std::string& yol) {
   return *b;
 }
 
+temel::HataVeya<std::string> MutlakYol(const std::string& yol) {
+  auto m = platform::mutlakYol(yol);
+  if (!m) return std::unexpected(platform::hata("absolute", yol, m.error()));
+  return std::move(*m);
+}
+
 temel::HataVeya<std::string> ProgramYolu() {
   auto yol = platform::programYolu();
   if (!yol) return std::unexpected(platform::hata("readlink", "program", yol.error()));
