@@ -1,6 +1,7 @@
 // The single-month road of the web interface: an upload of three statement files of
 // 60 MiB together through the request gate to the column page; the report page of a
-// month with 10,000 open items and 10,000 matched payouts, and its four CSV files.
+// month with 10,000 open items and 10,000 matched payouts, and its four CSV files; the
+// product profit page of a month of 50,000 rows over 5,000 barcodes.
 #include <algorithm>
 #include <stdexcept>
 #include <string>
@@ -107,10 +108,45 @@ struct Ay {
   std::string rapor;  // the report page's path
 };
 
+// Uploads the marketplace and bank statements, in the columns of the month below (the
+// marketplace file may carry further columns, chosen by `ekAlanlar`), and runs them from
+// the column page.
+Ay calistir(std::string pazar, std::string banka, const arayuz::Ciftler& ekAlanlar) {
+  Ay m{hazirla(), {}};
+  Yukleme& y = m.y;
+  y.form.dosyalar = {{"pazaryeri", {"trendyol.csv", std::move(pazar)}},
+                     {"banka", {"banka.csv", std::move(banka)}}};
+  const std::string kok = "/" + y.sunucu->Jeton() + "/";
+  konum(iste(*y.sunucu, y.host, "POST", kok + "yukle", y.form));
+  y.form = {};
+  const std::string sutunlar = iste(*y.sunucu, y.host, "GET", kok + "sutunlar").govde;
+  const std::string isaret = "name=\"oturum\" value=\"";
+  const std::size_t bas = sutunlar.find(isaret) + isaret.size();
+  arayuz::Form form;
+  form.alanlar = {{"oturum", sutunlar.substr(bas, 16)},
+                  {"taraflar", donustur::TaraflarMetni(donustur::VarsayilanTaraflar())},
+                  {"d0_tarih", "0"},
+                  {"d0_tur", "1"},
+                  {"d0_siparisNo", "2"},
+                  {"d0_borc", "4"},
+                  {"d0_alacak", "5"},
+                  {"d0_komisyonTutari", "6"},
+                  {"d0_odemeEmri", "7"},
+                  {"d0_odemeTarihi", "8"},
+                  {"d0_turOnceki", "İşlem Tipi"},
+                  {"d0_odemeTuru", "Ödeme"},
+                  {"d0_taraf", "trendyol"},
+                  {"d1_tarih", "0"},
+                  {"d1_aciklama", "1"},
+                  {"d1_borc", "2"},
+                  {"d1_alacak", "3"}};
+  form.alanlar.insert(form.alanlar.end(), ekAlanlar.begin(), ekAlanlar.end());
+  m.rapor = konum(iste(*y.sunucu, y.host, "POST", kok + "calistir", form));
+  return m;
+}
+
 const Ay& ay() {
   static const Ay a = [] {
-    Ay m{hazirla(), {}};
-    Yukleme& y = m.y;
     std::string pazar =
         "İşlem Tarihi;İşlem Tipi;Sipariş No;Açıklama;Borç;Alacak;Komisyon Tutarı;Ödeme Emri "
         "No;Ödeme Tarihi\n";
@@ -126,35 +162,9 @@ const Ay& ay() {
           "%02d.10.2026;FAST GELEN DSM GRUP DANIŞMANLIK ÖDEME EMRİ NO:%d;;849,99;1,00\n", gun,
           emir);
     }
-    y.form.dosyalar = {{"pazaryeri", {"trendyol.csv", std::move(pazar)}},
-                       {"banka", {"banka.csv", std::move(banka)}}};
-    const std::string kok = "/" + y.sunucu->Jeton() + "/";
-    konum(iste(*y.sunucu, y.host, "POST", kok + "yukle", y.form));
-    y.form = {};
-    const std::string sutunlar = iste(*y.sunucu, y.host, "GET", kok + "sutunlar").govde;
-    const std::string isaret = "name=\"oturum\" value=\"";
-    const std::size_t bas = sutunlar.find(isaret) + isaret.size();
-    arayuz::Form form;
-    form.alanlar = {{"oturum", sutunlar.substr(bas, 16)},
-                    {"taraflar", donustur::TaraflarMetni(donustur::VarsayilanTaraflar())},
-                    {"d0_tarih", "0"},
-                    {"d0_tur", "1"},
-                    {"d0_siparisNo", "2"},
-                    {"d0_borc", "4"},
-                    {"d0_alacak", "5"},
-                    {"d0_komisyonTutari", "6"},
-                    {"d0_odemeEmri", "7"},
-                    {"d0_odemeTarihi", "8"},
-                    {"d0_turOnceki", "İşlem Tipi"},
-                    {"d0_odemeTuru", "Ödeme"},
-                    {"d0_taraf", "trendyol"},
-                    {"d1_tarih", "0"},
-                    {"d1_aciklama", "1"},
-                    {"d1_borc", "2"},
-                    {"d1_alacak", "3"}};
-    m.rapor = konum(iste(*y.sunucu, y.host, "POST", kok + "calistir", form));
+    Ay m = calistir(std::move(pazar), std::move(banka), {});
     // The month must be what it claims: every payout matched, each with its item.
-    const std::string ilk = iste(*y.sunucu, y.host, "GET", m.rapor).govde;
+    const std::string ilk = iste(*m.y.sunucu, m.y.host, "GET", m.rapor).govde;
     for (const char* rakam :
          {"<strong>10000</strong> eşleşen ödeme", "<strong>10000</strong> açıklama isteyen kalem"})
       if (ilk.find(rakam) == std::string::npos) throw std::runtime_error(rakam);
@@ -183,5 +193,58 @@ BENCHMARK_CAPTURE(BM_RaporSayfasi, kalemler, "kalemler.csv")->Unit(benchmark::kM
 BENCHMARK_CAPTURE(BM_RaporSayfasi, eslesenler, "eslesenler.csv")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_RaporSayfasi, dokum, "dokum.csv")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_RaporSayfasi, stopaj, "stopaj.csv")->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+constexpr int kBarkod = 5'000;
+constexpr int kUrunEmri = 100;
+constexpr int kUrunSatiri = 50'000;
+
+// A month of 50,000 Trendyol rows: 100 payouts, each in the bank, and 49,900 sale rows
+// spread over 5,000 barcodes, each product with about ten rows traced behind it.
+const Ay& urunAyi() {
+  static const Ay a = [] {
+    std::string pazar =
+        "İşlem Tarihi;İşlem Tipi;Sipariş No;Açıklama;Borç;Alacak;Komisyon Tutarı;Ödeme Emri "
+        "No;Ödeme Tarihi;Barkod\n";
+    std::string banka = "Tarih;Açıklama;Borç;Alacak;Bakiye\n";
+    for (int i = 0; i < kUrunSatiri - kUrunEmri; ++i)
+      pazar +=
+          temel::Bicimle("%02d.10.2026;Satış;S%d;Sipariş satışı;0,00;%d,00;15,00;%d;;869%010d\n",
+                         1 + i % 28, i, 100 + i % 900, 40'000'000 + i % kUrunEmri, i % kBarkod);
+    for (int e = 0; e < kUrunEmri; ++e) {
+      pazar += temel::Bicimle("28.10.2026;Ödeme;;Hakediş ödemesi;1.000,00;0,00;;%d;29.10.2026;\n",
+                              40'000'000 + e);
+      banka += temel::Bicimle(
+          "29.10.2026;FAST GELEN DSM GRUP DANIŞMANLIK ÖDEME EMRİ NO:%d;;1.000,00;1,00\n",
+          40'000'000 + e);
+    }
+    Ay m = calistir(std::move(pazar), std::move(banka), {{"d0_barkod", "9"}});
+    // The page must hold what it claims: every barcode a product.
+    const std::string sayfa = iste(*m.y.sunucu, m.y.host, "GET", m.rapor + "/urunler").govde;
+    if (sayfa.find("<p>5000 ürün.") == std::string::npos)
+      throw std::runtime_error("ürün sayfası 5000 ürün göstermiyor");
+    return m;
+  }();
+  return a;
+}
+
+// The product profit page of that month: time to render it and its size.
+void BM_UrunSayfasi(benchmark::State& durum) {
+  const Ay& a = urunAyi();
+  const std::string yol = a.rapor + "/urunler";
+  std::size_t bayt = 0;
+  bench::TepeyiSifirla();
+  for (auto _ : durum) {
+    const arayuz::Cevap sayfa = iste(*a.y.sunucu, a.y.host, "GET", yol);
+    if (sayfa.durum != 200) throw std::runtime_error("açılmadı: " + yol);
+    bayt = sayfa.govde.size();
+  }
+  durum.counters["bayt"] = static_cast<double>(bayt);
+  bench::TepeBellek(durum);
+}
+BENCHMARK(BM_UrunSayfasi)->Unit(benchmark::kMillisecond);
 
 }  // namespace

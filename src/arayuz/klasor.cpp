@@ -1,6 +1,8 @@
 #include <mutex>
 
 #include "arayuz/klasor_ic.h"
+#include "arayuz/sablon/sablon_ic.h"
+#include "arayuz/yazici_ic.h"
 #include "sistem/sistem.h"
 #include "temel/metin.h"
 
@@ -20,6 +22,15 @@ bool bosKlasor(const std::string& yol) {
   if (!kok) return false;
   auto girdiler = kok->Listele();
   return girdiler.Durum && girdiler.Deger.empty();
+}
+
+// Whether the path is to become a working folder: nothing is there, it cannot be listed,
+// or it is an empty folder.
+bool olusturulacak(const std::string& yol) {
+  auto kok = sistem::Kok::Ac(yol);
+  if (!kok) return true;
+  auto girdiler = kok->Listele();
+  return !girdiler.Durum || girdiler.Deger.empty();
 }
 
 }  // namespace
@@ -66,6 +77,31 @@ std::string Sunucu::klasorOf(const Istek& istek) {
   if (yol.empty()) return klasor;
   if (istek.yontem == "POST") klasor = yol;
   return yol;
+}
+
+void Sunucu::klasorOlustur(Yazici& w, const Istek& istek) {
+  if (!istek.govde) return ana(w, istek.govde.error().Metin());
+  std::string yol(temel::Kirp(istek.FormDegeri("klasor")));
+  if (istek.FormDegeri("varsayilan") == "1") yol = varsayilanKlasor(evKlasoru);
+  // A relative path would land wherever the program happened to start.
+  if (yol.empty() || !sistem::YolMutlak(yol))
+    return ana(w, std::string(kOnek) + "klasörün tam yolunu yazın (ör. C:\\Ajans\\Calisma).");
+
+  // Any other folder is only opened: the program never fills a folder of the user's with
+  // its own.
+  const auto ac = olusturulacak(yol) ? &calisma::Ac : &calisma::AcMevcut;
+  const auto acilan = ac(yol);
+  {
+    std::lock_guard kilit(mu);
+    klasor = yol;
+  }
+  if (!acilan) {
+    sablon::AnaVerisi veri;
+    veri.Hata = klasorHatasiMetni(yol, acilan.error(), true);
+    veri.OlusturSecili = true;
+    return anaGoster(w, std::move(veri));
+  }
+  panoyaDon(w, yol);
 }
 
 }  // namespace arayuz

@@ -32,9 +32,9 @@ sorulacakGorunum sorulacakOf(const rapor::Rapor& r) {
   if (!eksik || !denetim) return g;
   const std::int64_t gorunmeyen = temel::SarmalCikar(*ozet.Siniflar[3].TutarKurus, sonrasi);
   if (temel::SarmalTopla(temel::SarmalTopla(*eksik, gorunmeyen), *denetim) != *toplam) return g;
-  g.Parcalar = {{"eksik yatan ödemelerde yatmayan kısım", donustur::TL(*eksik)},
-                {"bu dönemin dosyalarında karşılığı görünmeyen ödemeler", donustur::TL(gorunmeyen)},
-                {"kesinti denetiminin sorulacak kalemleri", donustur::TL(*denetim)}};
+  g.Parcalar = {{std::string(kParcaEksikYatan), donustur::TL(*eksik)},
+                {std::string(kParcaGorunmeyen), donustur::TL(gorunmeyen)},
+                {std::string(kParcaDenetim), donustur::TL(*denetim)}};
   return g;
 }
 
@@ -112,6 +112,14 @@ void Sunucu::raporGoster(Yazici& w, std::string_view kalan) {
   if (alt == "itiraz" || alt.starts_with("itiraz/")) {
     itirazSayfasi(w, *kayit, id,
                   alt.substr(std::min(alt.size(), std::string_view("itiraz/").size())));
+    return;
+  }
+  if (alt == "musteri") {
+    musteriRaporu(w, *kayit, id);
+    return;
+  }
+  if (alt == "urunler") {
+    urunler(w, *kayit, id);
     return;
   }
   for (const auto& [ad, yaz] : kRaporCSV)

@@ -145,6 +145,20 @@ class Sunucu {
   // GET "karsilastirma": the folder's customers side by side for one month.
   void karsilastirma(Yazici& w, const Istek& istek);
 
+  // The agency dashboard of the request's folder; a message goes into its error box.
+  void pano(Yazici& w, const Istek& istek);
+  void panoMesajla(Yazici& w, const Istek& istek, const std::string& yol, std::string mesaj);
+  // POST "pano": opens the folder, or hands over to klasorOlustur, and goes to its dashboard.
+  void panoAc(Yazici& w, const Istek& istek);
+  // POST "klasor-olustur": makes a new or empty folder a working folder, or opens one.
+  void klasorOlustur(Yazici& w, const Istek& istek);
+  // POST "pano-calistir": a batch of the months the form selects, all months without one.
+  void panoCalistir(Yazici& w, const Istek& istek);
+  // POST "otomatik": automatic processing of the folder on or off.
+  void otomatikDegistir(Yazici& w, const Istek& istek);
+  // A 303 to the folder's dashboard; `ek` is more of its query, from "&".
+  void panoyaDon(Yazici& w, const std::string& yol, std::string_view ek = {});
+
   // The working folder a request names in its "klasor" field, trimmed; a POST makes it
   // the remembered one. Without the field, the remembered folder.
   std::string klasorOf(const Istek& istek);
@@ -218,6 +232,9 @@ class Sunucu {
   // The report page and its sub pages under "rapor/"; `kalan` is the path after it.
   void raporGoster(Yazici& w, std::string_view kalan);
   void raporSayfasi(Yazici& w, const kayitliRapor& k, std::string_view id);
+  // The seller's A4 page of a working-folder month, and the product profit page.
+  void musteriRaporu(Yazici& w, const kayitliRapor& k, std::string_view id);
+  void urunler(Yazici& w, const kayitliRapor& k, std::string_view id);
   // The dispute file of a stored report and its groups' pages and CSV files; `kalan` is
   // what follows "itiraz/".
   void itirazSayfasi(Yazici& w, const kayitliRapor& k, std::string_view id, std::string_view kalan);

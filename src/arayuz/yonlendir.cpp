@@ -97,6 +97,31 @@ std::span<const Sunucu::rota> Sunucu::rotalar() {
          s.calistir(w, istek);
          return true;
        }},
+      {"pano", false, "", Yontem::Get,
+       [](Sunucu& s, Yazici& w, const Istek& istek, std::string_view) {
+         s.pano(w, istek);
+         return true;
+       }},
+      {"pano", false, "", Yontem::Post,
+       [](Sunucu& s, Yazici& w, const Istek& istek, std::string_view) {
+         s.panoAc(w, istek);
+         return true;
+       }},
+      {"pano-calistir", false, "", Yontem::Post,
+       [](Sunucu& s, Yazici& w, const Istek& istek, std::string_view) {
+         s.panoCalistir(w, istek);
+         return true;
+       }},
+      {"otomatik", false, "", Yontem::Post,
+       [](Sunucu& s, Yazici& w, const Istek& istek, std::string_view) {
+         s.otomatikDegistir(w, istek);
+         return true;
+       }},
+      {"klasor-olustur", false, "", Yontem::Post,
+       [](Sunucu& s, Yazici& w, const Istek& istek, std::string_view) {
+         s.klasorOlustur(w, istek);
+         return true;
+       }},
       {"tema", false, "", Yontem::Post,
        [](Sunucu& s, Yazici& w, const Istek& istek, std::string_view) {
          s.temaDegistir(w, istek);

@@ -184,6 +184,11 @@ std::string YolBirlestir(std::string_view ust, std::string_view ad);
 // path is ".".
 std::string YolTemizle(std::string_view yol);
 
+// Whether the path names its place without a current folder: on Windows a drive letter
+// with a colon and a separator, or a network path's two separators; elsewhere a leading
+// separator.
+bool YolMutlak(std::string_view yol);
+
 // A path split after its last separator: the folder that holds the last element (the
 // separator kept only when it is the root) and the element; an empty folder when the
 // path has no separator.

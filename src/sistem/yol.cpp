@@ -15,6 +15,9 @@ struct Kapatici {
   ~Kapatici() { (void)platform::kapat(t); }
 };
 
+// The letter of a Windows drive.
+bool surucuHarfi(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
 }  // namespace
 
 std::string YolBirlestir(std::string_view ust, std::string_view ad) {
@@ -28,8 +31,7 @@ std::string YolTemizle(std::string_view yol) {
   std::string sonuc;
   // What no ".." may take away: a drive and, for a network path, its two separators.
   if (platform::ayirac() == '\\') {
-    const auto harf = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
-    if (yol.size() >= 2 && harf(yol[0]) && yol[1] == ':') {
+    if (yol.size() >= 2 && surucuHarfi(yol[0]) && yol[1] == ':') {
       sonuc = yol.substr(0, 2);
       yol.remove_prefix(2);
     } else if (yol.size() >= 3 && platform::ayiracMi(yol[0]) && platform::ayiracMi(yol[1]) &&
@@ -59,6 +61,13 @@ std::string YolTemizle(std::string_view yol) {
   }
   if (ogeler.empty() && !kokten) sonuc += ".";
   return sonuc;
+}
+
+bool YolMutlak(std::string_view yol) {
+  if (platform::ayirac() != '\\') return !yol.empty() && platform::ayiracMi(yol.front());
+  if (yol.size() >= 3 && surucuHarfi(yol[0]) && yol[1] == ':' && platform::ayiracMi(yol[2]))
+    return true;
+  return yol.size() >= 2 && platform::ayiracMi(yol[0]) && platform::ayiracMi(yol[1]);
 }
 
 std::pair<std::string, std::string> YolAyir(std::string_view yol) {

@@ -47,5 +47,28 @@ TEST(YolTemizle, KeepsTheDriveAndTheNetworkStartOnWindows) {
   EXPECT_EQ(YolTemizle("\\\\sunucu\\pay\\.\\Ajans"), "\\\\sunucu\\pay\\Ajans");
 }
 
+TEST(YolMutlak, ByTheRulesOfThisSystem) {
+  const bool windows = platform::ayirac() == '\\';
+  const struct {
+    const char* yol;
+    bool posix;
+    bool windows;
+  } durumlar[] = {
+      {"", false, false},
+      {"Ajans/Calisma", false, false},
+      {"./Ajans", false, false},
+      {"/ev/Ajans", true, false},
+      {"C:\\Ajans\\Calisma", false, true},
+      {"c:/Ajans", false, true},
+      {"C:Ajans", false, false},
+      {"C:", false, false},
+      {"\\\\sunucu\\pay", false, true},
+      {"//sunucu/pay", true, true},
+      {"\\Ajans", false, false},
+  };
+  for (const auto& d : durumlar)
+    EXPECT_EQ(YolMutlak(d.yol), windows ? d.windows : d.posix) << d.yol;
+}
+
 }  // namespace
 }  // namespace sistem

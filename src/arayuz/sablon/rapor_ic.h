@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "arayuz/gezinti_ic.h"
@@ -24,6 +25,12 @@ struct sorulacakGorunum {
   std::int64_t DisaridaAdet = 0;  // payments beyond the bank file's end, left out
   std::string DisaridaTutar;
 };
+
+// The names of the amount's parts; the customer pages word them by these.
+inline constexpr std::string_view kParcaEksikYatan = "eksik yatan ödemelerde yatmayan kısım";
+inline constexpr std::string_view kParcaGorunmeyen =
+    "bu dönemin dosyalarında karşılığı görünmeyen ödemeler";
+inline constexpr std::string_view kParcaDenetim = "kesinti denetiminin sorulacak kalemleri";
 
 sorulacakGorunum sorulacakOf(const rapor::Rapor& r);
 

@@ -12,6 +12,7 @@
 // empty or false.
 namespace arayuz {
 struct karsilastirmaVerisi;
+struct panoVerisi;
 }  // namespace arayuz
 
 namespace arayuz::sablon {
@@ -89,6 +90,9 @@ void jetonsuz(HtmlYazici& w);
 
 // The closing page; the caller sets Kapandi.
 void kapandi(HtmlYazici& w, const Cerceve& c);
+
+// The agency dashboard.
+void pano(HtmlYazici& w, const Cerceve& c, const panoVerisi& v);
 
 // The customers of a working folder side by side for one month.
 void karsilastirma(HtmlYazici& w, const Cerceve& c, const karsilastirmaVerisi& v);

@@ -11,6 +11,13 @@
   // Styles show script-only controls under this class.
   kok.classList.add("js");
 
+  // The script runs in the page's head, before its body is there: what it does to the
+  // page's own elements waits for them.
+  var sayfaHazir = function (is) {
+    if (document.readyState === "loading") document.addEventListener("DOMContentLoaded", is);
+    else is();
+  };
+
   // File boxes: the chosen names, one per line, and the files' last-modified days.
   var iki = function (n) {
     return (n < 10 ? "0" : "") + n;
@@ -40,20 +47,22 @@
   var gonderDugmesi = function (form) {
     return form.querySelector("button[type=submit], button:not([type]), input[type=submit]");
   };
-  hepsi(".dosya input[type=file]").forEach(function (girdi) {
-    girdi.addEventListener("change", function () {
-      var adlar = dosyaGoster(girdi);
-      // Immediate send: the form goes as soon as files are chosen, through its button
-      // so that the button's name and value go with it.
-      if (girdi.hasAttribute("data-hemen") && girdi.files && girdi.files.length > 0 && girdi.form) {
-        if (adlar) adlar.textContent += "\n\n" + (girdi.getAttribute("data-bekle") || "");
-        var dugme = gonderDugmesi(girdi.form);
-        if (dugme && girdi.form.requestSubmit) girdi.form.requestSubmit(dugme);
-        else if (dugme) dugme.click();
-        else girdi.form.submit();
-      }
+  sayfaHazir(function () {
+    hepsi(".dosya input[type=file]").forEach(function (girdi) {
+      girdi.addEventListener("change", function () {
+        var adlar = dosyaGoster(girdi);
+        // Immediate send: the form goes as soon as files are chosen, through its button
+        // so that the button's name and value go with it.
+        if (girdi.hasAttribute("data-hemen") && girdi.files && girdi.files.length > 0 && girdi.form) {
+          if (adlar) adlar.textContent += "\n\n" + (girdi.getAttribute("data-bekle") || "");
+          var dugme = gonderDugmesi(girdi.form);
+          if (dugme && girdi.form.requestSubmit) girdi.form.requestSubmit(dugme);
+          else if (dugme) dugme.click();
+          else girdi.form.submit();
+        }
+      });
+      dosyaGoster(girdi);
     });
-    dosyaGoster(girdi);
   });
 
   // Busy buttons: the busy text while the next page loads, the old text back when the
@@ -192,11 +201,13 @@
   });
 
   // A fold-out for a new entry puts the cursor in its first text field.
-  hepsi("details.yeni").forEach(function (acilir) {
-    acilir.addEventListener("toggle", function () {
-      if (!acilir.open) return;
-      var alan = acilir.querySelector("input[type=text], input:not([type]), textarea");
-      if (alan) alan.focus();
+  sayfaHazir(function () {
+    hepsi("details.yeni").forEach(function (acilir) {
+      acilir.addEventListener("toggle", function () {
+        if (!acilir.open) return;
+        var alan = acilir.querySelector("input[type=text], input:not([type]), textarea");
+        if (alan) alan.focus();
+      });
     });
   });
 

@@ -9,8 +9,10 @@
 #include <string_view>
 #include <vector>
 
+#include "calisma/calisma.h"
 #include "cmd/norvak-tr/ana_ic.h"
 #include "cmd/norvak-tr/komut.h"
+#include "cmd/norvak-tr/metin_ic.h"
 #include "temel/bicim.h"
 
 namespace komut {
@@ -72,8 +74,8 @@ bool liste(baslangic& b, const std::string& v) {
   return true;
 }
 
-const std::array<bayrak, 17>& bayraklar() {
-  static const std::array<bayrak, 17> tablo = {{
+const std::array<bayrak, 19>& bayraklar() {
+  static const std::array<bayrak, 19> tablo = {{
       {"port", Deger::Tam, "dinlenecek port (0: boş bir port)",
        [](baslangic& b, const std::string& v) {
          const auto n = tamSayi(v);
@@ -130,8 +132,36 @@ const std::array<bayrak, 17>& bayraklar() {
       {"devam-dosya", Deger::Liste,
        "açıklamaları alt satıra devam eden banka dosyası, dosya adı; tekrarlanabilir",
        liste<&cliAyar::devamDosyalari>},
+      {"klasor", Deger::Metin,
+       "çalışma klasörü: her müşterinin her ayı çalıştırılır, özetler ayların klasörüne "
+       "yazılır; bir ay durursa ya da bir klasör okunmazsa program 1 koduyla çıkar",
+       metin<&cliAyar::klasor>},
+      {"ay", Deger::Metin, "klasör kipinde yalnız bu ay, YYYY-AA (ör. 2026-10)",
+       metin<&cliAyar::ay>},
   }};
   return tablo;
+}
+
+// The names of the single run's own flags that are set, in a fixed order: a text when
+// not empty, -devam when on, a list when it has an entry.
+std::vector<std::string> tekSeferBayraklari(const cliAyar& a) {
+  std::vector<std::string> adlar;
+  const auto ekle = [&adlar](bool verildi, const char* ad) {
+    if (verildi) adlar.emplace_back(ad);
+  };
+  ekle(!a.pazaryeri.empty(), "-pazaryeri");
+  ekle(!a.odeme.empty(), "-odeme");
+  ekle(!a.banka.empty(), "-banka");
+  ekle(!a.taraflar.empty(), "-taraflar");
+  ekle(a.devam, "-devam");
+  ekle(!a.devamDosyalari.empty(), "-devam-dosya");
+  ekle(!a.tarihBicimleri.empty(), "-tarih-bicimi");
+  ekle(!a.odemeTarihiBicimleri.empty(), "-odeme-tarihi-bicimi");
+  ekle(!a.ondaliklar.empty(), "-ondalik");
+  ekle(!a.sutunlar.empty(), "-sutun");
+  ekle(!a.odemeTurleri.empty(), "-odeme-turu");
+  ekle(!a.sayfalar.empty(), "-sayfa");
+  return adlar;
 }
 
 const bayrak* bul(std::string_view ad) {
@@ -240,21 +270,36 @@ std::string kullanimMetni() {
   return s;
 }
 
+temel::Durum klasorBayraklari(const cliAyar& ayar) {
+  if (ayar.klasor.empty() && !ayar.panel.empty())
+    return std::unexpected(temel::Hata("-musteri-paneli yalnız -klasor ile verilir"));
+  if (ayar.klasor.empty()) return std::unexpected(temel::Hata("-ay yalnız -klasor ile verilir"));
+  if (!ayar.panel.empty() && !ayar.ay.empty())
+    return std::unexpected(
+        temel::Hata("-musteri-paneli ile -ay verilmez: panel müşterinin son 12 ayını kapsar"));
+  if (const std::vector<std::string> tekSeferin = tekSeferBayraklari(ayar); !tekSeferin.empty())
+    return std::unexpected(temel::Hataf(
+        "-klasor ile %s verilmez: klasör kipinde dosyalar klasörden, seçimleri müşterinin "
+        "profilinden gelir",
+        birlestir(tekSeferin, ", ")));
+  if (!ayar.ay.empty() && !calisma::ayAdi(ayar.ay))
+    return std::unexpected(
+        temel::Hataf("-ay %q: ay klasörleri gibi YYYY-AA yazılır (ör. 2026-10)", ayar.ay));
+  return {};
+}
+
 std::pair<bool, std::optional<temel::Hata>> cliKipi(std::span<const std::string> konumlu,
                                                     const cliAyar& ayar) {
-  if (!konumlu.empty()) {
-    std::string adlar;
-    for (const std::string& k : konumlu) adlar += (adlar.empty() ? "" : ", ") + k;
+  if (!konumlu.empty())
     return {true, temel::Hataf("bayraksız dosya: %s; dosyayı -banka, -pazaryeri ya da -odeme ile "
                                "verin",
-                               adlar)};
+                               birlestir(konumlu, ", "))};
+  if (!ayar.klasor.empty() || !ayar.ay.empty() || !ayar.panel.empty()) {
+    auto d = klasorBayraklari(ayar);
+    if (!d) return {true, std::move(d).error()};
+    return {true, std::nullopt};
   }
-  const bool komutSatiri = !ayar.banka.empty() || !ayar.pazaryeri.empty() || !ayar.odeme.empty() ||
-                           !ayar.taraflar.empty() || ayar.devam || !ayar.devamDosyalari.empty() ||
-                           !ayar.tarihBicimleri.empty() || !ayar.odemeTarihiBicimleri.empty() ||
-                           !ayar.ondaliklar.empty() || !ayar.sutunlar.empty() ||
-                           !ayar.odemeTurleri.empty() || !ayar.sayfalar.empty();
-  return {komutSatiri, std::nullopt};
+  return {!tekSeferBayraklari(ayar).empty(), std::nullopt};
 }
 
 int ana(std::span<const std::string> argumanlar, std::istream& girdi, std::ostream& cikti,
@@ -270,7 +315,10 @@ int ana(std::span<const std::string> argumanlar, std::istream& girdi, std::ostre
   }
   auto [komutSatiri, err] = cliKipi(a.b.konumlu, a.b.ayar);
   if (!err) {
-    auto sonuc = komutSatiri ? tekSefer(cikti, a.b.ayar) : sunucu(cikti, a.b.port, a.b.tarayici);
+    const cliAyar& ayar = a.b.ayar;
+    auto sonuc = !komutSatiri           ? sunucu(cikti, a.b.port, a.b.tarayici)
+                 : !ayar.klasor.empty() ? klasorKipi(cikti, ayar)
+                                        : tekSefer(cikti, ayar);
     if (sonuc) return 0;
     err = std::move(sonuc).error();
   }

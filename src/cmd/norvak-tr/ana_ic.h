@@ -36,6 +36,10 @@ ayristirma ayristir(std::span<const std::string> argumanlar);
 // The usage text: the fixed lines, then every flag in byte order of its name.
 std::string kullanimMetni();
 
+// The checks of the folder mode's flags: each of -klasor's companions only with it, no
+// single-run flag beside it, and -ay a month as its folders are named.
+temel::Durum klasorBayraklari(const cliAyar& ayar);
+
 // Whether this start is a command-line run, and the error that stops it before any mode.
 std::pair<bool, std::optional<temel::Hata>> cliKipi(std::span<const std::string> konumlu,
                                                     const cliAyar& ayar);

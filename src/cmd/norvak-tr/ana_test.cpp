@@ -19,28 +19,13 @@ namespace komut {
 namespace {
 
 using deneme::adresBekle;
+using deneme::Calisma;
+using deneme::calistir;
 using deneme::iste;
 using deneme::OrtakTampon;
 
 constexpr std::string_view kSunucuSatiri =
     "Sayfa açılmazsa bu adresi tarayıcıya yapıştırın. Kapatmak için bu pencereyi kapatın.\n";
-
-struct Calisma {
-  int kod = -1;
-  std::string cikti;
-  std::string hata;
-};
-
-// A start whose mode ends by itself.
-Calisma calistir(const std::vector<std::string>& argumanlar, const std::string& girdi = "") {
-  std::istringstream g(girdi);
-  std::ostringstream c, h;
-  Calisma s;
-  s.kod = ana(argumanlar, g, c, h);
-  s.cikti = c.str();
-  s.hata = h.str();
-  return s;
-}
 
 // A start in server mode, closed from its page once its two lines are out.
 Calisma sunucuKapat(const std::vector<std::string>& argumanlar) {
@@ -181,6 +166,92 @@ TEST(CliKipi, OnlyTheSingleRunsFlagsMakeOne) {
   }
 }
 
+TEST(KlasorBayraklari, ChecksTheFolderModesFlagsInOrder) {
+  struct durum {
+    const char* ad;
+    void (*degistir)(cliAyar&);
+    const char* hata;  // nullptr: the flags pass
+  };
+  const std::vector<durum> durumlar = {
+      {"a folder alone", [](cliAyar&) {}, nullptr},
+      {"a month of the folder", [](cliAyar& a) { a.ay = "2026-10"; }, nullptr},
+      {"a month without the folder",
+       [](cliAyar& a) {
+         a.klasor.clear();
+         a.ay = "2026-10";
+       },
+       "-ay yalnız -klasor ile verilir"},
+      {"a panel without the folder",
+       [](cliAyar& a) {
+         a.klasor.clear();
+         a.panel = "Müşteri";
+         a.ay = "2026-10";
+       },
+       "-musteri-paneli yalnız -klasor ile verilir"},
+      {"a panel and a month",
+       [](cliAyar& a) {
+         a.panel = "Müşteri";
+         a.ay = "2026-10";
+         a.banka = "b.csv";
+       },
+       "-musteri-paneli ile -ay verilmez: panel müşterinin son 12 ayını kapsar"},
+      {"single-run flags",
+       [](cliAyar& a) {
+         a.sutunlar = {"b.csv:tutar=Tutar"};
+         a.banka = "b.csv";
+         a.ay = "2026-1";
+       },
+       "-klasor ile -banka, -sutun verilmez: klasör kipinde dosyalar klasörden, seçimleri "
+       "müşterinin profilinden gelir"},
+      {"every single-run flag",
+       [](cliAyar& a) {
+         a.pazaryeri = a.odeme = a.banka = a.taraflar = "x";
+         a.devam = true;
+         for (auto* liste : {&a.devamDosyalari, &a.tarihBicimleri, &a.odemeTarihiBicimleri,
+                             &a.ondaliklar, &a.sutunlar, &a.odemeTurleri, &a.sayfalar})
+           liste->push_back("x");
+       },
+       "-klasor ile -pazaryeri, -odeme, -banka, -taraflar, -devam, -devam-dosya, -tarih-bicimi, "
+       "-odeme-tarihi-bicimi, -ondalik, -sutun, -odeme-turu, -sayfa verilmez: klasör kipinde "
+       "dosyalar klasörden, seçimleri müşterinin profilinden gelir"},
+      {"a one-digit month", [](cliAyar& a) { a.ay = "2026-1"; },
+       "-ay \"2026-1\": ay klasörleri gibi YYYY-AA yazılır (ör. 2026-10)"},
+      {"month 13", [](cliAyar& a) { a.ay = "2026-13"; },
+       "-ay \"2026-13\": ay klasörleri gibi YYYY-AA yazılır (ör. 2026-10)"},
+      {"a month with a space", [](cliAyar& a) { a.ay = " 2026-10"; },
+       "-ay \" 2026-10\": ay klasörleri gibi YYYY-AA yazılır (ör. 2026-10)"},
+  };
+  for (const durum& d : durumlar) {
+    SCOPED_TRACE(d.ad);
+    cliAyar a;
+    a.klasor = "K";
+    d.degistir(a);
+    const auto [komutSatiri, hata] = cliKipi({}, a);
+    EXPECT_TRUE(komutSatiri);
+    if (d.hata == nullptr) {
+      EXPECT_FALSE(hata) << hata->Metin();
+    } else {
+      ASSERT_TRUE(hata);
+      EXPECT_EQ(hata->Metin(), d.hata);
+    }
+  }
+}
+
+// A flag error of the folder mode ends the start before any mode, with no Enter prompt.
+TEST(Ana, RefusesTheFolderModesFlagsBeforeAnyMode) {
+  for (const auto& [argumanlar, satir] :
+       std::vector<std::pair<std::vector<std::string>, std::string>>{
+           {{"-ay", "2026-10"}, "norvak-tr: -ay yalnız -klasor ile verilir\n"},
+           {{"-klasor", "K", "-ay=2026-13"},
+            "norvak-tr: -ay \"2026-13\": ay klasörleri gibi YYYY-AA yazılır (ör. 2026-10)\n"},
+       }) {
+    const Calisma s = calistir(argumanlar, "\n");
+    EXPECT_EQ(s.kod, 1);
+    EXPECT_EQ(s.hata, satir);
+    EXPECT_EQ(s.cikti, "");
+  }
+}
+
 // The usage text for the flags the program has, byte for byte.
 TEST(KullanimMetni, ListsTheFlagsInByteOrder) {
   EXPECT_EQ(
@@ -192,12 +263,16 @@ TEST(KullanimMetni, ListsTheFlagsInByteOrder) {
       "Dosya adı klasörsüz (banka.xlsx) ya da verildiği gibi yazılır; alan adları: tarih, "
       "aciklama, tutar, borc, alacak, yon, karsiTaraf, tur,\n"
       "odemeEmri, odemeTarihi, satirNo, hakedis, ref, komisyon, ucret, paraBirimi.\n"
+      "  -ay string\n    \tklasör kipinde yalnız bu ay, YYYY-AA (ör. 2026-10)\n"
       "  -banka string\n    \tbanka ekstreleri, virgülle\n"
       "  -cikti string\n    \tkomut satırı çalıştırmasında rapor dosyası (default "
       "\"rapor.html\")\n"
       "  -devam\n    \tbanka açıklamaları alt satıra devam ediyor (sayfadaki kutu)\n"
       "  -devam-dosya value\n    \taçıklamaları alt satıra devam eden banka dosyası, dosya adı; "
       "tekrarlanabilir\n"
+      "  -klasor string\n    \tçalışma klasörü: her müşterinin her ayı çalıştırılır, özetler "
+      "ayların klasörüne yazılır; bir ay durursa ya da bir klasör okunmazsa program 1 koduyla "
+      "çıkar\n"
       "  -odeme string\n    \tödeme kuruluşu dosyaları, virgülle; ör. paytr=ozet.json\n"
       "  -odeme-taraf string\n    \tiyzico ya da paytr (default \"iyzico\")\n"
       "  -odeme-tarihi-bicimi value\n    \tpazar yeri dosyasındaki ödeme tarihinin biçimi, "

@@ -1,19 +1,39 @@
 #pragma once
 
-// The server mode seen from outside, for the tests of the command line: its output read
-// while it runs, and requests to it.
+// The program seen from outside, for the tests of the command line: a start's exit code
+// and output, the server mode's output read while it runs, and requests to it.
 
 #include <chrono>
 #include <mutex>
+#include <sstream>
 #include <streambuf>
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 #include "arayuz/istemci_test.h"
+#include "cmd/norvak-tr/komut.h"
 #include "temel/bicim.h"
 
 namespace komut::deneme {
+
+struct Calisma {
+  int kod = -1;
+  std::string cikti;
+  std::string hata;
+};
+
+// A start whose mode ends by itself.
+inline Calisma calistir(const std::vector<std::string>& argumanlar, const std::string& girdi = "") {
+  std::istringstream g(girdi);
+  std::ostringstream c, h;
+  Calisma s;
+  s.kod = ana(argumanlar, g, c, h);
+  s.cikti = c.str();
+  s.hata = h.str();
+  return s;
+}
 
 // What the server mode prints, read by the test while the mode runs on another thread.
 class OrtakTampon : public std::streambuf {

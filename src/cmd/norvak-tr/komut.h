@@ -7,8 +7,9 @@
 
 #include "temel/hata.h"
 
-// The command line: the single run over files named by flags, the server mode that opens
-// the web interface, and the printing of every mode's error.
+// The command line: the single run over files named by flags, the folder mode over a
+// working folder, the server mode that opens the web interface, and the printing of every
+// mode's error.
 namespace komut {
 
 // The values of one start's flags, but -port and -tarayici; filled once by the parser.
@@ -59,6 +60,12 @@ temel::Hata okunamadiOlarak(temel::Hata err, std::string not_);
 // The single run: reads the files the flags name, runs them and writes one report file;
 // its lines go to `cikti`. Nothing is written on failure.
 temel::Durum tekSefer(std::ostream& cikti, const cliAyar& ayar);
+
+// The folder mode: runs every customer month of the working folder at `klasor` (or the
+// months of `ay`) through the folder's batch, reusing the summaries still current, and
+// prints one line per month and a summary line on `cikti`. A month that stopped, an entry
+// left unread or a summary not written makes the error, after all lines are out.
+temel::Durum klasorKipi(std::ostream& cikti, const cliAyar& ayar);
 
 // The server mode: serves the web interface on the loopback address at the port (0: any
 // free port), prints its address on `cikti`, opens it in the browser when asked, and

@@ -8,6 +8,7 @@
 #include "arayuz/arayuz.h"
 #include "calisma/calisma.h"
 #include "cmd/norvak-tr/komut.h"
+#include "cmd/norvak-tr/metin_ic.h"
 #include "cmd/norvak-tr/tek_sefer_ic.h"
 #include "donustur/donustur.h"
 #include "rapor/rapor.h"
@@ -31,15 +32,6 @@ constexpr unsigned kRaporIzni = 0644;
 std::string_view klasorsuz(std::string_view yol) {
   const std::size_t ayrac = yol.find_last_of("/\\");
   return ayrac == std::string_view::npos ? yol : yol.substr(ayrac + 1);
-}
-
-std::string birlestir(std::span<const std::string> parcalar, std::string_view ayrac) {
-  std::string s;
-  for (const std::string& p : parcalar) {
-    if (!s.empty()) s += ayrac;
-    s += p;
-  }
-  return s;
 }
 
 // The value of the entry when it names the file: the rest after the path as written

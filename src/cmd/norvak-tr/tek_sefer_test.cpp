@@ -20,14 +20,19 @@ using sistem::deneme::dosyaOku;
 using sistem::deneme::dosyaYaz;
 
 // The built-in sample month: a marketplace export, a payment report and a bank workbook
-// that reconcile to no open item.
+// that leave a few open items on purpose.
 const fs::path kOrnek = fs::path(ORNEK_VERI);
 
 class TekSeferTesti : public ::testing::Test {
  protected:
   void SetUp() override {
     eskiKlasor_ = fs::current_path();
+    // A month whose every payout reached the bank: a marketplace export and a bank
+    // statement as they are downloaded.
+    const fs::path testdata = fs::absolute(NORVAK_TESTDATA);
     fs::current_path(k_.yol());
+    for (const char* ad : {"kapanan_trendyol.csv", "kapanan_banka.csv"})
+      fs::copy_file(testdata / ad, ad);
     fs::copy_file(kOrnek / "trendyol-settlements.json", "pazar.json");
     fs::copy_file(kOrnek / "trendyol-otherfinancials.json", "odemeler.json");
     fs::copy_file(kOrnek / "iyzico-hakedis.csv", "hakedis.csv");
@@ -57,11 +62,19 @@ class TekSeferTesti : public ::testing::Test {
   fs::path eskiKlasor_;
 };
 
+// The files of the month whose every payout reached the bank.
+void kapananAy(cliAyar& a) {
+  a.pazaryeri = "kapanan_trendyol.csv";
+  a.odeme.clear();
+  a.banka = "kapanan_banka.csv";
+}
+
 struct Durum {
   const char* ad;
   std::function<void(cliAyar&)> degistir;
   const char* hata;  // the whole error text; empty: the run succeeds
   bool secim = false;
+  const char* cikti = nullptr;  // the whole output of a success, where the case fixes it
 };
 
 TEST_F(TekSeferTesti, ChecksEveryFlagAndEntry) {
@@ -125,6 +138,7 @@ TEST_F(TekSeferTesti, ChecksEveryFlagAndEntry) {
       {"one file given twice", [](cliAyar& a) { a.banka = "banka.xlsx,./banka.xlsx"; },
        "banka.xlsx ile ./banka.xlsx aynı dosya; her satır iki kez sayılırdı"},
       {"no bank file", [](cliAyar& a) { a.banka.clear(); }, "banka ekstresi seçilmedi"},
+      {"a month that closes", kapananAy, "", false, "0 açık kalem; rapor cikti/rapor.html\n"},
   };
   for (const Durum& d : durumlar) {
     SCOPED_TRACE(d.ad);
@@ -134,9 +148,17 @@ TEST_F(TekSeferTesti, ChecksEveryFlagAndEntry) {
     const auto s = tekSefer(cikti, a);
     if (d.hata != nullptr && *d.hata == '\0') {
       ASSERT_TRUE(s) << s.error().Metin();
-      // The sample month keeps a few open items on purpose.
-      EXPECT_TRUE(cikti.str().ends_with(" açık kalem; rapor cikti/rapor.html\n")) << cikti.str();
-      EXPECT_TRUE(fs::exists(a.cikti));
+      if (d.cikti != nullptr) {
+        EXPECT_EQ(cikti.str(), d.cikti);
+      } else {
+        EXPECT_TRUE(cikti.str().ends_with(" açık kalem; rapor cikti/rapor.html\n")) << cikti.str();
+      }
+      struct stat st {};
+      ASSERT_EQ(::stat(a.cikti.c_str(), &st), 0);
+#ifndef _WIN32
+      // Windows has no modes.
+      EXPECT_EQ(st.st_mode & 0777, 0644u);
+#endif
     } else {
       ASSERT_FALSE(s);
       if (d.hata != nullptr) {
@@ -189,18 +211,13 @@ TEST_F(TekSeferTesti, RefusesAnInputAsTheOutputInAnyLetterCase) {
   EXPECT_EQ(dosyaOku("hakedis.csv"), once);
 }
 
-// The report file is readable by all and carries the pages' security policy right after
-// its charset.
-TEST_F(TekSeferTesti, WritesAReportFileReadableByAll) {
+// The report file of a month without open items carries the pages' security policy right
+// after its charset.
+TEST_F(TekSeferTesti, TheReportFileCarriesTheSecurityPolicy) {
   cliAyar a = ornek();
+  kapananAy(a);
   std::ostringstream cikti;
   ASSERT_TRUE(tekSefer(cikti, a));
-  struct stat st {};
-  ASSERT_EQ(::stat(a.cikti.c_str(), &st), 0);
-#ifndef _WIN32
-  // Windows has no modes.
-  EXPECT_EQ(st.st_mode & 0777, 0644u);
-#endif
   using arayuz::deneme::AyrikSayfa;
   const AyrikSayfa sayfa(dosyaOku(a.cikti));
   const auto metalar = sayfa.Hepsi(GUMBO_TAG_META);

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+
+#include "arayuz/musteri_ic.h"
+#include "arayuz/sablon/sablon_ic.h"
+#include "calisma/calisma.h"
+#include "rapor/rapor.h"
+
+// The customer report, an A4 page for the seller, and its blocks, which the customer
+// panel writes for each of its months too.
+namespace arayuz::sablon {
+
+struct MusteriRaporuVerisi {
+  musteriAyi Ay;
+  std::string Id;
+  std::string Musteri;
+  std::string AyAdi;
+  calisma::Marka Marka;
+  std::string Logo;  // the logo's data address, or empty
+};
+
+void musteriRaporu(HtmlYazici& w, const Cerceve& c, const MusteriRaporuVerisi& v);
+
+// The money not received; the table is there also when every row is 0.
+void musteriRaporuSiniflar(HtmlYazici& w, const musteriAyi& a);
+// The statement's types per channel, when the report counted any.
+void musteriRaporuSaglama(HtmlYazici& w, const musteriAyi& a);
+// The audit findings to ask the platform about, when there are any.
+void musteriRaporuBulgular(HtmlYazici& w, const musteriAyi& a);
+// The best-selling products, when the product table has any.
+void musteriRaporuUrunler(HtmlYazici& w, const musteriAyi& a);
+// Why the amount to ask is what it is, part by part.
+void sorulacakParcalari(HtmlYazici& w, const sorulacakGorunum& g);
+// The commission figure rests on an assumption for some payment orders.
+void komisyonVarsayimi(HtmlYazici& w, const rapor::KomisyonSutunuOzeti& k);
+// Payments dated at the end of the bank statement, left out of the amount to ask: a
+// sentence, written inside the caller's paragraph.
+void bankaSonrasiBlogu(HtmlYazici& w, const bankaSonrasi& b);
+
+}  // namespace arayuz::sablon
