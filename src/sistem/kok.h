@@ -203,7 +203,7 @@ temel::HataVeya<Bilgi> YolBilgisi(const std::string& yol);
 // The path as this system makes it absolute against the current folder, cleaned as
 // YolTemizle cleans; links are not looked at. On Windows a drive-relative path ("C:x")
 // takes that drive's current folder and a device name ("NUL") gives the device's path.
-temel::HataVeya<std::string> MutlakYol(const std::string& yol);
+temel::HataVeya<std::string> TamYol(const std::string& yol);
 
 // The path of the running program's own file.
 temel::HataVeya<std::string> ProgramYolu();

@@ -43,7 +43,7 @@ char ayirac();
 bool duzAdMi(std::string_view ad);
 Sonuc<std::string> programYolu();
 // The path made absolute against the current folder by this system's rules, cleaned.
-Sonuc<std::string> mutlakYol(const std::string& yol);
+Sonuc<std::string> tamYol(const std::string& yol);
 Sonuc<Tutamak> okumayaAc(const std::string& yol);
 
 // The system's temporary folder as the environment names it, and a new folder in it whose

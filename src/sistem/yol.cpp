@@ -106,8 +106,8 @@ temel::HataVeya<Bilgi> YolBilgisi(const std::string& yol) {
   return *b;
 }
 
-temel::HataVeya<std::string> MutlakYol(const std::string& yol) {
-  auto m = platform::mutlakYol(yol);
+temel::HataVeya<std::string> TamYol(const std::string& yol) {
+  auto m = platform::tamYol(yol);
   if (!m) return std::unexpected(platform::hata("absolute", yol, m.error()));
   return std::move(*m);
 }

@@ -43,7 +43,7 @@ TEST(YolAyir, SplitsAfterTheLastSeparator) {
   EXPECT_EQ(YolAyir("/tmp/"), (Ikili{"/tmp", ""}));
 }
 
-TEST(MutlakYol, MakesAPathAbsoluteByTheSystemsRules) {
+TEST(TamYol, MakesAPathAbsoluteByTheSystemsRules) {
   const std::string burada = YolTemizle(fs::current_path().string());
   const auto altinda = [&](std::initializer_list<std::string_view> ogeler) {
     std::string yol = burada;
@@ -64,7 +64,7 @@ TEST(MutlakYol, MakesAPathAbsoluteByTheSystemsRules) {
       {"/x/../y//z/", "/y/z"},
 #endif
   };
-  for (const auto& [yol, beklenen] : durumlar) EXPECT_EQ(MutlakYol(yol).value(), beklenen) << yol;
+  for (const auto& [yol, beklenen] : durumlar) EXPECT_EQ(TamYol(yol).value(), beklenen) << yol;
 }
 
 TEST(KlasorleriYap, MakesTheFolderAndItsMissingParents) {

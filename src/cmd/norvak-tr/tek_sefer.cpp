@@ -357,7 +357,7 @@ temel::Durum tekSefer(std::ostream& cikti, const cliAyar& ayar) {
     girdi.Taraflar = std::move(*taraflar);
   }
 
-  const auto mutlak = [](const std::string& yol) { return sistem::MutlakYol(yol).value_or(yol); };
+  const auto mutlak = [](const std::string& yol) { return sistem::TamYol(yol).value_or(yol); };
   const std::string hedef = mutlak(ayar.cikti);
   const auto hedefBilgi = sistem::YolBilgisi(ayar.cikti);
   for (const std::string& yol : o.yollar) {

@@ -112,8 +112,8 @@ char ayirac() { return '/'; }
 // Every byte but "/" and NUL, which the shared checks refuse, may stand in a name.
 bool duzAdMi(std::string_view) { return true; }
 
-Sonuc<std::string> mutlakYol(const std::string& yol) {
-  if (!yol.empty() && yol.front() == '/') return YolTemizle(yol);
+Sonuc<std::string> tamYol(const std::string& yol) {
+  if (YolMutlak(yol)) return YolTemizle(yol);
   std::string klasor(256, '\0');
   while (::getcwd(klasor.data(), klasor.size()) == nullptr) {
     if (errno != ERANGE) return basarisiz();

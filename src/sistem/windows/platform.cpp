@@ -162,7 +162,7 @@ bool ayiracMi(char c) { return c == '/' || c == '\\'; }
 
 char ayirac() { return '\\'; }
 
-Sonuc<std::string> mutlakYol(const std::string& yol) {
+Sonuc<std::string> tamYol(const std::string& yol) {
   const std::wstring genis = windows::Genislet(yol);
   std::wstring mutlak(MAX_PATH, L'\0');
   for (;;) {
