@@ -170,8 +170,15 @@ TEST_F(PanoSayfasi, AnExistingWorkingFolderOpensWithItsPathInTheQuery) {
   ASSERT_TRUE(calisma::Ac(klasor));
   const HamCevap c = canli.Gonder("klasor-olustur", {{"klasor", klasor}});
   ASSERT_EQ(c.durum, 303);
+  // The path as given: the system's separator after the temporary folder, and the
+  // backslash (a separator on Windows, part of the name elsewhere) kept.
+#ifdef _WIN32
+  const std::string ayrac = "%5C";
+#else
+  const std::string ayrac = "%2F";
+#endif
   EXPECT_EQ(*c.Baslik("Location"),
-            canli.Kok() + "pano?klasor=" + SorguKodla(yol()) + "%2FYeni+Ajans%5CEkim");
+            canli.Kok() + "pano?klasor=" + SorguKodla(yol()) + ayrac + "Yeni+Ajans%5CEkim");
   // Opening from the home page's other form: an unknown folder suggests the box.
   const std::string yok = (g / "yok").string();
   EXPECT_TRUE(hataKutusu(canli.Gonder("pano", {{"klasor", yok}}))

@@ -1,4 +1,3 @@
-#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
@@ -85,9 +84,9 @@ temel::HataVeya<PaketSonucu> Klasor::PaketYaz(std::string_view musteri, std::str
       return std::unexpected(temel::Hataf("%s silinemedi: %w", g.Ad, sil.error()));
     sonuc.Silinen.push_back(g.Ad);
   }
-  sonuc.Yol = (std::filesystem::path(Yol) / std::string(kMusteriler) / std::string(musteri) /
-               std::string(ay) / std::string(kPaketKlasoru))
-                  .string();
+  sonuc.Yol = Yol;
+  for (const std::string_view oge : {kMusteriler, musteri, ay, kPaketKlasoru})
+    sonuc.Yol = sistem::YolBirlestir(sonuc.Yol, oge);
   return sonuc;
 }
 

@@ -119,6 +119,22 @@ TEST_F(PaketTest, Refusals) {
   EXPECT_EQ(resim(g.yol()), once);
 }
 
+// The paths the user is shown are in the system's own form, a customer's letters kept.
+TEST_F(PaketTest, GivesItsPathsInTheSystemsForm) {
+  fs::create_directories(g / "musteriler/Ayşe Hanım/2026-10");
+#ifdef _WIN32
+  const std::string musteri = "\\musteriler\\Ayşe Hanım\\";
+#else
+  const std::string musteri = "/musteriler/Ayşe Hanım/";
+#endif
+  auto paket = k->PaketYaz("Ayşe Hanım", "2026-10", std::vector<paket::Dosya>{{"a.txt", "1"}});
+  ASSERT_TRUE(paket) << paket.error().Metin();
+  EXPECT_EQ(paket->Yol, k->Yol + musteri + "2026-10" + musteri.back() + "musavir-paketi");
+  auto panel = k->PanelYaz("Ayşe Hanım", "panel.html", "<p>");
+  ASSERT_TRUE(panel) << panel.error().Metin();
+  EXPECT_EQ(*panel, k->Yol + musteri + "panel" + musteri.back() + "panel.html");
+}
+
 TEST_F(PaketTest, PanelFiles) {
   if (const auto neden = sistem::deneme::BaglantisizNeden()) GTEST_SKIP() << *neden;
   auto yol = k->PanelYaz("A", "panel.html", "<p>");

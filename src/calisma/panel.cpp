@@ -1,4 +1,3 @@
-#include <filesystem>
 #include <string>
 
 #include "calisma/girdi.h"
@@ -18,9 +17,10 @@ temel::HataVeya<std::string> Klasor::PanelYaz(std::string_view musteri, std::str
   TEMEL_ATA(const Klasor panel, altKlasor(temel::Bicimle("%s/%s", musteriYolu, kPanelKlasoru),
                                           temel::Bicimle("%s/%s", musteri, kPanelKlasoru)));
   TEMEL_DENE(panel.yaz(ad, veri));
-  return (std::filesystem::path(Yol) / std::string(kMusteriler) / std::string(musteri) /
-          std::string(kPanelKlasoru) / std::string(ad))
-      .string();
+  std::string yol = Yol;
+  for (const std::string_view oge : {kMusteriler, musteri, kPanelKlasoru, ad})
+    yol = sistem::YolBirlestir(yol, oge);
+  return yol;
 }
 
 }  // namespace calisma

@@ -27,32 +27,15 @@ namespace {
 
 HANDLE h(std::intptr_t t) { return reinterpret_cast<HANDLE>(t); }
 
-// One argument as the program's start reads it back: in quotes, a quote escaped, and
-// the backslashes before a quote or the closing quote doubled.
-void ekle(std::wstring& komut, const std::string& arguman) {
-  komut += L" \"";
-  std::size_t ters = 0;
-  for (const wchar_t c : windows::Genislet(arguman)) {
-    if (c == L'\\') {
-      ++ters;
-    } else {
-      komut.append(c == L'"' ? ters * 2 + 1 : ters, L'\\');
-      ters = 0;
-    }
-    komut += c;
-  }
-  komut.append(ters, L'\\');
-  komut += L'"';
-}
-
 }  // namespace
 
 Surec::Surec(const std::vector<std::string>& argumanlar,
              const std::vector<std::pair<std::string, std::string>>& ortam) {
   auto program = ProgramYolu();
   if (!program) return;
-  std::wstring komut = L"\"" + windows::Genislet(*program) + L"\"";
-  for (const std::string& a : argumanlar) ekle(komut, a);
+  std::vector<std::string> satir{*program};
+  satir.insert(satir.end(), argumanlar.begin(), argumanlar.end());
+  std::wstring komut = windows::KomutSatiri(satir);
   std::wstring blok;
   wchar_t* simdiki = GetEnvironmentStringsW();
   for (const wchar_t* e = simdiki; *e != L'\0'; e += std::wcslen(e) + 1) (blok += e) += L'\0';

@@ -20,10 +20,14 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view kKayit = "--kayit=";
 
-// Run only as the started program: writes the arguments after its record option one a
-// line into the record file, then the marker that it is done.
+// Run only as the started program: writes the arguments after its record option, as the
+// program reads them, one a line into the record file, then the marker that it is done.
 TEST(Baslat, DISABLED_KaydedenProgram) {
-  const std::vector<std::string> argumanlar = testing::internal::GetArgvs();
+  std::vector<std::string> ham = testing::internal::GetArgvs();
+  std::vector<char*> argv;
+  for (std::string& a : ham) argv.push_back(a.data());
+  const std::vector<std::string> argumanlar =
+      Argumanlar(static_cast<int>(argv.size()), argv.data());
   std::string kayit;
   std::string satirlar;
   for (const std::string& a : argumanlar) {
@@ -35,6 +39,8 @@ TEST(Baslat, DISABLED_KaydedenProgram) {
   std::ofstream(kayit + ".bitti") << "";
 }
 
+// The arguments arrive as they stand, in UTF-8, whatever the system's code page: on
+// Windows through its command line, written and read back by its quoting rules.
 TEST(Baslat, PassesEachArgumentAsItStandsWithoutAShell) {
   GeciciKlasor k;
   const fs::path kayit = k / "kayit";
@@ -45,7 +51,9 @@ TEST(Baslat, PassesEachArgumentAsItStandsWithoutAShell) {
       "'\"*",
       "",
       "a\\\\\"b\\",
-      "sonda \\"};
+      "sonda \\",
+      "C:\\Belgeler\\Ayşe Hanım\\\"son\" rapor.html",
+      "ğüşİıÖç"};
   std::vector<std::string> argumanlar = {
       ProgramYolu().value(), "--gtest_filter=Baslat.DISABLED_KaydedenProgram",
       "--gtest_also_run_disabled_tests", std::string(kKayit) + kayit.string()};

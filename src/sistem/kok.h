@@ -200,6 +200,11 @@ temel::Durum KlasorleriYap(const std::string& yol, unsigned izin);
 // The status of the path, following links.
 temel::HataVeya<Bilgi> YolBilgisi(const std::string& yol);
 
+// The path as this system makes it absolute against the current folder, cleaned as
+// YolTemizle cleans; links are not looked at. On Windows a drive-relative path ("C:x")
+// takes that drive's current folder and a device name ("NUL") gives the device's path.
+temel::HataVeya<std::string> TamYol(const std::string& yol);
+
 // The path of the running program's own file.
 temel::HataVeya<std::string> ProgramYolu();
 

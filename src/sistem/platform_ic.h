@@ -42,6 +42,8 @@ char ayirac();
 // some names as devices, streams or paths of another kind.
 bool duzAdMi(std::string_view ad);
 Sonuc<std::string> programYolu();
+// The path made absolute against the current folder by this system's rules, cleaned.
+Sonuc<std::string> tamYol(const std::string& yol);
 Sonuc<Tutamak> okumayaAc(const std::string& yol);
 
 // The system's temporary folder as the environment names it, and a new folder in it whose
@@ -52,6 +54,10 @@ Sonuc<std::string> geciciKlasorYap(const std::string& onek);
 // The running program's process, and whether a process of that id exists.
 std::int64_t surecNo();
 bool surecVar(std::int64_t no);
+
+// The program's arguments after its own name, in UTF-8, and the console told of UTF-8.
+std::vector<std::string> argumanlar(int argc, char** argv);
+void konsoluUtf8Yap();
 
 // Starts the program named by argumanlar[0] with the arguments as they stand, not
 // waiting for it; it is reaped when it ends.

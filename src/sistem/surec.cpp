@@ -8,6 +8,12 @@ std::int64_t SurecNo() { return platform::surecNo(); }
 
 bool SurecVar(std::int64_t no) { return platform::surecVar(no); }
 
+std::vector<std::string> Argumanlar(int argc, char** argv) {
+  return platform::argumanlar(argc, argv);
+}
+
+void KonsoluUtf8Yap() { platform::konsoluUtf8Yap(); }
+
 temel::Durum Baslat(std::span<const std::string> argumanlar) {
   const std::string ad = argumanlar.empty() ? std::string() : argumanlar.front();
   if (ad.empty()) return std::unexpected(temel::Hata("start: no program named"));

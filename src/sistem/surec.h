@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "temel/hata.h"
 
@@ -17,6 +18,15 @@ std::int64_t SurecNo();
 // Whether a process of that id exists; one the user may not signal exists too. An id
 // below 1 names no single process and gives false.
 bool SurecVar(std::int64_t no);
+
+// The program's arguments after its own name, in UTF-8. Windows hands main() its
+// arguments in a code page that may lack the letters of a file's name: there they are read
+// again from the wide command line, by the rules every Windows program reads it with.
+std::vector<std::string> Argumanlar(int argc, char** argv);
+
+// Where a console decodes a program's bytes in a code page of its own (Windows), tells it
+// that the program writes and reads UTF-8; elsewhere nothing.
+void KonsoluUtf8Yap();
 
 // Starts the program that the first argument names, found the way the system finds
 // commands, with the arguments exactly as given: no shell reads them, so no character

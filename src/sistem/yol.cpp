@@ -106,6 +106,12 @@ temel::HataVeya<Bilgi> YolBilgisi(const std::string& yol) {
   return *b;
 }
 
+temel::HataVeya<std::string> TamYol(const std::string& yol) {
+  auto m = platform::tamYol(yol);
+  if (!m) return std::unexpected(platform::hata("absolute", yol, m.error()));
+  return std::move(*m);
+}
+
 temel::HataVeya<std::string> ProgramYolu() {
   auto yol = platform::programYolu();
   if (!yol) return std::unexpected(platform::hata("readlink", "program", yol.error()));

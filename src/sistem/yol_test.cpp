@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "sistem/gecici_test.h"
 #include "sistem/kok.h"
@@ -37,6 +41,30 @@ TEST(YolAyir, SplitsAfterTheLastSeparator) {
 #endif
   EXPECT_EQ(YolAyir("a"), (Ikili{"", "a"}));
   EXPECT_EQ(YolAyir("/tmp/"), (Ikili{"/tmp", ""}));
+}
+
+TEST(TamYol, MakesAPathAbsoluteByTheSystemsRules) {
+  const std::string burada = YolTemizle(fs::current_path().string());
+  const auto altinda = [&](std::initializer_list<std::string_view> ogeler) {
+    std::string yol = burada;
+    for (const std::string_view o : ogeler) yol = YolBirlestir(yol, o);
+    return yol;
+  };
+  const std::vector<std::pair<std::string, std::string>> durumlar = {
+      {"a", altinda({"a"})},
+      {"a/./../b//c/", altinda({"b", "c"})},
+      {"Ayşe Hanım/ğ.xlsx", altinda({"Ayşe Hanım", "ğ.xlsx"})},
+#ifdef _WIN32
+      {"C:\\x\\..\\y", "C:\\y"},
+      {"C:/x//y", "C:\\x\\y"},
+      {"\\\\sunucu\\pay\\a\\..\\b", "\\\\sunucu\\pay\\b"},
+      // A device name is the device.
+      {"NUL", "\\\\.\\NUL"},
+#else
+      {"/x/../y//z/", "/y/z"},
+#endif
+  };
+  for (const auto& [yol, beklenen] : durumlar) EXPECT_EQ(TamYol(yol).value(), beklenen) << yol;
 }
 
 TEST(KlasorleriYap, MakesTheFolderAndItsMissingParents) {

@@ -3,8 +3,10 @@
 #include <vector>
 
 #include "cmd/cmd.h"
+#include "sistem/sistem.h"
 
 int main(int argc, char** argv) {
-  const std::vector<std::string> argumanlar(argv + (argc > 0 ? 1 : 0), argv + argc);
+  sistem::KonsoluUtf8Yap();
+  const std::vector<std::string> argumanlar = sistem::Argumanlar(argc, argv);
   return komut::ana(argumanlar, std::cin, std::cout, std::cerr);
 }

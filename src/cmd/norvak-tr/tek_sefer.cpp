@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <filesystem>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -220,12 +219,6 @@ bool secimIleDuzelir(const std::string& metin) {
          metin.find("sütunlarını kontrol edin") != std::string::npos;
 }
 
-std::string mutlak(const std::string& yol) {
-  std::error_code ec;
-  auto m = std::filesystem::absolute(yol, ec);
-  return (ec ? std::filesystem::path(yol) : m).lexically_normal().string();
-}
-
 // The report through the safe write in the folder of the path, readable by all.
 temel::Durum raporYaz(const std::string& yol, std::string_view baytlar) {
   const std::size_t ayrac = yol.find_last_of("/\\");
@@ -364,6 +357,7 @@ temel::Durum tekSefer(std::ostream& cikti, const cliAyar& ayar) {
     girdi.Taraflar = std::move(*taraflar);
   }
 
+  const auto mutlak = [](const std::string& yol) { return sistem::TamYol(yol).value_or(yol); };
   const std::string hedef = mutlak(ayar.cikti);
   const auto hedefBilgi = sistem::YolBilgisi(ayar.cikti);
   for (const std::string& yol : o.yollar) {

@@ -112,6 +112,17 @@ char ayirac() { return '/'; }
 // Every byte but "/" and NUL, which the shared checks refuse, may stand in a name.
 bool duzAdMi(std::string_view) { return true; }
 
+Sonuc<std::string> tamYol(const std::string& yol) {
+  if (YolMutlak(yol)) return YolTemizle(yol);
+  std::string klasor(256, '\0');
+  while (::getcwd(klasor.data(), klasor.size()) == nullptr) {
+    if (errno != ERANGE) return basarisiz();
+    klasor.resize(klasor.size() * 2);
+  }
+  klasor.resize(klasor.find('\0'));
+  return YolTemizle(YolBirlestir(klasor, yol));
+}
+
 Sonuc<std::string> programYolu() {
   std::string yol(256, '\0');
   for (;;) {
@@ -141,6 +152,12 @@ Sonuc<std::string> geciciKlasorYap(const std::string& onek) {
   if (::mkdtemp(sablon.data()) == nullptr) return basarisiz();
   return sablon;
 }
+
+std::vector<std::string> argumanlar(int argc, char** argv) {
+  return {argv + (argc > 0 ? 1 : 0), argv + argc};
+}
+
+void konsoluUtf8Yap() {}
 
 std::int64_t surecNo() { return ::getpid(); }
 

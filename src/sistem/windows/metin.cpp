@@ -25,6 +25,39 @@ std::string Daralt(std::wstring_view metin) {
   return sonuc;
 }
 
+namespace {
+
+std::wstring tirnakla(const std::wstring& arguman) {
+  if (!arguman.empty() && arguman.find_first_of(L" \t\n\v\"") == std::wstring::npos) return arguman;
+  std::wstring s = L"\"";
+  for (std::size_t i = 0;; ++i) {
+    std::size_t ters = 0;
+    while (i < arguman.size() && arguman[i] == L'\\') {
+      ++ters;
+      ++i;
+    }
+    if (i == arguman.size()) {
+      s.append(ters * 2, L'\\');
+      break;
+    }
+    s.append(arguman[i] == L'"' ? ters * 2 + 1 : ters, L'\\');
+    s.push_back(arguman[i]);
+  }
+  s.push_back(L'"');
+  return s;
+}
+
+}  // namespace
+
+std::wstring KomutSatiri(std::span<const std::string> argumanlar) {
+  std::wstring satir;
+  for (const std::string& a : argumanlar) {
+    if (!satir.empty()) satir.push_back(L' ');
+    satir += tirnakla(Genislet(a));
+  }
+  return satir;
+}
+
 std::string SistemMesaji(DWORD kod) {
   wchar_t* metin = nullptr;
   const DWORD n = FormatMessageW(

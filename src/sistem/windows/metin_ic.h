@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -14,6 +15,12 @@ namespace sistem::windows {
 std::wstring Genislet(std::string_view metin);
 // UTF-16 to UTF-8; a lone surrogate becomes U+FFFD.
 std::string Daralt(std::wstring_view metin);
+// A program and its arguments as one command line, each written so that the started
+// program reads it back as it stands (CommandLineToArgvW's rules, which its C runtime
+// follows too): in double quotes when it holds blanks or quotes or is empty, a quote
+// escaped with a backslash, and the backslashes before a quote, or before the closing
+// one, doubled.
+std::wstring KomutSatiri(std::span<const std::string> argumanlar);
 // The system's message for an error code, without its closing line break.
 std::string SistemMesaji(DWORD kod);
 // The words every other system has for a failure they share with this one; the C

@@ -162,6 +162,24 @@ bool ayiracMi(char c) { return c == '/' || c == '\\'; }
 
 char ayirac() { return '\\'; }
 
+Sonuc<std::string> tamYol(const std::string& yol) {
+  const std::wstring genis = windows::Genislet(yol);
+  std::wstring mutlak(MAX_PATH, L'\0');
+  for (;;) {
+    DWORD n =
+        GetFullPathNameW(genis.c_str(), static_cast<DWORD>(mutlak.size()), mutlak.data(), nullptr);
+    if (n == 0) return basarisiz();
+    // Too small a buffer is answered with the size it needs, the closing null counted.
+    if (n < mutlak.size()) {
+      // The system keeps a separator at the end; only a drive's root needs one.
+      while (n > 3 && mutlak[n - 1] == L'\\') --n;
+      mutlak.resize(n);
+      return windows::Daralt(mutlak);
+    }
+    mutlak.resize(n);
+  }
+}
+
 Sonuc<std::string> programYolu() {
   std::wstring yol(256, L'\0');
   for (;;) {

@@ -2,6 +2,7 @@
 // After windows.h, which they need.
 #include <aclapi.h>
 #include <sddl.h>
+#include <shellapi.h>
 
 #include <limits>
 #include <random>
@@ -129,6 +130,21 @@ Sonuc<std::string> geciciKlasorYap(const std::string& onek) {
   }
   LocalFree(sd);
   return sonuc;
+}
+
+std::vector<std::string> argumanlar(int /*argc*/, char** /*argv*/) {
+  std::vector<std::string> sonuc;
+  int n = 0;
+  wchar_t** genis = CommandLineToArgvW(GetCommandLineW(), &n);
+  if (genis == nullptr) return sonuc;
+  for (int i = 1; i < n; ++i) sonuc.push_back(windows::Daralt(genis[i]));
+  LocalFree(genis);
+  return sonuc;
+}
+
+void konsoluUtf8Yap() {
+  SetConsoleOutputCP(CP_UTF8);
+  SetConsoleCP(CP_UTF8);
 }
 
 std::int64_t surecNo() { return GetCurrentProcessId(); }
