@@ -13,8 +13,8 @@ async function ornekAyRaporu(sayfa) {
 }
 
 // The dashboard processes the sample agency's months in the background; each look is a
-// reload, a bounded number of them.
-const YENILEME = 60;
+// reload, for at most this long (a loaded machine runs the sanitized program slowly).
+const ISLEME_SURESI_MS = 120000;
 const YENILEME_ARASI_MS = 500;
 
 // Each customer of the dashboard with its month rows' badges ("Ekim 2026: Tamam").
@@ -39,7 +39,7 @@ async function ornekAjansiAc(sayfa) {
   const bitti = (d) =>
     d.every((m) => m.aylar.every((a) => /: (Tamam|İşlendi|Dosya eksik)$/.test(a)));
   let durumlar = await panoDurumlari(sayfa);
-  for (let i = 0; i < YENILEME && !bitti(durumlar); ++i) {
+  for (const son = Date.now() + ISLEME_SURESI_MS; !bitti(durumlar) && Date.now() < son; ) {
     await sayfa.waitForTimeout(YENILEME_ARASI_MS);
     await sayfa.reload();
     durumlar = await panoDurumlari(sayfa);
