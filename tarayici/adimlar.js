@@ -3,6 +3,8 @@
 // them.
 
 const assert = require("node:assert/strict");
+const url = require("node:url");
+const zlib = require("node:zlib");
 
 // From the home page to the report of the built-in sample month, its columns as guessed.
 async function ornekAyRaporu(sayfa) {
@@ -116,6 +118,51 @@ function csvSatirlari(metin) {
   return satirlar;
 }
 
+// Opens a file from disk as a kept file is read: in a browser context of its own with
+// the network off. Hands the page to `is`, then fails if the page asked for anything
+// beyond the disk.
+async function diskten(sayfa, yol, is) {
+  const baglam = await sayfa.context().browser().newContext({ offline: true });
+  const disari = [];
+  baglam.on("request", (istek) => {
+    if (!istek.url().startsWith("file:")) disari.push(istek.url());
+  });
+  try {
+    const acilan = await baglam.newPage();
+    await acilan.goto(url.pathToFileURL(yol).href);
+    await is(acilan);
+    assert.deepEqual(disari, [], "the file asked for something beyond the disk");
+  } finally {
+    await baglam.close();
+  }
+}
+
+// The files of a ZIP archive by name; its entries stored or deflated, as ZIP writers
+// write them.
+function zipDosyalari(arsiv) {
+  const son = arsiv.lastIndexOf(Buffer.from([0x50, 0x4b, 0x05, 0x06]));
+  assert.ok(son >= 0, "not a ZIP archive: no end of its central directory");
+  const adet = arsiv.readUInt16LE(son + 10);
+  let yer = arsiv.readUInt32LE(son + 16);
+  const dosyalar = new Map();
+  for (let i = 0; i < adet; ++i) {
+    assert.equal(arsiv.readUInt32LE(yer), 0x02014b50, "a broken central directory");
+    const yontem = arsiv.readUInt16LE(yer + 10);
+    const boy = arsiv.readUInt32LE(yer + 20);
+    const adBoyu = arsiv.readUInt16LE(yer + 28);
+    const ekBoyu = arsiv.readUInt16LE(yer + 30);
+    const notBoyu = arsiv.readUInt16LE(yer + 32);
+    const yerel = arsiv.readUInt32LE(yer + 42);
+    const ad = arsiv.toString("utf8", yer + 46, yer + 46 + adBoyu);
+    const veriYeri = yerel + 30 + arsiv.readUInt16LE(yerel + 26) + arsiv.readUInt16LE(yerel + 28);
+    const veri = arsiv.subarray(veriYeri, veriYeri + boy);
+    assert.ok(yontem === 0 || yontem === 8, `${ad}: compression method ${yontem}`);
+    dosyalar.set(ad, yontem === 8 ? zlib.inflateRawSync(veri) : Buffer.from(veri));
+    yer += 46 + adBoyu + ekBoyu + notBoyu;
+  }
+  return dosyalar;
+}
+
 module.exports = {
   ornekAyRaporu,
   ornekAjansiAc,
@@ -123,4 +170,6 @@ module.exports = {
   calismaKlasoru,
   kurus,
   csvSatirlari,
+  diskten,
+  zipDosyalari,
 };
