@@ -14,11 +14,6 @@ async function ornekAyRaporu(sayfa) {
   await sayfa.waitForURL(/\/rapor\/[^/]+$/);
 }
 
-// The dashboard processes the sample agency's months in the background; each look is a
-// reload, for at most this long (a loaded machine runs the sanitized program slowly).
-const ISLEME_SURESI_MS = 120000;
-const YENILEME_ARASI_MS = 500;
-
 // Each customer of the dashboard with its month rows' badges ("Ekim 2026: Tamam").
 function panoDurumlari(sayfa) {
   return sayfa.locator("table.pano-tablo tbody").evaluateAll((gruplar) =>
@@ -32,28 +27,48 @@ function panoDurumlari(sayfa) {
   );
 }
 
+const ISLEME_SURESI_MS = 120000;
+const YENILEME_ARASI_MS = 500;
+
+// Reads the page with `oku` until `bitti` holds of what it read, reloading in between,
+// for at most a while (a loaded machine runs the sanitized program slowly); gives the
+// last reading. For pages that show work the program does in the background.
+async function yenileyerekBekle(sayfa, oku, bitti) {
+  let okunan = await oku();
+  for (const son = Date.now() + ISLEME_SURESI_MS; !bitti(okunan) && Date.now() < son; ) {
+    await sayfa.waitForTimeout(YENILEME_ARASI_MS);
+    await sayfa.reload();
+    okunan = await oku();
+  }
+  return okunan;
+}
+
+// A month's badge once its processing is over ("Ekim 2026: Tamam").
+const SON_DURUM = /: (Tamam|İşlendi|Dosya eksik)$/;
+
 // From the home page to the sample agency's dashboard once every month has a final
 // state; gives those states.
 async function ornekAjansiAc(sayfa) {
   await sayfa.getByRole("button", { name: "Örnek ajansı aç" }).click();
   await sayfa.waitForURL(/\/pano\?/);
   assert.equal(await sayfa.getByRole("heading", { level: 1 }).innerText(), "Ajans panosu");
-  const bitti = (d) =>
-    d.every((m) => m.aylar.every((a) => /: (Tamam|İşlendi|Dosya eksik)$/.test(a)));
-  let durumlar = await panoDurumlari(sayfa);
-  for (const son = Date.now() + ISLEME_SURESI_MS; !bitti(durumlar) && Date.now() < son; ) {
-    await sayfa.waitForTimeout(YENILEME_ARASI_MS);
-    await sayfa.reload();
-    durumlar = await panoDurumlari(sayfa);
-  }
-  return durumlar;
+  return yenileyerekBekle(
+    sayfa,
+    () => panoDurumlari(sayfa),
+    (d) => d.every((m) => m.aylar.every((a) => SON_DURUM.test(a))),
+  );
+}
+
+// A customer's rows on the dashboard: its heading row with its links, and its months.
+function musteriGrubu(sayfa, musteri) {
+  return sayfa
+    .locator("table.pano-tablo tbody")
+    .filter({ has: sayfa.locator("tr.grup strong", { hasText: musteri }) });
 }
 
 // From the dashboard to the report of one customer's month ("Ekim 2026").
 async function ayRaporu(sayfa, musteri, ay) {
-  const satir = sayfa
-    .locator("table.pano-tablo tbody")
-    .filter({ has: sayfa.locator("tr.grup strong", { hasText: musteri }) })
+  const satir = musteriGrubu(sayfa, musteri)
     .locator("tr")
     .filter({ has: sayfa.getByRole("cell", { name: ay, exact: true }) });
   await satir.getByRole("button", { name: "Raporu aç" }).click();
@@ -165,7 +180,9 @@ function zipDosyalari(arsiv) {
 
 module.exports = {
   ornekAyRaporu,
+  yenileyerekBekle,
   ornekAjansiAc,
+  musteriGrubu,
   ayRaporu,
   calismaKlasoru,
   kurus,

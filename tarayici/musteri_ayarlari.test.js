@@ -4,7 +4,7 @@
 const { describe, it } = require("node:test");
 const assert = require("node:assert/strict");
 const { oturum, fikstur } = require("./yolculuk");
-const { ornekAjansiAc } = require("./adimlar");
+const { ornekAjansiAc, musteriGrubu } = require("./adimlar");
 
 // A sample customer with no saved rates and no costs.
 const MUSTERI = "Pırılcık Mutfak Eşyaları";
@@ -15,11 +15,7 @@ describe("müşteri ayarları", () => {
   it("oran satırı düzeltilip kaydedilir, maliyet listesi yüklenir", (t) =>
     o.yolculuk(t, async (sayfa) => {
       await ornekAjansiAc(sayfa);
-      await sayfa
-        .locator("table.pano-tablo tr.grup")
-        .filter({ has: sayfa.locator("strong", { hasText: MUSTERI }) })
-        .getByRole("link", { name: "Ayarlar" })
-        .click();
+      await musteriGrubu(sayfa, MUSTERI).getByRole("link", { name: "Ayarlar" }).click();
       const baslik = `Müşteri ayarları: ${MUSTERI}`;
       await sayfa.getByRole("heading", { level: 1, name: baslik }).waitFor();
 
