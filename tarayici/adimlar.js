@@ -3,6 +3,8 @@
 // them.
 
 const assert = require("node:assert/strict");
+const url = require("node:url");
+const zlib = require("node:zlib");
 
 // From the home page to the report of the built-in sample month, its columns as guessed.
 async function ornekAyRaporu(sayfa) {
@@ -11,11 +13,6 @@ async function ornekAyRaporu(sayfa) {
   await sayfa.getByRole("button", { name: "Mutabakatı çalıştır" }).click();
   await sayfa.waitForURL(/\/rapor\/[^/]+$/);
 }
-
-// The dashboard processes the sample agency's months in the background; each look is a
-// reload, a bounded number of them.
-const YENILEME = 60;
-const YENILEME_ARASI_MS = 500;
 
 // Each customer of the dashboard with its month rows' badges ("Ekim 2026: Tamam").
 function panoDurumlari(sayfa) {
@@ -30,28 +27,48 @@ function panoDurumlari(sayfa) {
   );
 }
 
+const ISLEME_SURESI_MS = 120000;
+const YENILEME_ARASI_MS = 500;
+
+// Reads the page with `oku` until `bitti` holds of what it read, reloading in between,
+// for at most a while (a loaded machine runs the sanitized program slowly); gives the
+// last reading. For pages that show work the program does in the background.
+async function yenileyerekBekle(sayfa, oku, bitti) {
+  let okunan = await oku();
+  for (const son = Date.now() + ISLEME_SURESI_MS; !bitti(okunan) && Date.now() < son; ) {
+    await sayfa.waitForTimeout(YENILEME_ARASI_MS);
+    await sayfa.reload();
+    okunan = await oku();
+  }
+  return okunan;
+}
+
+// A month's badge once its processing is over ("Ekim 2026: Tamam").
+const SON_DURUM = /: (Tamam|İşlendi|Dosya eksik)$/;
+
 // From the home page to the sample agency's dashboard once every month has a final
 // state; gives those states.
 async function ornekAjansiAc(sayfa) {
   await sayfa.getByRole("button", { name: "Örnek ajansı aç" }).click();
   await sayfa.waitForURL(/\/pano\?/);
   assert.equal(await sayfa.getByRole("heading", { level: 1 }).innerText(), "Ajans panosu");
-  const bitti = (d) =>
-    d.every((m) => m.aylar.every((a) => /: (Tamam|İşlendi|Dosya eksik)$/.test(a)));
-  let durumlar = await panoDurumlari(sayfa);
-  for (let i = 0; i < YENILEME && !bitti(durumlar); ++i) {
-    await sayfa.waitForTimeout(YENILEME_ARASI_MS);
-    await sayfa.reload();
-    durumlar = await panoDurumlari(sayfa);
-  }
-  return durumlar;
+  return yenileyerekBekle(
+    sayfa,
+    () => panoDurumlari(sayfa),
+    (d) => d.every((m) => m.aylar.every((a) => SON_DURUM.test(a))),
+  );
+}
+
+// A customer's rows on the dashboard: its heading row with its links, and its months.
+function musteriGrubu(sayfa, musteri) {
+  return sayfa
+    .locator("table.pano-tablo tbody")
+    .filter({ has: sayfa.locator("tr.grup strong", { hasText: musteri }) });
 }
 
 // From the dashboard to the report of one customer's month ("Ekim 2026").
 async function ayRaporu(sayfa, musteri, ay) {
-  const satir = sayfa
-    .locator("table.pano-tablo tbody")
-    .filter({ has: sayfa.locator("tr.grup strong", { hasText: musteri }) })
+  const satir = musteriGrubu(sayfa, musteri)
     .locator("tr")
     .filter({ has: sayfa.getByRole("cell", { name: ay, exact: true }) });
   await satir.getByRole("button", { name: "Raporu aç" }).click();
@@ -157,9 +174,56 @@ function csvSatirlari(metin) {
   return satirlar;
 }
 
+// Opens a file from disk as a kept file is read: in a browser context of its own with
+// the network off. Hands the page to `is`, then fails if the page asked for anything
+// beyond the disk.
+async function diskten(sayfa, yol, is) {
+  const baglam = await sayfa.context().browser().newContext({ offline: true });
+  const disari = [];
+  baglam.on("request", (istek) => {
+    if (!istek.url().startsWith("file:")) disari.push(istek.url());
+  });
+  try {
+    const acilan = await baglam.newPage();
+    await acilan.goto(url.pathToFileURL(yol).href);
+    await is(acilan);
+    assert.deepEqual(disari, [], "the file asked for something beyond the disk");
+  } finally {
+    await baglam.close();
+  }
+}
+
+// The files of a ZIP archive by name; its entries stored or deflated, as ZIP writers
+// write them.
+function zipDosyalari(arsiv) {
+  const son = arsiv.lastIndexOf(Buffer.from([0x50, 0x4b, 0x05, 0x06]));
+  assert.ok(son >= 0, "not a ZIP archive: no end of its central directory");
+  const adet = arsiv.readUInt16LE(son + 10);
+  let yer = arsiv.readUInt32LE(son + 16);
+  const dosyalar = new Map();
+  for (let i = 0; i < adet; ++i) {
+    assert.equal(arsiv.readUInt32LE(yer), 0x02014b50, "a broken central directory");
+    const yontem = arsiv.readUInt16LE(yer + 10);
+    const boy = arsiv.readUInt32LE(yer + 20);
+    const adBoyu = arsiv.readUInt16LE(yer + 28);
+    const ekBoyu = arsiv.readUInt16LE(yer + 30);
+    const notBoyu = arsiv.readUInt16LE(yer + 32);
+    const yerel = arsiv.readUInt32LE(yer + 42);
+    const ad = arsiv.toString("utf8", yer + 46, yer + 46 + adBoyu);
+    const veriYeri = yerel + 30 + arsiv.readUInt16LE(yerel + 26) + arsiv.readUInt16LE(yerel + 28);
+    const veri = arsiv.subarray(veriYeri, veriYeri + boy);
+    assert.ok(yontem === 0 || yontem === 8, `${ad}: compression method ${yontem}`);
+    dosyalar.set(ad, yontem === 8 ? zlib.inflateRawSync(veri) : Buffer.from(veri));
+    yer += 46 + adBoyu + ekBoyu + notBoyu;
+  }
+  return dosyalar;
+}
+
 module.exports = {
   ornekAyRaporu,
+  yenileyerekBekle,
   ornekAjansiAc,
+  musteriGrubu,
   ayRaporu,
   hucreleri,
   ekranParcalari,
@@ -169,4 +233,6 @@ module.exports = {
   calismaKlasoru,
   kurus,
   csvSatirlari,
+  diskten,
+  zipDosyalari,
 };

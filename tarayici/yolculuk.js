@@ -46,7 +46,8 @@ function chromiumYolu() {
   throw new Error("chromium is not on PATH: scripts/deps installs it");
 }
 
-// Starts the program and resolves with its start address, read from the line it prints.
+// Starts the program; gives its process, its start address (read from the line it
+// prints) and its end.
 function programiBaslat(program, klasor) {
   const surec = spawn(program, ["-port", "0", "-tarayici=false"], {
     env: { ...process.env, HOME: klasor, TMPDIR: klasor },
