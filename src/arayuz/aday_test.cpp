@@ -22,7 +22,7 @@ class AdayTesti : public deneme::CalismaKlasoru {
  protected:
   void adayaKoy(const std::string& aday, const std::string& ay, const std::string& dosya,
                 const std::string& icerik) {
-    const fs::path p = g / "adaylar" / aday / ay / dosya;
+    const fs::path p = g / ("adaylar/" + aday + "/" + ay + "/" + dosya);
     fs::create_directories(p.parent_path());
     sistem::deneme::dosyaYaz(p, icerik);
   }
@@ -106,7 +106,7 @@ TEST_F(AdayTesti, TheLastThreeMonthsRunOldestFirstWithoutABank) {
 }
 
 TEST_F(AdayTesti, ARunThatCannotStartKeepsTheUserOnTheCandidatesPage) {
-  fs::create_directories(g / "adaylar" / "Boş");
+  fs::create_directories(g / "adaylar/Boş");
   // A scan problem in a month older than the three that would be read.
   pazarAyi("Sorunlu", "2026-06");
   adayaKoy("Sorunlu", "2026-06", "pazaryeri/notlar.pdf", "%PDF");
