@@ -74,8 +74,8 @@ bool liste(baslangic& b, const std::string& v) {
   return true;
 }
 
-const std::array<bayrak, 19>& bayraklar() {
-  static const std::array<bayrak, 19> tablo = {{
+const std::array<bayrak, 20>& bayraklar() {
+  static const std::array<bayrak, 20> tablo = {{
       {"port", Deger::Tam, "dinlenecek port (0: boş bir port)",
        [](baslangic& b, const std::string& v) {
          const auto n = tamSayi(v);
@@ -138,6 +138,10 @@ const std::array<bayrak, 19>& bayraklar() {
        metin<&cliAyar::klasor>},
       {"ay", Deger::Metin, "klasör kipinde yalnız bu ay, YYYY-AA (ör. 2026-10)",
        metin<&cliAyar::ay>},
+      {"musteri-paneli", Deger::Metin,
+       "klasör kipinde bu müşterinin panel dosyasını, ayların son işlenişinden, müşterinin "
+       "panel klasörüne yazar; aylar işlenmez",
+       metin<&cliAyar::panel>},
   }};
   return tablo;
 }
@@ -317,6 +321,7 @@ int ana(std::span<const std::string> argumanlar, std::istream& girdi, std::ostre
   if (!err) {
     const cliAyar& ayar = a.b.ayar;
     auto sonuc = !komutSatiri           ? sunucu(cikti, a.b.port, a.b.tarayici)
+                 : !ayar.panel.empty()  ? panelKipi(cikti, ayar)
                  : !ayar.klasor.empty() ? klasorKipi(cikti, ayar)
                                         : tekSefer(cikti, ayar);
     if (sonuc) return 0;

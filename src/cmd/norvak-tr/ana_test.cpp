@@ -244,6 +244,9 @@ TEST(Ana, RefusesTheFolderModesFlagsBeforeAnyMode) {
            {{"-ay", "2026-10"}, "norvak-tr: -ay yalnız -klasor ile verilir\n"},
            {{"-klasor", "K", "-ay=2026-13"},
             "norvak-tr: -ay \"2026-13\": ay klasörleri gibi YYYY-AA yazılır (ör. 2026-10)\n"},
+           {{"-klasor", "K", "-musteri-paneli", "M", "-ay", "2026-10"},
+            "norvak-tr: -musteri-paneli ile -ay verilmez: panel müşterinin son 12 ayını "
+            "kapsar\n"},
        }) {
     const Calisma s = calistir(argumanlar, "\n");
     EXPECT_EQ(s.kod, 1);
@@ -273,6 +276,8 @@ TEST(KullanimMetni, ListsTheFlagsInByteOrder) {
       "  -klasor string\n    \tçalışma klasörü: her müşterinin her ayı çalıştırılır, özetler "
       "ayların klasörüne yazılır; bir ay durursa ya da bir klasör okunmazsa program 1 koduyla "
       "çıkar\n"
+      "  -musteri-paneli string\n    \tklasör kipinde bu müşterinin panel dosyasını, ayların "
+      "son işlenişinden, müşterinin panel klasörüne yazar; aylar işlenmez\n"
       "  -odeme string\n    \tödeme kuruluşu dosyaları, virgülle; ör. paytr=ozet.json\n"
       "  -odeme-taraf string\n    \tiyzico ya da paytr (default \"iyzico\")\n"
       "  -odeme-tarihi-bicimi value\n    \tpazar yeri dosyasındaki ödeme tarihinin biçimi, "

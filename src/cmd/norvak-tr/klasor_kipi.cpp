@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "arayuz/arayuz.h"
 #include "calisma/calisma.h"
 #include "cmd/norvak-tr/komut.h"
 #include "cmd/norvak-tr/metin_ic.h"
@@ -98,6 +99,19 @@ temel::Durum klasorKipi(std::ostream& cikti, const cliAyar& ayar) {
   if (yazilamayan > 0) parcalar.push_back(temel::Bicimle("%d ayın özeti yazılamadı", yazilamayan));
   if (parcalar.empty()) return {};
   return std::unexpected(temel::Hata(birlestir(parcalar, "; ")));
+}
+
+temel::Durum panelKipi(std::ostream& cikti, const cliAyar& ayar) {
+  TEMEL_ATA(auto s, arayuz::Sunucu::Yeni(temel::Zaman::Simdi));
+  auto [panel, hata] = s->MusteriPaneliYaz(ayar.klasor, ayar.panel);
+  if (hata) return std::unexpected(std::move(*hata));
+  cikti << temel::Bicimle("%s: müşteri paneli yazıldı, %d ay: %s", ayar.panel, panel.Aylar,
+                          panel.Yol)
+        << "\n";
+  for (const arayuz::RakamsizAy& r : panel.Rakamsiz)
+    cikti << temel::Bicimle("  %s rakamsız: %s", r.Ay, r.Neden) << "\n";
+  cikti << std::flush;
+  return {};
 }
 
 }  // namespace komut

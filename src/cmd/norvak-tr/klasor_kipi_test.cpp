@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "arayuz/arayuz.h"
 #include "calisma/calisma.h"
 #include "cmd/norvak-tr/deneme_test.h"
 #include "musteri/musteri.h"
@@ -183,6 +185,39 @@ TEST_F(KlasorKipiTesti, AReadOnlyMonthFolderKeepsItsSummaryUnwritten) {
   EXPECT_TRUE(satir[1].starts_with("  özet yazılamadı: ")) << satir[1];
 }
 #endif
+
+// The panel mode runs no month: before a folder run there is nothing to show, after it
+// the panel is written with the month that has no figures named.
+TEST_F(KlasorKipiTesti, WritesThePanelFromTheMonthsLastRuns) {
+  const std::vector<std::string> panel = {"-musteri-paneli", "Çömlekada Seramik"};
+  const Calisma once = calistir(panel);
+  EXPECT_EQ(once.kod, 1);
+  EXPECT_TRUE(once.hata.starts_with("norvak-tr: ")) << once.hata;
+  EXPECT_EQ(once.cikti, "");
+  cliAyar a;
+  a.klasor = klasor();
+  a.panel = panel[1];
+  std::ostringstream yazilan;
+  const auto rakamsiz = panelKipi(yazilan, a);
+  ASSERT_FALSE(rakamsiz);
+  EXPECT_TRUE(rakamsiz.error().Mi(arayuz::ErrPanelRakamsiz)) << rakamsiz.error().Metin();
+  EXPECT_EQ("norvak-tr: " + rakamsiz.error().Metin() + "\n", once.hata);
+  EXPECT_FALSE(fs::exists(ay("Çömlekada Seramik", "2026-10") / "ozet.json"));
+
+  ASSERT_EQ(calistir().kod, 0);
+  const Calisma sonra = calistir(panel);
+  ASSERT_EQ(sonra.kod, 0) << sonra.hata;
+  const std::vector<std::string> s = satirlar(sonra.cikti);
+  ASSERT_EQ(s.size(), 2u) << sonra.cikti;
+  const std::string_view bas = "Çömlekada Seramik: müşteri paneli yazıldı, 2 ay: ";
+  ASSERT_TRUE(s[0].starts_with(bas)) << s[0];
+  const fs::path dosya = sistem::deneme::Utf8Yol(s[0].substr(bas.size()));
+  EXPECT_TRUE(fs::is_regular_file(dosya)) << s[0];
+  EXPECT_TRUE(fs::equivalent(dosya.parent_path(),
+                             ay("Çömlekada Seramik", "2026-10").parent_path() / "panel"))
+      << s[0];
+  EXPECT_TRUE(s[1].starts_with("  2026-09 rakamsız: ")) << s[1];
+}
 
 TEST(KlasorKipi, NeedsAnExistingWorkingFolder) {
   sistem::deneme::GeciciKlasor k;

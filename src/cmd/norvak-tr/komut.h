@@ -7,8 +7,8 @@
 
 #include "temel/hata.h"
 
-// The command line: the single run over files named by flags, the folder mode over a
-// working folder, the server mode that opens the web interface, and the printing of every
+// The command line: the single run over files named by flags, the folder and panel modes
+// over a working folder, the server mode that opens the web interface, and the printing of every
 // mode's error.
 namespace komut {
 
@@ -66,6 +66,10 @@ temel::Durum tekSefer(std::ostream& cikti, const cliAyar& ayar);
 // prints one line per month and a summary line on `cikti`. A month that stopped, an entry
 // left unread or a summary not written makes the error, after all lines are out.
 temel::Durum klasorKipi(std::ostream& cikti, const cliAyar& ayar);
+
+// The panel mode: writes the panel of the customer `panel` of the working folder at
+// `klasor` from its months' last runs, running none, and prints what it wrote on `cikti`.
+temel::Durum panelKipi(std::ostream& cikti, const cliAyar& ayar);
 
 // The server mode: serves the web interface on the loopback address at the port (0: any
 // free port), prints its address on `cikti`, opens it in the browser when asked, and
