@@ -58,6 +58,15 @@ std::string hataKutusuOf(const AyrikSayfa& s) {
   return "<yok>";
 }
 
+// The paragraphs of the cards that have a heading of their own: the page's notes.
+std::string kartNotlari(const AyrikSayfa& s) {
+  std::string notlar;
+  for (const GumboNode* kart : s.Sinifli(GUMBO_TAG_SECTION, "kart"))
+    if (!s.Metinler(GUMBO_TAG_H2, kart).empty())
+      for (const std::string& p : s.Metinler(GUMBO_TAG_P, kart)) notlar += p + "\n";
+  return notlar;
+}
+
 // The cards' headings below the page heading.
 std::vector<std::string> kartBasliklari(const AyrikSayfa& s) { return s.Metinler(GUMBO_TAG_H2); }
 
@@ -254,20 +263,27 @@ TEST_F(DosyaGetirme, TheFilePageListsWhatWaitsInGelen) {
   const fs::path gelen = g / "musteriler/Ada/gelen";
   sistem::deneme::dosyaYaz(gelen / "tanimsiz.csv", std::string(kTanimsiz));
   fs::create_directories(gelen / "alt");
-  fs::create_symlink(gelen / "tanimsiz.csv", gelen / "bag.csv");
   const AyrikSayfa s(sayfa());
   EXPECT_EQ(kartBasliklari(s), std::vector<std::string>{"gelen klasöründe bekleyen dosyalar"});
   EXPECT_EQ(s.Metinler(GUMBO_TAG_LI).back(), "tanimsiz.csv");
   std::vector<std::string> dugmeler = s.Metinler(GUMBO_TAG_BUTTON);
   EXPECT_NE(std::ranges::find(dugmeler, "Bekleyen 1 dosyaya bak"), dugmeler.end());
-  // The folder and the link are notes, not waiting files.
-  std::string notlar;
-  for (const GumboNode* kart : s.Sinifli(GUMBO_TAG_SECTION, "kart"))
-    if (!s.Metinler(GUMBO_TAG_H2, kart).empty())
-      for (const std::string& p : s.Metinler(GUMBO_TAG_P, kart)) notlar += p + "\n";
+  // The folder is a note, not a waiting file.
+  const std::string notlar = kartNotlari(s);
   EXPECT_NE(notlar.find("alt"), std::string::npos) << notlar;
-  EXPECT_NE(notlar.find("bag.csv"), std::string::npos) << notlar;
 
+  const auto satirlar = onaySatirlari(AyrikSayfa(gelenlereBak()));
+  ASSERT_EQ(satirlar.size(), 1u);
+  EXPECT_EQ(satirlar[0].ad, "tanimsiz.csv");
+}
+
+TEST_F(DosyaGetirme, ALinkInGelenIsANoteNotAWaitingFile) {
+  if (const auto neden = sistem::deneme::BaglantisizNeden()) GTEST_SKIP() << *neden;
+  const fs::path gelen = g / "musteriler/Ada/gelen";
+  sistem::deneme::dosyaYaz(gelen / "tanimsiz.csv", std::string(kTanimsiz));
+  sistem::deneme::BaglantiYap("tanimsiz.csv", gelen / "bag.csv");
+  const std::string notlar = kartNotlari(AyrikSayfa(sayfa()));
+  EXPECT_NE(notlar.find("bag.csv"), std::string::npos) << notlar;
   const auto satirlar = onaySatirlari(AyrikSayfa(gelenlereBak()));
   ASSERT_EQ(satirlar.size(), 1u);
   EXPECT_EQ(satirlar[0].ad, "tanimsiz.csv");
