@@ -13,7 +13,6 @@
 #include "arayuz/csv_test.h"
 #include "arayuz/ekstre_test.h"
 #include "arayuz/kapi_ic.h"
-#include "arayuz/klasor_ic.h"
 #include "arayuz/paket_ic.h"
 #include "arayuz/sayfa_test.h"
 #include "arayuz/sunucu_test.h"
@@ -97,34 +96,22 @@ const std::string kBeyanSadece = "Beyan sağlaması: " + std::string(kBeyanBasli
 
 // October of two channels in the working folder of the customer "Deniz", each statement
 // running through the month.
-class PaketTesti : public ::testing::Test {
+class PaketTesti : public deneme::DenizEkimi {
  protected:
   void SetUp() override {
-    fs::create_directories(g / "musteriler" / "Deniz" / "2026-10");
-    rapor = deneme::PazaryeriRaporu(
+    ekimRaporu(
         {{"trendyol",
           deneme::PazaryeriEkstresi(
               {"01.10.2026;Satış;0;1200,00;601;", "05.10.2026;Stopaj;10,00;0;601;06.10.2026",
                "05.10.2026;Ödeme;1190,00;0;601;06.10.2026", "30.10.2026;Satış;0;120,00;602;"})},
          {"hepsiburada", deneme::PazaryeriEkstresi({"02.10.2026;Sipariş tutarı;0;600,00;HB-1;",
                                                     "03.10.2026;MP Stopaj;5,00;0;HB-1;04.10.2026",
-                                                    "30.10.2026;Sipariş tutarı;0;60,00;HB-2;"})}});
-    rapor.Klasor = g.yol().string();
-    rapor.Musteri = "Deniz";
-    rapor.Ay = "2026-10";
+                                                    "30.10.2026;Sipariş tutarı;0;60,00;HB-2;"})}},
+        "musteriler/Deniz/2026-10");
   }
-  void kaydet(const beyan::Kayit& k) {
-    auto acik = klasorAcik(g.yol().string());
-    ASSERT_TRUE(acik) << acik.error().Metin();
-    ASSERT_TRUE((*acik)->BeyanKaydiYaz("Deniz", k));
-  }
-  std::string sakla(kayitliRapor k) { return Erisim::raporSakla(canli.sunucu(), std::move(k)); }
-  HamCevap al(const std::string& yol) { return canli.Iste("GET", canli.Kok() + "rapor/" + yol); }
   // The declaration page's form with the changes, posted to the package.
   HamCevap formdan(const std::string& id, const Alanlar& degisiklik) {
-    Alanlar a = deneme::FormAlanlari(al(id + "/beyan").govde, "/beyan");
-    for (const auto& [ad, deger] : degisiklik) deneme::Koy(a, ad, deger);
-    return canli.Gonder("rapor/" + id + "/paket.zip", a);
+    return gonder(id, degisiklik, "paket.zip");
   }
   std::vector<zipGirdisi> zipli(const HamCevap& c) {
     EXPECT_EQ(c.durum, 200) << c.govde.substr(0, 200);
@@ -132,10 +119,6 @@ class PaketTesti : public ::testing::Test {
     EXPECT_TRUE(tur != nullptr && *tur == "application/zip");
     return zipOku(c.govde);
   }
-
-  sistem::deneme::GeciciKlasor g;
-  kayitliRapor rapor;
-  deneme::CanliSunucu canli;
 };
 
 beyan::Kayit ekimKaydi() {
