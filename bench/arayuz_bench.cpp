@@ -173,11 +173,8 @@ const Ay& ay() {
   return a;
 }
 
-// The report page, or with a file name one of its four CSV files.
-void BM_RaporSayfasi(benchmark::State& durum, const char* dosya) {
-  const Ay& a = ay();
-  std::string yol = a.rapor;
-  if (*dosya != '\0') yol.append("/").append(dosya);
+// The time to answer a GET of the month's page at the path, and the answer's size.
+void sayfaOlc(benchmark::State& durum, const Ay& a, const std::string& yol) {
   std::size_t bayt = 0;
   bench::TepeyiSifirla();
   for (auto _ : durum) {
@@ -187,6 +184,14 @@ void BM_RaporSayfasi(benchmark::State& durum, const char* dosya) {
   }
   durum.counters["bayt"] = static_cast<double>(bayt);
   bench::TepeBellek(durum);
+}
+
+// The report page, or with a file name one of its four CSV files.
+void BM_RaporSayfasi(benchmark::State& durum, const char* dosya) {
+  const Ay& a = ay();
+  std::string yol = a.rapor;
+  if (*dosya != '\0') yol.append("/").append(dosya);
+  sayfaOlc(durum, a, yol);
 }
 BENCHMARK_CAPTURE(BM_RaporSayfasi, sayfa, "")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_RaporSayfasi, kalemler, "kalemler.csv")->Unit(benchmark::kMillisecond);
@@ -234,16 +239,7 @@ const Ay& urunAyi() {
 // The product profit page of that month: time to render it and its size.
 void BM_UrunSayfasi(benchmark::State& durum) {
   const Ay& a = urunAyi();
-  const std::string yol = a.rapor + "/urunler";
-  std::size_t bayt = 0;
-  bench::TepeyiSifirla();
-  for (auto _ : durum) {
-    const arayuz::Cevap sayfa = iste(*a.y.sunucu, a.y.host, "GET", yol);
-    if (sayfa.durum != 200) throw std::runtime_error("açılmadı: " + yol);
-    bayt = sayfa.govde.size();
-  }
-  durum.counters["bayt"] = static_cast<double>(bayt);
-  bench::TepeBellek(durum);
+  sayfaOlc(durum, a, a.rapor + "/urunler");
 }
 BENCHMARK(BM_UrunSayfasi)->Unit(benchmark::kMillisecond);
 

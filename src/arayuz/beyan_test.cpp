@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -10,20 +9,14 @@
 #include "arayuz/canli_test.h"
 #include "arayuz/csv_test.h"
 #include "arayuz/ekstre_test.h"
-#include "arayuz/klasor_ic.h"
 #include "arayuz/sayfa_test.h"
-#include "arayuz/sunucu_test.h"
-#include "calisma/calisma.h"
-#include "sistem/gecici_test.h"
 
 namespace arayuz {
 namespace {
 
-namespace fs = std::filesystem;
 using deneme::Alanlar;
 using deneme::AyrikSayfa;
 using deneme::HamCevap;
-using Erisim = deneme::SunucuErisimi;
 
 // October of two channels, each statement running through the month: Trendyol withheld
 // 10 TL on 1.200 TL of sales, Hepsiburada 5 TL on 600 TL; a late order of each has no
@@ -91,34 +84,11 @@ sonucBolumu sonucOf(const AyrikSayfa& s) {
 }
 
 // A working folder with the customer "Deniz" and October's report of its two channels.
-class BeyanTesti : public ::testing::Test {
+class BeyanTesti : public deneme::DenizEkimi {
  protected:
   void SetUp() override {
-    fs::create_directories(g / "musteriler" / "Deniz");
-    rapor =
-        deneme::PazaryeriRaporu({{"trendyol", kTrendyolEkim}, {"hepsiburada", kHepsiburadaEkim}});
-    rapor.Klasor = g.yol().string();
-    rapor.Musteri = "Deniz";
-    rapor.Ay = "2026-10";
+    ekimRaporu({{"trendyol", kTrendyolEkim}, {"hepsiburada", kHepsiburadaEkim}});
   }
-  void kaydet(const beyan::Kayit& k) {
-    auto acik = klasorAcik(g.yol().string());
-    ASSERT_TRUE(acik) << acik.error().Metin();
-    ASSERT_TRUE((*acik)->BeyanKaydiYaz("Deniz", k));
-  }
-  std::string sakla(kayitliRapor k) { return Erisim::raporSakla(canli.sunucu(), std::move(k)); }
-  HamCevap al(const std::string& yol) { return canli.Iste("GET", canli.Kok() + "rapor/" + yol); }
-  // The form of the page as the browser posts it, with the changes, to the sub part.
-  HamCevap gonder(const std::string& id, const Alanlar& degisiklik,
-                  std::string_view alt = "beyan") {
-    Alanlar a = deneme::FormAlanlari(al(id + "/beyan").govde, "/beyan");
-    for (const auto& [ad, deger] : degisiklik) deneme::Koy(a, ad, deger);
-    return canli.Gonder("rapor/" + id + "/" + std::string(alt), a);
-  }
-
-  sistem::deneme::GeciciKlasor g;
-  kayitliRapor rapor;
-  deneme::CanliSunucu canli;
 };
 
 beyan::Kayit ekimKaydi() {

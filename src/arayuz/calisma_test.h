@@ -10,7 +10,11 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "arayuz/canli_test.h"
+#include "arayuz/html.h"
 #include "calisma/calisma.h"
 #include "sistem/gecici_test.h"
 #include "temel/zaman.h"
@@ -68,6 +72,30 @@ class CalismaKlasoru : public ::testing::Test {
   }
 
   sistem::deneme::GeciciKlasor g;
+};
+
+// A working folder whose customer "Ada" has an incoming-files folder, and the server whose
+// file page adds files to it.
+class GelenKlasoru : public CalismaKlasoru {
+ protected:
+  void SetUp() override {
+    CalismaKlasoru::SetUp();
+    fs::create_directories(g / "musteriler/Ada/gelen");
+  }
+  // The file page's address for the customer or candidate and the kind of folder.
+  std::string sorgu(std::string_view musteri, std::string_view kime) const {
+    return "dosya-ekle?musteri=" + SorguKodla(musteri) + "&kime=" + std::string(kime) +
+           "&klasor=" + SorguKodla(yol());
+  }
+  // The page a real file check of the parts leads to.
+  std::string bak(const std::vector<Parca>& parcalar, std::string_view musteri = "Ada",
+                  std::string_view kime = "musteri") const {
+    const HamCevap c = canli.Yukle(sorgu(musteri, kime), parcalar);
+    EXPECT_EQ(c.durum, 303);
+    return canli.Izle(c).govde;
+  }
+
+  CanliSunucu canli;
 };
 
 }  // namespace arayuz::deneme

@@ -22,7 +22,6 @@ namespace {
 namespace fs = std::filesystem;
 using deneme::Alan;
 using deneme::AyrikSayfa;
-using deneme::CanliSunucu;
 using deneme::DosyaParcasi;
 using deneme::HamCevap;
 using deneme::ornekDosya;
@@ -137,35 +136,19 @@ std::vector<std::string> diskDosyalari(const fs::path& kok) {
   return m;
 }
 
-class DosyaGetirme : public deneme::CalismaKlasoru {
+class DosyaGetirme : public deneme::GelenKlasoru {
  protected:
-  void SetUp() override {
-    CalismaKlasoru::SetUp();
-    fs::create_directories(g / "musteriler/Ada/gelen");
-  }
-  std::string sorgu(std::string_view musteri, std::string_view kime) const {
-    return "dosya-ekle?musteri=" + SorguKodla(musteri) + "&kime=" + std::string(kime) +
-           "&klasor=" + SorguKodla(yol());
-  }
-  // The file page, or the page the file check leads to.
+  // The file page.
   std::string sayfa(std::string_view musteri = "Ada", std::string_view kime = "musteri") const {
     const HamCevap c = canli.Iste("GET", canli.Kok() + sorgu(musteri, kime));
     EXPECT_EQ(c.durum, 200);
     return c.govde;
-  }
-  std::string bak(const std::vector<Parca>& parcalar, std::string_view musteri = "Ada",
-                  std::string_view kime = "musteri") const {
-    const HamCevap c = canli.Yukle(sorgu(musteri, kime), parcalar);
-    EXPECT_EQ(c.durum, 303);
-    return canli.Izle(c).govde;
   }
   std::string gelenlereBak(std::string_view musteri = "Ada") const {
     const HamCevap c = canli.Gonder(sorgu(musteri, "musteri"), {{"gelen", "1"}});
     EXPECT_EQ(c.durum, 303);
     return canli.Izle(c).govde;
   }
-
-  CanliSunucu canli;
 };
 
 TEST(BoyMetni, ByteKiloAndMegaSteps) {

@@ -9,7 +9,6 @@
 #include "arayuz/calisma_test.h"
 #include "arayuz/canli_test.h"
 #include "arayuz/dosya_ic.h"
-#include "arayuz/html.h"
 #include "arayuz/sayfa_test.h"
 #include "arayuz/sunucu_test.h"
 #include "arayuz/toplu_ic.h"
@@ -22,7 +21,6 @@ namespace {
 namespace fs = std::filesystem;
 using deneme::Alanlar;
 using deneme::AyrikSayfa;
-using deneme::CanliSunucu;
 using deneme::DosyaParcasi;
 using deneme::HamCevap;
 using deneme::ornekDosya;
@@ -101,22 +99,8 @@ bool yerKartVar(const AyrikSayfa& s, std::string_view baslik) {
   return false;
 }
 
-class DosyaYerlestirme : public deneme::CalismaKlasoru {
+class DosyaYerlestirme : public deneme::GelenKlasoru {
  protected:
-  void SetUp() override {
-    CalismaKlasoru::SetUp();
-    fs::create_directories(g / "musteriler/Ada/gelen");
-  }
-  // The confirm page of a real file check.
-  std::string bak(const std::vector<Parca>& parcalar, std::string_view musteri = "Ada",
-                  std::string_view kime = "musteri") const {
-    const HamCevap c =
-        canli.Yukle("dosya-ekle?musteri=" + SorguKodla(musteri) + "&kime=" + std::string(kime) +
-                        "&klasor=" + SorguKodla(yol()),
-                    parcalar);
-    EXPECT_EQ(c.durum, 303);
-    return canli.Izle(c).govde;
-  }
   // Posts the page's form to the route as it stands, with the changes.
   std::string gonder(const std::string& sayfa, const Alanlar& degisen = {},
                      std::string_view rota = "dosya-yerlestir") const {
@@ -129,8 +113,6 @@ class DosyaYerlestirme : public deneme::CalismaKlasoru {
   bool ozetVar(const std::string& ust, const std::string& ay) const {
     return fs::exists(g / ust / ay / "ozet.json");
   }
-
-  CanliSunucu canli;
 };
 
 TEST(IslenenMetni, NamesEachMonthWithItsState) {

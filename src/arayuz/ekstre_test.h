@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -10,6 +11,10 @@
 
 #include "arayuz/canli_test.h"
 #include "arayuz/kayitli_rapor_ic.h"
+#include "arayuz/klasor_ic.h"
+#include "arayuz/sunucu_test.h"
+#include "beyan/beyan.h"
+#include "sistem/gecici_test.h"
 #include "tablo/tablo.h"
 #include "uygula/uygula.h"
 
@@ -48,5 +53,41 @@ inline kayitliRapor PazaryeriRaporu(const std::vector<PazaryeriDosyasi>& dosyala
   k.Rapor = std::move(*r);
   return k;
 }
+
+// October's report of the customer "Deniz" in a working folder, the declaration record
+// kept for it and the server that shows the report's pages.
+class DenizEkimi : public ::testing::Test {
+ protected:
+  // The report of the statements as October of "Deniz" in the folder, whose customer
+  // folder the fixture makes.
+  void ekimRaporu(const std::vector<PazaryeriDosyasi>& dosyalar,
+                  const std::filesystem::path& klasor = "musteriler/Deniz") {
+    std::filesystem::create_directories(g / klasor);
+    rapor = PazaryeriRaporu(dosyalar);
+    rapor.Klasor = g.yol().string();
+    rapor.Musteri = "Deniz";
+    rapor.Ay = "2026-10";
+  }
+  void kaydet(const beyan::Kayit& k) {
+    auto acik = klasorAcik(g.yol().string());
+    ASSERT_TRUE(acik) << acik.error().Metin();
+    ASSERT_TRUE((*acik)->BeyanKaydiYaz("Deniz", k));
+  }
+  std::string sakla(kayitliRapor k) {
+    return SunucuErisimi::raporSakla(canli.sunucu(), std::move(k));
+  }
+  HamCevap al(const std::string& yol) { return canli.Iste("GET", canli.Kok() + "rapor/" + yol); }
+  // The declaration page's form as the browser posts it, with the changes, to the sub part.
+  HamCevap gonder(const std::string& id, const Alanlar& degisiklik,
+                  std::string_view alt = "beyan") {
+    Alanlar a = FormAlanlari(al(id + "/beyan").govde, "/beyan");
+    for (const auto& [ad, deger] : degisiklik) Koy(a, ad, deger);
+    return canli.Gonder("rapor/" + id + "/" + std::string(alt), a);
+  }
+
+  sistem::deneme::GeciciKlasor g;
+  kayitliRapor rapor;
+  CanliSunucu canli;
+};
 
 }  // namespace arayuz::deneme

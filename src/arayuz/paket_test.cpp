@@ -2,7 +2,6 @@
 #include <zip.h>
 
 #include <algorithm>
-#include <ctime>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -13,10 +12,10 @@
 #include "arayuz/csv_test.h"
 #include "arayuz/ekstre_test.h"
 #include "arayuz/kapi_ic.h"
-#include "arayuz/klasor_ic.h"
 #include "arayuz/paket_ic.h"
 #include "arayuz/sayfa_test.h"
 #include "arayuz/sunucu_test.h"
+#include "paket/zip_oku_test.h"
 #include "sistem/gecici_test.h"
 
 namespace arayuz {
@@ -28,49 +27,17 @@ using deneme::AyrikSayfa;
 using deneme::HamCevap;
 using Erisim = deneme::SunucuErisimi;
 
-// One entry of an archive as libzip reads it back.
-struct zipGirdisi {
-  std::string ad;
-  std::string veri;
-  zip_uint16_t yontem = 0;
-  std::tm zaman{};  // the entry's DOS time as a wall-clock reading
-};
+using paket::deneme::ZipGirdisi;
 
-std::vector<zipGirdisi> zipOku(const std::string& zip) {
-  zip_source_t* kaynak = zip_source_buffer_create(zip.data(), zip.size(), 0, nullptr);
-  zip_t* arsiv = zip_open_from_source(kaynak, ZIP_RDONLY | ZIP_CHECKCONS, nullptr);
-  EXPECT_NE(arsiv, nullptr);
-  if (arsiv == nullptr) {
-    zip_source_free(kaynak);
-    return {};
-  }
-  std::vector<zipGirdisi> girdiler;
-  for (zip_int64_t i = 0; i < zip_get_num_entries(arsiv, 0); ++i) {
-    const auto sira = static_cast<zip_uint64_t>(i);
-    zip_stat_t bilgi;
-    zip_stat_index(arsiv, sira, 0, &bilgi);
-    zipGirdisi g{bilgi.name, std::string(bilgi.size, '\0'), bilgi.comp_method, {}};
-    // libzip turns the DOS fields into a moment through the local zone; the same zone
-    // turns it back into those fields (the standard call, as the test reads on one thread).
-    g.zaman = *std::localtime(&bilgi.mtime);
-    zip_file_t* f = zip_fopen_index(arsiv, sira, 0);
-    EXPECT_EQ(zip_fread(f, g.veri.data(), g.veri.size()), static_cast<zip_int64_t>(g.veri.size()));
-    zip_fclose(f);
-    girdiler.push_back(std::move(g));
-  }
-  zip_close(arsiv);
-  return girdiler;
-}
-
-const zipGirdisi& girdi(const std::vector<zipGirdisi>& g, std::string_view ad) {
-  const auto bulunan = std::ranges::find(g, ad, &zipGirdisi::ad);
+const ZipGirdisi& girdi(const std::vector<ZipGirdisi>& g, std::string_view ad) {
+  const auto bulunan = std::ranges::find(g, ad, &ZipGirdisi::Ad);
   if (bulunan == g.end()) throw std::runtime_error("no entry " + std::string(ad));
   return *bulunan;
 }
 
-std::vector<std::string> adlar(const std::vector<zipGirdisi>& g) {
+std::vector<std::string> adlar(const std::vector<ZipGirdisi>& g) {
   std::vector<std::string> a;
-  for (const zipGirdisi& z : g) a.push_back(z.ad);
+  for (const ZipGirdisi& z : g) a.push_back(z.Ad);
   return a;
 }
 
@@ -81,8 +48,8 @@ std::vector<std::string> okurken(const std::string& aciklama) {
   return listeler.empty() ? std::vector<std::string>{} : s.Metinler(GUMBO_TAG_LI, listeler.back());
 }
 
-std::string beyanMaddesi(const std::vector<zipGirdisi>& g) {
-  for (const std::string& m : okurken(girdi(g, "00-aciklama.html").veri))
+std::string beyanMaddesi(const std::vector<ZipGirdisi>& g) {
+  for (const std::string& m : okurken(girdi(g, "00-aciklama.html").Veri))
     if (m.starts_with("Beyan sağlaması:")) return m;
   return "<yok>";
 }
@@ -97,45 +64,29 @@ const std::string kBeyanSadece = "Beyan sağlaması: " + std::string(kBeyanBasli
 
 // October of two channels in the working folder of the customer "Deniz", each statement
 // running through the month.
-class PaketTesti : public ::testing::Test {
+class PaketTesti : public deneme::DenizEkimi {
  protected:
   void SetUp() override {
-    fs::create_directories(g / "musteriler" / "Deniz" / "2026-10");
-    rapor = deneme::PazaryeriRaporu(
+    ekimRaporu(
         {{"trendyol",
           deneme::PazaryeriEkstresi(
               {"01.10.2026;Satış;0;1200,00;601;", "05.10.2026;Stopaj;10,00;0;601;06.10.2026",
                "05.10.2026;Ödeme;1190,00;0;601;06.10.2026", "30.10.2026;Satış;0;120,00;602;"})},
          {"hepsiburada", deneme::PazaryeriEkstresi({"02.10.2026;Sipariş tutarı;0;600,00;HB-1;",
                                                     "03.10.2026;MP Stopaj;5,00;0;HB-1;04.10.2026",
-                                                    "30.10.2026;Sipariş tutarı;0;60,00;HB-2;"})}});
-    rapor.Klasor = g.yol().string();
-    rapor.Musteri = "Deniz";
-    rapor.Ay = "2026-10";
+                                                    "30.10.2026;Sipariş tutarı;0;60,00;HB-2;"})}},
+        "musteriler/Deniz/2026-10");
   }
-  void kaydet(const beyan::Kayit& k) {
-    auto acik = klasorAcik(g.yol().string());
-    ASSERT_TRUE(acik) << acik.error().Metin();
-    ASSERT_TRUE((*acik)->BeyanKaydiYaz("Deniz", k));
-  }
-  std::string sakla(kayitliRapor k) { return Erisim::raporSakla(canli.sunucu(), std::move(k)); }
-  HamCevap al(const std::string& yol) { return canli.Iste("GET", canli.Kok() + "rapor/" + yol); }
   // The declaration page's form with the changes, posted to the package.
   HamCevap formdan(const std::string& id, const Alanlar& degisiklik) {
-    Alanlar a = deneme::FormAlanlari(al(id + "/beyan").govde, "/beyan");
-    for (const auto& [ad, deger] : degisiklik) deneme::Koy(a, ad, deger);
-    return canli.Gonder("rapor/" + id + "/paket.zip", a);
+    return gonder(id, degisiklik, "paket.zip");
   }
-  std::vector<zipGirdisi> zipli(const HamCevap& c) {
+  std::vector<ZipGirdisi> zipli(const HamCevap& c) {
     EXPECT_EQ(c.durum, 200) << c.govde.substr(0, 200);
     const std::string* tur = c.Baslik("Content-Type");
     EXPECT_TRUE(tur != nullptr && *tur == "application/zip");
-    return zipOku(c.govde);
+    return paket::deneme::ZipOku(c.govde);
   }
-
-  sistem::deneme::GeciciKlasor g;
-  kayitliRapor rapor;
-  deneme::CanliSunucu canli;
 };
 
 beyan::Kayit ekimKaydi() {
@@ -153,24 +104,24 @@ TEST_F(PaketTesti, TheDownloadOfACustomerWithoutASavedRecord) {
             "attachment; filename=Deniz-2026-10-musavir-paketi-20261005-1403.zip");
   const auto girdiler = zipli(c);
   EXPECT_EQ(adlar(girdiler), kOnBir);
-  for (const zipGirdisi& z : girdiler) {
-    EXPECT_EQ(z.yontem, ZIP_CM_DEFLATE) << z.ad;
+  for (const ZipGirdisi& z : girdiler) {
+    EXPECT_EQ(z.Yontem, ZIP_CM_DEFLATE) << z.Ad;
     // 05.10.2026 14:03 in the report's own zone; a DOS time holds even seconds.
-    EXPECT_EQ(std::vector<int>({z.zaman.tm_year + 1900, z.zaman.tm_mon + 1, z.zaman.tm_mday,
-                                z.zaman.tm_hour, z.zaman.tm_min}),
+    EXPECT_EQ(std::vector<int>({z.Zaman.tm_year + 1900, z.Zaman.tm_mon + 1, z.Zaman.tm_mday,
+                                z.Zaman.tm_hour, z.Zaman.tm_min}),
               std::vector<int>({2026, 10, 5, 14, 3}))
-        << z.ad;
-    EXPECT_EQ(z.zaman.tm_sec % 2, 0);
+        << z.Ad;
+    EXPECT_EQ(z.Zaman.tm_sec % 2, 0);
   }
   EXPECT_EQ(beyanMaddesi(girdiler), kBeyanSadece);
   // The explanation page lists the files beside it, in the package's order.
-  AyrikSayfa s(girdi(girdiler, "00-aciklama.html").veri);
+  AyrikSayfa s(girdi(girdiler, "00-aciklama.html").Veri);
   std::vector<std::string> baglantilar;
   for (const GumboNode* a : s.Hepsi(GUMBO_TAG_A))
     baglantilar.push_back(AyrikSayfa::Nitelik(a, "href"));
   EXPECT_EQ(baglantilar, kOnBir);
   // The declaration page of the package shows the statement side with the default edge days.
-  AyrikSayfa beyan(girdi(girdiler, "02-beyan-saglamasi.html").veri);
+  AyrikSayfa beyan(girdi(girdiler, "02-beyan-saglamasi.html").Veri);
   EXPECT_TRUE(beyan.Hepsi(GUMBO_TAG_FORM).empty());
   EXPECT_TRUE(beyan.Hepsi(GUMBO_TAG_A).empty());
   bool kenar = false;
@@ -208,7 +159,7 @@ TEST_F(PaketTesti, FromTheDeclarationPageTheFiguresAreMarkedByWhereTheyCameFrom)
                                                 " Tablodaki 1 beyan rakamı müşteri ayarlarında "
                                                 "kayıtlı rakamlardır."
                                           : d.madde);
-    const auto csv = deneme::CSVSatirlari(girdi(girdiler, "02-beyan-saglamasi.csv").veri);
+    const auto csv = deneme::CSVSatirlari(girdi(girdiler, "02-beyan-saglamasi.csv").Veri);
     bool ekim = false;
     for (const auto& r : csv)
       if (r.size() == 14 && r[0] == "Ekim 2026" && r[1] == "beyanın kapsadığı kanallar")
@@ -219,12 +170,12 @@ TEST_F(PaketTesti, FromTheDeclarationPageTheFiguresAreMarkedByWhereTheyCameFrom)
 
 TEST_F(PaketTesti, ATypedVATRateMakesTheScheduleExact) {
   const std::string id = sakla(rapor);
-  const auto tahmini = [](const std::vector<zipGirdisi>& paket) {
-    return okurken(girdi(paket, "00-aciklama.html").veri).at(0).find("tahmini") !=
+  const auto tahmini = [](const std::vector<ZipGirdisi>& paket) {
+    return okurken(girdi(paket, "00-aciklama.html").Veri).at(0).find("tahmini") !=
            std::string::npos;
   };
-  const auto notu = [](const std::vector<zipGirdisi>& paket) {
-    return deneme::CSVSatirlari(girdi(paket, "01-stopaj-cizelgesi.csv").veri).at(1).back();
+  const auto notu = [](const std::vector<ZipGirdisi>& paket) {
+    return deneme::CSVSatirlari(girdi(paket, "01-stopaj-cizelgesi.csv").Veri).at(1).back();
   };
   const auto once = zipli(formdan(id, {}));
   EXPECT_TRUE(tahmini(once));
@@ -257,7 +208,7 @@ TEST_F(PaketTesti, EveryPageCarriesThePolicyOnceAndTheSampleAgencyMarksEveryCSV)
   std::vector<std::string> on = kOnBir;
   std::erase(on, "07-stopaj-ozeti.csv");
   EXPECT_EQ(adlar(girdiler), on);
-  AyrikSayfa aciklama(girdi(girdiler, "00-aciklama.html").veri);
+  AyrikSayfa aciklama(girdi(girdiler, "00-aciklama.html").Veri);
   EXPECT_EQ(aciklama.Tablo("Dosya").size(), 10u);
   const std::string meta =
       "<meta charset=\"utf-8\">\n<meta http-equiv=\"Content-Security-Policy\" "
@@ -266,18 +217,18 @@ TEST_F(PaketTesti, EveryPageCarriesThePolicyOnceAndTheSampleAgencyMarksEveryCSV)
   const std::string ornek =
       "Örnek veri: bu dosyadaki müşteri, dosyalar ve rakamlar programla gelen örnek ajansa "
       "aittir, gerçek bir satıcıya ait değildir.";
-  for (const zipGirdisi& z : girdiler) {
-    if (z.ad.ends_with(".html")) {
-      EXPECT_NE(z.veri.find(meta), std::string::npos) << z.ad;
-      EXPECT_EQ(z.veri.find("Content-Security-Policy"), z.veri.rfind("Content-Security-Policy"))
-          << z.ad;
-      AyrikSayfa s(z.veri);
-      EXPECT_TRUE(s.Hepsi(GUMBO_TAG_SCRIPT).empty()) << z.ad;
+  for (const ZipGirdisi& z : girdiler) {
+    if (z.Ad.ends_with(".html")) {
+      EXPECT_NE(z.Veri.find(meta), std::string::npos) << z.Ad;
+      EXPECT_EQ(z.Veri.find("Content-Security-Policy"), z.Veri.rfind("Content-Security-Policy"))
+          << z.Ad;
+      AyrikSayfa s(z.Veri);
+      EXPECT_TRUE(s.Hepsi(GUMBO_TAG_SCRIPT).empty()) << z.Ad;
       EXPECT_EQ(AyrikSayfa::Metin(s.Sinifli(GUMBO_TAG_DIV, "ornek-bant").at(0)).substr(0, 12),
                 "Örnek veri.")
-          << z.ad;
+          << z.Ad;
     } else {
-      EXPECT_EQ(deneme::CSVSatirlari(z.veri).at(0), std::vector<std::string>{ornek}) << z.ad;
+      EXPECT_EQ(deneme::CSVSatirlari(z.Veri).at(0), std::vector<std::string>{ornek}) << z.Ad;
     }
   }
 }

@@ -9,6 +9,7 @@
 
 #include "paket/paket.h"
 #include "paket/zip_ic.h"
+#include "paket/zip_oku_test.h"
 #include "temel/bicim.h"
 #include "temel/zaman.h"
 
@@ -52,25 +53,9 @@ std::vector<Kayit> merkezDizini(std::string_view zip) {
 
 // The entries' names and bytes as libzip reads them back.
 std::vector<Dosya> geriOku(const std::string& zip) {
-  zip_source_t* kaynak = zip_source_buffer_create(zip.data(), zip.size(), 0, nullptr);
-  zip_t* arsiv = zip_open_from_source(kaynak, ZIP_RDONLY | ZIP_CHECKCONS, nullptr);
-  EXPECT_NE(arsiv, nullptr);
-  if (arsiv == nullptr) {
-    zip_source_free(kaynak);
-    return {};
-  }
   std::vector<Dosya> dosyalar;
-  for (zip_int64_t i = 0; i < zip_get_num_entries(arsiv, 0); ++i) {
-    const auto girdi = static_cast<zip_uint64_t>(i);
-    zip_stat_t bilgi;
-    zip_stat_index(arsiv, girdi, 0, &bilgi);
-    Dosya d{bilgi.name, std::string(bilgi.size, '\0')};
-    zip_file_t* f = zip_fopen_index(arsiv, girdi, 0);
-    EXPECT_EQ(zip_fread(f, d.Veri.data(), d.Veri.size()), static_cast<zip_int64_t>(d.Veri.size()));
-    zip_fclose(f);
-    dosyalar.push_back(std::move(d));
-  }
-  zip_close(arsiv);
+  for (deneme::ZipGirdisi& g : deneme::ZipOku(zip))
+    dosyalar.push_back({std::move(g.Ad), std::move(g.Veri)});
   return dosyalar;
 }
 

@@ -168,6 +168,34 @@ void ozetHucreleri(HtmlYazici& w, const urunOzeti& o) {
 }  // namespace
 
 Guvenli musteriBlokStili() { return kBlokStili; }
+
+void a4Ustu(HtmlYazici& w, const Cerceve& c) {
+  w << "<div class=\"ust-satir yazdirma\"><div class=\"iz\"><nav aria-label=\"Bulunduğunuz "
+       "yer\">";
+  izIci(w, c);
+  w << "</nav><div class=\"sag\">";
+  ayGecisi(w, c);
+  temaDugmesi(w, c);
+  w << "</div></div>";
+  if (c.Iz && c.Iz->Gezinti) aySayfalari(w, gezintiOf(c.Kok, *c.Iz->Gezinti));
+  w << "</div>\n<p class=\"ipucu yazdirma\">PDF olarak kaydetmek için tarayıcının Yazdır "
+       "komutunu (Ctrl+P) açın ve hedef olarak \"PDF olarak kaydet\"i seçin.</p>\n"
+       "<article class=\"sayfa\">\n";
+}
+
+void ajansBlogu(HtmlYazici& w, const std::string& logo, const calisma::Marka& marka) {
+  w << "<div class=\"ajans\">";
+  if (!logo.empty()) {
+    w << "<img src=\"";
+    w.Metin(logo) << "\" alt=\"";
+    w.Metin(marka.Ad) << "\">";
+  }
+  if (!marka.Ad.empty()) {
+    w << "<p class=\"ajans-adi\">";
+    w.Metin(marka.Ad) << "</p>";
+  }
+  w << "</div>";
+}
 Guvenli a4Renkleri() { return kRaporRenkleri; }
 Guvenli a4Sayfasi() { return kSayfaStili; }
 
@@ -401,31 +429,13 @@ void musteriRaporu(HtmlYazici& w, const Cerceve& c, const MusteriRaporuVerisi& v
                    << kRaporRenkleri << kBlokStili << kSayfaStili
                    << "@page { size: A4 portrait; margin: 14mm 14mm 16mm; }\n"
                    << temaStili() << gezintiStili() << "</style>\n</head>\n<body>\n";
-  w << "<div class=\"ust-satir yazdirma\"><div class=\"iz\"><nav aria-label=\"Bulunduğunuz "
-       "yer\">";
-  izIci(w, c);
-  w << "</nav><div class=\"sag\">";
-  ayGecisi(w, c);
-  temaDugmesi(w, c);
-  w << "</div></div>";
-  if (c.Iz && c.Iz->Gezinti) aySayfalari(w, gezintiOf(c.Kok, *c.Iz->Gezinti));
-  w << "</div>\n<p class=\"ipucu yazdirma\">PDF olarak kaydetmek için tarayıcının Yazdır "
-       "komutunu (Ctrl+P) açın ve hedef olarak \"PDF olarak kaydet\"i seçin.</p>\n"
-       "<article class=\"sayfa\">\n";
+  a4Ustu(w, c);
   if (c.OrnekAjans)
     w << "<p class=\"ornek\">Örnek veri: bu sayfadaki satıcı ve rakamlar programla gelen örnek "
          "ajansa aittir, gerçek bir satıcıya ait değildir.</p>\n";
-  w << "<header class=\"bas\"><div class=\"ajans\">";
-  if (!v.Logo.empty()) {
-    w << "<img src=\"";
-    w.Metin(v.Logo) << "\" alt=\"";
-    w.Metin(v.Marka.Ad) << "\">";
-  }
-  if (!v.Marka.Ad.empty()) {
-    w << "<p class=\"ajans-adi\">";
-    w.Metin(v.Marka.Ad) << "</p>";
-  }
-  w << "</div><div><h1>";
+  w << "<header class=\"bas\">";
+  ajansBlogu(w, v.Logo, v.Marka);
+  w << "<div><h1>";
   w.Metin(v.Musteri) << "</h1><p>";
   w.Metin(v.AyAdi) << "</p><p class=\"soluk\">Aylık ödeme ve banka özeti</p></div></header>\n";
   ozetBolumu(w, v.Ay);

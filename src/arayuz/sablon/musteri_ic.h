@@ -30,6 +30,11 @@ Guvenli musteriBlokStili();
 // ground with its screen-only row above; each page adds its own margins for paper.
 Guvenli a4Renkleri();
 Guvenli a4Sayfasi();
+// The screen-only row above an A4 sheet (where the page stands, the customer's other
+// months, the theme, the month's pages, how to save it as PDF) and the sheet's opening tag.
+void a4Ustu(HtmlYazici& w, const Cerceve& c);
+// The agency's logo and name at the head of a sheet.
+void ajansBlogu(HtmlYazici& w, const std::string& logo, const calisma::Marka& marka);
 // The month's four value boxes: what should have been paid, what reached the bank, what
 // has not arrived yet and the amount to ask (as money text).
 void degerKutulari(HtmlYazici& w, const musteriOzeti& o, std::int64_t yatmayan,

@@ -314,30 +314,13 @@ void onIncelemeSayfasi(HtmlYazici& w, const Cerceve& c, const OnIncelemeVerisi& 
   w.Metin(o.Aday) << " · ön inceleme</title>\n<style>\n"
                   << a4Renkleri() << musteriBlokStili() << a4Sayfasi() << kOnIncelemeStili
                   << temaStili() << gezintiStili() << "</style>\n</head>\n<body>\n";
-  w << "<div class=\"ust-satir yazdirma\"><div class=\"iz\"><nav aria-label=\"Bulunduğunuz "
-       "yer\">";
-  izIci(w, c);
-  w << "</nav><div class=\"sag\">";
-  temaDugmesi(w, c);
-  w << "</div></div>";
-  if (c.Iz && c.Iz->Gezinti) aySayfalari(w, gezintiOf(c.Kok, *c.Iz->Gezinti));
-  w << "</div>\n<p class=\"ipucu yazdirma\">PDF olarak kaydetmek için tarayıcının Yazdır "
-       "komutunu (Ctrl+P) açın ve hedef olarak \"PDF olarak kaydet\"i seçin.</p>\n"
-       "<article class=\"sayfa\">\n";
+  a4Ustu(w, c);
   if (c.OrnekAjans)
     w << "<p class=\"ornek\">Örnek veri: bu sayfadaki satıcı ve rakamlar programla gelen örnek "
          "ajanstandır, gerçek bir satıcıya ait değildir.</p>\n";
-  w << "<header class=\"bas\"><div class=\"ajans\">";
-  if (!v.Logo.empty()) {
-    w << "<img src=\"";
-    w.Metin(v.Logo) << "\" alt=\"";
-    w.Metin(v.Marka.Ad) << "\">";
-  }
-  if (!v.Marka.Ad.empty()) {
-    w << "<p class=\"ajans-adi\">";
-    w.Metin(v.Marka.Ad) << "</p>";
-  }
-  w << "</div><div><p class=\"soluk\">Ön inceleme</p><h1>";
+  w << "<header class=\"bas\">";
+  ajansBlogu(w, v.Logo, v.Marka);
+  w << "<div><p class=\"soluk\">Ön inceleme</p><h1>";
   w.Metin(o.Aday) << "</h1><p class=\"donem\">";
   w.Metin(o.Donem) << "</p></div></header>\n<p>Bu sayfa satıcının ";
   w.Metin(o.Donem) << " dönemine ait pazar yeri ekstrelerinden hazırlandı.";

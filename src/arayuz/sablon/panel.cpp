@@ -254,17 +254,9 @@ void musteriPaneliDosyasi(HtmlYazici& w, const PanelVerisi& v) {
                      << kPanelStili << musteriBlokStili() << "</style>\n</head>\n<body>\n"
                      << "<p class=\"tema-secimi\"><label><input type=\"checkbox\" "
                         "id=\"koyu-tema\"> Koyu tema</label></p>\n<div class=\"sayfa\">\n"
-                        "<header class=\"bas\"><div class=\"ajans\">";
-  if (!v.Logo.empty()) {
-    w << "<img src=\"";
-    w.Metin(v.Logo) << "\" alt=\"";
-    w.Metin(v.Marka.Ad) << "\">";
-  }
-  if (!v.Marka.Ad.empty()) {
-    w << "<p class=\"ajans-adi\">";
-    w.Metin(v.Marka.Ad) << "</p>";
-  }
-  w << "</div><div><h1>";
+                        "<header class=\"bas\">";
+  ajansBlogu(w, v.Logo, v.Marka);
+  w << "<div><h1>";
   w.Metin(v.Musteri) << "</h1><p>Pazar yeri ödemeleri ve kesintileri, ay ay</p><p "
                         "class=\"soluk\">";
   w.Metin(tarih(v.Hazirlandi)) << " tarihinde hazırlandı</p></div></header>\n";
