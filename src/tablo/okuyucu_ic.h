@@ -85,9 +85,9 @@ class tabloKurucu {
   tabloKurucu(tabloKurucu&&) noexcept;
   ~tabloKurucu();
 
-  // At most how many rows are to come, when the reader knows it, so that room is made
-  // once.
-  void yerAc(std::size_t satirSayisi);
+  // At most how many rows are to come, and of how many bytes of text, when the reader
+  // knows it, so that room is made once.
+  void yerAc(std::size_t satirSayisi, std::size_t bayt = 0);
   // The next grid row with its 1-based source row number.
   void ekle(izgaraSatiri satir, std::int64_t no);
   void ekle(gorunumSatiri satir, std::int64_t no);

@@ -6,6 +6,7 @@
 #include "tablo/tablo.h"
 #include "tablo/xls_ic.h"
 #include "tablo/xls_yazici_test.h"
+#include "tablo/isaret_test.h"
 #include "temel/bicim.h"
 
 namespace tablo {
@@ -266,7 +267,7 @@ TEST(Xls, GridKeepsSheetRowNumbersAndFillsGaps) {
   EXPECT_EQ(t->Satirlar,
             (std::vector<std::vector<std::string>>{{"", "1", "2", "3"}, {"son", "", "", ""}}));
   EXPECT_EQ(t->Kaynak, (std::vector<std::int64_t>{3, 7}));
-  EXPECT_EQ(*t->Sayi, (std::vector<std::vector<bool>>{{false, true, true, true},
+  EXPECT_EQ(deneme::SayiBayraklari(*t), (deneme::IsaretSatirlari{{false, true, true, true},
                                                       {false, false, false, false}}));
 }
 
