@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "tablo/okuyucu_ic.h"
 #include "tablo/isaret_test.h"
+#include "tablo/okuyucu_ic.h"
 
 namespace tablo {
 namespace {

@@ -12,7 +12,8 @@ namespace tablo::deneme {
 
 using IsaretSatirlari = std::vector<std::vector<bool>>;
 
-inline IsaretSatirlari isaretler(const Tablo& t, bool (Tablo::*isaret)(std::size_t, std::size_t) const) {
+inline IsaretSatirlari isaretler(const Tablo& t,
+                                 bool (Tablo::*isaret)(std::size_t, std::size_t) const) {
   IsaretSatirlari b;
   for (std::size_t i = 0; i < t.Satirlar.size(); ++i) {
     auto& satir = b.emplace_back();

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "tablo/deneme_dosyasi_test.h"
-#include "tablo/tablo.h"
 #include "tablo/isaret_test.h"
+#include "tablo/tablo.h"
 #include "temel/bicim.h"
 
 namespace tablo {
@@ -118,11 +118,11 @@ TEST(JsonOku, IcIceNesnelerBirDuzeyAcilir) {
                              {"10", "", "1", ""},
                          }));
   EXPECT_EQ(SayiBayraklari(*t), (Bayraklar{
-                         {true, false, true, false},
-                         {true, false, false, false},
-                         {true, false, false, false},
-                         {true, false, true, false},
-                     }));
+                                    {true, false, true, false},
+                                    {true, false, false, false},
+                                    {true, false, false, false},
+                                    {true, false, true, false},
+                                }));
 }
 
 TEST(JsonOku, SutunlarAnahtarlarinMetindekiSirasiyla) {
@@ -480,7 +480,7 @@ TEST(JsonOku, PazaryeriSayfasi) {
                 {"TY-1002", "2024-01-06T09:00:00", "-250.00", "", "-250.00", "İade", ""},
             }));
   EXPECT_EQ(SayiBayraklari(*t), (Bayraklar{{false, false, true, true, true, false, false},
-                                {false, false, true, false, true, false, false}}));
+                                           {false, false, true, false, true, false, false}}));
 }
 
 }  // namespace

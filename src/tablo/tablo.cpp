@@ -32,7 +32,9 @@ bool operator==(SatirGorunumu satir, const std::vector<std::string>& metinler) {
 }
 
 bool operator==(const Hucreler& hucreler, const std::vector<std::vector<std::string>>& metinler) {
-  return std::ranges::equal(hucreler, metinler, [](SatirGorunumu a, const std::vector<std::string>& b) { return a == b; });
+  return std::ranges::equal(
+      hucreler, metinler,
+      [](SatirGorunumu a, const std::vector<std::string>& b) { return a == b; });
 }
 
 SatirGorunumu Hucreler::operator[](std::size_t satir) const {

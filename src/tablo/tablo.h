@@ -65,7 +65,8 @@ class SatirGorunumu {
 
  private:
   friend class Hucreler;
-  SatirGorunumu(const Hucreler* h, std::size_t bas, std::size_t son) : h_(h), bas_(bas), son_(son) {}
+  SatirGorunumu(const Hucreler* h, std::size_t bas, std::size_t son)
+      : h_(h), bas_(bas), son_(son) {}
   const Hucreler* h_;
   std::size_t bas_;
   std::size_t son_;

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "tablo/deneme_dosyasi_test.h"
+#include "tablo/isaret_test.h"
 #include "tablo/okuyucu_ic.h"
 #include "tablo/tablo.h"
-#include "tablo/isaret_test.h"
 
 // Workbooks saved by LibreOffice Calc; satir_ici_metin.xlsx was saved the same way and then
 // had one cell rewritten as an inline string with runs, as report generators write them.
@@ -32,11 +32,11 @@ TEST(XlsxGercek, EkstreTarihlerZenginMetinlerVeFormullerleOkunur) {
                       {"2024-02-29", "EFT gelen", "1.5E-005", "1"}}));
   EXPECT_EQ(tablo->Kaynak, (std::vector<std::int64_t>{5, 6, 7}));
   EXPECT_EQ(deneme::SayiBayraklari(*tablo), (Bayraklar{{false, false, true, true},
-                                    {false, false, true, true},
-                                    {false, false, true, true}}));
+                                                       {false, false, true, true},
+                                                       {false, false, true, true}}));
   EXPECT_EQ(deneme::TarihBayraklari(*tablo), (Bayraklar{{true, false, false, false},
-                                     {true, false, false, false},
-                                     {true, false, false, false}}));
+                                                        {true, false, false, false},
+                                                        {true, false, false, false}}));
 
   const auto notlar = xlsxOku(DosyaOku("ekstre.xlsx"), "Notlar");
   ASSERT_TRUE(notlar) << notlar.error().Metin();

@@ -4,10 +4,10 @@
 #include <utility>
 #include <vector>
 
+#include "tablo/isaret_test.h"
 #include "tablo/okuyucu_ic.h"
 #include "tablo/tablo.h"
 #include "tablo/xlsx_yazici_test.h"
-#include "tablo/isaret_test.h"
 
 namespace tablo {
 namespace {
