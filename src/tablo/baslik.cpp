@@ -292,7 +292,7 @@ temel::HataVeya<izgaraSonucu> izgaradan(izgara satirlar, const std::vector<std::
 
 temel::HataVeya<izgaraSonucu> kaynaktan(satirKaynagi& satirlar) {
   tabloKurucu kurucu;
-  kurucu.yerAc(satirlar.SatirSayisi());
+  kurucu.yerAc(satirlar.SatirSayisi(), satirlar.MetinBayti());
   for (std::size_t i = 0; i < satirlar.SatirSayisi(); ++i) {
     kurucu.ekle(satirlar.Satir(i), satirlar.No(i));
     // The table holds the row's texts now.

@@ -47,6 +47,9 @@ class satirKaynagi {
   virtual std::int64_t No(std::size_t i) const = 0;
   // Rows before `i` are not asked for again: their memory may go.
   virtual void Birak(std::size_t i) { static_cast<void>(i); }
+  // At most how many bytes all cells' texts hold, when the source can tell without
+  // building them, so that the table makes room for them once; 0 when it cannot.
+  virtual std::size_t MetinBayti() const { return 0; }
 
  protected:
   ~satirKaynagi() = default;

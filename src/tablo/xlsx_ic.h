@@ -170,6 +170,7 @@ class xlsxSayfasi final : public satirKaynagi {
     return static_cast<std::int64_t>(satirlar_[i].no) + 1;
   }
   void Birak(std::size_t i) override;
+  std::size_t MetinBayti() const override;
 
  private:
   const metinListesi* ortak_;
