@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -23,7 +24,9 @@ template <class Alici>
 class bolucu {
  public:
   bolucu(std::string_view metin, char ayrac, Alici& alici)
-      : metin_(metin), ayrac_(ayrac), alici_(alici) {}
+      : metin_(metin), ayrac_(ayrac), alici_(alici) {
+    for (const char c : {ayrac, '\r', '\n'}) durak_[static_cast<unsigned char>(c)] = true;
+  }
 
   // 0; the line of the opening quote when the text ends inside a quoted field; or
   // kHucreSiniriAsildi, as soon as the text has too many fields.
@@ -76,9 +79,7 @@ class bolucu {
   // piece, then that character.
   void tirnaksiz() {
     std::size_t son = i_;
-    while (son < metin_.size() && metin_[son] != ayrac_ && metin_[son] != '\r' &&
-           metin_[son] != '\n')
-      ++son;
+    while (son < metin_.size() && !durak_[static_cast<unsigned char>(metin_[son])]) ++son;
     if (son > i_) {
       if constexpr (Alici::kMetinler) parcaEkle(i_, son - i_);
       hal_ = hal::tirnaksiz;
@@ -152,6 +153,8 @@ class bolucu {
 
   std::string_view metin_;
   char ayrac_;
+  // The bytes that end a plain field's run: the delimiter and the line breaks.
+  std::array<bool, 256> durak_{};
   Alici& alici_;
   std::size_t i_ = 0;
   hal hal_ = hal::alanBasi;
