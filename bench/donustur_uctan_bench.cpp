@@ -97,7 +97,9 @@ Ay ayUret(int emirSayisi) {
 
   ay.banka.Tablo.Ad = "banka_ekim.csv";
   ay.banka.Tablo.Basliklar = {"Tarih", "Açıklama", "Borç", "Alacak"};
-  for (auto& [g, satir] : hareketler) ay.banka.Tablo.Satirlar.push_back(std::move(satir));
+  std::vector<std::vector<std::string>> banka;
+  for (auto& [g, satir] : hareketler) banka.push_back(std::move(satir));
+  ay.banka.Tablo.Satirlar = banka;
   ay.banka.Esleme.Alanlar = donustur::Tahmin(donustur::BankaAlanlari, ay.banka.Tablo);
   return ay;
 }

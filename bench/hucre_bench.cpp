@@ -14,7 +14,7 @@ constexpr std::size_t kSatir = 100'000;
 donustur::Dosya sutunDosyasi(const std::string& hucre, const std::string& alan) {
   donustur::Dosya dosya;
   dosya.Tablo.Basliklar = {"Sütun"};
-  dosya.Tablo.Satirlar.assign(kSatir, {hucre});
+  dosya.Tablo.Satirlar = std::vector<std::vector<std::string>>(kSatir, {hucre});
   dosya.Esleme.Alanlar[alan] = "Sütun";
   return dosya;
 }

@@ -2,6 +2,9 @@
 #include <zip.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -61,9 +64,57 @@ void BM_CsvOku(benchmark::State& durum) {
 // 4,000,000 fields; a million rows are refused by that limit while splitting.
 BENCHMARK(BM_CsvOku)->Arg(499'999)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 
+// The floor under the CSV reader: one pass over the bytes counting delimiters and line
+// breaks, as any reader must look at each byte once.
+void BM_CsvTaban(benchmark::State& durum) {
+  const std::string icerik = ekstre(durum.range(0));
+  for (auto _ : durum) {
+    std::int64_t ayraclar = 0;
+    for (const char c : icerik) ayraclar += (c == ';') + (c == '\n');
+    benchmark::DoNotOptimize(ayraclar);
+  }
+  durum.SetBytesProcessed(static_cast<std::int64_t>(durum.iterations()) *
+                          static_cast<std::int64_t>(icerik.size()));
+}
+BENCHMARK(BM_CsvTaban)->Arg(499'999)->Unit(benchmark::kMillisecond);
+
+// The same file walked record by record by Python's csv module, timed inside the
+// interpreter so that its start-up is left out.
+void BM_CsvPython(benchmark::State& durum) {
+  const std::string yol = std::filesystem::temp_directory_path() / "norvak_tablo_bench.csv";
+  {
+    std::ofstream dosya(yol, std::ios::binary);
+    dosya << ekstre(durum.range(0));
+  }
+  const std::string komut =
+      "python3 -c \"import csv,sys,time\n"
+      "t=time.perf_counter()\n"
+      "with open(sys.argv[1],newline='',encoding='utf-8') as f:\n"
+      "  n=sum(1 for _ in csv.reader(f,delimiter=';'))\n"
+      "print(time.perf_counter()-t)\" " +
+      yol;
+  for (auto _ : durum) {
+    FILE* cikti = popen(komut.c_str(), "r");
+    double saniye = -1;
+    if (cikti == nullptr || std::fscanf(cikti, "%lf", &saniye) != 1) saniye = -1;
+    if (cikti != nullptr) pclose(cikti);
+    if (saniye < 0) {
+      durum.SkipWithError("python3 çalışmadı");
+      break;
+    }
+    durum.SetIterationTime(saniye);
+  }
+  std::filesystem::remove(yol);
+}
+BENCHMARK(BM_CsvPython)
+    ->Arg(499'999)
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+
 // The same statement as an Excel 97-2003 workbook: dates under a date format, texts
 // in the shared-string table, amounts as numbers, RK values and formula results.
-std::string xlsEkstre(std::uint16_t satir) {
+tablo::yazici::kitap xlsEkstre(std::uint16_t satir) {
   using namespace tablo::yazici;
   std::vector<std::string> ortak = {"Tarih", "Sipariş No", "Açıklama", "Tutar",     "Komisyon",
                                     "Kargo", "Net",        "Durum",    "Tamamlandı"};
@@ -83,7 +134,7 @@ std::string xlsEkstre(std::uint16_t satir) {
   kitap k;
   k.genel = xf(0) + xf(14) + sst(ortak);
   k.sayfalar = {{.ad = "Ekstre", .kayitlar = std::move(hucreler)}};
-  return xlsYaz(k);
+  return k;
 }
 
 // A workbook that must read, `hucre` cells of it.
@@ -103,9 +154,31 @@ void kitapOku(benchmark::State& durum, std::string_view ad, const std::string& i
 
 void BM_XlsOku(benchmark::State& durum) {
   const auto satir = static_cast<std::uint16_t>(durum.range(0));
-  kitapOku(durum, "ekstre.xls", xlsEkstre(satir), 8.0 * satir);
+  kitapOku(durum, "ekstre.xls", tablo::yazici::xlsYaz(xlsEkstre(satir)), 8.0 * satir);
 }
-BENCHMARK(BM_XlsOku)->Arg(60'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_XlsOku)->Arg(65'000)->Unit(benchmark::kMillisecond);
+
+// The floor under the XLS reader: the same workbook's stream put together from its
+// sectors and walked record by record, each record's header read and its body skipped.
+void BM_XlsTaban(benchmark::State& durum) {
+  using namespace tablo::yazici;
+  const bilesik b =
+      bilesikYaz({{"Workbook", xlsEkstre(static_cast<std::uint16_t>(durum.range(0))).akis()}});
+  const std::vector<std::uint32_t>& zincir = b.zincirler[0];
+  for (auto _ : durum) {
+    std::string akis;
+    akis.reserve(zincir.size() * b.sektor);
+    for (const std::uint32_t n : zincir) akis.append(b.bayt, b.sektorKonumu(n), b.sektor);
+    std::int64_t kayitlar = 0;
+    for (std::size_t i = 0; i + 4 <= akis.size(); ++kayitlar)
+      i += 4 + (static_cast<std::uint8_t>(akis[i + 2]) |
+                static_cast<std::size_t>(static_cast<std::uint8_t>(akis[i + 3])) << 8);
+    benchmark::DoNotOptimize(kayitlar);
+  }
+  durum.SetBytesProcessed(static_cast<std::int64_t>(durum.iterations()) *
+                          static_cast<std::int64_t>(b.bayt.size()));
+}
+BENCHMARK(BM_XlsTaban)->Arg(65'000)->Unit(benchmark::kMillisecond);
 
 // The same statement as an XLSX workbook as spreadsheet programs write it: every cell
 // with its reference, dates under a date format, texts in the shared-string table.

@@ -10,20 +10,18 @@ namespace {
 constexpr std::string_view kDosya = NORVAK_FUZZ_DOSYA;
 
 // Beyond memory faults, a read must keep the promises its callers build on: errors
-// name the file, and a table is rectangular, with one flag per cell and, where the
-// reader numbers them, one source row per data row.
+// name the file, and a table is rectangular, with marks only where the source marks
+// cells and, where the reader numbers them, one source row per data row.
 bool tutarli(const temel::HataVeya<tablo::Tablo>& sonuc) {
   if (!sonuc) return sonuc.error().Metin().starts_with(kDosya);
   const tablo::Tablo& t = *sonuc;
   if (t.Ad != kDosya) return false;
   if (!t.Kaynak.empty() && t.Kaynak.size() != t.Satirlar.size()) return false;
-  for (const auto& satir : t.Satirlar)
-    if (satir.size() != t.Basliklar.size()) return false;
-  for (const auto* bayraklar : {&t.Sayi, &t.Tarih}) {
-    if (!bayraklar->has_value()) continue;
-    if ((*bayraklar)->size() != t.Satirlar.size()) return false;
-    for (const auto& satir : **bayraklar)
-      if (satir.size() != t.Basliklar.size()) return false;
+  for (std::size_t i = 0; i < t.Satirlar.size(); ++i) {
+    if (t.Satirlar[i].size() != t.Basliklar.size()) return false;
+    if (t.Satirlar.Isaretli()) continue;
+    for (std::size_t j = 0; j < t.Basliklar.size(); ++j)
+      if (t.SayiMi(i, j) || t.TarihMi(i, j)) return false;
   }
   return true;
 }

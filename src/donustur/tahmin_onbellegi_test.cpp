@@ -21,8 +21,11 @@ Dosya sutunDosyasi(const std::string& hucre, AlanBasliklari alanlar) {
                      std::move(alanlar));
 }
 
-void sutunuYaz(Dosya& dosya, const std::string& hucre) {
-  for (auto& satir : dosya.Tablo.Satirlar) satir[0] = hucre;
+// Every row's cell but the last becomes `hucre`.
+void sutunuYaz(Dosya& dosya, const std::string& hucre, const std::string& son) {
+  std::vector<std::vector<std::string>> satirlar(kSatir, {hucre});
+  satirlar.back() = {son};
+  dosya.Tablo.Satirlar = satirlar;
 }
 
 TEST(TahminOnbellegi, TheDecimalMarkIsGuessedOncePerField) {
@@ -30,8 +33,7 @@ TEST(TahminOnbellegi, TheDecimalMarkIsGuessedOncePerField) {
   ASSERT_EQ(dosya.para(0, "tutar"), 150);
   // The 1.5 would make a fresh guess point-decimal, and 1.234 would then be refused as
   // possibly a thousand; comma-decimal reads it as a thousand.
-  sutunuYaz(dosya, "1.234");
-  dosya.Tablo.Satirlar.back()[0] = "1.5";
+  sutunuYaz(dosya, "1.234", "1.5");
   std::size_t binli = 0;
   for (std::size_t i = 0; i + 1 < kSatir; ++i)
     if (dosya.para(i, "tutar") == 123400) ++binli;
@@ -44,8 +46,7 @@ TEST(TahminOnbellegi, TheDateLayoutIsGuessedOncePerField) {
   Dosya dosya = sutunDosyasi("01/13/2024", {{"tarih", "Sütun"}, {"odemeTarihi", "Sütun"}});
   ASSERT_TRUE(dosya.gun(0, "tarih"));
   // 13/01/2024 would make a fresh guess day-first, and 02/05/2024 the 2nd of May.
-  sutunuYaz(dosya, "02/05/2024");
-  dosya.Tablo.Satirlar.back()[0] = "13/01/2024";
+  sutunuYaz(dosya, "02/05/2024", "13/01/2024");
   const temel::Zaman besSubat = testGunu(2024, 2, 5);
   std::size_t ayOnce = 0;
   for (std::size_t i = 0; i + 1 < kSatir; ++i)

@@ -140,7 +140,7 @@ TEST(Ac, CountsTheSheetItSwitchesToAgainstTheBudget) {
   // Earlier files of the run have used the whole budget.
   tablo::Tablo dolu;
   dolu.Basliklar.resize(2000);
-  dolu.Satirlar.resize(2000);
+  dolu.Satirlar = std::vector<std::vector<std::string>>(2000);
   tablo::Butce butce;
   ASSERT_TRUE(butce.Say(dolu).has_value());
 

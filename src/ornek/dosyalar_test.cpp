@@ -38,7 +38,7 @@ std::vector<std::string> sutun(const tablo::Tablo& t, std::string_view baslik) {
   const int s = t.Sutun(baslik);
   if (s < 0) throw std::invalid_argument("sütun yok: " + std::string(baslik));
   std::vector<std::string> hucreler;
-  for (const auto& satir : t.Satirlar) hucreler.push_back(satir[static_cast<std::size_t>(s)]);
+  for (const auto& satir : t.Satirlar) hucreler.emplace_back(satir[static_cast<std::size_t>(s)]);
   return hucreler;
 }
 
@@ -194,7 +194,7 @@ TEST(Dosyalar, EachOrdersRecordsMakeItsPayoutExceptTheOneThatIsOff) {
       else
         toplam[emir[i]] += kurus(alacak[i], ".") - kurus(borc[i], ".");
       if (t == &diger) {
-        const std::string aciklama = t->Satirlar[i][7];
+        const std::string aciklama(t->Satirlar[i][7]);
         kesintiler.insert(
             tur[i] == "Kargo Faturası"
                 ? tur[i] + ": " + aciklama + " " + borc[i]
@@ -252,8 +252,8 @@ TEST(Dosyalar, TheIyzicoReportHoldsTwoSettlements) {
     EXPECT_EQ(kurus(s[2], ".") - kurus(s[3], "."), kurus(s[9], ".")) << s[1];
     for (const std::size_t i : {2u, 3u, 9u}) EXPECT_EQ(s[i][s[i].size() - 3], '.') << s[i];
     for (const std::size_t i : {4u, 5u, 6u}) EXPECT_FALSE(s[i].empty());
-    toplam[s[7]] += kurus(s[9], ".");
-    tarih[s[7]].insert(s[8]);
+    toplam[std::string(s[7])] += kurus(s[9], ".");
+    tarih[std::string(s[7])].insert(std::string(s[8]));
   }
   EXPECT_EQ(toplam, (std::map<std::string, std::int64_t>{{"S-20260915-1", 6934290},
                                                          {"S-20260930-1", 8461510}}));

@@ -73,7 +73,7 @@ temel::HataVeya<KDVOranlari> KDVOku(std::string_view ad, std::string_view icerik
 
   KDVOranlari oranlar;
   for (std::size_t i = 0; i < tablo.Satirlar.size(); ++i) {
-    const std::vector<std::string>& satir = tablo.Satirlar[i];
+    const tablo::SatirGorunumu satir = tablo.Satirlar[i];
     const std::string_view oranHucresi = temel::Kirp(satir[static_cast<std::size_t>(oranSutunu)]);
     const std::string_view barkod =
         barkodSutunu < 0 ? std::string_view{}

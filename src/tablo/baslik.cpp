@@ -34,15 +34,6 @@ std::size_t doluHucreler(const Satir& satir) {
   return n;
 }
 
-// A cell's trimmed text for the table. Most grid cells need no trimming, and their text
-// moves as it is; a view's text is built here, once.
-std::string tablodaki(hucre& h) {
-  const std::string_view kirpik = temel::Kirp(h.v);
-  if (kirpik.size() == h.v.size()) return std::move(h.v);
-  return std::string(kirpik);
-}
-std::string tablodaki(const hucreGorunumu& h) { return std::string(temel::Kirp(h.v)); }
-
 // Thousands points dropped and a decimal comma read as a point, so 1.234,56 is a number.
 bool sayiGibi(const hucre& h) {
   if (h.sayi) return true;
@@ -203,6 +194,7 @@ struct tabloKurucu::durum {
 
   bool isaretler = true;
   std::size_t enCok = 0;
+  std::size_t bayt = 0;
 
   void ustSatirlardan() {
     auto bulunan = baslikAra(ust);
@@ -218,11 +210,8 @@ struct tabloKurucu::durum {
     // Room for every row below the header, so that the row lists never move while they
     // grow to millions.
     const std::size_t yer = enCok > baslik->satir ? enCok - baslik->satir - 1 : 0;
-    t.Satirlar.reserve(yer);
-    if (isaretler) {
-      t.Sayi.emplace().reserve(yer);
-      t.Tarih.emplace().reserve(yer);
-    }
+    t.Satirlar.YerAc(yer, yer * t.Basliklar.size(), bayt);
+    t.Satirlar.Isaretle(isaretler);
     t.Kaynak.reserve(yer);
     for (std::size_t i = baslik->satir + 1; i < ust.size() && !hata; ++i)
       satirEkle(ust[i], ustNo[i]);
@@ -240,31 +229,14 @@ struct tabloKurucu::durum {
     Tablo& t = sonuc.tablo;
     const std::vector<std::size_t>& sutunlar = baslik->b.sutunlar;
     t.Kaynak.push_back(no);
-    auto& metinler = t.Satirlar.emplace_back();
-    metinler.reserve(sutunlar.size());
-    std::vector<bool>* sayilar = nullptr;
-    std::vector<bool>* tarihler = nullptr;
-    if (isaretler) {
-      sayilar = &t.Sayi->emplace_back();
-      tarihler = &t.Tarih->emplace_back();
-      sayilar->reserve(sutunlar.size());
-      tarihler->reserve(sutunlar.size());
-    }
+    t.Satirlar.SatirAc();
     for (const std::size_t sutun : sutunlar) {
       // A row shorter than the header has empty cells at its end.
-      bool sayi = false;
-      bool tarih = false;
       if (sutun < satir.size()) {
-        auto& h = satir[sutun];
-        metinler.push_back(tablodaki(h));
-        sayi = h.sayi;
-        tarih = h.tarih;
+        const auto& h = satir[sutun];
+        t.Satirlar.Ekle(temel::Kirp(h.v), isaretler && h.sayi, isaretler && h.tarih);
       } else {
-        metinler.emplace_back();
-      }
-      if (isaretler) {
-        sayilar->push_back(sayi);
-        tarihler->push_back(tarih);
+        t.Satirlar.Ekle({});
       }
     }
     // The table now holds the row's texts; its cells go at once to keep the peak low.
@@ -278,7 +250,10 @@ tabloKurucu::tabloKurucu(bool isaretler) : d_(std::make_unique<durum>()) {
 tabloKurucu::tabloKurucu(tabloKurucu&&) noexcept = default;
 tabloKurucu::~tabloKurucu() = default;
 
-void tabloKurucu::yerAc(std::size_t satirSayisi) { d_->enCok = satirSayisi; }
+void tabloKurucu::yerAc(std::size_t satirSayisi, std::size_t bayt) {
+  d_->enCok = satirSayisi;
+  d_->bayt = bayt;
+}
 
 void tabloKurucu::ekle(izgaraSatiri satir, std::int64_t no) {
   if (d_->hata) return;
@@ -317,7 +292,7 @@ temel::HataVeya<izgaraSonucu> izgaradan(izgara satirlar, const std::vector<std::
 
 temel::HataVeya<izgaraSonucu> kaynaktan(satirKaynagi& satirlar) {
   tabloKurucu kurucu;
-  kurucu.yerAc(satirlar.SatirSayisi());
+  kurucu.yerAc(satirlar.SatirSayisi(), satirlar.MetinBayti());
   for (std::size_t i = 0; i < satirlar.SatirSayisi(); ++i) {
     kurucu.ekle(satirlar.Satir(i), satirlar.No(i));
     // The table holds the row's texts now.

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "tablo/isaret_test.h"
 #include "tablo/okuyucu_ic.h"
 
 namespace tablo {
@@ -173,10 +174,10 @@ TEST(Baslik, RowsAreTrimmedPaddedAndKeepTheirFlags) {
               ElementsAre(ElementsAre("2024-01-05", "12.5", ""), ElementsAre("x", "y", "z")));
   // Blank rows leave no trace, and grid rows count from 1 without source numbers.
   EXPECT_THAT(t.Kaynak, ElementsAre(2, 5));
-  ASSERT_TRUE(t.Sayi && t.Tarih);
-  EXPECT_THAT(*t.Sayi,
+  ASSERT_TRUE(t.Satirlar.Isaretli());
+  EXPECT_THAT(deneme::SayiBayraklari(t),
               ElementsAre(ElementsAre(false, true, false), ElementsAre(false, false, false)));
-  EXPECT_THAT(*t.Tarih,
+  EXPECT_THAT(deneme::TarihBayraklari(t),
               ElementsAre(ElementsAre(true, false, false), ElementsAre(false, false, false)));
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "tablo/tablo.h"
 
@@ -13,7 +14,7 @@ namespace {
 Tablo boyutlu(std::size_t baslik, std::size_t satir) {
   Tablo t;
   t.Basliklar.resize(baslik);
-  t.Satirlar.resize(satir);
+  t.Satirlar = std::vector<std::vector<std::string>>(satir);
   return t;
 }
 

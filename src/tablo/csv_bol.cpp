@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -16,12 +17,16 @@ namespace {
 // The quote, the delimiters and the line breaks are ASCII, and in UTF-8 an ASCII byte
 // is never part of a longer character, so walking bytes is walking characters here.
 // Each complete record goes to the receiver with the line it starts on; a receiver
-// that takes no texts (`kMetinler` false) has the records counted only.
+// that takes no texts (`kMetinler` false) has the records counted only. A field is a
+// view of the text wherever it stands there in one piece; only a field that a doubled
+// quote or text after a closing quote breaks into pieces is put together apart.
 template <class Alici>
 class bolucu {
  public:
   bolucu(std::string_view metin, char ayrac, Alici& alici)
-      : metin_(metin), ayrac_(ayrac), alici_(alici) {}
+      : metin_(metin), ayrac_(ayrac), alici_(alici) {
+    for (const char c : {ayrac, '\r', '\n'}) durak_[static_cast<unsigned char>(c)] = true;
+  }
 
   // 0; the line of the opening quote when the text ends inside a quoted field; or
   // kHucreSiniriAsildi, as soon as the text has too many fields.
@@ -46,7 +51,7 @@ class bolucu {
           break;
         case hal::tirnakSonrasi:
           if (metin_[i_] == '"') {
-            if constexpr (Alici::kMetinler) alan_ += '"';
+            if constexpr (Alici::kMetinler) parcaEkle(i_, 1);
             hal_ = hal::tirnakli;
             ++i_;
             break;
@@ -74,11 +79,9 @@ class bolucu {
   // piece, then that character.
   void tirnaksiz() {
     std::size_t son = i_;
-    while (son < metin_.size() && metin_[son] != ayrac_ && metin_[son] != '\r' &&
-           metin_[son] != '\n')
-      ++son;
+    while (son < metin_.size() && !durak_[static_cast<unsigned char>(metin_[son])]) ++son;
     if (son > i_) {
-      if constexpr (Alici::kMetinler) alan_.append(metin_.substr(i_, son - i_));
+      if constexpr (Alici::kMetinler) parcaEkle(i_, son - i_);
       hal_ = hal::tirnaksiz;
     }
     i_ = son;
@@ -99,17 +102,34 @@ class bolucu {
     const std::size_t son = std::min(metin_.find('"', i_), metin_.size());
     for (std::size_t i = i_; i < son; ++i)
       if (satirSonuMu(i)) ++satir_;
-    if constexpr (Alici::kMetinler) alan_.append(metin_.substr(i_, son - i_));
+    if constexpr (Alici::kMetinler) parcaEkle(i_, son - i_);
     i_ = son;
     if (i_ == metin_.size()) return;
     hal_ = hal::tirnakSonrasi;
     ++i_;
   }
 
+  void parcaEkle(std::size_t bas, std::size_t uzunluk) {
+    if (uzunluk == 0) return;
+    if (alan_.uzunluk == 0 && !alan_.ayri) {
+      alan_.bas = bas;
+      alan_.uzunluk = uzunluk;
+      return;
+    }
+    if (!alan_.ayri) {
+      const std::size_t yeni = ayri_.size();
+      ayri_.append(metin_.substr(alan_.bas, alan_.uzunluk));
+      alan_.bas = yeni;
+      alan_.ayri = true;
+    }
+    ayri_.append(metin_.substr(bas, uzunluk));
+    alan_.uzunluk += uzunluk;
+  }
+
   void alanBitir() {
     if constexpr (Alici::kMetinler) {
-      kayit_.push_back({.v = std::move(alan_)});
-      alan_.clear();
+      kayit_.push_back(alan_);
+      alan_ = {};
     }
     ++kayitAlani_;
     ++tamamlanan_;
@@ -118,12 +138,14 @@ class bolucu {
   void kayitBitir() {
     alanBitir();
     if constexpr (Alici::kMetinler) {
-      const std::size_t genislik = kayit_.size();
+      gorunum_.clear();
+      for (const alanYeri& a : kayit_)
+        gorunum_.push_back(
+            {.v = std::string_view(a.ayri ? ayri_ : metin_).substr(a.bas, a.uzunluk)});
       // Only line breaks inside quotes move the line count within a record.
-      alici_.kayit(std::move(kayit_), kayitSatiri_, satir_ > kayitSatiri_);
-      // Records of a table are mostly as wide as the one before.
-      kayit_ = {};
-      kayit_.reserve(genislik);
+      alici_.kayit(gorunumSatiri(gorunum_), kayitSatiri_, satir_ > kayitSatiri_);
+      kayit_.clear();
+      ayri_.clear();
     }
     kayitAlani_ = 0;
     kayitSatiri_ = satir_ + 1;
@@ -131,11 +153,21 @@ class bolucu {
 
   std::string_view metin_;
   char ayrac_;
+  // The bytes that end a plain field's run: the delimiter and the line breaks.
+  std::array<bool, 256> durak_{};
   Alici& alici_;
   std::size_t i_ = 0;
   hal hal_ = hal::alanBasi;
-  std::string alan_;
-  izgaraSatiri kayit_;
+  // Where a field's text lies: in the text, or put together in `ayri_`.
+  struct alanYeri {
+    std::size_t bas = 0;
+    std::size_t uzunluk = 0;
+    bool ayri = false;
+  };
+  alanYeri alan_;
+  std::vector<alanYeri> kayit_;
+  std::string ayri_;
+  std::vector<hucreGorunumu> gorunum_;
   std::int64_t kayitAlani_ = 0;
   std::int64_t satir_ = 1;
   std::int64_t kayitSatiri_ = 1;
@@ -146,8 +178,8 @@ class bolucu {
 struct izgaraAlicisi {
   static constexpr bool kMetinler = true;
   csvBolumu& bolum;
-  void kayit(izgaraSatiri kayit, std::int64_t satir, bool /*satirli*/) {
-    bolum.kayitlar.push_back(std::move(kayit));
+  void kayit(gorunumSatiri kayit, std::int64_t satir, bool /*satirli*/) {
+    bolum.kayitlar.push_back(izgarayaAl(kayit));
     bolum.satirlar.push_back(satir);
   }
 };
@@ -159,9 +191,9 @@ struct sayac {
 // The receiver of `csvKayitlari`, behind the function it is handed as.
 struct aktarici {
   static constexpr bool kMetinler = true;
-  const std::function<void(izgaraSatiri, std::int64_t, bool)>& alici;
-  void kayit(izgaraSatiri kayit, std::int64_t satir, bool satirli) {
-    alici(std::move(kayit), satir, satirli);
+  const std::function<void(gorunumSatiri, std::int64_t, bool)>& alici;
+  void kayit(gorunumSatiri kayit, std::int64_t satir, bool satirli) {
+    alici(kayit, satir, satirli);
   }
 };
 
@@ -177,7 +209,7 @@ csvBolumu csvBol(std::string_view metin, char ayrac) {
 }
 
 std::int64_t csvKayitlari(std::string_view metin, char ayrac,
-                          const std::function<void(izgaraSatiri, std::int64_t, bool)>& alici) {
+                          const std::function<void(gorunumSatiri, std::int64_t, bool)>& alici) {
   aktarici a{alici};
   return bolucu(metin, ayrac, a).bol();
 }

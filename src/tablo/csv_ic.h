@@ -27,10 +27,10 @@ inline constexpr std::int64_t kHucreSiniriAsildi = -1;
 csvBolumu csvBol(std::string_view metin, char ayrac);
 // The same records handed over one by one as they complete, with the line each starts
 // on and whether a field of it holds a line break, so that no grid of the whole text
-// is built. Gives csvBolumu's `durum`; once the text has too many fields, no further
-// record is handed over.
+// is built. The fields are valid until the next record. Gives csvBolumu's `durum`; once the text
+// has too many fields, no further record is handed over.
 std::int64_t csvKayitlari(std::string_view metin, char ayrac,
-                          const std::function<void(izgaraSatiri, std::int64_t, bool)>& alici);
+                          const std::function<void(gorunumSatiri, std::int64_t, bool)>& alici);
 // Whether the text has more fields than a sheet may hold, found by counting alone.
 bool csvHucreSiniriAsilir(std::string_view metin, char ayrac);
 // Bounds from the bytes alone, quotes not followed: a field ends at a delimiter, a line

@@ -57,19 +57,20 @@ temel::HataVeya<Tablo> csvOku(std::string_view metin) {
   // first, so the table's own wait until the text is split. A text of more records
   // than a table may have is refused, so room is made for no more.
   tabloKurucu kurucu(false);
-  kurucu.yerAc(static_cast<std::size_t>(std::min(ust.kayitlar, kSatirSiniri + 1)));
+  kurucu.yerAc(static_cast<std::size_t>(std::min(ust.kayitlar, kSatirSiniri + 1)), metin.size());
   std::int64_t kayitSayisi = 0;
   std::optional<std::pair<std::int64_t, std::size_t>> cokSutunlu;  // line, fields
   std::vector<satirliAlan> alanlar;
   const std::int64_t durum =
-      csvKayitlari(metin, ayrac, [&](izgaraSatiri kayit, std::int64_t satir, bool satirli) {
+      csvKayitlari(metin, ayrac, [&](gorunumSatiri kayit, std::int64_t satir, bool satirli) {
         const auto no = static_cast<std::size_t>(kayitSayisi++);
         if (!cokSutunlu && static_cast<std::int64_t>(kayit.size()) > kSutunSiniri)
           cokSutunlu.emplace(satir, kayit.size());
         if (satirli)
-          for (const hucre& h : kayit)
-            if (h.v.find_first_of("\r\n") != std::string::npos) alanlar.push_back({no, satir, h.v});
-        kurucu.ekle(std::move(kayit), satir);
+          for (const hucreGorunumu& h : kayit)
+            if (h.v.find_first_of("\r\n") != std::string_view::npos)
+              alanlar.push_back({no, satir, std::string(h.v)});
+        kurucu.ekle(kayit, satir);
       });
   if (durum == kHucreSiniriAsildi) return std::unexpected(hucreSiniri());
   if (durum > 0)

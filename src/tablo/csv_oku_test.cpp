@@ -36,8 +36,7 @@ TEST(CsvOku, ReadsTextCellsWithoutFlags) {
   EXPECT_THAT(t->Satirlar,
               ElementsAre(ElementsAre("05.01.2024", "1.234,56"), ElementsAre("06.01.2024", "-5")));
   EXPECT_THAT(t->Kaynak, ElementsAre(2, 4));
-  EXPECT_FALSE(t->Sayi.has_value());
-  EXPECT_FALSE(t->Tarih.has_value());
+  EXPECT_FALSE(t->Satirlar.Isaretli());
   EXPECT_FALSE(t->SayiMi(1, 1));
 }
 

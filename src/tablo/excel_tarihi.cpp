@@ -4,6 +4,7 @@
 
 #include "tablo/tablo.h"
 #include "temel/ondalik.h"
+#include "temel/takvim.h"
 #include "temel/zaman.h"
 
 namespace tablo {
@@ -38,24 +39,25 @@ std::string ExcelTarihi(bool tarih1904, double seri) {
   if (an < kIlk || an > kSon) return temel::KisaMetin(seri);
 
   // YYYY-MM-DD[ HH:MM:SS], written digit by digit: the years stay within 1 to 9999.
-  const temel::Zaman z = temel::Zaman::Unix(an);
+  // Taken apart once, from the first day of the calendar.
+  const temel::takvim::Ayrinti z = temel::takvim::Ayir(an - kIlk);
   std::string metin;
   const auto yaz = [&metin](int deger, int hane) {
     for (int bolen = hane == 4 ? 1000 : 10; bolen > 0; bolen /= 10)
       metin += static_cast<char>('0' + deger / bolen % 10);
   };
-  yaz(z.Yil(), 4);
+  yaz(static_cast<int>(z.yil), 4);
   metin += '-';
-  yaz(z.Ay(), 2);
+  yaz(z.ay, 2);
   metin += '-';
-  yaz(z.Gun(), 2);
+  yaz(z.gun, 2);
   if (saniye == 0) return metin;
   metin += ' ';
-  yaz(z.Saat(), 2);
+  yaz(z.saat, 2);
   metin += ':';
-  yaz(z.Dakika(), 2);
+  yaz(z.dakika, 2);
   metin += ':';
-  yaz(z.Saniye(), 2);
+  yaz(z.saniye, 2);
   return metin;
 }
 

@@ -182,8 +182,8 @@ temel::HataVeya<Tablo> tabloKur(jsonBelge& belge, const kayitListesi& liste, con
   t.Kayit = true;
   t.APISayfa = liste.sayfa;
   for (const sutun& c : s.liste) t.Basliklar.push_back(c.ad);
-  t.Satirlar.reserve(liste.kayitlar.size());
-  t.Sayi.emplace().reserve(liste.kayitlar.size());
+  t.Satirlar.YerAc(liste.kayitlar.size(), liste.kayitlar.size() * s.liste.size(), 0);
+  t.Satirlar.Isaretle(true);
   jsonHucreYazici yazici(belge);
   kayitUyeleri uyeler(belge.anahtarlar().size());
   for (std::size_t i = 0; i < liste.kayitlar.size(); ++i) {
@@ -191,13 +191,12 @@ temel::HataVeya<Tablo> tabloKur(jsonBelge& belge, const kayitListesi& liste, con
     if (auto tamam = duzDegerYok(belge, kayit, i + 1, s.duzlenen); !tamam)
       return std::unexpected(std::move(tamam.error()));
     uyeler.kur(belge, kayit);
-    std::vector<std::string>& satir = t.Satirlar.emplace_back(s.liste.size());
-    std::vector<bool>& sayi = t.Sayi->emplace_back(s.liste.size());
-    for (std::size_t j = 0; j < s.liste.size(); ++j) {
-      if (const auto d = hucreDegeri(belge, uyeler, s.liste[j])) {
-        satir[j] = yazici(*d);
-        sayi[j] = belge.tur(*d) == Tur::Sayi;
-      }
+    t.Satirlar.SatirAc();
+    for (const sutun& c : s.liste) {
+      if (const auto d = hucreDegeri(belge, uyeler, c))
+        t.Satirlar.Ekle(yazici(*d), belge.tur(*d) == Tur::Sayi);
+      else
+        t.Satirlar.Ekle({});
     }
     belge.birak(kayit);
   }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tablo/deneme_dosyasi_test.h"
+#include "tablo/isaret_test.h"
 #include "tablo/tablo.h"
 #include "temel/bicim.h"
 
@@ -18,7 +19,8 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 using Satirlar = std::vector<std::vector<std::string>>;
-using Bayraklar = std::vector<std::vector<bool>>;
+using Bayraklar = deneme::IsaretSatirlari;
+using deneme::SayiBayraklari;
 
 temel::HataVeya<Tablo> oku(std::string_view icerik) { return OkuSayfa("liste.json", icerik, ""); }
 
@@ -35,8 +37,8 @@ TEST(JsonOku, KayitlarSutunVeSatirOlur) {
   EXPECT_EQ(t->Ad, "liste.json");
   EXPECT_THAT(t->Basliklar, ElementsAre("a", "b", "c"));
   EXPECT_EQ(t->Satirlar, (Satirlar{{"1", "x", ""}, {"", "y", "true"}}));
-  EXPECT_EQ(t->Sayi, (Bayraklar{{true, false, false}, {false, false, false}}));
-  EXPECT_FALSE(t->Tarih);
+  EXPECT_EQ(SayiBayraklari(*t), (Bayraklar{{true, false, false}, {false, false, false}}));
+  EXPECT_EQ(deneme::TarihBayraklari(*t), Bayraklar(2, std::vector<bool>(3, false)));
   EXPECT_THAT(t->Kaynak, IsEmpty());
   EXPECT_FALSE(t->APISayfa);
   EXPECT_EQ(t->Yer(0), "kayıt 1");
@@ -115,12 +117,12 @@ TEST(JsonOku, IcIceNesnelerBirDuzeyAcilir) {
                              {"9", "", "", ""},
                              {"10", "", "1", ""},
                          }));
-  EXPECT_EQ(t->Sayi, (Bayraklar{
-                         {true, false, true, false},
-                         {true, false, false, false},
-                         {true, false, false, false},
-                         {true, false, true, false},
-                     }));
+  EXPECT_EQ(SayiBayraklari(*t), (Bayraklar{
+                                    {true, false, true, false},
+                                    {true, false, false, false},
+                                    {true, false, false, false},
+                                    {true, false, true, false},
+                                }));
 }
 
 TEST(JsonOku, SutunlarAnahtarlarinMetindekiSirasiyla) {
@@ -407,7 +409,7 @@ TEST(JsonOku, FloatTasmayanSayilarYazildigiGibi) {
                                    {"3", "1e-400"},
                                    {"4", std::string(400, '9') + ".5"},
                                    {"5", "-18446744073709551616"}}));
-  EXPECT_EQ(t->Sayi, (Bayraklar(5, {true, true})));
+  EXPECT_EQ(SayiBayraklari(*t), (Bayraklar(5, {true, true})));
 }
 
 TEST(JsonOku, DerinIcIceDegerler) {
@@ -477,8 +479,8 @@ TEST(JsonOku, PazaryeriSayfasi) {
                  R"([{"adet":2,"barkod":"869"}])"},
                 {"TY-1002", "2024-01-06T09:00:00", "-250.00", "", "-250.00", "İade", ""},
             }));
-  EXPECT_EQ(t->Sayi, (Bayraklar{{false, false, true, true, true, false, false},
-                                {false, false, true, false, true, false, false}}));
+  EXPECT_EQ(SayiBayraklari(*t), (Bayraklar{{false, false, true, true, true, false, false},
+                                           {false, false, true, false, true, false, false}}));
 }
 
 }  // namespace

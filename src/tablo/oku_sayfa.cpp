@@ -19,17 +19,6 @@ std::string_view uzanti(std::string_view ad) {
   return uzanti;
 }
 
-temel::HataVeya<Tablo> kitaptan(temel::HataVeya<kitapSonucu> kitap) {
-  if (!kitap) return std::unexpected(std::move(kitap.error()));
-  auto izgaradanSonuc = izgaradan(std::move(kitap->satirlar), kitap->kaynak);
-  if (!izgaradanSonuc) return std::unexpected(std::move(izgaradanSonuc.error()));
-  Tablo& t = izgaradanSonuc->tablo;
-  t.Tarih1904 = kitap->tarih1904;
-  t.Sayfa = std::move(kitap->sayfa);
-  t.DigerSayfalar = std::move(kitap->digerSayfalar);
-  return std::move(t);
-}
-
 temel::HataVeya<Tablo> okuyucuyla(std::string_view ad, std::string_view icerik,
                                   std::string_view sayfa) {
   const std::string_view yazilan = uzanti(ad);
@@ -41,7 +30,7 @@ temel::HataVeya<Tablo> okuyucuyla(std::string_view ad, std::string_view icerik,
     std::string donusen;
     return csvOku(metin(icerik, donusen));
   }
-  if (tur == ".xls") return kitaptan(xlsOku(icerik, sayfa));
+  if (tur == ".xls") return xlsTablo(icerik, sayfa);
   return std::unexpected(
       temel::Hataf("%s: desteklenen biçimler .xlsx, .xls, .csv ve .json", yazilan));
 }

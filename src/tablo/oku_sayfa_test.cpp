@@ -163,10 +163,10 @@ TEST(OkuSayfa, TheRunBudgetRefusesTheFileThatPassesFourMillionCells) {
   Butce b = YeniButce();
   Tablo onceki;
   onceki.Basliklar.resize(30);
-  onceki.Satirlar.resize(133'333);  // the budget counts headers × rows only
+  onceki.Satirlar = std::vector<std::vector<std::string>>(133'333);  // headers × rows only
   ASSERT_TRUE(b.Say(onceki).has_value());
   onceki.Basliklar.resize(1);
-  onceki.Satirlar.resize(1);
+  onceki.Satirlar = {{}};
   ASSERT_TRUE(b.Say(onceki).has_value());
   EXPECT_EQ(b.Toplam(), 3'999'991);
 

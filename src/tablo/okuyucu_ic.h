@@ -37,6 +37,37 @@ using gorunumSatiri = std::span<const hucreGorunumu>;
 // The row as grid cells holding texts of their own.
 izgaraSatiri izgarayaAl(gorunumSatiri satir);
 
+// A stored cell of a workbook sheet in 8 bytes: where its text lies (among the shared
+// strings, as the reader finds them there, or at a place in the sheet's own texts), its
+// length and its flags. The texts are copied only for the rows the table keeps, so each
+// is copied once and a sheet refused on its way copies none.
+class sayfaHucresi {
+ public:
+  static constexpr std::uint32_t kOrtak = 1u << 31;
+  static constexpr std::uint32_t kSayi = 1u << 30;
+  static constexpr std::uint32_t kTarih = 1u << 29;
+  // Set for a cell the sheet stored, clear for a gap before a cell further right.
+  static constexpr std::uint32_t kVar = 1u << 28;
+
+  sayfaHucresi() = default;
+  // `boy` is at most the longest cell text and `yer` within the text a workbook may
+  // hold, so both fit.
+  sayfaHucresi(std::size_t yer, std::size_t boy, std::uint32_t bayraklar)
+      : yer_(static_cast<std::uint32_t>(yer)),
+        bilgi_(static_cast<std::uint32_t>(boy) | bayraklar | kVar) {}
+
+  bool var() const { return (bilgi_ & kVar) != 0; }
+  bool ortak() const { return (bilgi_ & kOrtak) != 0; }
+  std::uint32_t yer() const { return yer_; }
+  std::size_t boy() const { return bilgi_ & (kVar - 1); }
+  bool sayi() const { return (bilgi_ & kSayi) != 0; }
+  bool tarih() const { return (bilgi_ & kTarih) != 0; }
+
+ private:
+  std::uint32_t yer_ = 0;
+  std::uint32_t bilgi_ = 0;
+};
+
 // A sheet's grid rows, read one at a time.
 class satirKaynagi {
  public:
@@ -47,6 +78,9 @@ class satirKaynagi {
   virtual std::int64_t No(std::size_t i) const = 0;
   // Rows before `i` are not asked for again: their memory may go.
   virtual void Birak(std::size_t i) { static_cast<void>(i); }
+  // At most how many bytes all cells' texts hold, when the source can tell without
+  // building them, so that the table makes room for them once; 0 when it cannot.
+  virtual std::size_t MetinBayti() const { return 0; }
 
  protected:
   ~satirKaynagi() = default;
@@ -85,9 +119,9 @@ class tabloKurucu {
   tabloKurucu(tabloKurucu&&) noexcept;
   ~tabloKurucu();
 
-  // At most how many rows are to come, when the reader knows it, so that room is made
-  // once.
-  void yerAc(std::size_t satirSayisi);
+  // At most how many rows are to come, and of how many bytes of text, when the reader
+  // knows it, so that room is made once.
+  void yerAc(std::size_t satirSayisi, std::size_t bayt = 0);
   // The next grid row with its 1-based source row number.
   void ekle(izgaraSatiri satir, std::int64_t no);
   void ekle(gorunumSatiri satir, std::int64_t no);
@@ -108,7 +142,7 @@ std::size_t doluSay(const izgaraSatiri& satir);
 std::size_t doluSay(gorunumSatiri satir);
 bool yalnizMetin(const izgaraSatiri& satir);
 
-// The five results of a workbook reader (XLS, XLSX).
+// The five results of the XLSX reader.
 struct kitapSonucu {
   izgara satirlar;
   std::vector<std::int64_t> kaynak;
@@ -122,7 +156,9 @@ temel::HataVeya<kitapSonucu> xlsxOku(std::string_view icerik, std::string_view s
 // The table of an XLSX workbook's chosen sheet: its rows go to header detection straight
 // from the reader's own cells, so that no grid of the whole sheet is made.
 temel::HataVeya<Tablo> xlsxTablo(std::string_view icerik, std::string_view sayfa);
-temel::HataVeya<kitapSonucu> xlsOku(std::string_view icerik, std::string_view sayfa);
+// The table of an XLS workbook's chosen sheet, its rows taken from the reader's own cells
+// in the same way.
+temel::HataVeya<Tablo> xlsTablo(std::string_view icerik, std::string_view sayfa);
 temel::HataVeya<Tablo> jsonOku(std::string_view icerik);
 // The text of a delimited file's bytes: UTF-16 with its mark, UTF-8 (a mark skipped;
 // a few invalid bytes among many letters each read as U+FFFD), or else Windows-1254.

@@ -12,24 +12,6 @@
 
 namespace tablo {
 
-// One sheet's rows that hold a stored cell, in row order, with their sheet row numbers.
-class sayfaIzgarasi final : public satirKaynagi {
- public:
-  izgara satirlar;
-  std::vector<std::int64_t> kaynak;
-
-  std::size_t SatirSayisi() const override { return satirlar.size(); }
-  gorunumSatiri Satir(std::size_t i) override {
-    gorunum_.clear();
-    for (const hucre& h : satirlar[i]) gorunum_.push_back({h.v, h.sayi, h.tarih});
-    return gorunum_;
-  }
-  std::int64_t No(std::size_t i) const override { return kaynak[i]; }
-
- private:
-  std::vector<hucreGorunumu> gorunum_;
-};
-
 // The chosen sheet with the names the reader reports.
 template <class Sayfa>
 struct secilenSayfa {

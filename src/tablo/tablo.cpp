@@ -15,13 +15,60 @@ namespace {
 // Beyond this many headers a summary names only how many more there are.
 constexpr std::size_t kOzetBaslik = 60;
 
-bool bayrak(const std::optional<std::vector<std::vector<bool>>>& bayraklar, std::size_t satir,
-            std::size_t sutun) {
-  return bayraklar && satir < bayraklar->size() && sutun < (*bayraklar)[satir].size() &&
-         (*bayraklar)[satir][sutun];
+}  // namespace
+
+Hucreler::Hucreler(std::initializer_list<std::vector<std::string>> satirlar)
+    : Hucreler(std::vector<std::vector<std::string>>(satirlar)) {}
+
+Hucreler::Hucreler(const std::vector<std::vector<std::string>>& satirlar) {
+  for (const std::vector<std::string>& satir : satirlar) {
+    SatirAc();
+    for (const std::string& h : satir) Ekle(h);
+  }
 }
 
-}  // namespace
+bool operator==(SatirGorunumu satir, const std::vector<std::string>& metinler) {
+  return std::ranges::equal(satir, metinler);
+}
+
+bool operator==(const Hucreler& hucreler, const std::vector<std::vector<std::string>>& metinler) {
+  return std::ranges::equal(
+      hucreler, metinler,
+      [](SatirGorunumu a, const std::vector<std::string>& b) { return a == b; });
+}
+
+SatirGorunumu Hucreler::operator[](std::size_t satir) const {
+  const std::size_t son = satir + 1 < satirBasi_.size() ? satirBasi_[satir + 1] : son_.size();
+  return SatirGorunumu(this, satirBasi_[satir], son);
+}
+
+std::size_t Hucreler::hucreNo(std::size_t satir, std::size_t sutun) const {
+  if (satir >= satirBasi_.size()) return son_.size();
+  const std::size_t son = satir + 1 < satirBasi_.size() ? satirBasi_[satir + 1] : son_.size();
+  const std::size_t hucre = satirBasi_[satir] + sutun;
+  return hucre < son ? hucre : son_.size();
+}
+
+std::string_view Hucreler::Hucre(std::size_t satir, std::size_t sutun) const {
+  const std::size_t hucre = hucreNo(satir, sutun);
+  return hucre < son_.size() ? metin(hucre) : std::string_view();
+}
+
+bool Hucreler::SayiMi(std::size_t satir, std::size_t sutun) const {
+  const std::size_t hucre = hucreNo(satir, sutun);
+  return hucre < son_.size() && (son_[hucre] & kSayi) != 0;
+}
+
+bool Hucreler::TarihMi(std::size_t satir, std::size_t sutun) const {
+  const std::size_t hucre = hucreNo(satir, sutun);
+  return hucre < son_.size() && (son_[hucre] & kTarih) != 0;
+}
+
+void Hucreler::YerAc(std::size_t satir, std::size_t hucre, std::size_t bayt) {
+  satirBasi_.reserve(satir);
+  son_.reserve(hucre);
+  metin_.reserve(bayt);
+}
 
 std::string Tablo::Yer(std::size_t satir) const {
   if (Kayit) return temel::Bicimle("kayıt %d", satir + 1);
@@ -34,14 +81,6 @@ int Tablo::Sutun(std::string_view baslik) const {
   for (std::size_t i = 0; i < Basliklar.size(); ++i)
     if (Basliklar[i] == baslik) return static_cast<int>(i);
   return -1;
-}
-
-bool Tablo::SayiMi(std::size_t satir, std::size_t sutun) const {
-  return bayrak(Sayi, satir, sutun);
-}
-
-bool Tablo::TarihMi(std::size_t satir, std::size_t sutun) const {
-  return bayrak(Tarih, satir, sutun);
 }
 
 std::string Tablo::BaslikOzeti() const {

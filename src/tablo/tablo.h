@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,15 +23,157 @@ struct APISayfa {
   friend bool operator==(const APISayfa&, const APISayfa&) = default;
 };
 
+class Hucreler;
+
+// A data row of a table: its cells' texts, viewed where the table keeps them.
+class SatirGorunumu {
+ public:
+  class yineleyici {
+   public:
+    using value_type = std::string_view;
+    using reference = std::string_view;
+    using difference_type = std::ptrdiff_t;
+    yineleyici() = default;
+    std::string_view operator*() const;
+    yineleyici& operator++() {
+      ++hucre_;
+      return *this;
+    }
+    yineleyici operator++(int) {
+      yineleyici once = *this;
+      ++hucre_;
+      return once;
+    }
+    friend bool operator==(const yineleyici&, const yineleyici&) = default;
+
+   private:
+    friend class SatirGorunumu;
+    yineleyici(const Hucreler* h, std::size_t hucre) : h_(h), hucre_(hucre) {}
+    const Hucreler* h_ = nullptr;
+    std::size_t hucre_ = 0;
+  };
+
+  using value_type = std::string_view;
+  using iterator = yineleyici;
+  using const_iterator = yineleyici;
+
+  std::size_t size() const { return son_ - bas_; }
+  bool empty() const { return son_ == bas_; }
+  std::string_view operator[](std::size_t sutun) const;
+  yineleyici begin() const { return {h_, bas_}; }
+  yineleyici end() const { return {h_, son_}; }
+
+ private:
+  friend class Hucreler;
+  SatirGorunumu(const Hucreler* h, std::size_t bas, std::size_t son)
+      : h_(h), bas_(bas), son_(son) {}
+  const Hucreler* h_;
+  std::size_t bas_;
+  std::size_t son_;
+};
+
+// The data rows of a table. Every cell's text lies in one arena, and each cell is one
+// offset there with the source's number and date marks as its top bits, so that a table
+// of millions of cells costs a handful of allocations instead of one per cell.
+class Hucreler {
+ public:
+  class yineleyici {
+   public:
+    using value_type = SatirGorunumu;
+    using reference = SatirGorunumu;
+    using difference_type = std::ptrdiff_t;
+    yineleyici() = default;
+    SatirGorunumu operator*() const { return (*h_)[satir_]; }
+    yineleyici& operator++() {
+      ++satir_;
+      return *this;
+    }
+    yineleyici operator++(int) {
+      yineleyici once = *this;
+      ++satir_;
+      return once;
+    }
+    friend bool operator==(const yineleyici&, const yineleyici&) = default;
+
+   private:
+    friend class Hucreler;
+    yineleyici(const Hucreler* h, std::size_t satir) : h_(h), satir_(satir) {}
+    const Hucreler* h_ = nullptr;
+    std::size_t satir_ = 0;
+  };
+
+  using value_type = SatirGorunumu;
+  using iterator = yineleyici;
+  using const_iterator = yineleyici;
+
+  Hucreler() = default;
+  // Rows of plain text cells, for tables made in code.
+  Hucreler(std::initializer_list<std::vector<std::string>> satirlar);
+  Hucreler(const std::vector<std::vector<std::string>>& satirlar);
+
+  std::size_t size() const { return satirBasi_.size(); }
+  bool empty() const { return satirBasi_.empty(); }
+  SatirGorunumu operator[](std::size_t satir) const;
+  yineleyici begin() const { return {this, 0}; }
+  yineleyici end() const { return {this, size()}; }
+
+  // The cell's text; a cell past its row's end or past the last row is empty.
+  std::string_view Hucre(std::size_t satir, std::size_t sutun) const;
+  bool SayiMi(std::size_t satir, std::size_t sutun) const;
+  bool TarihMi(std::size_t satir, std::size_t sutun) const;
+  // Whether the source marks which cells hold numbers (XLS, XLSX, JSON; not CSV or TXT).
+  bool Isaretli() const { return isaretli_; }
+
+  // Building, a row at a time: room made once for what is to come, then each row
+  // opened and its cells appended.
+  void YerAc(std::size_t satir, std::size_t hucre, std::size_t bayt);
+  void Isaretle(bool isaretli) { isaretli_ = isaretli; }
+  void SatirAc() { satirBasi_.push_back(son_.size()); }
+  void Ekle(std::string_view metin, bool sayi = false, bool tarih = false) {
+    metin_.append(metin);
+    son_.push_back(metin_.size() | (sayi ? kSayi : 0) | (tarih ? kTarih : 0));
+  }
+
+  friend bool operator==(const Hucreler&, const Hucreler&) = default;
+
+ private:
+  friend class SatirGorunumu;
+  static constexpr std::uint64_t kSayi = std::uint64_t{1} << 63;
+  static constexpr std::uint64_t kTarih = std::uint64_t{1} << 62;
+  static constexpr std::uint64_t kKonum = kTarih - 1;
+
+  std::size_t bas(std::size_t hucre) const {
+    return hucre == 0 ? 0 : static_cast<std::size_t>(son_[hucre - 1] & kKonum);
+  }
+  std::string_view metin(std::size_t hucre) const {
+    const std::size_t b = bas(hucre);
+    return std::string_view(metin_).substr(b, static_cast<std::size_t>(son_[hucre] & kKonum) - b);
+  }
+  // The index of the cell, or size of son_ when there is none.
+  std::size_t hucreNo(std::size_t satir, std::size_t sutun) const;
+
+  std::string metin_;
+  // Per cell: where its text ends in the arena, with the marks above.
+  std::vector<std::uint64_t> son_;
+  // Per row: the index of its first cell.
+  std::vector<std::size_t> satirBasi_;
+  bool isaretli_ = false;
+};
+
+// The texts alone compared, marks aside.
+bool operator==(SatirGorunumu satir, const std::vector<std::string>& metinler);
+bool operator==(const Hucreler& hucreler, const std::vector<std::vector<std::string>>& metinler);
+
+inline std::string_view SatirGorunumu::operator[](std::size_t sutun) const {
+  return h_->metin(bas_ + sutun);
+}
+inline std::string_view SatirGorunumu::yineleyici::operator*() const { return h_->metin(hucre_); }
+
 // One read sheet; a plain value whose methods only read it.
 struct Tablo {
   std::string Ad;
   std::vector<std::string> Basliklar;
-  std::vector<std::vector<std::string>> Satirlar;
-  // Per cell: the source stored a number (XLS, XLSX, JSON). Absent for CSV and TXT.
-  std::optional<std::vector<std::vector<bool>>> Sayi;
-  // Per cell: the source stored a date, already written as date text (XLS, XLSX).
-  std::optional<std::vector<std::vector<bool>>> Tarih;
+  Hucreler Satirlar;
   bool Tarih1904 = false;
   std::string Sayfa;
   std::vector<std::string> DigerSayfalar;
@@ -43,8 +187,15 @@ struct Tablo {
   std::string Yer(std::size_t satir) const;
   // The index of the first header equal to the text byte for byte, or -1.
   int Sutun(std::string_view baslik) const;
-  bool SayiMi(std::size_t satir, std::size_t sutun) const;
-  bool TarihMi(std::size_t satir, std::size_t sutun) const;
+  std::string_view Hucre(std::size_t satir, std::size_t sutun) const {
+    return Satirlar.Hucre(satir, sutun);
+  }
+  // The source stored a number (XLS, XLSX, JSON), or a date already written as date
+  // text (XLS, XLSX).
+  bool SayiMi(std::size_t satir, std::size_t sutun) const { return Satirlar.SayiMi(satir, sutun); }
+  bool TarihMi(std::size_t satir, std::size_t sutun) const {
+    return Satirlar.TarihMi(satir, sutun);
+  }
   // A one-line summary of the headers for messages.
   std::string BaslikOzeti() const;
 

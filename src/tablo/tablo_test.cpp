@@ -38,14 +38,37 @@ TEST(Tablo, FlagsAreFalseWhereThereAreNone) {
   t.Satirlar = {{"1", "x"}, {"2", "y"}};
   EXPECT_FALSE(t.SayiMi(0, 0));
   EXPECT_FALSE(t.TarihMi(0, 0));
-  t.Sayi = {{true, false}, {false}};
-  t.Tarih = {{false, true}};
+  Hucreler h;
+  h.Isaretle(true);
+  h.SatirAc();
+  h.Ekle("1", true);
+  h.Ekle("2024-01-05", false, true);
+  h.SatirAc();
+  h.Ekle("2");
+  t.Satirlar = std::move(h);
   EXPECT_TRUE(t.SayiMi(0, 0));
   EXPECT_FALSE(t.SayiMi(0, 1));
-  EXPECT_FALSE(t.SayiMi(1, 1));  // a short row of flags
-  EXPECT_FALSE(t.SayiMi(2, 0));
+  EXPECT_FALSE(t.SayiMi(1, 1));  // past a short row's end
+  EXPECT_FALSE(t.SayiMi(2, 0));  // past the last row
   EXPECT_TRUE(t.TarihMi(0, 1));
-  EXPECT_FALSE(t.TarihMi(1, 1));  // a missing row of flags
+  EXPECT_FALSE(t.TarihMi(1, 0));
+}
+
+TEST(Tablo, CellsKeepTheirTextsAndRowsTheirLengths) {
+  Tablo t;
+  t.Satirlar = {{"", "ş", "abc"}, {}, {"x"}};
+  ASSERT_EQ(t.Satirlar.size(), 3U);
+  EXPECT_EQ(t.Hucre(0, 0), "");
+  EXPECT_EQ(t.Hucre(0, 1), "ş");
+  EXPECT_EQ(t.Hucre(0, 2), "abc");
+  EXPECT_EQ(t.Hucre(0, 3), "");  // past the row's end
+  EXPECT_TRUE(t.Satirlar[1].empty());
+  EXPECT_EQ(t.Hucre(2, 0), "x");
+  EXPECT_EQ(t.Hucre(3, 0), "");  // past the last row
+  EXPECT_EQ(t.Satirlar, (std::vector<std::vector<std::string>>{{"", "ş", "abc"}, {}, {"x"}}));
+  std::vector<std::string> ilk;
+  for (const std::string_view h : t.Satirlar[0]) ilk.emplace_back(h);
+  EXPECT_EQ(ilk, (std::vector<std::string>{"", "ş", "abc"}));
 }
 
 std::vector<std::string> numaralar(int n) {

@@ -21,13 +21,13 @@ temel::HataVeya<std::string> kitapAkisi(const ole2& kap, bool& kitapAdi) {
 
 }  // namespace
 
-temel::HataVeya<kitapSonucu> xlsOku(std::string_view icerik, std::string_view sayfa) {
+temel::HataVeya<Tablo> xlsTablo(std::string_view icerik, std::string_view sayfa) {
   TEMEL_ATA(auto kap, ole2Ac(icerik));
   bool kitapAdi = false;
   TEMEL_ATA(auto akis, kitapAkisi(kap, kitapAdi));
   TEMEL_ATA(auto genel, genelOku(akis, kitapAdi));
 
-  sayfaSecici<sayfaIzgarasi> secici(sayfa);
+  sayfaSecici<xlsSayfasi> secici(sayfa);
   std::int64_t hucre = 0;
   // Stream spans of the worksheets read, start to end. A forged workbook may list one
   // worksheet offset many times: it is read once, and a repeat is neither read, nor
@@ -43,11 +43,15 @@ temel::HataVeya<kitapSonucu> xlsOku(std::string_view icerik, std::string_view sa
     TEMEL_ATA(auto okunan,
               biffSayfaOku(std::string_view(akis).substr(0, sinir), s.pos, genel, hucre));
     okunanlar.emplace(s.pos, okunan.son);
-    secici.ekle(std::move(s.ad), std::move(okunan.izgarasi));
+    secici.ekle(std::move(s.ad), std::move(okunan.sayfa));
   }
   TEMEL_ATA(auto secilen, std::move(secici).bitir("dosyada okunacak sayfa yok"));
-  return kitapSonucu{std::move(secilen.sayfa.satirlar), std::move(secilen.sayfa.kaynak),
-                     genel.tarih1904, std::move(secilen.ad), std::move(secilen.digerSayfalar)};
+  TEMEL_ATA(auto izgarasi, kaynaktan(secilen.sayfa));
+  Tablo& t = izgarasi.tablo;
+  t.Tarih1904 = genel.tarih1904;
+  t.Sayfa = std::move(secilen.ad);
+  t.DigerSayfalar = std::move(secilen.digerSayfalar);
+  return std::move(t);
 }
 
 }  // namespace tablo

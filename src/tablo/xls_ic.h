@@ -104,8 +104,39 @@ struct biffGenel {
 // `kitapAdi` tells that the stream was the old "Book" stream.
 temel::HataVeya<biffGenel> genelOku(std::string_view akis, bool kitapAdi);
 
+// A worksheet as read: the rows that hold a stored cell in sheet order, each cell's text
+// left among the shared strings (found by its index) or in the sheet's own texts.
+class xlsSayfasi final : public satirKaynagi {
+ public:
+  // `satirSonu` holds per row the index just past its last cell, `nolar` its 0-based
+  // sheet row.
+  xlsSayfasi(const std::vector<std::string>& ortak, std::string metinler,
+             std::vector<sayfaHucresi> hucreler, std::vector<std::uint32_t> satirSonu,
+             std::vector<std::uint16_t> nolar, std::size_t metinBayti)
+      : ortak_(&ortak),
+        metinler_(std::move(metinler)),
+        hucreler_(std::move(hucreler)),
+        satirSonu_(std::move(satirSonu)),
+        nolar_(std::move(nolar)),
+        metinBayti_(metinBayti) {}
+
+  std::size_t SatirSayisi() const override { return nolar_.size(); }
+  gorunumSatiri Satir(std::size_t i) override;
+  std::int64_t No(std::size_t i) const override { return std::int64_t{nolar_[i]} + 1; }
+  std::size_t MetinBayti() const override { return metinBayti_; }
+
+ private:
+  const std::vector<std::string>* ortak_;
+  std::string metinler_;
+  std::vector<sayfaHucresi> hucreler_;
+  std::vector<std::uint32_t> satirSonu_;
+  std::vector<std::uint16_t> nolar_;
+  std::size_t metinBayti_;
+  std::vector<hucreGorunumu> gorunum_;
+};
+
 struct biffSayfaSonucu {
-  sayfaIzgarasi izgarasi;
+  xlsSayfasi sayfa;
   // The stream offset just past the sheet's EOF.
   std::size_t son = 0;
 };

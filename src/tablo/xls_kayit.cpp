@@ -60,6 +60,16 @@ std::uint64_t biffParcalar::toplam() const {
 }
 
 temel::HataVeya<std::string> biffParcalar::karakterler(std::uint16_t adet, std::uint8_t secenek) {
+  // 8-bit characters within the current piece that are all ASCII are their own UTF-8:
+  // most texts of a workbook are of that kind.
+  if ((secenek & 1) == 0 && parca_ < parcalar_.size()) {
+    const std::string_view dize = parcalar_[parca_].substr(konum_, adet);
+    if (dize.size() == adet &&
+        std::ranges::all_of(dize, [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+      konum_ += adet;
+      return std::string(dize);
+    }
+  }
   // UTF-16 little-endian code units, decoded once at the end so that a surrogate
   // pair split by a piece boundary still joins.
   std::string birimler;

@@ -37,39 +37,72 @@ std::string mantiksal(std::uint8_t b) { return b != 0 ? "TRUE" : "FALSE"; }
 // One worksheet's rows as its records fill them.
 class sayfaKurucu {
  public:
-  explicit sayfaKurucu(std::int64_t& hucre) : hucre_(hucre) {}
+  sayfaKurucu(const biffGenel& genel, std::int64_t& hucre) : genel_(genel), hucre_(hucre) {}
 
-  temel::Durum koy(std::uint16_t satir, std::int64_t sutun, deger d) {
+  temel::Durum koy(std::uint16_t satir, std::int64_t sutun, const deger& d) {
+    const std::uint32_t bayraklar =
+        (d.sayi ? sayfaHucresi::kSayi : 0) | (d.tarih ? sayfaHucresi::kTarih : 0);
+    return koy(satir, sutun, d.v, bayraklar, metinler_.size());
+  }
+  // A cell that shows the shared string `no`.
+  temel::Durum ortakKoy(std::uint16_t satir, std::int64_t sutun, std::uint32_t no) {
+    return koy(satir, sutun, genel_.ortak[no], sayfaHucresi::kOrtak, no);
+  }
+
+  biffSayfaSonucu bitir(std::size_t son) && {
+    std::vector<sayfaHucresi> hucreler;
+    std::vector<std::uint32_t> satirSonu;
+    std::vector<std::uint16_t> nolar;
+    std::size_t adet = 0;
+    for (const auto& [no, satir] : satirlar_) adet += satir.size();
+    hucreler.reserve(adet);
+    satirSonu.reserve(satirlar_.size());
+    nolar.reserve(satirlar_.size());
+    for (auto& [no, satir] : satirlar_) {
+      hucreler.insert(hucreler.end(), satir.begin(), satir.end());
+      std::vector<sayfaHucresi>().swap(satir);
+      satirSonu.push_back(static_cast<std::uint32_t>(hucreler.size()));
+      nolar.push_back(no);
+    }
+    return {xlsSayfasi(genel_.ortak, std::move(metinler_), std::move(hucreler),
+                       std::move(satirSonu), std::move(nolar), static_cast<std::size_t>(metin_)),
+            son};
+  }
+
+ private:
+  // A shared string's cell is found by `yer`, its index; any other text is appended to
+  // the sheet's own texts, at `yer`.
+  temel::Durum koy(std::uint16_t satir, std::int64_t sutun, std::string_view metin,
+                   std::uint32_t bayraklar, std::size_t yer) {
     if (sutun >= kSutunSiniri) {
-      if (d.v.empty()) return {};
+      if (metin.empty()) return {};
       return std::unexpected(sagdaDoluHucre(hucreAdi(satir, sutun)));
     }
-    if (auto m = metinSay(metin_, d.v); !m) return m;
-    izgaraSatiri& s = satirlar_[satir];
+    if (auto m = metinSay(metin_, metin); !m) return m;
+    // Cells come row by row, so the row last filled is nearly always the one asked for.
+    if (acik_ == nullptr || acikNo_ != satir) {
+      acik_ = &satirlar_[satir];
+      acikNo_ = satir;
+    }
+    std::vector<sayfaHucresi>& s = *acik_;
     const auto c = static_cast<std::size_t>(sutun);
     if (s.size() < c + 1) {
       hucre_ += static_cast<std::int64_t>(c + 1 - s.size());
       if (hucre_ > kHucreSiniri) return std::unexpected(hucreSiniri());
       s.resize(c + 1);
     }
-    s[c] = hucre{std::move(d.v), d.sayi, d.tarih};
+    if ((bayraklar & sayfaHucresi::kOrtak) == 0) metinler_ += metin;
+    s[c] = sayfaHucresi(yer, metin.size(), bayraklar);
     return {};
   }
 
-  biffSayfaSonucu bitir(std::size_t son) && {
-    biffSayfaSonucu sonuc;
-    sonuc.son = son;
-    sonuc.izgarasi.satirlar.reserve(satirlar_.size());
-    sonuc.izgarasi.kaynak.reserve(satirlar_.size());
-    for (auto& [no, satir] : satirlar_) {
-      sonuc.izgarasi.satirlar.push_back(std::move(satir));
-      sonuc.izgarasi.kaynak.push_back(std::int64_t{no} + 1);
-    }
-    return sonuc;
-  }
-
- private:
-  std::map<std::uint16_t, izgaraSatiri> satirlar_;
+  const biffGenel& genel_;
+  std::map<std::uint16_t, std::vector<sayfaHucresi>> satirlar_;
+  std::vector<sayfaHucresi>* acik_ = nullptr;
+  std::uint16_t acikNo_ = 0;
+  // The texts that are not shared strings, end to end; the text counter keeps them
+  // under the sheet's text limit, so an offset fits 32 bits.
+  std::string metinler_;
   std::int64_t metin_ = 0;
   std::int64_t& hucre_;
 };
@@ -196,7 +229,7 @@ temel::HataVeya<biffSayfaSonucu> biffSayfaOku(std::string_view akis, std::uint32
   auto bof = ks.sonraki();
   if (!bof || bof->tur != kBOF) return std::unexpected(okunamaz());
 
-  sayfaKurucu sayfa(hucre);
+  sayfaKurucu sayfa(genel, hucre);
   for (;;) {
     TEMEL_ATA(auto k, ks.sonraki());
     const std::string_view g = k.govde;
@@ -219,7 +252,7 @@ temel::HataVeya<biffSayfaSonucu> biffSayfaOku(std::string_view akis, std::uint32
         const std::uint32_t i = le32(g, 6);
         if (i >= genel.ortak.size())
           return std::unexpected(temel::Hataf("%w: ortak metin %d yok", okunamaz(), i));
-        d = sayfa.koy(satir, sutun, {genel.ortak[i]});
+        d = sayfa.ortakKoy(satir, sutun, i);
         break;
       }
       case kNUMBER:
@@ -243,12 +276,26 @@ temel::HataVeya<biffSayfaSonucu> biffSayfaOku(std::string_view akis, std::uint32
         break;
       case kFORMULA: {
         TEMEL_ATA(auto v, formulDegeri(g, ks, genel));
-        d = sayfa.koy(satir, sutun, std::move(v));
+        d = sayfa.koy(satir, sutun, v);
         break;
       }
     }
     TEMEL_DENE(d);
   }
+}
+
+gorunumSatiri xlsSayfasi::Satir(std::size_t i) {
+  gorunum_.clear();
+  const std::size_t bas = i == 0 ? 0 : satirSonu_[i - 1];
+  for (std::size_t k = bas; k < satirSonu_[i]; ++k) {
+    const sayfaHucresi h = hucreler_[k];
+    std::string_view metin;
+    if (h.boy() > 0)
+      metin = h.ortak() ? std::string_view((*ortak_)[h.yer()])
+                        : std::string_view(metinler_).substr(h.yer(), h.boy());
+    gorunum_.push_back({metin, h.sayi(), h.tarih()});
+  }
+  return gorunum_;
 }
 
 }  // namespace tablo

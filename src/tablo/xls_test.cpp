@@ -2,6 +2,7 @@
 
 #include <bit>
 
+#include "tablo/isaret_test.h"
 #include "tablo/ole2_ic.h"
 #include "tablo/tablo.h"
 #include "tablo/xls_ic.h"
@@ -266,8 +267,8 @@ TEST(Xls, GridKeepsSheetRowNumbersAndFillsGaps) {
   EXPECT_EQ(t->Satirlar,
             (std::vector<std::vector<std::string>>{{"", "1", "2", "3"}, {"son", "", "", ""}}));
   EXPECT_EQ(t->Kaynak, (std::vector<std::int64_t>{3, 7}));
-  EXPECT_EQ(*t->Sayi, (std::vector<std::vector<bool>>{{false, true, true, true},
-                                                      {false, false, false, false}}));
+  EXPECT_EQ(deneme::SayiBayraklari(*t),
+            (deneme::IsaretSatirlari{{false, true, true, true}, {false, false, false, false}}));
 }
 
 TEST(Xls, EmptyCellBeyondTheLastReadColumnIsPassedOver) {

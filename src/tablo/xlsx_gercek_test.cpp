@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "tablo/deneme_dosyasi_test.h"
+#include "tablo/isaret_test.h"
 #include "tablo/okuyucu_ic.h"
 #include "tablo/tablo.h"
 
@@ -14,7 +15,7 @@ namespace {
 
 using deneme::DosyaOku;
 using Satirlar = std::vector<std::vector<std::string>>;
-using Bayraklar = std::vector<std::vector<bool>>;
+using Bayraklar = deneme::IsaretSatirlari;
 
 TEST(XlsxGercek, EkstreTarihlerZenginMetinlerVeFormullerleOkunur) {
   const auto tablo = OkuSayfa("ekstre.xlsx", DosyaOku("ekstre.xlsx"), "");
@@ -30,12 +31,12 @@ TEST(XlsxGercek, EkstreTarihlerZenginMetinlerVeFormullerleOkunur) {
                       {"2024-01-06 14:30:00", "Kart ödemesi", "-99.9", "10134.6"},
                       {"2024-02-29", "EFT gelen", "1.5E-005", "1"}}));
   EXPECT_EQ(tablo->Kaynak, (std::vector<std::int64_t>{5, 6, 7}));
-  EXPECT_EQ(tablo->Sayi, (Bayraklar{{false, false, true, true},
-                                    {false, false, true, true},
-                                    {false, false, true, true}}));
-  EXPECT_EQ(tablo->Tarih, (Bayraklar{{true, false, false, false},
-                                     {true, false, false, false},
-                                     {true, false, false, false}}));
+  EXPECT_EQ(deneme::SayiBayraklari(*tablo), (Bayraklar{{false, false, true, true},
+                                                       {false, false, true, true},
+                                                       {false, false, true, true}}));
+  EXPECT_EQ(deneme::TarihBayraklari(*tablo), (Bayraklar{{true, false, false, false},
+                                                        {true, false, false, false},
+                                                        {true, false, false, false}}));
 
   const auto notlar = xlsxOku(DosyaOku("ekstre.xlsx"), "Notlar");
   ASSERT_TRUE(notlar) << notlar.error().Metin();
@@ -63,7 +64,7 @@ TEST(XlsxGercek, SatirIciMetin) {
   ASSERT_TRUE(tablo) << tablo.error().Metin();
   EXPECT_EQ(tablo->Basliklar, (std::vector<std::string>{"Sipariş No", "Ürün", "Komisyon"}));
   EXPECT_EQ(tablo->Satirlar, (Satirlar{{"9001", "ürün yeri", "12.5"}}));
-  EXPECT_EQ(tablo->Sayi, (Bayraklar{{true, false, true}}));
+  EXPECT_EQ(deneme::SayiBayraklari(*tablo), (Bayraklar{{true, false, true}}));
 }
 
 // Characters that XML cannot hold, escaped as Excel stores them, in shared strings, the

@@ -49,7 +49,7 @@ okunanHucre ilkHucre(const Kitap& kitap) {
   const auto tablo = OkuSayfa("ekstre.xlsx", deneme::KitapYaz(kitap), "");
   if (!tablo) return {"HATA: " + tablo.error().Metin()};
   if (tablo->Satirlar.size() != 1) return {"HATA: satır sayısı"};
-  return {tablo->Satirlar[0][0], tablo->SayiMi(0, 0), tablo->TarihMi(0, 0)};
+  return {std::string(tablo->Hucre(0, 0)), tablo->SayiMi(0, 0), tablo->TarihMi(0, 0)};
 }
 
 TEST(XlsxHucre, TuruneVeBicimineGoreOkunur) {

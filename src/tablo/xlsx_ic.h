@@ -68,37 +68,6 @@ temel::HataVeya<metinListesi> ortakMetinler(xlsxParcalari& parcalar);
 temel::HataVeya<std::vector<sayiBicimi>> tarihStilleri(xlsxParcalari& parcalar);
 temel::HataVeya<sayfaListesi> sayfaYollari(xlsxParcalari& parcalar);
 
-// A stored cell of a sheet in 8 bytes: where its text lies (an offset in the shared
-// strings, or a place in the sheet's own texts), its length and its flags. The texts
-// become strings only for the rows the table keeps, so each is built once and a sheet
-// refused on its way builds none.
-class sayfaHucresi {
- public:
-  static constexpr std::uint32_t kOrtak = 1u << 31;
-  static constexpr std::uint32_t kSayi = 1u << 30;
-  static constexpr std::uint32_t kTarih = 1u << 29;
-  // Set for a cell the sheet stored, clear for a gap before a cell further right.
-  static constexpr std::uint32_t kVar = 1u << 28;
-
-  sayfaHucresi() = default;
-  // `boy` is at most the longest cell text and `yer` within the 512 MiB a workbook may
-  // unpack to, so both fit.
-  sayfaHucresi(std::size_t yer, std::size_t boy, std::uint32_t bayraklar)
-      : yer_(static_cast<std::uint32_t>(yer)),
-        bilgi_(static_cast<std::uint32_t>(boy) | bayraklar | kVar) {}
-
-  bool var() const { return (bilgi_ & kVar) != 0; }
-  bool ortak() const { return (bilgi_ & kOrtak) != 0; }
-  std::uint32_t yer() const { return yer_; }
-  std::size_t boy() const { return bilgi_ & (kVar - 1); }
-  bool sayi() const { return (bilgi_ & kSayi) != 0; }
-  bool tarih() const { return (bilgi_ & kTarih) != 0; }
-
- private:
-  std::uint32_t yer_ = 0;
-  std::uint32_t bilgi_ = 0;
-};
-
 // A sheet's memory is kept in blocks of this size: small enough to come from the heap,
 // so that the blocks let go while the table is built hold the table's rows next.
 inline constexpr std::size_t kDepoBlogu = 64 * 1024;
@@ -170,6 +139,7 @@ class xlsxSayfasi final : public satirKaynagi {
     return static_cast<std::int64_t>(satirlar_[i].no) + 1;
   }
   void Birak(std::size_t i) override;
+  std::size_t MetinBayti() const override;
 
  private:
   const metinListesi* ortak_;

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "tablo/isaret_test.h"
 #include "tablo/okuyucu_ic.h"
 #include "tablo/tablo.h"
 #include "tablo/xlsx_yazici_test.h"
@@ -94,7 +95,7 @@ TEST(XlsxSayfa, OkuSayfaSecilenSayfayiVeDigerleriniVerir) {
   EXPECT_EQ(tablo->DigerSayfalar, std::vector<std::string>{"Ocak"});
   EXPECT_EQ(tablo->Basliklar, (std::vector<std::string>{"Tarih", "Tutar"}));
   EXPECT_EQ(tablo->Satirlar, (std::vector<std::vector<std::string>>{{"gün 2", "2"}}));
-  EXPECT_EQ(tablo->Sayi, (std::vector<std::vector<bool>>{{false, true}}));
+  EXPECT_EQ(deneme::SayiBayraklari(*tablo), (deneme::IsaretSatirlari{{false, true}}));
 
   kitap.sayfalar = {{"Ocak", tabloVerisi(49)}, {"Notlar", notVerisi(100)}};
   EXPECT_EQ(Oku("ekstre.xlsx", deneme::KitapYaz(kitap)).error().Metin(),
@@ -176,7 +177,6 @@ TEST(XlsxIzgara, BuyukSayfaninTablosuIzgaradanKurulanlaAynidir) {
     ASSERT_TRUE(tablo) << o.ad << ": " << tablo.error().Metin();
     EXPECT_EQ(tablo->Satirlar.size(), static_cast<std::size_t>(n - 1)) << o.ad;
     EXPECT_EQ(tablo->Satirlar, izgarasi->tablo.Satirlar) << o.ad;
-    EXPECT_EQ(tablo->Sayi, izgarasi->tablo.Sayi) << o.ad;
     EXPECT_EQ(tablo->Kaynak, izgarasi->tablo.Kaynak) << o.ad;
     EXPECT_EQ(tablo->Satirlar[699], o.satir701) << o.ad;
     EXPECT_EQ(tablo->Satirlar[1][2], uzun) << o.ad;

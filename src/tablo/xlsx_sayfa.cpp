@@ -340,6 +340,13 @@ gorunumSatiri xlsxSayfasi::Satir(std::size_t i) {
   return gorunum_;
 }
 
+std::size_t xlsxSayfasi::MetinBayti() const {
+  std::size_t bayt = 0;
+  for (const satir& s : satirlar_)
+    for (const sayfaHucresi& h : hucreler_.Satir(s.hucreler)) bayt += h.boy();
+  return bayt;
+}
+
 void xlsxSayfasi::Birak(std::size_t i) {
   if (i >= satirlar_.size()) return;
   const std::uint32_t blok = satirlar_[i].hucreler.blok;

@@ -105,6 +105,15 @@ std::optional<double> OndalikOku(std::string_view metin) {
 std::string KisaMetin(double sayi) {
   if (std::isnan(sayi)) return "NaN";
   if (std::isinf(sayi)) return sayi > 0 ? "+Inf" : "-Inf";
+  // A whole number below 2^53 has no shorter digits than its own, and most numbers in a
+  // sheet are whole; -0 keeps its sign through the general path.
+  if (std::fabs(sayi) < 0x1p53 && std::trunc(sayi) == sayi && (sayi != 0 || !std::signbit(sayi))) {
+    std::array<char, 24> tamsayi;
+    const auto son = std::to_chars(tamsayi.data(), tamsayi.data() + tamsayi.size(),
+                                   static_cast<std::int64_t>(sayi))
+                         .ptr;
+    return std::string(tamsayi.data(), son);
+  }
   // Fixed notation from to_chars would print the exact binary value of a large number
   // (1e23 as 99999999999999991611392); the shortest digits come from the scientific
   // form, which is then written out without exponent.

@@ -24,6 +24,17 @@ std::string sonuc(const temel::HataVeya<temel::Zaman>& gun) {
 }
 
 // A file of one "Tutar" column chosen for "tutar".
+// The one column's cells again, each with the marks a workbook gives it.
+void isaretle(Dosya& dosya, const std::vector<bool>& sayi, const std::vector<bool>& tarih = {}) {
+  tablo::Hucreler h;
+  h.Isaretle(true);
+  for (std::size_t i = 0; i < dosya.Tablo.Satirlar.size(); ++i) {
+    h.SatirAc();
+    h.Ekle(dosya.Tablo.Hucre(i, 0), i < sayi.size() && sayi[i], i < tarih.size() && tarih[i]);
+  }
+  dosya.Tablo.Satirlar = std::move(h);
+}
+
 Dosya tutarDosyasi(const std::vector<std::string>& hucreler) {
   std::vector<std::vector<std::string>> satirlar;
   for (const std::string& h : hucreler) satirlar.push_back({h});
@@ -72,11 +83,11 @@ TEST(Para, TheColumnDecidesAMissingDecimalMark) {
 // for the text cells.
 TEST(Para, NumberCellsAreReadExactly) {
   Dosya dosya = tutarDosyasi({"1234.5", "1234.56", "12,50", "1.234"});
-  dosya.Tablo.Sayi = {{true}, {true}, {false}, {false}};
+  isaretle(dosya, {true, true, false, false});
   EXPECT_EQ(paralar(dosya), (std::vector<std::string>{"123450", "123456", "1250", "123400"}));
 
   Dosya secili = tutarDosyasi({"1234.5"});
-  secili.Tablo.Sayi = std::vector<std::vector<bool>>{{true}};
+  isaretle(secili, {true});
   secili.Esleme.Ondalik = ",";
   EXPECT_EQ(paralar(secili), (std::vector<std::string>{"123450"}));
 }
@@ -91,9 +102,8 @@ TEST(Para, AFieldWithoutColumnIsZero) {
 TEST(GunOku, DateAndNumberCellsOfWorkbooks) {
   Dosya dosya = tarihDosyasi({"2024-01-05 14:30:00", "45292", "20240105", "1704490200", "19999",
                               "20000", "79999.5", "80000", "45292.75"});
-  dosya.Tablo.Tarih = {{true},  {false}, {false}, {false}, {false},
-                       {false}, {false}, {false}, {false}};
-  dosya.Tablo.Sayi = {{false}, {true}, {true}, {true}, {true}, {true}, {true}, {true}, {true}};
+  isaretle(dosya, {false, true, true, true, true, true, true, true, true},
+           {true, false, false, false, false, false, false, false, false});
   EXPECT_EQ(gunler(dosya), (std::vector<std::string>{
                                "2024-01-05 00:00:00",
                                "2024-01-01 00:00:00",  // an Excel serial
@@ -107,7 +117,7 @@ TEST(GunOku, DateAndNumberCellsOfWorkbooks) {
                            }));
 
   Dosya dort = tarihDosyasi({"45292"});
-  dort.Tablo.Sayi = std::vector<std::vector<bool>>{{true}};
+  isaretle(dort, {true});
   dort.Tablo.Tarih1904 = true;
   EXPECT_EQ(gunler(dort), (std::vector<std::string>{"2028-01-02 00:00:00"}));
 }

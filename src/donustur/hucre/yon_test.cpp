@@ -81,7 +81,7 @@ TEST(Yon, ALoneCTakesItsMeaningFromTheColumn) {
 TEST(Yon, TheColumnIsSearchedOnce) {
   Dosya dosya = testDosyasi({"Yön"}, {{"C"}, {"C"}}, {{"yon", "Yön"}});
   EXPECT_EQ(sonuc(dosya.yon("C")), kTekC);
-  dosya.Tablo.Satirlar[1][0] = "D";
+  dosya.Tablo.Satirlar = {{"C"}, {"D"}};
   EXPECT_EQ(sonuc(dosya.yon("C")), kTekC);
 }
 
