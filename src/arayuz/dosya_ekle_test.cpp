@@ -51,12 +51,6 @@ std::string yerlestirDugmesi(const AyrikSayfa& s) {
   return dugmeler.empty() ? "<yok>" : dugmeler[0];
 }
 
-std::string hataKutusuOf(const AyrikSayfa& s) {
-  for (const GumboNode* d : s.Sinifli(GUMBO_TAG_DIV, "hata"))
-    if (AyrikSayfa::SinifVar(d, "kutu")) return AyrikSayfa::Metin(d);
-  return "<yok>";
-}
-
 // The paragraphs of the cards that have a heading of their own: the page's notes.
 std::string kartNotlari(const AyrikSayfa& s) {
   std::string notlar;
@@ -205,7 +199,7 @@ TEST_F(DosyaGetirme, NoFileLeavesTheFilePageWithItsMessageAndTheEarlierSet) {
   for (const auto& d : durumlar) {
     const AyrikSayfa s(d.sayfa);
     EXPECT_EQ(ilkMetin(s, GUMBO_TAG_H1).substr(0, 12), "Dosya ekle: ") << d.ad;
-    EXPECT_EQ(hataKutusuOf(s), kSecilmedi) << d.ad;
+    EXPECT_EQ(s.Kutu("hata"), kSecilmedi) << d.ad;
     EXPECT_EQ(s.Hepsi(GUMBO_TAG_INPUT).empty(), false) << d.ad;  // the form is ready again
   }
   EXPECT_EQ(SunucuErisimi::bekleyen(canli.sunucu()), onceki);
@@ -220,7 +214,7 @@ TEST_F(DosyaGetirme, ABodyOverTheCapShowsTheLimitOnTheSameOwnersFilePage) {
   ASSERT_EQ(c.durum, 303);
   const AyrikSayfa s(canli.Izle(c).govde);
   EXPECT_EQ(ilkMetin(s, GUMBO_TAG_H1), "Dosya ekle: Ada");
-  EXPECT_EQ(hataKutusuOf(s),
+  EXPECT_EQ(s.Kutu("hata"),
             "Dosyalar okunamadı: hepsi birlikte 64 MB sınırını aşıyor. Her dosyada yalnız "
             "mutabakat dönemini bırakın.");
   EXPECT_EQ(SunucuErisimi::bekleyen(canli.sunucu()), nullptr);
@@ -317,7 +311,7 @@ TEST_F(DosyaGetirme, AddingAnOwner) {
         "sahip-ekle", {{"klasor", yol()}, {"kime", "musteri"}, {"musteri", std::string(ad)}});
     const AyrikSayfa s(canli.Izle(c).govde);
     EXPECT_EQ(ilkMetin(s, GUMBO_TAG_H1), "Ajans panosu") << ad;
-    EXPECT_EQ(hataKutusuOf(s),
+    EXPECT_EQ(s.Kutu("hata"),
               "Müşteri eklenemedi: bu ad zaten kullanılıyor: \"Şahin Ev\". Onu kullanın ya da "
               "adı ayırt edilecek biçimde yazın")
         << ad;
@@ -347,7 +341,7 @@ TEST_F(DosyaGetirme, AddingAnOwner) {
                              {{"klasor", yol()}, {"kime", "aday"}, {"musteri", "yeni aday"}}))
           .govde);
   EXPECT_EQ(ilkMetin(tekrar, GUMBO_TAG_H1), "Aday müşteriler");
-  EXPECT_EQ(hataKutusuOf(tekrar).rfind("Aday eklenemedi: ", 0), 0u) << hataKutusuOf(tekrar);
+  EXPECT_EQ(tekrar.Kutu("hata").rfind("Aday eklenemedi: ", 0), 0u) << tekrar.Kutu("hata");
 }
 
 TEST_F(DosyaGetirme, ConfirmTableOffersWhatEachFileAllows) {
@@ -422,7 +416,7 @@ TEST_F(DosyaGetirme, AnOwnerThatIsNotThereEndsOnTheErrorPage) {
   for (std::string_view musteri : {"", "Yok"}) {
     const AyrikSayfa s(sayfa(musteri));
     EXPECT_EQ(ilkMetin(s, GUMBO_TAG_H1), "Yapılamadı") << musteri;
-    EXPECT_NE(hataKutusuOf(s), "<yok>") << musteri;
+    EXPECT_NE(s.Kutu("hata"), "<yok>") << musteri;
     std::vector<std::string> baglantilar = s.Metinler(GUMBO_TAG_A);
     EXPECT_NE(std::ranges::find(baglantilar, "Panoya dön"), baglantilar.end()) << musteri;
   }

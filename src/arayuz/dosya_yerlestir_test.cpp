@@ -47,18 +47,6 @@ std::string ilkBaslik(const AyrikSayfa& s) {
   return m.empty() ? "<yok>" : m[0];
 }
 
-std::string yerHataKutusu(const AyrikSayfa& s) {
-  for (const GumboNode* d : s.Sinifli(GUMBO_TAG_DIV, "kutu"))
-    if (AyrikSayfa::SinifVar(d, "hata")) return AyrikSayfa::Metin(d);
-  return "<yok>";
-}
-
-std::string yerBilgiKutusu(const AyrikSayfa& s) {
-  for (const GumboNode* d : s.Sinifli(GUMBO_TAG_DIV, "kutu"))
-    if (AyrikSayfa::SinifVar(d, "bilgi")) return AyrikSayfa::Metin(d);
-  return "<yok>";
-}
-
 // The rows of the result page's "Dosyalar" table as name, place and note.
 std::vector<std::vector<std::string>> dosyaSatirlari(const AyrikSayfa& s) {
   std::vector<std::vector<std::string>> m;
@@ -130,7 +118,7 @@ TEST_F(DosyaYerlestirme, OnlyTheLatestConfirmPageCanPlaceAndOnlyOnce) {
   const std::string yeni = bak({DosyaParcasi("dosyalar", "c.csv", eylulBankasi())});
   const auto kayboldu = [&](const std::string& sayfa) {
     const AyrikSayfa s(sayfa);
-    EXPECT_EQ(yerHataKutusu(s).substr(0, kBellekteDegil.size()), kBellekteDegil);
+    EXPECT_EQ(s.Kutu("hata").substr(0, kBellekteDegil.size()), kBellekteDegil);
     std::vector<std::string> baglantilar = s.Metinler(GUMBO_TAG_A);
     EXPECT_NE(std::ranges::find(baglantilar, "Ajans panosuna dön"), baglantilar.end());
   };
@@ -176,8 +164,7 @@ TEST_F(DosyaYerlestirme, NothingChosenShowsTheTableAgainWithTheChoicesMade) {
       gonder(onay, {{"t0", ""}, {"a0", ""}, {"t1", "banka"}, {"a1", ""}, {"t2", ""}});
   const AyrikSayfa s(yeniden);
   EXPECT_EQ(ilkBaslik(s), "Dosyalar nereye konacak: Ada");
-  EXPECT_EQ(yerHataKutusu(s),
-            "Yerleştirilecek dosya yok: en az bir dosyanın türünü ve ayını seçin.");
+  EXPECT_EQ(s.Kutu("hata"), "Yerleştirilecek dosya yok: en az bir dosyanın türünü ve ayını seçin.");
   // Each select as its chosen value: "" is "Bu dosyayı atla" or "Seçin".
   std::vector<std::string> secilen;
   for (const GumboNode* secim : s.Hepsi(GUMBO_TAG_SELECT)) {
@@ -230,8 +217,7 @@ TEST_F(DosyaYerlestirme, ANameClashOffersANumberedName) {
   EXPECT_EQ(satirlar[0][1], (fs::path("2026-10") / "banka" / "ekstre (2).xlsx").string());
   EXPECT_EQ(islenenSatirlar(ikinci).size(), 1u);
   EXPECT_TRUE(ozetVar("musteriler/Ada", "2026-10"));
-  EXPECT_EQ(yerHataKutusu(AyrikSayfa(gonder(ilk))).substr(0, kBellekteDegil.size()),
-            kBellekteDegil);
+  EXPECT_EQ(AyrikSayfa(gonder(ilk)).Kutu("hata").substr(0, kBellekteDegil.size()), kBellekteDegil);
 }
 
 TEST_F(DosyaYerlestirme, ACandidatesFilesAreWrittenWithoutARun) {
@@ -264,7 +250,7 @@ TEST_F(DosyaYerlestirme, ABusySlotWritesTheFilesAndLetsTheMonthsWait) {
     const std::string banka = eylulBankasi() + (d.otomatik ? "\n" : "");
     const AyrikSayfa s(gonder(bak({DosyaParcasi("dosyalar", ad, banka)})));
     EXPECT_EQ(ilkBaslik(s), "1 dosya yerleştirildi: Ada");
-    EXPECT_EQ(yerBilgiKutusu(s),
+    EXPECT_EQ(s.Kutu("bilgi"),
               "Program şu anda başka ayları işlediği için bu aylar henüz işlenmedi. " +
                   std::string(d.ogut));
     EXPECT_FALSE(yerKartVar(s, "İşlenen aylar"));

@@ -48,6 +48,14 @@ class AyrikSayfa {
     return nullptr;
   }
 
+  // The text of the first message box of the kind (a div of the classes "kutu" and
+  // `tur`: "hata", "bilgi" …), "<yok>" when the page has none.
+  std::string Kutu(std::string_view tur) const {
+    for (const GumboNode* d : Sinifli(GUMBO_TAG_DIV, "kutu"))
+      if (SinifVar(d, tur)) return Metin(d);
+    return "<yok>";
+  }
+
   // The cells' texts of every body row of the table whose first header is `ilk`, the
   // `sira`-th such table counted from 0; a failure when there is none.
   std::vector<std::vector<std::string>> Tablo(std::string_view ilk, std::size_t sira = 0) const {
