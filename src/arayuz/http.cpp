@@ -17,7 +17,6 @@
 #include <expected>
 #include <mutex>
 #include <set>
-#include <stop_token>
 #include <thread>
 
 #include "arayuz/form_ic.h"
@@ -194,8 +193,11 @@ struct HttpSunucusu::Ic {
   std::condition_variable degisti;
   std::set<Baglanti*> baglantilar;  // (mu)
   int aktif = 0;                    // (mu) requests between their first handler call and completion
-  std::condition_variable_any bekciUyandir;
-  std::jthread bekci;
+  // The watchdog stops on a flag of its own rather than a stop token: the library's
+  // stop-token wait can miss its wake-up on the Windows threads layer and hang the stop.
+  bool bekciDursun = false;  // (mu)
+  std::condition_variable bekciUyandir;
+  std::thread bekci;
 
   void Bildir(const std::string& metin) noexcept {
     try {
@@ -267,15 +269,15 @@ struct HttpSunucusu::Ic {
     degisti.notify_all();
   }
 
-  void Bekci(std::stop_token dur) {
+  void Bekci() {
     const auto adim = std::clamp<Saat::duration>(
         ayarlar.baslikSuresi / 10, std::chrono::milliseconds(5), std::chrono::milliseconds(500));
     std::unique_lock kilit(mu);
-    while (!dur.stop_requested()) {
+    while (!bekciDursun) {
       const auto simdi = Saat::now();
       for (Baglanti* b : baglantilar)
         if (b->baslikSiniri && *b->baslikSiniri <= simdi) Kes(*b);
-      bekciUyandir.wait_for(kilit, dur, adim, [] { return false; });
+      bekciUyandir.wait_for(kilit, adim, [this] { return bekciDursun; });
     }
   }
 
@@ -453,7 +455,7 @@ temel::HataVeya<std::unique_ptr<HttpSunucusu>> HttpSunucusu::Baslat(Dinleyici di
       p, MHD_OPTION_NOTIFY_COMPLETED, +bitti, p, MHD_OPTION_END);
   if (p->daemon == nullptr) return std::unexpected(temel::Hata("HTTP sunucusu başlatılamadı"));
   dinleyici.soket_.Birak();  // the library owns it now
-  p->bekci = std::jthread([p](std::stop_token dur) { p->Bekci(dur); });
+  p->bekci = std::thread([p] { p->Bekci(); });
   return std::unique_ptr<HttpSunucusu>(new HttpSunucusu(std::move(ic)));
 }
 
@@ -483,7 +485,12 @@ void HttpSunucusu::Durdur() {
     if (!bitisCv.wait_until(kilit, son, [&] { return bitti; })) std::_Exit(0);
   }
   durdurucu.join();
-  ic.bekci = {};
+  {
+    std::lock_guard kilit(ic.mu);
+    ic.bekciDursun = true;
+  }
+  ic.bekciUyandir.notify_all();
+  ic.bekci.join();
   if (dinleme != MHD_INVALID_SOCKET) sistem::SoketiKapat(dinleme);
 }
 

@@ -55,6 +55,15 @@ Sunucu::~Sunucu() {
   toplu->sunucu = nullptr;
 }
 
+Sunucu::kapatmaGorevi::~kapatmaGorevi() {
+  {
+    std::lock_guard kilit(mu);
+    iptal = true;
+  }
+  cv.notify_all();
+  if (is.joinable()) is.join();
+}
+
 temel::HataVeya<Dinleme> Sunucu::Dinle(int port) {
   TEMEL_ATA(Dinleyici dinleyici, Dinleyici::Ac(port));
   adres = dinleyici.Adres();

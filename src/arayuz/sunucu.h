@@ -380,8 +380,16 @@ class Sunucu {
 
   std::shared_ptr<Toplu> toplu;  // the batch slot, under a lock of its own
 
-  // The closing step's task; last, so that it ends before anything it uses.
-  std::jthread kapatma;
+  // The closing step's task, cancelled by the server's end while it waits; last, so that
+  // it ends before anything it uses. A flag and a condition variable rather than a stop
+  // token: the library's stop-token wait can miss its wake-up on Windows' threads layer.
+  struct kapatmaGorevi {
+    std::mutex mu;
+    std::condition_variable cv;
+    bool iptal = false;  // (mu)
+    std::thread is;
+    ~kapatmaGorevi();
+  } kapatma;
 };
 
 }  // namespace arayuz

@@ -2,6 +2,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <thread>
 
 #include "arayuz/ornek_ajans_ic.h"
 #include "arayuz/sablon/sablon_ic.h"
@@ -239,12 +240,11 @@ void Sunucu::kapatSayfasi(Yazici& w) {
   // The page must reach the browser before the program stops listening. One task does
   // the closing however often it is asked for; it ends with the server.
   std::call_once(kapat, [this] {
-    kapatma = std::jthread([this](std::stop_token dur) {
-      std::mutex m;
-      std::condition_variable_any cv;
-      std::unique_lock kilit(m);
-      cv.wait_for(kilit, dur, kKapatmaGecikmesi, [] { return false; });
-      if (dur.stop_requested()) return;
+    kapatma.is = std::thread([this] {
+      {
+        std::unique_lock kilit(kapatma.mu);
+        if (kapatma.cv.wait_for(kilit, kKapatmaGecikmesi, [this] { return kapatma.iptal; })) return;
+      }
       {
         std::lock_guard sahip(mu);
         ornekAjansSil(ornekAjans);
