@@ -275,6 +275,11 @@ TEST(Metin, TrimmingAtTheEndsMatchesTheWalkOverCodePoints) {
       "a\u00a0\u00a0b",
       "\xed\xa0\x80 ",      // an encoded surrogate
       " \xf4\x90\x80\x80",  // beyond U+10FFFF
+      "x\u00a0",            // one end visible ASCII, the other white space
+      "\u3000x",
+      "~\t",
+      "\x7f~",
+      "a b",
   };
   for (const std::string_view metin : zor)
     EXPECT_EQ(Kirp(metin), KodNoktasiylaKirp(metin)) << Tirnakla(metin);
