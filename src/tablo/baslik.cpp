@@ -140,6 +140,7 @@ std::int64_t kaynakNo(const std::vector<std::int64_t>& kaynak, std::size_t i) {
   return i < kaynak.size() ? kaynak[i] : static_cast<std::int64_t>(i + 1);
 }
 
+// Whether every cell of the row is blank: such a row is no data row.
 template <class Satir>
 bool bosSatir(const Satir& satir) {
   return std::ranges::all_of(satir, [](const auto& h) { return bos(h); });

@@ -61,6 +61,8 @@ std::string Kucult(std::string_view metin);
 bool KatlanmisEsit(std::string_view a, std::string_view b);
 
 namespace metin_ic {
+// Trimming that looks at the characters at both ends, called for the texts that may
+// begin or end with white space.
 std::string_view kirp(std::string_view metin);
 }  // namespace metin_ic
 
@@ -75,6 +77,7 @@ inline std::string_view Kirp(std::string_view metin) {
   if (metin.empty() || (gorunur(metin.front()) && gorunur(metin.back()))) return metin;
   return metin_ic::kirp(metin);
 }
+
 // The pieces between runs of white space.
 std::vector<std::string_view> Parcala(std::string_view metin);
 // The pieces between runs of white space joined with one space.
