@@ -140,23 +140,37 @@ std::int64_t kaynakNo(const std::vector<std::int64_t>& kaynak, std::size_t i) {
   return i < kaynak.size() ? kaynak[i] : static_cast<std::int64_t>(i + 1);
 }
 
-// Whether a row below the header holds a value; a value in a column without a header
-// is refused.
+// Whether every cell of the row is blank: such a row is no data row.
 template <class Satir>
-temel::HataVeya<bool> veriSatiri(const Satir& satir, const baslikSatiri& baslik, std::int64_t no) {
-  bool dolu = false;
+bool bosSatir(const Satir& satir) {
+  return std::ranges::all_of(satir, [](const auto& h) { return bos(h); });
+}
+
+// Hands the cells of a row below the header to `al` trimmed, one per named column in
+// their order, with an empty one for each named column past the row's end; a value in a
+// column without a header is refused.
+template <class Satir, class Al>
+temel::Durum veriHucreleri(const Satir& satir, const baslikSatiri& baslik, std::int64_t no,
+                           Al&& al) {
+  const std::vector<bool>& adli = baslik.b.adli;
+  std::size_t verilen = 0;
   for (std::size_t sutun = 0; sutun < satir.size(); ++sutun) {
-    if (bos(satir[sutun])) continue;
-    dolu = true;
-    if (sutun >= baslik.b.adli.size() || !baslik.b.adli[sutun])
+    const auto& h = satir[sutun];
+    const std::string_view metin = temel::Kirp(h.v);
+    if (sutun < adli.size() && adli[sutun]) {
+      al(metin, h.sayi, h.tarih);
+      ++verilen;
+    } else if (!metin.empty()) {
       return std::unexpected(
           genisSatirHatasi({.satir = no,
                             .sutun = static_cast<std::int64_t>(sutun),
-                            .deger = std::string(satir[sutun].v),
+                            .deger = std::string(h.v),
                             .baslikGen = baslik.gen,
                             .satirGen = static_cast<std::int64_t>(satir.size())}));
+    }
   }
-  return dolu;
+  for (; verilen < baslik.b.sutunlar.size(); ++verilen) al(std::string_view(), false, false);
+  return {};
 }
 
 }  // namespace
@@ -170,9 +184,11 @@ bool tabloVar(satirKaynagi& satirlar) {
   if (!baslik) return false;
   bool veri = false;
   for (std::size_t i = baslik->satir + 1; i < n; ++i) {
-    const auto dolu = veriSatiri(satirlar.Satir(i), *baslik, satirlar.No(i));
-    if (!dolu) return false;
-    veri = veri || *dolu;
+    const gorunumSatiri satir = satirlar.Satir(i);
+    if (bosSatir(satir)) continue;
+    if (!veriHucreleri(satir, *baslik, satirlar.No(i), [](std::string_view, bool, bool) {}))
+      return false;
+    veri = true;
   }
   return veri;
 }
@@ -220,24 +236,19 @@ struct tabloKurucu::durum {
 
   template <class Satir>
   void satirEkle(Satir& satir, std::int64_t no) {
-    auto dolu = veriSatiri(satir, *baslik, no);
-    if (!dolu) {
-      hata = std::move(dolu.error());
-      return;
-    }
-    if (!*dolu) return;
+    if (bosSatir(satir)) return;
     Tablo& t = sonuc.tablo;
-    const std::vector<std::size_t>& sutunlar = baslik->b.sutunlar;
     t.Kaynak.push_back(no);
     t.Satirlar.SatirAc();
-    for (const std::size_t sutun : sutunlar) {
-      // A row shorter than the header has empty cells at its end.
-      if (sutun < satir.size()) {
-        const auto& h = satir[sutun];
-        t.Satirlar.Ekle(temel::Kirp(h.v), isaretler && h.sayi, isaretler && h.tarih);
-      } else {
-        t.Satirlar.Ekle({});
-      }
+    // The cells go into the table as they are found good: after a fault the table is
+    // never handed out, so a row left half-filled by one does no harm.
+    auto alinan =
+        veriHucreleri(satir, *baslik, no, [&](std::string_view metin, bool sayi, bool tarih) {
+          t.Satirlar.Ekle(metin, isaretler && sayi, isaretler && tarih);
+        });
+    if (!alinan) {
+      hata = std::move(alinan.error());
+      return;
     }
     // The table now holds the row's texts; its cells go at once to keep the peak low.
     if constexpr (std::is_same_v<Satir, izgaraSatiri>) izgaraSatiri().swap(satir);

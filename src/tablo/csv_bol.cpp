@@ -1,5 +1,5 @@
 #include <algorithm>
-#include <array>
+#include <bit>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -7,12 +7,69 @@
 #include <utility>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "tablo/csv_ic.h"
 #include "tablo/okuyucu_ic.h"
 
 namespace tablo {
 
 namespace {
+
+// Finds the bytes that end a plain field's run, the delimiter and the line breaks, 64 at
+// a time: each block's stops become the bits of one word, so that a run costs a few
+// instructions instead of a few per byte.
+class durakBulucu {
+ public:
+  durakBulucu(std::string_view metin, char ayrac) : metin_(metin), ayrac_(ayrac) {}
+
+  // The first stop at or after i, or the text's size when there is none.
+  std::size_t sonraki(std::size_t i) {
+    while (i < metin_.size()) {
+      const std::size_t blok = i - i % kBlok;
+      if (blok != blok_) {
+        blok_ = blok;
+        duraklar_ = maske(blok);
+      }
+      if (const std::uint64_t kalan = duraklar_ >> (i - blok); kalan != 0)
+        return i + static_cast<std::size_t>(std::countr_zero(kalan));
+      i = blok + kBlok;
+    }
+    return metin_.size();
+  }
+
+ private:
+  static constexpr std::size_t kBlok = 64;
+
+  // Bit k set where the byte at blok + k is a stop; none past the text's end.
+  std::uint64_t maske(std::size_t blok) const {
+    const std::size_t n = std::min(kBlok, metin_.size() - blok);
+    const char* p = metin_.data() + blok;
+    std::uint64_t m = 0;
+    std::size_t k = 0;
+#if defined(__SSE2__)
+    const __m128i ayrac = _mm_set1_epi8(ayrac_);
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    for (; k + 16 <= n; k += 16) {
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + k));
+      const __m128i durak = _mm_or_si128(
+          _mm_cmpeq_epi8(v, ayrac), _mm_or_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(v, lf)));
+      m |= std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(durak))} << k;
+    }
+#endif
+    for (; k < n; ++k)
+      if (p[k] == ayrac_ || p[k] == '\r' || p[k] == '\n') m |= std::uint64_t{1} << k;
+    return m;
+  }
+
+  std::string_view metin_;
+  char ayrac_;
+  std::size_t blok_ = std::string_view::npos;
+  std::uint64_t duraklar_ = 0;
+};
 
 // The quote, the delimiters and the line breaks are ASCII, and in UTF-8 an ASCII byte
 // is never part of a longer character, so walking bytes is walking characters here.
@@ -24,9 +81,7 @@ template <class Alici>
 class bolucu {
  public:
   bolucu(std::string_view metin, char ayrac, Alici& alici)
-      : metin_(metin), ayrac_(ayrac), alici_(alici) {
-    for (const char c : {ayrac, '\r', '\n'}) durak_[static_cast<unsigned char>(c)] = true;
-  }
+      : metin_(metin), ayrac_(ayrac), duraklar_(metin, ayrac), alici_(alici) {}
 
   // 0; the line of the opening quote when the text ends inside a quoted field; or
   // kHucreSiniriAsildi, as soon as the text has too many fields.
@@ -41,7 +96,7 @@ class bolucu {
             ++i_;
             break;
           }
-          tirnaksiz();
+          duzAlan();
           break;
         case hal::tirnaksiz:
           tirnaksiz();
@@ -75,11 +130,29 @@ class bolucu {
            (metin_[i] == '\r' && (i + 1 == metin_.size() || metin_[i + 1] != '\n'));
   }
 
+  // A field that does not open with a quote, the most common by far: up to the next
+  // stop it lies in the text in one piece, so it is taken whole, with the stop after it.
+  void duzAlan() {
+    const std::size_t son = duraklar_.sonraki(i_);
+    // The last field, which no stop closes, is closed at the end of the text.
+    if (son == metin_.size()) {
+      tirnaksiz();
+      return;
+    }
+    if constexpr (Alici::kMetinler)
+      gorunum_.push_back({.v = std::string_view(metin_.data() + i_, son - i_)});
+    alanSay();
+    i_ = son + 1;
+    if (metin_[son] == ayrac_) return;
+    if (metin_[son] == '\r' && i_ < metin_.size() && metin_[i_] == '\n') ++i_;
+    kayitVer();
+    ++satir_;
+  }
+
   // Takes the field's plain characters up to the next delimiter or line break in one
   // piece, then that character.
   void tirnaksiz() {
-    std::size_t son = i_;
-    while (son < metin_.size() && !durak_[static_cast<unsigned char>(metin_[son])]) ++son;
+    const std::size_t son = duraklar_.sonraki(i_);
     if (son > i_) {
       if constexpr (Alici::kMetinler) parcaEkle(i_, son - i_);
       hal_ = hal::tirnaksiz;
@@ -128,23 +201,35 @@ class bolucu {
 
   void alanBitir() {
     if constexpr (Alici::kMetinler) {
-      kayit_.push_back(alan_);
+      // A field put together apart is viewed once the record is complete, as `ayri_`
+      // may move while it grows.
+      if (alan_.ayri) parcali_.push_back({.hucre = gorunum_.size(), .alan = alan_});
+      gorunum_.push_back(
+          {.v = alan_.ayri ? std::string_view() : metin_.substr(alan_.bas, alan_.uzunluk)});
       alan_ = {};
     }
+    alanSay();
+  }
+
+  void alanSay() {
     ++kayitAlani_;
     ++tamamlanan_;
   }
 
   void kayitBitir() {
     alanBitir();
+    kayitVer();
+  }
+
+  // Hands the record of the fields taken so far over.
+  void kayitVer() {
     if constexpr (Alici::kMetinler) {
-      gorunum_.clear();
-      for (const alanYeri& a : kayit_)
-        gorunum_.push_back(
-            {.v = std::string_view(a.ayri ? ayri_ : metin_).substr(a.bas, a.uzunluk)});
+      for (const parcaliAlan& p : parcali_)
+        gorunum_[p.hucre].v = std::string_view(ayri_).substr(p.alan.bas, p.alan.uzunluk);
       // Only line breaks inside quotes move the line count within a record.
       alici_.kayit(gorunumSatiri(gorunum_), kayitSatiri_, satir_ > kayitSatiri_);
-      kayit_.clear();
+      gorunum_.clear();
+      parcali_.clear();
       ayri_.clear();
     }
     kayitAlani_ = 0;
@@ -153,8 +238,7 @@ class bolucu {
 
   std::string_view metin_;
   char ayrac_;
-  // The bytes that end a plain field's run: the delimiter and the line breaks.
-  std::array<bool, 256> durak_{};
+  durakBulucu duraklar_;
   Alici& alici_;
   std::size_t i_ = 0;
   hal hal_ = hal::alanBasi;
@@ -165,9 +249,14 @@ class bolucu {
     bool ayri = false;
   };
   alanYeri alan_;
-  std::vector<alanYeri> kayit_;
-  std::string ayri_;
+  // The record's fields so far.
   std::vector<hucreGorunumu> gorunum_;
+  struct parcaliAlan {
+    std::size_t hucre;
+    alanYeri alan;
+  };
+  std::vector<parcaliAlan> parcali_;
+  std::string ayri_;
   std::int64_t kayitAlani_ = 0;
   std::int64_t satir_ = 1;
   std::int64_t kayitSatiri_ = 1;

@@ -59,6 +59,32 @@ TEST(CsvBol, SplitsQuotedFieldsAndNumbersLines) {
   }
 }
 
+// The splitter looks for the bytes that end a field many at a time: fields of every
+// length, with line breaks of every kind, put each kind of stop at every place in such
+// a look, and at its edges.
+TEST(CsvBol, LongTextsSplitTheSameWhereverTheStopsFall) {
+  const std::string sonlar[] = {"\n", "\r\n", "\r"};
+  std::string metin;
+  MetinIzgarasi beklenen;
+  std::vector<std::int64_t> satirlar;
+  for (std::size_t n = 0; n < 150; ++n) {
+    const std::string duz = n % 2 == 0 ? std::string(n, 'a') : std::string(n / 2, 'x') + "ş";
+    const std::string tirnakli = std::string(n % 70, 'b') + ";\r\n\"";
+    metin += duz + ";\"" + tirnakli + "\"\";d\"e;" + sonlar[n % 3];
+    beklenen.push_back({duz, tirnakli, "d\"e", ""});
+    // Each record takes two lines: one break stands inside its quotes.
+    satirlar.push_back(static_cast<std::int64_t>(2 * n + 1));
+  }
+  metin += "son";
+  beklenen.push_back({"son"});
+  satirlar.push_back(301);
+
+  const csvBolumu b = csvBol(metin, ';');
+  EXPECT_EQ(b.durum, 0);
+  EXPECT_EQ(metinler(b.kayitlar), beklenen);
+  EXPECT_EQ(b.satirlar, satirlar);
+}
+
 TEST(CsvBol, OtherDelimitersLeaveSemicolonsInFields) {
   const csvBolumu b = csvBol("a;b\tc|d\n", '\t');
   EXPECT_EQ(metinler(b.kayitlar), (MetinIzgarasi{{"a;b", "c|d"}}));

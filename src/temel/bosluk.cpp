@@ -49,7 +49,7 @@ std::size_t SondakiBosluk(std::string_view metin) {
 
 }  // namespace
 
-std::string_view Kirp(std::string_view metin) {
+std::string_view metin_ic::kirp(std::string_view metin) {
   while (!metin.empty())
     if (const std::size_t n = BastakiBosluk(metin); n > 0)
       metin.remove_prefix(n);

@@ -1,5 +1,12 @@
 #include "temel/metin.h"
 
+#include <algorithm>
+#include <cstdint>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace temel {
 
 bool KodNoktasiMi(char32_t kod) { return kod <= 0x10FFFF && (kod < 0xD800 || kod > 0xDFFF); }
@@ -75,9 +82,58 @@ void Utf8Ekle(std::string& hedef, char32_t kod) {
   }
 }
 
+namespace {
+
+constexpr std::size_t kUtf8Blok = 64;
+
+// How many bytes from p on are valid UTF-8 ending on a character's end, when the 64 bytes
+// there hold ASCII and two-byte characters alone (so Turkish letters, whose forms all take
+// two bytes), judged a block at a time; 0 when a byte asks for a closer look.
+std::size_t IkiBaytlikBlok(const char* p) {
+#if defined(__SSE2__)
+  // Bit k of each mask tells of byte k: its top bit set; a continuation (80-BF); the
+  // first of two bytes (C2-DF). Compared as signed bytes.
+  std::uint64_t ust = 0;
+  std::uint64_t devam = 0;
+  std::uint64_t bas = 0;
+  for (std::size_t k = 0; k < kUtf8Blok; k += 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + k));
+    const auto maske = [k](__m128i m) {
+      return std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(m))} << k;
+    };
+    ust |= maske(v);
+    devam |= maske(_mm_cmplt_epi8(v, _mm_set1_epi8(-64)));
+    bas |= maske(_mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8(-63)),
+                               _mm_cmplt_epi8(v, _mm_set1_epi8(-32))));
+  }
+  if (ust == 0) return kUtf8Blok;
+  if ((ust & ~(devam | bas)) != 0) return 0;
+  // A character begun at the last byte is left to the next block.
+  const std::uint64_t sonda = bas >> 63;
+  bas &= ~(std::uint64_t{1} << 63);
+  return devam == bas << 1 ? kUtf8Blok - sonda : 0;
+#else
+  // Without SSE2 every block takes the closer look.
+  static_cast<void>(p);
+  return 0;
+#endif
+}
+
+}  // namespace
+
 bool GecerliUtf8(std::string_view metin) {
-  for (std::size_t i = 0; i < metin.size();)
-    if (!KodNoktasiCoz(metin, i)) return false;
+  for (std::size_t i = 0; i < metin.size();) {
+    const std::size_t son = std::min(metin.size(), i + kUtf8Blok);
+    if (son - i == kUtf8Blok) {
+      if (const std::size_t n = IkiBaytlikBlok(metin.data() + i); n > 0) {
+        i += n;
+        continue;
+      }
+    }
+    // A block of other characters, or the last few bytes, a character at a time.
+    while (i < son)
+      if (!KodNoktasiCoz(metin, i)) return false;
+  }
   return true;
 }
 

@@ -60,8 +60,24 @@ std::string Kucult(std::string_view metin);
 // container's directory are compared).
 bool KatlanmisEsit(std::string_view a, std::string_view b);
 
+namespace metin_ic {
+// Trimming that looks at the characters at both ends, called for the texts that may
+// begin or end with white space.
+std::string_view kirp(std::string_view metin);
+}  // namespace metin_ic
+
 // White space removed from both ends.
-std::string_view Kirp(std::string_view metin);
+inline std::string_view Kirp(std::string_view metin) {
+  // Most texts begin and end with a visible ASCII character, which is never part of
+  // white space: they come back at once, without a call.
+  const auto gorunur = [](char c) {
+    const auto b = static_cast<unsigned char>(c);
+    return b > ' ' && b < 0x7F;
+  };
+  if (metin.empty() || (gorunur(metin.front()) && gorunur(metin.back()))) return metin;
+  return metin_ic::kirp(metin);
+}
+
 // The pieces between runs of white space.
 std::vector<std::string_view> Parcala(std::string_view metin);
 // The pieces between runs of white space joined with one space.

@@ -70,6 +70,38 @@ TEST(Metin, InvalidBytesAreReplacedOneByOne) {
   }
 }
 
+// A long text is judged many bytes at a time: a broken or a whole sequence is seen at
+// every offset from a block's start, and across the boundary of two blocks.
+TEST(Metin, Utf8IsCheckedAtEveryOffsetOfALongText) {
+  const struct {
+    std::string_view parca;
+    bool gecerli;
+  } tablo[] = {
+      {"ş", true},
+      {"😀", true},
+      {"€", true},
+      {"şğ", true},
+      {"ğüşiöçĞÜŞİÖÇ", true},
+      {"ğüş\x80iöç", false},  // a continuation alone among two-byte letters
+      {"\xff", false},
+      {"\xc0\xaf", false},      // an overlong form
+      {"\xc5\xc5", false},      // a lead byte where a continuation belongs
+      {"\xc5", false},          // a lead byte without its continuation
+      {"\x9f", false},          // a continuation without its lead byte
+      {"\xf0\x9f\x98", false},  // a sequence cut short
+      {"\xed\xa0\x80", false},  // a surrogate
+  };
+  for (const auto& s : tablo)
+    for (std::size_t yer = 0; yer <= 140; ++yer) {
+      std::string metin(150, 'a');
+      metin.insert(yer, s.parca);
+      EXPECT_EQ(GecerliUtf8(metin), s.gecerli) << Tirnakla(metin);
+      // The same part ending the text, so that no block reaches past its end.
+      const std::string sonda = metin.substr(0, yer + s.parca.size());
+      EXPECT_EQ(GecerliUtf8(sonda), s.gecerli) << Tirnakla(sonda);
+    }
+}
+
 TEST(Metin, Utf16JoinsSurrogatePairs) {
   using namespace std::string_view_literals;
   const struct {
@@ -243,6 +275,11 @@ TEST(Metin, TrimmingAtTheEndsMatchesTheWalkOverCodePoints) {
       "a\u00a0\u00a0b",
       "\xed\xa0\x80 ",      // an encoded surrogate
       " \xf4\x90\x80\x80",  // beyond U+10FFFF
+      "x\u00a0",            // one end visible ASCII, the other white space
+      "\u3000x",
+      "~\t",
+      "\x7f~",
+      "a b",
   };
   for (const std::string_view metin : zor)
     EXPECT_EQ(Kirp(metin), KodNoktasiylaKirp(metin)) << Tirnakla(metin);
