@@ -271,6 +271,21 @@ TEST(Xls, GridKeepsSheetRowNumbersAndFillsGaps) {
             (deneme::IsaretSatirlari{{false, true, true, true}, {false, false, false, false}}));
 }
 
+// A file may write cells out of sheet order, go back to a row it left, or write a place
+// twice: each cell lands where it belongs, and the last one written at a place is read.
+TEST(Xls, CellsOutOfSheetOrderLandInPlace) {
+  auto t = oku(tekSayfa(etiket(0, 1, "B") + etiket(0, 0, "A") + etiket(2, 1, "x") +
+                        etiket(1, 1, "y") + etiket(2, 0, "eski") + sayi(1, 0, 5, 0) +
+                        etiket(2, 0, "yeni") + etiket(2, 1, "z") + sayi(3, 1, 7, 0) +
+                        etiket(3, 1, "son")));
+  ASSERT_TRUE(t) << t.error().Metin();
+  EXPECT_EQ(t->Satirlar,
+            (std::vector<std::vector<std::string>>{{"5", "y"}, {"yeni", "z"}, {"", "son"}}));
+  EXPECT_EQ(t->Kaynak, (std::vector<std::int64_t>{2, 3, 4}));
+  EXPECT_EQ(deneme::SayiBayraklari(*t),
+            (deneme::IsaretSatirlari{{true, false}, {false, false}, {false, false}}));
+}
+
 TEST(Xls, EmptyCellBeyondTheLastReadColumnIsPassedOver) {
   auto t = oku(tekSayfa(tablo(2) + etiket(1, 1024, "") + etiket(5, 2000, "")));
   ASSERT_TRUE(t) << t.error().Metin();
