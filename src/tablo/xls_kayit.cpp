@@ -81,7 +81,7 @@ temel::Durum biffParcalar::karakterlerEkle(std::uint16_t adet, std::uint8_t sece
     }
     if ((secenek & 1) != 0 && kalan.size() / 2 >= adet) {
       konum_ += 2 * std::size_t{adet};
-      hedef += temel::Utf16Coz(kalan.substr(0, 2 * std::size_t{adet}), false);
+      temel::Utf16Ekle(hedef, kalan.substr(0, 2 * std::size_t{adet}), false);
       return {};
     }
   }
@@ -125,7 +125,7 @@ temel::Durum biffParcalar::karakterlerEkle(std::uint16_t adet, std::uint8_t sece
       adet = static_cast<std::uint16_t>(adet - n);
     }
   }
-  hedef += temel::Utf16Coz(birimler, false);
+  temel::Utf16Ekle(hedef, birimler, false);
   return {};
 }
 

@@ -2,6 +2,7 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <limits>
 
 #include "tablo/bayt_ic.h"
 #include "tablo/ole2_ic.h"
@@ -39,9 +40,15 @@ class sayfaKurucu {
   // A number shown as its cell's number format `xf` shows it.
   temel::Durum sayiKoy(std::uint16_t satir, std::int64_t sutun, double v, std::uint16_t xf) {
     const sayiBicimi bicim = xf < genel_.xfBicimi.size() ? genel_.xfBicimi[xf] : sayiBicimi::sayi;
-    if (bicim == sayiBicimi::tarih)
-      return koy(satir, sutun, ExcelTarihi(genel_.tarih1904, v), sayfaHucresi::kTarih,
-                 metinler_.size());
+    if (bicim == sayiBicimi::tarih) {
+      // A statement lists many entries of one day together: the day's text is kept.
+      // NaN never equals itself, so it is written each time.
+      if (v != sonSeri_) {
+        sonSeri_ = v;
+        sonTarih_ = ExcelTarihi(genel_.tarih1904, v);
+      }
+      return koy(satir, sutun, sonTarih_, sayfaHucresi::kTarih, metinler_.size());
+    }
     if (bicim == sayiBicimi::yuzde && std::isfinite(v))
       return metinKoy(satir, sutun, yuzdeMetni(v));
     std::array<char, temel::kKisaMetinSiniri> metin;
@@ -103,6 +110,9 @@ class sayfaKurucu {
   }
 
   const biffGenel& genel_;
+  // The last date cell's serial and text.
+  double sonSeri_ = std::numeric_limits<double>::quiet_NaN();
+  std::string sonTarih_;
   std::vector<xlsHucresi> hucreler_;
   bool sirali_ = true;
   // Per sheet row, the columns up to its rightmost cell so far.
