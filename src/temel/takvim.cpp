@@ -1,7 +1,5 @@
 #include "temel/takvim.h"
 
-#include "temel/sayi.h"
-
 namespace temel::takvim {
 namespace {
 
@@ -14,8 +12,9 @@ constexpr std::int64_t kMarttanOcaga = 306;
 }  // namespace
 
 Bolum TabanBol(std::int64_t a, std::int64_t b) {
-  const std::int64_t bolum = *Bol(a, b, Yuvarlama::Asagi);
-  return {bolum, a - bolum * b};
+  // With b > 0 the truncated quotient is one too high just when the remainder is negative.
+  const std::int64_t kalan = a % b;
+  return kalan < 0 ? Bolum{a / b - 1, kalan + b} : Bolum{a / b, kalan};
 }
 
 std::int64_t GunSirasi(std::int64_t yil, std::int64_t ay, std::int64_t gun) {
