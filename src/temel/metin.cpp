@@ -55,35 +55,24 @@ char32_t KodNoktasiOku(std::string_view metin, std::size_t& i) {
   return KodNoktasiCoz(metin, i).value_or(kDegistirme);
 }
 
-namespace {
-
-// The UTF-8 form of kod written at `hedef`, which has room for 4 bytes; returns its end.
-char* utf8Yaz(char* hedef, char32_t kod) {
-  if (!KodNoktasiMi(kod)) kod = kDegistirme;
-  const auto yaz = [&](char32_t b) { *hedef++ = static_cast<char>(b); };
-  if (kod < 0x80) {
-    yaz(kod);
-  } else if (kod < 0x800) {
-    yaz(0xC0 | (kod >> 6));
-    yaz(0x80 | (kod & 0x3F));
-  } else if (kod < 0x10000) {
-    yaz(0xE0 | (kod >> 12));
-    yaz(0x80 | ((kod >> 6) & 0x3F));
-    yaz(0x80 | (kod & 0x3F));
-  } else {
-    yaz(0xF0 | (kod >> 18));
-    yaz(0x80 | ((kod >> 12) & 0x3F));
-    yaz(0x80 | ((kod >> 6) & 0x3F));
-    yaz(0x80 | (kod & 0x3F));
-  }
-  return hedef;
-}
-
-}  // namespace
-
 void Utf8Ekle(std::string& hedef, char32_t kod) {
-  char bayt[4];
-  hedef.append(bayt, utf8Yaz(bayt, kod));
+  if (!KodNoktasiMi(kod)) kod = kDegistirme;
+  const auto ekle = [&](char32_t b) { hedef.push_back(static_cast<char>(b)); };
+  if (kod < 0x80) {
+    ekle(kod);
+  } else if (kod < 0x800) {
+    ekle(0xC0 | (kod >> 6));
+    ekle(0x80 | (kod & 0x3F));
+  } else if (kod < 0x10000) {
+    ekle(0xE0 | (kod >> 12));
+    ekle(0x80 | ((kod >> 6) & 0x3F));
+    ekle(0x80 | (kod & 0x3F));
+  } else {
+    ekle(0xF0 | (kod >> 18));
+    ekle(0x80 | ((kod >> 12) & 0x3F));
+    ekle(0x80 | ((kod >> 6) & 0x3F));
+    ekle(0x80 | (kod & 0x3F));
+  }
 }
 
 bool GecerliUtf8(std::string_view metin) {
@@ -119,23 +108,18 @@ void Utf16Ekle(std::string& hedef, std::string_view baytlar, bool buyukSonlu) {
     return buyukSonlu ? (char32_t{b0} << 8 | b1) : (char32_t{b1} << 8 | b0);
   };
   const std::size_t birimSayisi = baytlar.size() / 2;
-  const std::size_t onceki = hedef.size();
-  // A code unit takes at most three bytes of UTF-8, a pair of them four.
-  hedef.resize_and_overwrite(onceki + 3 * birimSayisi, [&](char* bas, std::size_t) {
-    char* son = bas + onceki;
-    for (std::size_t k = 0; k < birimSayisi; ++k) {
-      char32_t kod = birim(k);
-      if (kod >= 0xD800 && kod <= 0xDBFF && k + 1 < birimSayisi) {
-        const char32_t sonraki = birim(k + 1);
-        if (sonraki >= 0xDC00 && sonraki <= 0xDFFF) {
-          kod = 0x10000 + ((kod - 0xD800) << 10) + (sonraki - 0xDC00);
-          ++k;
-        }
+  hedef.reserve(hedef.size() + baytlar.size());
+  for (std::size_t k = 0; k < birimSayisi; ++k) {
+    char32_t kod = birim(k);
+    if (kod >= 0xD800 && kod <= 0xDBFF && k + 1 < birimSayisi) {
+      const char32_t sonraki = birim(k + 1);
+      if (sonraki >= 0xDC00 && sonraki <= 0xDFFF) {
+        kod = 0x10000 + ((kod - 0xD800) << 10) + (sonraki - 0xDC00);
+        ++k;
       }
-      son = utf8Yaz(son, kod);  // a surrogate left alone becomes U+FFFD
     }
-    return static_cast<std::size_t>(son - bas);
-  });
+    Utf8Ekle(hedef, kod);  // a surrogate left alone becomes U+FFFD
+  }
 }
 
 std::string Utf16Coz(std::string_view baytlar, bool buyukSonlu) {
