@@ -44,19 +44,22 @@ std::string ExcelTarihi(bool tarih1904, double seri) {
   const temel::takvim::Ayrinti z = temel::takvim::Ayir(an - kIlk);
   std::array<char, 19> metin;
   char* son = metin.data();
-  const auto yaz = [&son](std::int64_t deger, int hane, char ayrac) {
-    for (int bolen = hane == 4 ? 1000 : 10; bolen > 0; bolen /= 10)
-      *son++ = static_cast<char>('0' + deger / bolen % 10);
+  // Each digit by a constant divisor, which costs a multiplication, not a division.
+  const auto iki = [&son](int deger, char ayrac) {
+    *son++ = static_cast<char>('0' + deger / 10);
+    *son++ = static_cast<char>('0' + deger % 10);
     if (ayrac != '\0') *son++ = ayrac;
   };
-  yaz(z.yil, 4, '-');
-  yaz(z.ay, 2, '-');
-  yaz(z.gun, 2, '\0');
+  const auto yil = static_cast<int>(z.yil);
+  iki(yil / 100, '\0');
+  iki(yil % 100, '-');
+  iki(z.ay, '-');
+  iki(z.gun, '\0');
   if (saniye != 0) {
     *son++ = ' ';
-    yaz(z.saat, 2, ':');
-    yaz(z.dakika, 2, ':');
-    yaz(z.saniye, 2, '\0');
+    iki(z.saat, ':');
+    iki(z.dakika, ':');
+    iki(z.saniye, '\0');
   }
   return std::string(metin.data(), son);
 }

@@ -11,12 +11,6 @@ constexpr std::int64_t kMarttanOcaga = 306;
 
 }  // namespace
 
-Bolum TabanBol(std::int64_t a, std::int64_t b) {
-  // With b > 0 the truncated quotient is one too high just when the remainder is negative.
-  const std::int64_t kalan = a % b;
-  return kalan < 0 ? Bolum{a / b - 1, kalan + b} : Bolum{a / b, kalan};
-}
-
 std::int64_t GunSirasi(std::int64_t yil, std::int64_t ay, std::int64_t gun) {
   const auto [ekYil, ay0] = TabanBol(ay - 1, 12);
   yil += ekYil;
