@@ -110,6 +110,16 @@ void Utf16Ekle(std::string& hedef, std::string_view baytlar, bool buyukSonlu) {
   const std::size_t birimSayisi = baytlar.size() / 2;
   hedef.reserve(hedef.size() + baytlar.size());
   for (std::size_t k = 0; k < birimSayisi; ++k) {
+    // Most letters of most texts are ASCII: a run of them goes in at once.
+    std::size_t n = 0;
+    while (k + n < birimSayisi && birim(k + n) < 0x80) ++n;
+    if (n > 0) {
+      const std::size_t bas = hedef.size();
+      hedef.resize(bas + n);
+      for (std::size_t i = 0; i < n; ++i) hedef[bas + i] = static_cast<char>(birim(k + i));
+      k += n - 1;
+      continue;
+    }
     char32_t kod = birim(k);
     if (kod >= 0xD800 && kod <= 0xDBFF && k + 1 < birimSayisi) {
       const char32_t sonraki = birim(k + 1);
