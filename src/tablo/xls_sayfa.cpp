@@ -261,45 +261,43 @@ temel::HataVeya<biffSayfaSonucu> biffSayfaOku(std::string_view akis, std::uint32
     const std::uint16_t satir = le16(g, 0);
     const std::uint16_t sutun = le16(g, 2);
     const std::uint16_t xf = le16(g, 4);
-    temel::Durum d;
     switch (k.tur) {
       case kLABEL:
       case kRSTRING: {
         TEMEL_ATA(auto m, xlDize(g.substr(6)));
-        d = sayfa.metinKoy(satir, sutun, m);
+        TEMEL_DENE(sayfa.metinKoy(satir, sutun, m));
         break;
       }
       case kLABELSST: {
         const std::uint32_t i = le32(g, 6);
         if (i >= genel.ortak.size())
           return std::unexpected(temel::Hataf("%w: ortak metin %d yok", okunamaz(), i));
-        d = sayfa.ortakKoy(satir, sutun, i);
+        TEMEL_DENE(sayfa.ortakKoy(satir, sutun, i));
         break;
       }
       case kNUMBER:
-        d = sayfa.sayiKoy(satir, sutun, leDouble(g, 6), xf);
+        TEMEL_DENE(sayfa.sayiKoy(satir, sutun, leDouble(g, 6), xf));
         break;
       case kRK:
-        d = sayfa.sayiKoy(satir, sutun, rkSayi(le32(g, 6)), xf);
+        TEMEL_DENE(sayfa.sayiKoy(satir, sutun, rkSayi(le32(g, 6)), xf));
         break;
       case kMULRK:
         // Whole 6-byte entries up to the last-column field at the end.
-        for (std::size_t i = 0; 4 + 6 * (i + 1) <= g.size() - 2 && d; ++i) {
+        for (std::size_t i = 0; 4 + 6 * (i + 1) <= g.size() - 2; ++i) {
           const std::size_t o = 4 + 6 * i;
-          d = sayfa.sayiKoy(satir, std::int64_t{sutun} + static_cast<std::int64_t>(i),
-                            rkSayi(le32(g, o + 2)), le16(g, o));
+          TEMEL_DENE(sayfa.sayiKoy(satir, std::int64_t{sutun} + static_cast<std::int64_t>(i),
+                                   rkSayi(le32(g, o + 2)), le16(g, o)));
         }
         break;
       case kBOOLERR:
-        d = sayfa.metinKoy(satir, sutun,
-                           g[7] != 0 ? excelHatasi(static_cast<std::uint8_t>(g[6]))
-                                     : mantiksal(static_cast<std::uint8_t>(g[6])));
+        TEMEL_DENE(sayfa.metinKoy(satir, sutun,
+                                  g[7] != 0 ? excelHatasi(static_cast<std::uint8_t>(g[6]))
+                                            : mantiksal(static_cast<std::uint8_t>(g[6]))));
         break;
       case kFORMULA:
-        d = formulKoy(g, ks, sayfa);
+        TEMEL_DENE(formulKoy(g, ks, sayfa));
         break;
     }
-    TEMEL_DENE(d);
   }
 }
 
