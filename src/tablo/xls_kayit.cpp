@@ -32,6 +32,11 @@ temel::HataVeya<std::uint8_t> biffParcalar::bayt() {
 }
 
 temel::HataVeya<std::uint16_t> biffParcalar::u16() {
+  // Both bytes in the current piece, as all but the odd number cut by a piece boundary.
+  if (parca_ < parcalar_.size() && parcalar_[parca_].size() - konum_ >= 2) {
+    konum_ += 2;
+    return le16(parcalar_[parca_], konum_ - 2);
+  }
   TEMEL_ATA(auto a, bayt());
   TEMEL_ATA(auto b, bayt());
   return static_cast<std::uint16_t>(a | b << 8);
