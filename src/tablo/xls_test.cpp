@@ -310,6 +310,21 @@ TEST(Xls, EmptyCellBeyondTheLastReadColumnIsPassedOver) {
   EXPECT_EQ(t->Kaynak, (std::vector<std::int64_t>{2, 3}));
 }
 
+// A record body and its CONTINUE bodies read as one: numbers may run across the cut.
+TEST(Xls, NumbersReadAcrossRecordPieces) {
+  biffParcalar p({"\x01", "\x02\x03", "\x04\x05\x06\x07", "\x08\x09"});
+  EXPECT_EQ(p.u16(), 0x0201);
+  EXPECT_EQ(p.u16(), 0x0403);
+  EXPECT_EQ(p.u16(), 0x0605);
+  EXPECT_EQ(p.u16(), 0x0807);
+  EXPECT_EQ(p.bayt(), 0x09);
+  EXPECT_FALSE(p.bayt());
+
+  biffParcalar q({"\x01\x02\x03", "\x04\x05"});
+  EXPECT_EQ(q.u32(), 0x04030201u);
+  EXPECT_FALSE(q.u16());
+}
+
 TEST(Xls, SharedStringsAcrossContinueRecords) {
   // "Ödeme Şubat": six 8-bit characters, then a CONTINUE whose option byte switches
   // to 16 bits for the rest; "Tutar" follows in the same piece with runs and an
