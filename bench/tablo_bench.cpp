@@ -1,6 +1,7 @@
 #include <expat.h>
 #include <zip.h>
 
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -14,6 +15,7 @@
 #include "tablo/xls_yazici_test.h"
 #include "tablo/xlsx_yazici_test.h"
 #include "temel/bicim.h"
+#include "temel/ondalik.h"
 
 namespace {
 
@@ -112,6 +114,14 @@ BENCHMARK(BM_CsvPython)
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
 
+// The numbers of the statement's row i as the XLS workbook stores them: the date serial,
+// the amount, the commission and cargo in hundredths (RK values) and the net amount.
+double xlsTarihi(std::uint16_t i) { return 45292 + i % 28; }
+double xlsTutari(std::uint16_t i) { return 1234 + (i % 100) / 100.0; }
+constexpr std::int32_t kXlsKomisyon = -12345;
+constexpr std::int32_t kXlsKargo = -2999;
+constexpr double kXlsNet = 1080.96;
+
 // The same statement as an Excel 97-2003 workbook: dates under a date format, texts
 // in the shared-string table, amounts as numbers, RK values and formula results.
 tablo::yazici::kitap xlsEkstre(std::uint16_t satir) {
@@ -125,11 +135,11 @@ tablo::yazici::kitap xlsEkstre(std::uint16_t satir) {
     const auto no = static_cast<std::uint32_t>(ortak.size());
     ortak.push_back(temel::Bicimle("TY%d", i));
     ortak.push_back(temel::Bicimle("Satış ödemesi ürün %d", i));
-    hucreler += sayi(r, 0, 45292 + i % 28, 1) + ortakEtiket(r, 1, no) + ortakEtiket(r, 2, no + 1) +
-                sayi(r, 3, 1234 + (i % 100) / 100.0, 0) +
-                rk(r, 4, static_cast<std::uint32_t>(-12345) << 2 | 3, 0) +
-                rk(r, 5, static_cast<std::uint32_t>(-2999) << 2 | 3, 0) +
-                formulSayi(r, 6, 1080.96, 0) + ortakEtiket(r, 7, 8);
+    hucreler += sayi(r, 0, xlsTarihi(i), 1) + ortakEtiket(r, 1, no) + ortakEtiket(r, 2, no + 1) +
+                sayi(r, 3, xlsTutari(i), 0) +
+                rk(r, 4, static_cast<std::uint32_t>(kXlsKomisyon) << 2 | 3, 0) +
+                rk(r, 5, static_cast<std::uint32_t>(kXlsKargo) << 2 | 3, 0) +
+                formulSayi(r, 6, kXlsNet, 0) + ortakEtiket(r, 7, 8);
   }
   kitap k;
   k.genel = xf(0) + xf(14) + sst(ortak);
@@ -179,6 +189,43 @@ void BM_XlsTaban(benchmark::State& durum) {
                           static_cast<std::int64_t>(b.bayt.size()));
 }
 BENCHMARK(BM_XlsTaban)->Arg(65'000)->Unit(benchmark::kMillisecond);
+
+// What the table's texts alone cost beyond that floor: every number of the workbook
+// written as the text the table holds, its dates as dates, with the writers the reader
+// uses. The floor walks past these values; any reader of the workbook pays for them.
+void BM_XlsSayiMetinleri(benchmark::State& durum) {
+  const auto satir = static_cast<std::uint16_t>(durum.range(0));
+  std::array<char, temel::kKisaMetinSiniri> tampon;
+  for (auto _ : durum) {
+    std::size_t bayt = 0;
+    for (std::uint16_t i = 0; i < satir; ++i) {
+      bayt += tablo::ExcelTarihi(false, xlsTarihi(i)).size();
+      for (const double v : {xlsTutari(i), kXlsKomisyon / 100.0, kXlsKargo / 100.0, kXlsNet})
+        bayt += static_cast<std::size_t>(temel::KisaMetinYaz(v, tampon.data()) - tampon.data());
+    }
+    benchmark::DoNotOptimize(bayt);
+  }
+  durum.counters["hucre_s"] =
+      benchmark::Counter(5.0 * satir, benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_XlsSayiMetinleri)->Arg(65'000)->Unit(benchmark::kMillisecond);
+
+// What the XLS reader's result alone costs: a copy of its table makes the same
+// allocations and first touches of memory as building it.
+void BM_XlsSonuc(benchmark::State& durum) {
+  const std::string icerik =
+      tablo::yazici::xlsYaz(xlsEkstre(static_cast<std::uint16_t>(durum.range(0))));
+  const auto okunan = tablo::OkuSayfa("ekstre.xls", icerik, "");
+  if (!okunan) {
+    durum.SkipWithError(okunan.error().Metin().c_str());
+    return;
+  }
+  for (auto _ : durum) {
+    tablo::Tablo kopya = *okunan;
+    benchmark::DoNotOptimize(kopya);
+  }
+}
+BENCHMARK(BM_XlsSonuc)->Arg(65'000)->Unit(benchmark::kMillisecond);
 
 // The same statement as an XLSX workbook as spreadsheet programs write it: every cell
 // with its reference, dates under a date format, texts in the shared-string table.

@@ -1,3 +1,4 @@
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -41,24 +42,26 @@ std::string ExcelTarihi(bool tarih1904, double seri) {
   // YYYY-MM-DD[ HH:MM:SS], written digit by digit: the years stay within 1 to 9999.
   // Taken apart once, from the first day of the calendar.
   const temel::takvim::Ayrinti z = temel::takvim::Ayir(an - kIlk);
-  std::string metin;
-  const auto yaz = [&metin](int deger, int hane) {
-    for (int bolen = hane == 4 ? 1000 : 10; bolen > 0; bolen /= 10)
-      metin += static_cast<char>('0' + deger / bolen % 10);
+  std::array<char, 19> metin;
+  char* son = metin.data();
+  // Each digit by a constant divisor, which costs a multiplication, not a division.
+  const auto iki = [&son](int deger, char ayrac) {
+    *son++ = static_cast<char>('0' + deger / 10);
+    *son++ = static_cast<char>('0' + deger % 10);
+    if (ayrac != '\0') *son++ = ayrac;
   };
-  yaz(static_cast<int>(z.yil), 4);
-  metin += '-';
-  yaz(z.ay, 2);
-  metin += '-';
-  yaz(z.gun, 2);
-  if (saniye == 0) return metin;
-  metin += ' ';
-  yaz(z.saat, 2);
-  metin += ':';
-  yaz(z.dakika, 2);
-  metin += ':';
-  yaz(z.saniye, 2);
-  return metin;
+  const auto yil = static_cast<int>(z.yil);
+  iki(yil / 100, '\0');
+  iki(yil % 100, '-');
+  iki(z.ay, '-');
+  iki(z.gun, '\0');
+  if (saniye != 0) {
+    *son++ = ' ';
+    iki(z.saat, ':');
+    iki(z.dakika, ':');
+    iki(z.saniye, '\0');
+  }
+  return std::string(metin.data(), son);
 }
 
 }  // namespace tablo

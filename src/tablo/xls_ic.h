@@ -61,6 +61,8 @@ class biffParcalar {
   temel::HataVeya<std::uint32_t> u32();
   temel::Durum atla(std::uint64_t n);
   temel::HataVeya<std::string> karakterler(std::uint16_t adet, std::uint8_t secenek);
+  // The same characters appended to `hedef` as UTF-8.
+  temel::Durum karakterlerEkle(std::uint16_t adet, std::uint8_t secenek, std::string& hedef);
 
   // The bytes of all pieces together.
   std::uint64_t toplam() const;
@@ -79,8 +81,24 @@ temel::HataVeya<std::string> xlDize(biffParcalar& p);
 // The same string in one piece.
 temel::HataVeya<std::string> xlDize(std::string_view b);
 
+// The shared strings, decoded once and held end to end in one text, so that a workbook
+// of many strings costs no allocation per string.
+class ortakDizeler {
+ public:
+  std::size_t size() const { return sonlar_.size(); }
+  std::string_view operator[](std::size_t i) const {
+    const std::size_t bas = i == 0 ? 0 : sonlar_[i - 1];
+    return std::string_view(metin_).substr(bas, sonlar_[i] - bas);
+  }
+
+ private:
+  friend temel::HataVeya<ortakDizeler> sstOku(std::vector<std::string_view> parcalar);
+  std::string metin_;
+  std::vector<std::size_t> sonlar_;
+};
+
 // The shared-string table from the SST body and its CONTINUE bodies.
-temel::HataVeya<std::vector<std::string>> sstOku(std::vector<std::string_view> parcalar);
+temel::HataVeya<ortakDizeler> sstOku(std::vector<std::string_view> parcalar);
 
 // The text of a cell error code.
 std::string excelHatasi(std::uint8_t kod);
@@ -95,7 +113,7 @@ struct biffSayfa {
 struct biffGenel {
   bool tarih1904 = false;
   std::vector<biffSayfa> sayfalar;
-  std::vector<std::string> ortak;
+  ortakDizeler ortak;
   // Per XF, what its number format makes of a number.
   std::vector<sayiBicimi> xfBicimi;
 };
@@ -104,33 +122,38 @@ struct biffGenel {
 // `kitapAdi` tells that the stream was the old "Book" stream.
 temel::HataVeya<biffGenel> genelOku(std::string_view akis, bool kitapAdi);
 
-// A worksheet as read: the rows that hold a stored cell in sheet order, each cell's text
-// left among the shared strings (found by its index) or in the sheet's own texts.
+// A stored cell at its place in the sheet.
+struct xlsHucresi {
+  std::uint16_t satir = 0;
+  std::uint16_t sutun = 0;
+  sayfaHucresi hucre;
+};
+
+// A worksheet as read: the stored cells in sheet order, each cell's text left among the
+// shared strings (found by its index) or in the sheet's own texts.
 class xlsSayfasi final : public satirKaynagi {
  public:
-  // `satirSonu` holds per row the index just past its last cell, `nolar` its 0-based
-  // sheet row.
-  xlsSayfasi(const std::vector<std::string>& ortak, std::string metinler,
-             std::vector<sayfaHucresi> hucreler, std::vector<std::uint32_t> satirSonu,
-             std::vector<std::uint16_t> nolar, std::size_t metinBayti)
+  // `satirSonu` holds per row the index just past its last cell.
+  xlsSayfasi(const ortakDizeler& ortak, std::string metinler, std::vector<xlsHucresi> hucreler,
+             std::vector<std::uint32_t> satirSonu, std::size_t metinBayti)
       : ortak_(&ortak),
         metinler_(std::move(metinler)),
         hucreler_(std::move(hucreler)),
         satirSonu_(std::move(satirSonu)),
-        nolar_(std::move(nolar)),
         metinBayti_(metinBayti) {}
 
-  std::size_t SatirSayisi() const override { return nolar_.size(); }
+  std::size_t SatirSayisi() const override { return satirSonu_.size(); }
   gorunumSatiri Satir(std::size_t i) override;
-  std::int64_t No(std::size_t i) const override { return std::int64_t{nolar_[i]} + 1; }
+  std::int64_t No(std::size_t i) const override {
+    return std::int64_t{hucreler_[satirSonu_[i] - 1].satir} + 1;
+  }
   std::size_t MetinBayti() const override { return metinBayti_; }
 
  private:
-  const std::vector<std::string>* ortak_;
+  const ortakDizeler* ortak_;
   std::string metinler_;
-  std::vector<sayfaHucresi> hucreler_;
+  std::vector<xlsHucresi> hucreler_;
   std::vector<std::uint32_t> satirSonu_;
-  std::vector<std::uint16_t> nolar_;
   std::size_t metinBayti_;
   std::vector<hucreGorunumu> gorunum_;
 };

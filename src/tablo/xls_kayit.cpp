@@ -32,6 +32,11 @@ temel::HataVeya<std::uint8_t> biffParcalar::bayt() {
 }
 
 temel::HataVeya<std::uint16_t> biffParcalar::u16() {
+  // Both bytes in the current piece, as all but the odd number cut by a piece boundary.
+  if (parca_ < parcalar_.size() && parcalar_[parca_].size() - konum_ >= 2) {
+    konum_ += 2;
+    return le16(parcalar_[parca_], konum_ - 2);
+  }
   TEMEL_ATA(auto a, bayt());
   TEMEL_ATA(auto b, bayt());
   return static_cast<std::uint16_t>(a | b << 8);
@@ -60,14 +65,29 @@ std::uint64_t biffParcalar::toplam() const {
 }
 
 temel::HataVeya<std::string> biffParcalar::karakterler(std::uint16_t adet, std::uint8_t secenek) {
-  // 8-bit characters within the current piece that are all ASCII are their own UTF-8:
-  // most texts of a workbook are of that kind.
-  if ((secenek & 1) == 0 && parca_ < parcalar_.size()) {
-    const std::string_view dize = parcalar_[parca_].substr(konum_, adet);
-    if (dize.size() == adet &&
-        std::ranges::all_of(dize, [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
-      konum_ += adet;
-      return std::string(dize);
+  std::string metin;
+  TEMEL_DENE(karakterlerEkle(adet, secenek, metin));
+  return metin;
+}
+
+temel::Durum biffParcalar::karakterlerEkle(std::uint16_t adet, std::uint8_t secenek,
+                                           std::string& hedef) {
+  // Characters that lie whole in the current piece, as most do, are taken in place:
+  // 8-bit ones that are all ASCII are their own UTF-8, 16-bit ones are decoded at once.
+  if (parca_ < parcalar_.size()) {
+    const std::string_view kalan = parcalar_[parca_].substr(konum_);
+    if ((secenek & 1) == 0 && kalan.size() >= adet) {
+      const std::string_view dize = kalan.substr(0, adet);
+      if (std::ranges::all_of(dize, [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        konum_ += adet;
+        hedef += dize;
+        return {};
+      }
+    }
+    if ((secenek & 1) != 0 && kalan.size() / 2 >= adet) {
+      konum_ += 2 * std::size_t{adet};
+      temel::Utf16Ekle(hedef, kalan.substr(0, 2 * std::size_t{adet}), false);
+      return {};
     }
   }
   // UTF-16 little-endian code units, decoded once at the end so that a surrogate
@@ -110,7 +130,8 @@ temel::HataVeya<std::string> biffParcalar::karakterler(std::uint16_t adet, std::
       adet = static_cast<std::uint16_t>(adet - n);
     }
   }
-  return temel::Utf16Coz(birimler, false);
+  temel::Utf16Ekle(hedef, birimler, false);
+  return {};
 }
 
 temel::HataVeya<std::string> xlDize(biffParcalar& p) {

@@ -1,6 +1,8 @@
+#include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
-#include <map>
+#include <limits>
 
 #include "tablo/bayt_ic.h"
 #include "tablo/ole2_ic.h"
@@ -19,57 +21,70 @@ double rkSayi(std::uint32_t rk) {
   return v;
 }
 
-struct deger {
-  std::string v;
-  bool sayi = false;
-  bool tarih = false;
-};
-
-deger sayiDegeri(double v, std::uint16_t xf, const biffGenel& genel) {
-  const sayiBicimi bicim = xf < genel.xfBicimi.size() ? genel.xfBicimi[xf] : sayiBicimi::sayi;
-  if (bicim == sayiBicimi::tarih) return {ExcelTarihi(genel.tarih1904, v), false, true};
-  if (bicim == sayiBicimi::yuzde && std::isfinite(v)) return {yuzdeMetni(v), false, false};
-  return {temel::KisaMetin(v), true, false};
-}
-
 std::string mantiksal(std::uint8_t b) { return b != 0 ? "TRUE" : "FALSE"; }
 
-// One worksheet's rows as its records fill them.
+// One worksheet's stored cells as its records bring them. Excel writes them in sheet
+// order, row by row and left to right, so they are kept as they come and put in order
+// only when a file did otherwise.
 class sayfaKurucu {
  public:
   sayfaKurucu(const biffGenel& genel, std::int64_t& hucre) : genel_(genel), hucre_(hucre) {}
 
-  temel::Durum koy(std::uint16_t satir, std::int64_t sutun, const deger& d) {
-    const std::uint32_t bayraklar =
-        (d.sayi ? sayfaHucresi::kSayi : 0) | (d.tarih ? sayfaHucresi::kTarih : 0);
-    return koy(satir, sutun, d.v, bayraklar, metinler_.size());
+  temel::Durum metinKoy(std::uint16_t satir, std::int64_t sutun, std::string_view metin) {
+    return koy(satir, sutun, metin, 0, metinler_.size());
   }
   // A cell that shows the shared string `no`.
   temel::Durum ortakKoy(std::uint16_t satir, std::int64_t sutun, std::uint32_t no) {
     return koy(satir, sutun, genel_.ortak[no], sayfaHucresi::kOrtak, no);
   }
+  // A number shown as its cell's number format `xf` shows it.
+  temel::Durum sayiKoy(std::uint16_t satir, std::int64_t sutun, double v, std::uint16_t xf) {
+    const sayiBicimi bicim = xf < genel_.xfBicimi.size() ? genel_.xfBicimi[xf] : sayiBicimi::sayi;
+    if (bicim == sayiBicimi::tarih) {
+      // A statement lists many entries of one day together: the day's text is kept.
+      // NaN never equals itself, so it is written each time.
+      if (v != sonSeri_) {
+        sonSeri_ = v;
+        sonTarih_ = ExcelTarihi(genel_.tarih1904, v);
+      }
+      return koy(satir, sutun, sonTarih_, sayfaHucresi::kTarih, metinler_.size());
+    }
+    if (bicim == sayiBicimi::yuzde && std::isfinite(v))
+      return metinKoy(satir, sutun, yuzdeMetni(v));
+    std::array<char, temel::kKisaMetinSiniri> metin;
+    return koy(satir, sutun, std::string_view(metin.data(), temel::KisaMetinYaz(v, metin.data())),
+               sayfaHucresi::kSayi, metinler_.size());
+  }
 
   biffSayfaSonucu bitir(std::size_t son) && {
-    std::vector<sayfaHucresi> hucreler;
+    if (!sirali_) siraya();
     std::vector<std::uint32_t> satirSonu;
-    std::vector<std::uint16_t> nolar;
-    std::size_t adet = 0;
-    for (const auto& [no, satir] : satirlar_) adet += satir.size();
-    hucreler.reserve(adet);
-    satirSonu.reserve(satirlar_.size());
-    nolar.reserve(satirlar_.size());
-    for (auto& [no, satir] : satirlar_) {
-      hucreler.insert(hucreler.end(), satir.begin(), satir.end());
-      std::vector<sayfaHucresi>().swap(satir);
-      satirSonu.push_back(static_cast<std::uint32_t>(hucreler.size()));
-      nolar.push_back(no);
-    }
-    return {xlsSayfasi(genel_.ortak, std::move(metinler_), std::move(hucreler),
-                       std::move(satirSonu), std::move(nolar), static_cast<std::size_t>(metin_)),
+    for (std::size_t i = 1; i <= hucreler_.size(); ++i)
+      if (i == hucreler_.size() || hucreler_[i].satir != hucreler_[i - 1].satir)
+        satirSonu.push_back(static_cast<std::uint32_t>(i));
+    return {xlsSayfasi(genel_.ortak, std::move(metinler_), std::move(hucreler_),
+                       std::move(satirSonu), static_cast<std::size_t>(metin_)),
             son};
   }
 
  private:
+  static bool once(const xlsHucresi& a, const xlsHucresi& b) {
+    return a.satir != b.satir ? a.satir < b.satir : a.sutun < b.sutun;
+  }
+
+  // Sheet order, where a later cell at the same place replaces the earlier one.
+  void siraya() {
+    std::ranges::stable_sort(hucreler_, once);
+    std::size_t n = 0;
+    for (const xlsHucresi h : hucreler_) {
+      if (n > 0 && !once(hucreler_[n - 1], h))
+        hucreler_[n - 1] = h;
+      else
+        hucreler_[n++] = h;
+    }
+    hucreler_.resize(n);
+  }
+
   // A shared string's cell is found by `yer`, its index; any other text is appended to
   // the sheet's own texts, at `yer`.
   temel::Durum koy(std::uint16_t satir, std::int64_t sutun, std::string_view metin,
@@ -79,27 +94,29 @@ class sayfaKurucu {
       return std::unexpected(sagdaDoluHucre(hucreAdi(satir, sutun)));
     }
     if (auto m = metinSay(metin_, metin); !m) return m;
-    // Cells come row by row, so the row last filled is nearly always the one asked for.
-    if (acik_ == nullptr || acikNo_ != satir) {
-      acik_ = &satirlar_[satir];
-      acikNo_ = satir;
-    }
-    std::vector<sayfaHucresi>& s = *acik_;
-    const auto c = static_cast<std::size_t>(sutun);
-    if (s.size() < c + 1) {
-      hucre_ += static_cast<std::int64_t>(c + 1 - s.size());
+    // A row's cells count up to its rightmost one, as the table will hold them.
+    if (genislik_.size() <= satir) genislik_.resize(std::size_t{satir} + 1);
+    const auto c = static_cast<std::uint16_t>(sutun);
+    if (std::uint16_t& gen = genislik_[satir]; gen < c + 1) {
+      hucre_ += c + 1 - gen;
       if (hucre_ > kHucreSiniri) return std::unexpected(hucreSiniri());
-      s.resize(c + 1);
+      gen = static_cast<std::uint16_t>(c + 1);
     }
     if ((bayraklar & sayfaHucresi::kOrtak) == 0) metinler_ += metin;
-    s[c] = sayfaHucresi(yer, metin.size(), bayraklar);
+    const xlsHucresi h{satir, c, sayfaHucresi(yer, metin.size(), bayraklar)};
+    sirali_ = sirali_ && (hucreler_.empty() || once(hucreler_.back(), h));
+    hucreler_.push_back(h);
     return {};
   }
 
   const biffGenel& genel_;
-  std::map<std::uint16_t, std::vector<sayfaHucresi>> satirlar_;
-  std::vector<sayfaHucresi>* acik_ = nullptr;
-  std::uint16_t acikNo_ = 0;
+  // The last date cell's serial and text.
+  double sonSeri_ = std::numeric_limits<double>::quiet_NaN();
+  std::string sonTarih_;
+  std::vector<xlsHucresi> hucreler_;
+  bool sirali_ = true;
+  // Per sheet row, the columns up to its rightmost cell so far.
+  std::vector<std::uint16_t> genislik_;
   // The texts that are not shared strings, end to end; the text counter keeps them
   // under the sheet's text limit, so an offset fits 32 bits.
   std::string metinler_;
@@ -160,21 +177,25 @@ temel::HataVeya<std::string> formulMetni(kayitlar& ks, std::uint16_t satir, std:
   }
 }
 
-temel::HataVeya<deger> formulDegeri(std::string_view g, kayitlar& ks, const biffGenel& genel) {
+// A formula's cached result: a number as its cell's format shows it, a text, a
+// boolean or an error code.
+temel::Durum formulKoy(std::string_view g, kayitlar& ks, sayfaKurucu& sayfa) {
+  const std::uint16_t satir = le16(g, 0);
+  const std::uint16_t sutun = le16(g, 2);
   if (static_cast<std::uint8_t>(g[12]) != 0xFF || static_cast<std::uint8_t>(g[13]) != 0xFF)
-    return sayiDegeri(leDouble(g, 6), le16(g, 4), genel);
+    return sayfa.sayiKoy(satir, sutun, leDouble(g, 6), le16(g, 4));
   const auto sonuc = static_cast<std::uint8_t>(g[8]);
   switch (g[6]) {
     case 0: {
-      TEMEL_ATA(auto m, formulMetni(ks, le16(g, 0), le16(g, 2)));
-      return deger{std::move(m)};
+      TEMEL_ATA(auto m, formulMetni(ks, satir, sutun));
+      return sayfa.metinKoy(satir, sutun, m);
     }
     case 1:
-      return deger{mantiksal(sonuc)};
+      return sayfa.metinKoy(satir, sutun, mantiksal(sonuc));
     case 2:
-      return deger{excelHatasi(sonuc)};
+      return sayfa.metinKoy(satir, sutun, excelHatasi(sonuc));
     default:
-      return deger{};
+      return sayfa.metinKoy(satir, sutun, {});
   }
 }
 
@@ -240,60 +261,57 @@ temel::HataVeya<biffSayfaSonucu> biffSayfaOku(std::string_view akis, std::uint32
     const std::uint16_t satir = le16(g, 0);
     const std::uint16_t sutun = le16(g, 2);
     const std::uint16_t xf = le16(g, 4);
-    temel::Durum d;
     switch (k.tur) {
       case kLABEL:
       case kRSTRING: {
         TEMEL_ATA(auto m, xlDize(g.substr(6)));
-        d = sayfa.koy(satir, sutun, {std::move(m)});
+        TEMEL_DENE(sayfa.metinKoy(satir, sutun, m));
         break;
       }
       case kLABELSST: {
         const std::uint32_t i = le32(g, 6);
         if (i >= genel.ortak.size())
           return std::unexpected(temel::Hataf("%w: ortak metin %d yok", okunamaz(), i));
-        d = sayfa.ortakKoy(satir, sutun, i);
+        TEMEL_DENE(sayfa.ortakKoy(satir, sutun, i));
         break;
       }
       case kNUMBER:
-        d = sayfa.koy(satir, sutun, sayiDegeri(leDouble(g, 6), xf, genel));
+        TEMEL_DENE(sayfa.sayiKoy(satir, sutun, leDouble(g, 6), xf));
         break;
       case kRK:
-        d = sayfa.koy(satir, sutun, sayiDegeri(rkSayi(le32(g, 6)), xf, genel));
+        TEMEL_DENE(sayfa.sayiKoy(satir, sutun, rkSayi(le32(g, 6)), xf));
         break;
       case kMULRK:
         // Whole 6-byte entries up to the last-column field at the end.
-        for (std::size_t i = 0; 4 + 6 * (i + 1) <= g.size() - 2 && d; ++i) {
+        for (std::size_t i = 0; 4 + 6 * (i + 1) <= g.size() - 2; ++i) {
           const std::size_t o = 4 + 6 * i;
-          d = sayfa.koy(satir, std::int64_t{sutun} + static_cast<std::int64_t>(i),
-                        sayiDegeri(rkSayi(le32(g, o + 2)), le16(g, o), genel));
+          TEMEL_DENE(sayfa.sayiKoy(satir, std::int64_t{sutun} + static_cast<std::int64_t>(i),
+                                   rkSayi(le32(g, o + 2)), le16(g, o)));
         }
         break;
       case kBOOLERR:
-        d = sayfa.koy(satir, sutun,
-                      {g[7] != 0 ? excelHatasi(static_cast<std::uint8_t>(g[6]))
-                                 : mantiksal(static_cast<std::uint8_t>(g[6]))});
+        TEMEL_DENE(sayfa.metinKoy(satir, sutun,
+                                  g[7] != 0 ? excelHatasi(static_cast<std::uint8_t>(g[6]))
+                                            : mantiksal(static_cast<std::uint8_t>(g[6]))));
         break;
-      case kFORMULA: {
-        TEMEL_ATA(auto v, formulDegeri(g, ks, genel));
-        d = sayfa.koy(satir, sutun, v);
+      case kFORMULA:
+        TEMEL_DENE(formulKoy(g, ks, sayfa));
         break;
-      }
     }
-    TEMEL_DENE(d);
   }
 }
 
 gorunumSatiri xlsSayfasi::Satir(std::size_t i) {
-  gorunum_.clear();
   const std::size_t bas = i == 0 ? 0 : satirSonu_[i - 1];
-  for (std::size_t k = bas; k < satirSonu_[i]; ++k) {
-    const sayfaHucresi h = hucreler_[k];
+  const std::size_t son = satirSonu_[i];
+  // The row reaches its rightmost cell; the places between cells stay empty.
+  gorunum_.assign(std::size_t{hucreler_[son - 1].sutun} + 1, hucreGorunumu{});
+  for (std::size_t k = bas; k < son; ++k) {
+    const sayfaHucresi h = hucreler_[k].hucre;
     std::string_view metin;
     if (h.boy() > 0)
-      metin = h.ortak() ? std::string_view((*ortak_)[h.yer()])
-                        : std::string_view(metinler_).substr(h.yer(), h.boy());
-    gorunum_.push_back({metin, h.sayi(), h.tarih()});
+      metin = h.ortak() ? (*ortak_)[h.yer()] : std::string_view(metinler_).substr(h.yer(), h.boy());
+    gorunum_[hucreler_[k].sutun] = {metin, h.sayi(), h.tarih()};
   }
   return gorunum_;
 }

@@ -3,7 +3,7 @@
 
 namespace tablo {
 
-temel::HataVeya<std::vector<std::string>> sstOku(std::vector<std::string_view> parcalar) {
+temel::HataVeya<ortakDizeler> sstOku(std::vector<std::string_view> parcalar) {
   biffParcalar p(std::move(parcalar));
   TEMEL_DENE(p.u32());  // the workbook's count of string cells; the list holds the distinct ones
   TEMEL_ATA(auto adet, p.u32());
@@ -12,8 +12,10 @@ temel::HataVeya<std::vector<std::string>> sstOku(std::vector<std::string_view> p
   if (adet > kHucreSiniri) return std::unexpected(hucreSiniri());
   if (3 * std::uint64_t{adet} > p.toplam()) return std::unexpected(okunamaz());
 
-  std::vector<std::string> dizeler;
-  dizeler.reserve(adet);
+  ortakDizeler dizeler;
+  dizeler.sonlar_.reserve(adet);
+  // Their text is about as long as the bytes that carry it.
+  dizeler.metin_.reserve(p.toplam());
   for (std::uint32_t i = 0; i < adet; ++i) {
     TEMEL_ATA(auto harf, p.u16());
     TEMEL_ATA(auto secenek, p.bayt());
@@ -26,9 +28,9 @@ temel::HataVeya<std::vector<std::string>> sstOku(std::vector<std::string_view> p
       TEMEL_ATA(auto ek, p.u32());
       atlanacak += ek;
     }
-    TEMEL_ATA(auto dize, p.karakterler(harf, secenek));
+    TEMEL_DENE(p.karakterlerEkle(harf, secenek, dizeler.metin_));
     TEMEL_DENE(p.atla(atlanacak));
-    dizeler.push_back(std::move(dize));
+    dizeler.sonlar_.push_back(dizeler.metin_.size());
   }
   return dizeler;
 }

@@ -271,10 +271,58 @@ TEST(Xls, GridKeepsSheetRowNumbersAndFillsGaps) {
             (deneme::IsaretSatirlari{{false, true, true, true}, {false, false, false, false}}));
 }
 
+// A file may write cells out of sheet order, go back to a row it left, or write a place
+// twice: each cell lands where it belongs, and the last one written at a place is read.
+TEST(Xls, CellsOutOfSheetOrderLandInPlace) {
+  auto t =
+      oku(tekSayfa(etiket(0, 1, "B") + etiket(0, 0, "A") + etiket(2, 1, "x") + etiket(1, 1, "y") +
+                   etiket(2, 0, "eski") + sayi(1, 0, 5, 0) + etiket(2, 0, "yeni") +
+                   etiket(2, 1, "z") + sayi(3, 1, 7, 0) + etiket(3, 1, "son")));
+  ASSERT_TRUE(t) << t.error().Metin();
+  EXPECT_EQ(t->Satirlar,
+            (std::vector<std::vector<std::string>>{{"5", "y"}, {"yeni", "z"}, {"", "son"}}));
+  EXPECT_EQ(t->Kaynak, (std::vector<std::int64_t>{2, 3, 4}));
+  EXPECT_EQ(deneme::SayiBayraklari(*t),
+            (deneme::IsaretSatirlari{{true, false}, {false, false}, {false, false}}));
+}
+
+// Dates of one day in a row, then another day, a time on it, a number and the day again.
+TEST(Xls, ConsecutiveDatesEachReadTheirOwn) {
+  const double seriler[] = {45000, 45000, 45001, 45001.5, 45001, 45000};
+  std::string kayitlar = etiket(0, 0, "Tarih") + etiket(0, 1, "Tutar");
+  for (std::uint16_t r = 1; r <= std::size(seriler); ++r)
+    kayitlar += sayi(r, 0, seriler[r - 1], 1) + sayi(r, 1, seriler[r - 1], 0);
+  auto t = oku(tekSayfa(kayitlar, xf(0) + xf(14)));
+  ASSERT_TRUE(t) << t.error().Metin();
+  EXPECT_EQ(t->Satirlar, (std::vector<std::vector<std::string>>{{"2023-03-15", "45000"},
+                                                                {"2023-03-15", "45000"},
+                                                                {"2023-03-16", "45001"},
+                                                                {"2023-03-16 12:00:00", "45001.5"},
+                                                                {"2023-03-16", "45001"},
+                                                                {"2023-03-15", "45000"}}));
+  EXPECT_EQ(deneme::TarihBayraklari(*t),
+            (deneme::IsaretSatirlari(6, std::vector<bool>{true, false})));
+}
+
 TEST(Xls, EmptyCellBeyondTheLastReadColumnIsPassedOver) {
   auto t = oku(tekSayfa(tablo(2) + etiket(1, 1024, "") + etiket(5, 2000, "")));
   ASSERT_TRUE(t) << t.error().Metin();
   EXPECT_EQ(t->Kaynak, (std::vector<std::int64_t>{2, 3}));
+}
+
+// A record body and its CONTINUE bodies read as one: numbers may run across the cut.
+TEST(Xls, NumbersReadAcrossRecordPieces) {
+  biffParcalar p({"\x01", "\x02\x03", "\x04\x05\x06\x07", "\x08\x09"});
+  EXPECT_EQ(p.u16(), 0x0201);
+  EXPECT_EQ(p.u16(), 0x0403);
+  EXPECT_EQ(p.u16(), 0x0605);
+  EXPECT_EQ(p.u16(), 0x0807);
+  EXPECT_EQ(p.bayt(), 0x09);
+  EXPECT_FALSE(p.bayt());
+
+  biffParcalar q({"\x01\x02\x03", "\x04\x05"});
+  EXPECT_EQ(q.u32(), 0x04030201u);
+  EXPECT_FALSE(q.u16());
 }
 
 TEST(Xls, SharedStringsAcrossContinueRecords) {

@@ -157,16 +157,25 @@ std::string_view IlkKodNoktalari(std::string_view metin, std::size_t n) {
   return metin.substr(0, i);
 }
 
-std::string Utf16Coz(std::string_view baytlar, bool buyukSonlu) {
+void Utf16Ekle(std::string& hedef, std::string_view baytlar, bool buyukSonlu) {
   const auto birim = [&](std::size_t k) -> char32_t {
     const auto b0 = static_cast<unsigned char>(baytlar[2 * k]);
     const auto b1 = static_cast<unsigned char>(baytlar[2 * k + 1]);
     return buyukSonlu ? (char32_t{b0} << 8 | b1) : (char32_t{b1} << 8 | b0);
   };
   const std::size_t birimSayisi = baytlar.size() / 2;
-  std::string sonuc;
-  sonuc.reserve(baytlar.size());
+  hedef.reserve(hedef.size() + baytlar.size());
   for (std::size_t k = 0; k < birimSayisi; ++k) {
+    // Most letters of most texts are ASCII: a run of them goes in at once.
+    std::size_t n = 0;
+    while (k + n < birimSayisi && birim(k + n) < 0x80) ++n;
+    if (n > 0) {
+      const std::size_t bas = hedef.size();
+      hedef.resize(bas + n);
+      for (std::size_t i = 0; i < n; ++i) hedef[bas + i] = static_cast<char>(birim(k + i));
+      k += n - 1;
+      continue;
+    }
     char32_t kod = birim(k);
     if (kod >= 0xD800 && kod <= 0xDBFF && k + 1 < birimSayisi) {
       const char32_t sonraki = birim(k + 1);
@@ -175,8 +184,13 @@ std::string Utf16Coz(std::string_view baytlar, bool buyukSonlu) {
         ++k;
       }
     }
-    Utf8Ekle(sonuc, kod);  // a surrogate left alone becomes U+FFFD
+    Utf8Ekle(hedef, kod);  // a surrogate left alone becomes U+FFFD
   }
+}
+
+std::string Utf16Coz(std::string_view baytlar, bool buyukSonlu) {
+  std::string sonuc;
+  Utf16Ekle(sonuc, baytlar, buyukSonlu);
   return sonuc;
 }
 

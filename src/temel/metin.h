@@ -34,6 +34,8 @@ std::string_view IlkKodNoktalari(std::string_view metin, std::size_t n);
 // UTF-16 code units to UTF-8; a lone surrogate becomes U+FFFD and an odd final byte
 // is dropped.
 std::string Utf16Coz(std::string_view baytlar, bool buyukSonlu);
+// The same text appended to `hedef`.
+void Utf16Ekle(std::string& hedef, std::string_view baytlar, bool buyukSonlu);
 
 // Unicode White_Space (which includes the no-break space and U+3000).
 bool BoslukMu(char32_t kod);

@@ -122,8 +122,13 @@ TEST(Metin, Utf16JoinsSurrogatePairs) {
       {"\x3d\xd8"sv, false, "\uFFFD"},  // a high surrogate at the end
       {"a\0b"sv, false, "a"},           // an odd final byte
   };
-  for (const auto& s : tablo)
+  for (const auto& s : tablo) {
     EXPECT_EQ(Utf16Coz(s.baytlar, s.buyukSonlu), s.beklenen) << Tirnakla(s.baytlar);
+    // Appended, the text before stays and the decoded text follows it.
+    std::string ekli = "öncesi ";
+    Utf16Ekle(ekli, s.baytlar, s.buyukSonlu);
+    EXPECT_EQ(ekli, "öncesi " + std::string(s.beklenen)) << Tirnakla(s.baytlar);
+  }
 }
 
 TEST(Metin, GeneralCategoriesAndWhiteSpace) {

@@ -102,17 +102,29 @@ std::optional<double> OndalikOku(std::string_view metin) {
   return eksi ? -deger : deger;
 }
 
-std::string KisaMetin(double sayi) {
-  if (std::isnan(sayi)) return "NaN";
-  if (std::isinf(sayi)) return sayi > 0 ? "+Inf" : "-Inf";
+char* KisaMetinYaz(double sayi, char* hedef) {
+  const auto yaz = [&hedef](std::string_view metin) { return std::ranges::copy(metin, hedef).out; };
+  if (std::isnan(sayi)) return yaz("NaN");
+  if (std::isinf(sayi)) return yaz(sayi > 0 ? "+Inf" : "-Inf");
   // A whole number below 2^53 has no shorter digits than its own, and most numbers in a
   // sheet are whole; -0 keeps its sign through the general path.
-  if (std::fabs(sayi) < 0x1p53 && std::trunc(sayi) == sayi && (sayi != 0 || !std::signbit(sayi))) {
-    std::array<char, 24> tamsayi;
-    const auto son = std::to_chars(tamsayi.data(), tamsayi.data() + tamsayi.size(),
-                                   static_cast<std::int64_t>(sayi))
-                         .ptr;
-    return std::string(tamsayi.data(), son);
+  if (std::fabs(sayi) < 0x1p53 && std::trunc(sayi) == sayi && (sayi != 0 || !std::signbit(sayi)))
+    return std::to_chars(hedef, hedef + kKisaMetinSiniri, static_cast<std::int64_t>(sayi)).ptr;
+  // Most of the rest are amounts in cents. When the hundredfold whole number n gives the
+  // number back as n / 100, the decimal n / 100 reads back to it; having at most 15
+  // digits, no other decimal of that few digits reads back to the same float, so n's
+  // digits with the point put in are the shortest text.
+  if (std::fabs(sayi) < 1e13 && sayi != 0) {
+    const double kurus = std::round(sayi * 100);
+    if (kurus / 100 == sayi) {
+      const auto n = static_cast<std::int64_t>(std::fabs(kurus));
+      if (sayi < 0) *hedef++ = '-';
+      hedef = std::to_chars(hedef, hedef + kKisaMetinSiniri, n / 100).ptr;
+      *hedef++ = '.';
+      *hedef++ = static_cast<char>('0' + n / 10 % 10);
+      if (n % 10 != 0) *hedef++ = static_cast<char>('0' + n % 10);
+      return hedef;
+    }
   }
   // Fixed notation from to_chars would print the exact binary value of a large number
   // (1e23 as 99999999999999991611392); the shortest digits come from the scientific
@@ -123,30 +135,35 @@ std::string KisaMetin(double sayi) {
   const std::string_view bilimsel(tampon.data(), sonuc.ptr);
   const std::size_t e = bilimsel.find('e');
   const bool eksi = bilimsel.front() == '-';
-  std::string rakamlar;
+  std::array<char, 20> rakamTamponu;
+  std::size_t n = 0;
   for (char c : bilimsel.substr(eksi ? 1 : 0, e - (eksi ? 1 : 0)))
-    if (c != '.') rakamlar.push_back(c);
+    if (c != '.') rakamTamponu[n++] = c;
+  const std::string_view rakamlar(rakamTamponu.data(), n);
   int us = 0;
   std::from_chars(bilimsel.data() + e + (bilimsel[e + 1] == '+' ? 2 : 1),
                   bilimsel.data() + bilimsel.size(), us);
 
   // The decimal point stands after `nokta` digits of `rakamlar`.
   const int nokta = us + 1;
-  const auto n = static_cast<int>(rakamlar.size());
-  std::string metin = eksi ? "-" : "";
+  if (eksi) *hedef++ = '-';
   if (nokta <= 0) {
-    metin += "0.";
-    metin.append(static_cast<std::size_t>(-nokta), '0');
-    metin += rakamlar;
-  } else if (nokta >= n) {
-    metin += rakamlar;
-    metin.append(static_cast<std::size_t>(nokta - n), '0');
-  } else {
-    metin.append(rakamlar, 0, static_cast<std::size_t>(nokta));
-    metin += '.';
-    metin.append(rakamlar, static_cast<std::size_t>(nokta));
+    hedef = yaz("0.");
+    hedef = std::fill_n(hedef, -nokta, '0');
+    return yaz(rakamlar);
   }
-  return metin;
+  if (nokta >= static_cast<int>(n)) {
+    hedef = yaz(rakamlar);
+    return std::fill_n(hedef, nokta - static_cast<int>(n), '0');
+  }
+  hedef = yaz(rakamlar.substr(0, static_cast<std::size_t>(nokta)));
+  *hedef++ = '.';
+  return yaz(rakamlar.substr(static_cast<std::size_t>(nokta)));
+}
+
+std::string KisaMetin(double sayi) {
+  std::array<char, kKisaMetinSiniri> tampon;
+  return std::string(tampon.data(), KisaMetinYaz(sayi, tampon.data()));
 }
 
 }  // namespace temel

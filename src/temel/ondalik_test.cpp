@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <optional>
+#include <random>
 #include <string>
 
 namespace temel {
@@ -122,6 +126,42 @@ TEST(Ondalik, ShortestTextReadsBackToTheSameFloat) {
     EXPECT_EQ(metin.find_first_of("eE"), std::string::npos) << metin;
     EXPECT_EQ(OndalikOku(metin), sayi) << metin;
   }
+}
+
+// Amounts in cents take a shorter path than other numbers; below 2^53 the shortest text
+// in fixed notation is also what the standard library writes, so the two must agree on
+// every amount, on its neighbouring floats (which are not whole cents) and on amounts
+// with more decimals.
+TEST(Ondalik, ShortestTextOfAmountsMatchesTheStandardFixedForm) {
+  std::mt19937_64 rastgele(96);
+  const auto sabit = [](double sayi) {
+    std::array<char, kKisaMetinSiniri> tampon;
+    const auto son =
+        std::to_chars(tampon.data(), tampon.data() + tampon.size(), sayi, std::chars_format::fixed);
+    return std::string(tampon.data(), son.ptr);
+  };
+  for (int i = 0; i < 200'000; ++i) {
+    const auto tam =
+        static_cast<std::int64_t>(rastgele() % 2'000'000'000'000'000) - 1'000'000'000'000'000;
+    const auto kurus = static_cast<double>(tam);
+    for (const double sayi :
+         {kurus / 100, kurus / 1000, kurus * 0.01, static_cast<double>(tam % 100'000) / 100,
+          std::nextafter(kurus / 100, 0.0), std::nextafter(kurus / 100, 1e300)}) {
+      if (sayi == 0) continue;  // the fixed form drops the sign of -0
+      ASSERT_EQ(KisaMetin(sayi), sabit(sayi)) << std::hexfloat << sayi;
+    }
+  }
+  for (const double sayi :
+       {0.01, -0.01, 0.05, 0.1, 1.005, 0.005, 9999999999999.99, 1e13 - 0.01, 1e13 + 0.5, 12.3})
+    EXPECT_EQ(KisaMetin(sayi), sabit(sayi)) << sayi;
+}
+
+// The room a caller makes for the text in place is the longest text there is.
+TEST(Ondalik, LongestShortestTextFillsItsRoom) {
+  EXPECT_EQ(KisaMetin(-5e-324).size(), kKisaMetinSiniri);
+  for (const double sayi :
+       {-std::numeric_limits<double>::max(), -2.2250738585072014e-308, -4.9406564584124654e-322})
+    EXPECT_LE(KisaMetin(sayi).size(), kKisaMetinSiniri);
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "temel/takvim.h"
 
-#include "temel/sayi.h"
-
 namespace temel::takvim {
 namespace {
 
@@ -12,11 +10,6 @@ constexpr std::int64_t kEraGunleri = 146'097;
 constexpr std::int64_t kMarttanOcaga = 306;
 
 }  // namespace
-
-Bolum TabanBol(std::int64_t a, std::int64_t b) {
-  const std::int64_t bolum = *Bol(a, b, Yuvarlama::Asagi);
-  return {bolum, a - bolum * b};
-}
 
 std::int64_t GunSirasi(std::int64_t yil, std::int64_t ay, std::int64_t gun) {
   const auto [ekYil, ay0] = TabanBol(ay - 1, 12);

@@ -12,7 +12,12 @@ struct Bolum {
   std::int64_t bolum;
   std::int64_t kalan;
 };
-Bolum TabanBol(std::int64_t a, std::int64_t b);
+// Inline, so that a constant divisor becomes a multiplication.
+inline Bolum TabanBol(std::int64_t a, std::int64_t b) {
+  // With b > 0 the truncated quotient is one too high just when the remainder is negative.
+  const std::int64_t kalan = a % b;
+  return kalan < 0 ? Bolum{a / b - 1, kalan + b} : Bolum{a / b, kalan};
+}
 
 // Days from 0001-01-01 to the given date. Month and day may lie outside their range
 // and carry over: month 13 is January of the next year, day 0 the last of the month

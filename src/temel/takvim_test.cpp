@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <tuple>
 
 namespace temel::takvim {
@@ -67,6 +69,26 @@ TEST(Takvim, SecondsOfTheDayAndBeforeTheEpoch) {
   const Ayrinti b = Ayir(GunSirasi(2026, 10, 5) * kGunSaniyesi + 14 * 3600 + 3 * 60 + 7);
   EXPECT_EQ(std::tuple(b.saat, b.dakika, b.saniye, b.haftaGunu, b.yilinGunu),
             std::tuple(14, 3, 7, 1, 278));
+}
+
+TEST(Takvim, FloorDivisionKeepsTheRemainderNonNegative) {
+  constexpr std::int64_t kEnKucuk = std::numeric_limits<std::int64_t>::min();
+  constexpr std::int64_t kEnBuyuk = std::numeric_limits<std::int64_t>::max();
+  const std::tuple<std::int64_t, std::int64_t, std::int64_t, std::int64_t> durumlar[] = {
+      {7, 3, 2, 1},
+      {-7, 3, -3, 2},
+      {-6, 3, -2, 0},
+      {0, 5, 0, 0},
+      {-1, 86'400, -1, 86'399},
+      {kEnKucuk, 1, kEnKucuk, 0},
+      {kEnKucuk, 2, kEnKucuk / 2, 0},
+      {kEnKucuk, 7, kEnKucuk / 7 - 1, kEnKucuk % 7 + 7},
+      {kEnBuyuk, 7, kEnBuyuk / 7, kEnBuyuk % 7},
+  };
+  for (const auto& [a, b, bolum, kalan] : durumlar) {
+    const Bolum sonuc = TabanBol(a, b);
+    EXPECT_EQ(std::tuple(sonuc.bolum, sonuc.kalan), std::tuple(bolum, kalan)) << a << " / " << b;
+  }
 }
 
 }  // namespace
