@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "sistem/sistem.h"
 #include "tablo/okuyucu_ic.h"
 #include "tablo/xlsx_parca_ic.h"
 #include "temel/hata.h"
@@ -68,8 +69,9 @@ temel::HataVeya<metinListesi> ortakMetinler(xlsxParcalari& parcalar);
 temel::HataVeya<std::vector<sayiBicimi>> tarihStilleri(xlsxParcalari& parcalar);
 temel::HataVeya<sayfaListesi> sayfaYollari(xlsxParcalari& parcalar);
 
-// A sheet's memory is kept in blocks of this size: small enough to come from the heap,
-// so that the blocks let go while the table is built hold the table's rows next.
+// A sheet's memory is kept in blocks of this size, taken from the system and handed back
+// to it as soon as the table holds their rows: the table grows meanwhile in one piece,
+// which the C heap could not build from the blocks freed to it.
 inline constexpr std::size_t kDepoBlogu = 64 * 1024;
 
 // The texts of a sheet's cells that are not shared strings. A text lies within one
@@ -80,14 +82,16 @@ class metinDeposu {
  public:
   std::uint32_t Ekle(std::string_view metin);
   std::string_view Metin(std::uint32_t yer, std::size_t boy) const {
-    return std::string_view(bloklar_[yer >> 16]).substr(yer & 0xFFFF, boy);
+    return std::string_view(bloklar_[yer >> 16].Veri() + (yer & 0xFFFF), boy);
   }
   std::size_t BlokSayisi() const { return bloklar_.size(); }
   // Lets the blocks before `blok` go.
   void Birak(std::size_t blok);
 
  private:
-  std::vector<std::string> bloklar_;
+  std::vector<sistem::Bellek> bloklar_;
+  // The bytes written in the last block.
+  std::size_t dolu_ = 0;
   std::size_t birakilan_ = 0;
 };
 
@@ -103,14 +107,16 @@ class hucreDeposu {
   // A row of at most `kSutunSiniri` cells.
   yer Ekle(std::span<const sayfaHucresi> satir);
   std::span<const sayfaHucresi> Satir(yer y) const {
-    return std::span<const sayfaHucresi>(bloklar_[y.blok]).subspan(y.bas, y.boy);
+    return {reinterpret_cast<const sayfaHucresi*>(bloklar_[y.blok].Veri()) + y.bas, y.boy};
   }
   // Lets the blocks before `blok` go.
   void Birak(std::size_t blok);
 
  private:
   static constexpr std::size_t kBlokHucresi = kDepoBlogu / sizeof(sayfaHucresi);
-  std::vector<std::vector<sayfaHucresi>> bloklar_;
+  std::vector<sistem::Bellek> bloklar_;
+  // The cells written in the last block.
+  std::size_t dolu_ = 0;
   std::size_t birakilan_ = 0;
 };
 

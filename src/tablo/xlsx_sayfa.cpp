@@ -1,7 +1,11 @@
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -300,32 +304,40 @@ temel::HataVeya<xlsxSayfasi> sayfaOku(xlsxParcalari& parcalar, std::uint64_t par
 
 std::uint32_t metinDeposu::Ekle(std::string_view metin) {
   // A block that holds a text longer than a block takes nothing more.
-  if (bloklar_.empty() || bloklar_.back().size() + metin.size() > kDepoBlogu)
-    bloklar_.emplace_back().reserve(std::max(kDepoBlogu, metin.size()));
-  std::string& blok = bloklar_.back();
-  const auto yer = static_cast<std::uint32_t>((bloklar_.size() - 1) << 16 | blok.size());
-  blok += metin;
+  if (bloklar_.empty() || dolu_ + metin.size() > bloklar_.back().Boyut()) {
+    bloklar_.emplace_back(std::max(kDepoBlogu, metin.size()));
+    dolu_ = 0;
+  }
+  const auto yer = static_cast<std::uint32_t>((bloklar_.size() - 1) << 16 | dolu_);
+  if (!metin.empty()) std::memcpy(bloklar_.back().Veri() + dolu_, metin.data(), metin.size());
+  dolu_ += metin.size();
   return yer;
 }
 
 void metinDeposu::Birak(std::size_t blok) {
   for (; birakilan_ < std::min(blok, bloklar_.size()); ++birakilan_)
-    std::string().swap(bloklar_[birakilan_]);
+    bloklar_[birakilan_] = sistem::Bellek();
 }
 
 hucreDeposu::yer hucreDeposu::Ekle(std::span<const sayfaHucresi> satir) {
-  if (bloklar_.empty() || bloklar_.back().size() + satir.size() > kBlokHucresi)
-    bloklar_.emplace_back().reserve(kBlokHucresi);
-  std::vector<sayfaHucresi>& blok = bloklar_.back();
-  const yer y{static_cast<std::uint32_t>(bloklar_.size() - 1),
-              static_cast<std::uint16_t>(blok.size()), static_cast<std::uint16_t>(satir.size())};
-  blok.insert(blok.end(), satir.begin(), satir.end());
+  if (bloklar_.empty() || dolu_ + satir.size() > kBlokHucresi) {
+    bloklar_.emplace_back(kDepoBlogu);
+    dolu_ = 0;
+  }
+  const yer y{static_cast<std::uint32_t>(bloklar_.size() - 1), static_cast<std::uint16_t>(dolu_),
+              static_cast<std::uint16_t>(satir.size())};
+  // Copied as bytes, which makes the cells live in the block.
+  static_assert(std::is_trivially_copyable_v<sayfaHucresi>);
+  if (!satir.empty())
+    std::memcpy(bloklar_.back().Veri() + dolu_ * sizeof(sayfaHucresi), satir.data(),
+                satir.size_bytes());
+  dolu_ += satir.size();
   return y;
 }
 
 void hucreDeposu::Birak(std::size_t blok) {
   for (; birakilan_ < std::min(blok, bloklar_.size()); ++birakilan_)
-    std::vector<sayfaHucresi>().swap(bloklar_[birakilan_]);
+    bloklar_[birakilan_] = sistem::Bellek();
 }
 
 gorunumSatiri xlsxSayfasi::Satir(std::size_t i) {
