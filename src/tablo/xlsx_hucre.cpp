@@ -36,24 +36,43 @@ temel::HataVeya<std::int64_t> sutunNo(std::string_view referans) {
   return no - 1;
 }
 
-temel::HataVeya<hucreGorunumu> hucreDegeri(std::string_view tur, std::string_view stil,
-                                           std::string_view deger, const hucreBaglami& baglam,
-                                           std::string& yapilan) {
-  if (tur == "b") return hucreGorunumu{deger == "1" ? "TRUE" : "FALSE"};
-  if (tur == "e" || tur == "str" || tur == "inlineStr") return hucreGorunumu{deger};
-  if (tur == "s") {
-    const std::string_view sira = temel::Kirp(deger);
-    if (sira.empty()) return hucreGorunumu{};
-    const auto i = temel::TamSayiOku(sira);
-    if (!i || !dizinde(*i, baglam.ortakMetinler.Boyut()))
-      return std::unexpected(temel::Hataf("XLSX bozuk: ortak metin %q yok", deger));
-    return hucreGorunumu{baglam.ortakMetinler[static_cast<std::size_t>(*i)]};
+hucreTuru hucreTuruOku(std::string_view t) {
+  if (t == "s") return hucreTuru::ortak;
+  if (t == "b") return hucreTuru::mantiksal;
+  if (t == "e") return hucreTuru::hata;
+  if (t == "str") return hucreTuru::formulMetni;
+  if (t == "inlineStr") return hucreTuru::satirIci;
+  return hucreTuru::sayi;
+}
+
+sayiBicimi stilBicimi(std::string_view s, const hucreBaglami& baglam) {
+  const auto no = temel::TamSayiOku(s);
+  return no && dizinde(*no, baglam.tarihStilleri.size())
+             ? baglam.tarihStilleri[static_cast<std::size_t>(*no)]
+             : sayiBicimi::sayi;
+}
+
+temel::HataVeya<hucreGorunumu> hucreDegeri(hucreTuru tur, sayiBicimi bicim, std::string_view deger,
+                                           const hucreBaglami& baglam, std::string& yapilan) {
+  switch (tur) {
+    case hucreTuru::mantiksal:
+      return hucreGorunumu{deger == "1" ? "TRUE" : "FALSE"};
+    case hucreTuru::hata:
+    case hucreTuru::formulMetni:
+    case hucreTuru::satirIci:
+      return hucreGorunumu{deger};
+    case hucreTuru::ortak: {
+      const std::string_view sira = temel::Kirp(deger);
+      if (sira.empty()) return hucreGorunumu{};
+      const auto i = temel::TamSayiOku(sira);
+      if (!i || !dizinde(*i, baglam.ortakMetinler.Boyut()))
+        return std::unexpected(temel::Hataf("XLSX bozuk: ortak metin %q yok", deger));
+      return hucreGorunumu{baglam.ortakMetinler[static_cast<std::size_t>(*i)]};
+    }
+    case hucreTuru::sayi:
+      break;
   }
   if (deger.empty()) return hucreGorunumu{};
-  const auto stilNo = temel::TamSayiOku(stil);
-  const sayiBicimi bicim = stilNo && dizinde(*stilNo, baglam.tarihStilleri.size())
-                               ? baglam.tarihStilleri[static_cast<std::size_t>(*stilNo)]
-                               : sayiBicimi::sayi;
   if (bicim == sayiBicimi::tarih)
     if (const auto seri = temel::OndalikOku(deger)) {
       yapilan = ExcelTarihi(baglam.tarih1904, *seri);

@@ -159,12 +159,18 @@ class xlsxSayfasi final : public satirKaynagi {
 temel::HataVeya<xlsxSayfasi> sayfaOku(xlsxParcalari& parcalar, std::uint64_t parca,
                                       const hucreBaglami& baglam);
 
-// One cell's text and flags from its type, style and stored value: a view into the
+// A cell's type as its "t" attribute names it; any other name, or none, is a number.
+enum class hucreTuru : std::uint8_t { sayi, mantiksal, hata, formulMetni, satirIci, ortak };
+hucreTuru hucreTuruOku(std::string_view t);
+// What the cell format of that "s" attribute makes of a number; a style the workbook
+// does not have leaves the number.
+sayiBicimi stilBicimi(std::string_view s, const hucreBaglami& baglam);
+
+// One cell's text and flags from its type, format and stored value: a view into the
 // shared strings, into the stored value, or into `yapilan` when the text is made here
 // (a date). The view lives as long as `deger`, the shared strings and `yapilan`.
-temel::HataVeya<hucreGorunumu> hucreDegeri(std::string_view tur, std::string_view stil,
-                                           std::string_view deger, const hucreBaglami& baglam,
-                                           std::string& yapilan);
+temel::HataVeya<hucreGorunumu> hucreDegeri(hucreTuru tur, sayiBicimi bicim, std::string_view deger,
+                                           const hucreBaglami& baglam, std::string& yapilan);
 // Appends a piece of one cell's text, refused once the text, after `onceki` bytes of
 // the same cell, is longer than any cell's text can be.
 temel::Durum sinirli(std::string& hedef, std::string_view parca, std::size_t onceki = 0);

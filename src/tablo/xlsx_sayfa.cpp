@@ -22,9 +22,9 @@ enum class hucreYeri : std::uint8_t { diger, deger, satirIci, satirIciMetni, kos
 
 // The cell element being read.
 struct hucreKaydi {
-  std::string referans;
-  std::string tur;
-  std::string stil;
+  hucreTuru tur = hucreTuru::sayi;
+  // What the cell's format makes of a number, for a number.
+  sayiBicimi bicim = sayiBicimi::sayi;
   std::string deger;
   // The inline string: texts of its own "t" children, then of its runs.
   std::string satirIciMetin;
@@ -32,6 +32,9 @@ struct hucreKaydi {
   bool satirIciDolu = false;
   // The column, or why the reference gives none; known from the start tag.
   temel::HataVeya<std::int64_t> sutun = 0;
+  // The reference as written, kept only for a cell beyond the columns read: should it
+  // hold something, its error names it so.
+  std::string referans;
   // The inline text is gathered only where the cell can be stored.
   bool satirIciToplanir = false;
 };
@@ -119,21 +122,25 @@ class sayfaOkuyucu final : public xmlDinleyici {
       if (ad == "t" && !t) t = deger;
       if (ad == "s" && !s) s = deger;
     });
-    kayit_.referans = r.value_or("");
-    kayit_.tur = t.value_or("");
-    kayit_.stil = s.value_or("");
+    // Type and format are taken apart here, once per cell, for the value read later.
+    kayit_.tur = hucreTuruOku(t.value_or(""));
+    kayit_.bicim =
+        kayit_.tur == hucreTuru::sayi ? stilBicimi(s.value_or(""), baglam_) : sayiBicimi::sayi;
     kayit_.deger.clear();
     kayit_.satirIciMetin.clear();
     kayit_.kosuMetni.clear();
     kayit_.satirIciDolu = false;
-    if (!kayit_.referans.empty())
-      kayit_.sutun = sutunNo(kayit_.referans);
+    kayit_.referans.clear();
+    const std::string_view referans = r.value_or("");
+    if (!referans.empty())
+      kayit_.sutun = sutunNo(referans);
     else if (sonrakiSutun_ >= kExcelSutunSayisi)
       kayit_.sutun = std::unexpected(hucreSiniri());
     else
       kayit_.sutun = sonrakiSutun_;
+    if (kayit_.sutun && *kayit_.sutun >= kSutunSiniri) kayit_.referans = referans;
     kayit_.satirIciToplanir =
-        kayit_.tur == "inlineStr" && kayit_.sutun && *kayit_.sutun < kSutunSiniri;
+        kayit_.tur == hucreTuru::satirIci && kayit_.sutun && *kayit_.sutun < kSutunSiniri;
     hucreIcinde_ = true;
   }
 
@@ -167,8 +174,8 @@ class sayfaOkuyucu final : public xmlDinleyici {
       return std::unexpected(
           sagdaDoluHucre(kayit_.referans.empty() ? hucreAdi(satir_, sutun) : kayit_.referans));
     }
-    TEMEL_ATA(auto deger, hucreDegeri(kayit_.tur, kayit_.stil, kayit_.deger, baglam_, yapilan_));
-    if (kayit_.tur == "inlineStr") {
+    TEMEL_ATA(auto deger, hucreDegeri(kayit_.tur, kayit_.bicim, kayit_.deger, baglam_, yapilan_));
+    if (kayit_.tur == hucreTuru::satirIci) {
       yapilan_ = kayit_.satirIciMetin;
       yapilan_ += kayit_.kosuMetni;
       deger.v = yapilan_;
@@ -179,7 +186,7 @@ class sayfaOkuyucu final : public xmlDinleyici {
         (deger.sayi ? sayfaHucresi::kSayi : 0) | (deger.tarih ? sayfaHucresi::kTarih : 0);
     // A shared string stays where it is; every other text is the cell element's own and
     // is kept with the sheet.
-    if (kayit_.tur == "s" && !deger.v.empty())
+    if (kayit_.tur == hucreTuru::ortak && !deger.v.empty())
       return sakla(sutun, sayfaHucresi(static_cast<std::size_t>(
                                            deger.v.data() - baglam_.ortakMetinler.Tampon().data()),
                                        deger.v.size(), bayraklar | sayfaHucresi::kOrtak));

@@ -10,9 +10,7 @@
 namespace tablo {
 namespace {
 
-// Between a namespace and a local name in the names expat hands over. U+0001 cannot
-// appear in an XML 1.0 name or namespace.
-constexpr char kAyrac = '\x01';
+constexpr char kAyrac = xmlNitelikleri::kAyrac;
 constexpr std::size_t kParcaBoyutu = 64 * 1024;
 
 std::string_view uzayAdi(std::string_view ad) {
@@ -191,11 +189,6 @@ std::string xmlHataMetni(int kod) {
       return metin != nullptr ? std::string(metin) : temel::Bicimle("XML hatası %d", kod);
     }
   }
-}
-
-std::string_view xmlNitelikleri::yerelAd(std::string_view ad) {
-  const std::size_t i = ad.rfind(kAyrac);
-  return i == std::string_view::npos ? ad : ad.substr(i + 1);
 }
 
 std::optional<std::string_view> xmlNitelikleri::Bul(std::string_view ad) const {

@@ -28,8 +28,16 @@ class xmlNitelikleri {
       f(yerelAd(n[0]), std::string_view(n[1]));
   }
 
-  // The name after the namespace, as elements and attributes are named here.
-  static std::string_view yerelAd(std::string_view ad);
+  // The name after the namespace, as elements and attributes are named here. Sought from
+  // the end: a namespace is long and a local name short, and a sheet has millions.
+  static std::string_view yerelAd(std::string_view ad) {
+    std::size_t i = ad.size();
+    while (i > 0 && ad[i - 1] != kAyrac) --i;
+    return ad.substr(i);
+  }
+  // Between a namespace and a local name in the names the parser hands over. U+0001
+  // cannot appear in an XML 1.0 name or namespace.
+  static constexpr char kAyrac = '\x01';
 
  private:
   const char* const* ham_;
