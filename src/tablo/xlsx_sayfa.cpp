@@ -43,7 +43,8 @@ struct hucreKaydi {
 // the end.
 class sayfaOkuyucu final : public xmlDinleyici {
  public:
-  explicit sayfaOkuyucu(const hucreBaglami& baglam) : baglam_(baglam) {}
+  explicit sayfaOkuyucu(const hucreBaglami& baglam)
+      : baglam_(baglam), tarihler_(baglam.tarih1904) {}
 
   temel::Durum basla(std::string_view ad, const xmlNitelikleri& nitelikler) override {
     if (hucreIcinde_) {
@@ -89,6 +90,9 @@ class sayfaOkuyucu final : public xmlDinleyici {
         return {};
     }
   }
+
+  // Where an element ends is known from the elements open.
+  bool bitisAdiIster() const override { return false; }
 
   bool hucreIcinde() const { return hucreIcinde_; }
 
@@ -174,7 +178,8 @@ class sayfaOkuyucu final : public xmlDinleyici {
       return std::unexpected(
           sagdaDoluHucre(kayit_.referans.empty() ? hucreAdi(satir_, sutun) : kayit_.referans));
     }
-    TEMEL_ATA(auto deger, hucreDegeri(kayit_.tur, kayit_.bicim, kayit_.deger, baglam_, yapilan_));
+    TEMEL_ATA(auto deger,
+              hucreDegeri(kayit_.tur, kayit_.bicim, kayit_.deger, baglam_, tarihler_, yapilan_));
     if (kayit_.tur == hucreTuru::satirIci) {
       yapilan_ = kayit_.satirIciMetin;
       yapilan_ += kayit_.kosuMetni;
@@ -283,7 +288,8 @@ class sayfaOkuyucu final : public xmlDinleyici {
   metinDeposu metinler_;
   // Per block of cells, the first block of own texts that its rows or later ones hold.
   std::vector<std::uint32_t> metinBloklari_;
-  // A text made for the cell being read: a date, or the inline string.
+  tarihMetinleri tarihler_;
+  // A text made for the cell being read: a percentage, or the inline string.
   std::string yapilan_;
   std::int64_t hucreSayisi_ = 0;
   std::int64_t metinSayaci_ = 0;

@@ -65,16 +65,21 @@ void XMLCALL baslangic(void* veri, const XML_Char* ad, const XML_Char** nitelikl
   a.sonuc(a.olaylar.basla(xmlNitelikleri::yerelAd(ad), xmlNitelikleri(nitelikler)));
 }
 
-void XMLCALL bitis(void* veri, const XML_Char* ad) {
-  ayristirici& a = ayristiricisi(veri);
+void bitir(ayristirici& a, std::string_view ad) {
   if (a.durdu()) return;
   --a.derinlik;
-  a.sonuc(a.olaylar.bitir(xmlNitelikleri::yerelAd(ad)));
+  a.sonuc(a.olaylar.bitir(ad));
   if (a.yalnizKok && a.derinlik == 0 && !a.durdu()) {
     a.kokBitti = true;
     XML_StopParser(a.xml, XML_FALSE);
   }
 }
+
+void XMLCALL bitis(void* veri, const XML_Char* ad) {
+  bitir(ayristiricisi(veri), xmlNitelikleri::yerelAd(ad));
+}
+
+void XMLCALL adsizBitis(void* veri, const XML_Char*) { bitir(ayristiricisi(veri), {}); }
 
 void XMLCALL karakterler(void* veri, const XML_Char* metin, int uzunluk) {
   ayristirici& a = ayristiricisi(veri);
@@ -113,7 +118,7 @@ xmlDurumu oku(const xmlKaynagi& kaynak, xmlDinleyici& olaylar, bool yalnizKok) {
   if (!xml) return std::unexpected(xmlHatasi{temel::Hata("XML okuyucusu kurulamadı"), true});
   ayristirici a{xml.get(), olaylar, yalnizKok};
   XML_SetUserData(xml.get(), &a);
-  XML_SetElementHandler(xml.get(), baslangic, bitis);
+  XML_SetElementHandler(xml.get(), baslangic, olaylar.bitisAdiIster() ? bitis : adsizBitis);
   if (olaylar.metinIster()) XML_SetCharacterDataHandler(xml.get(), karakterler);
   XML_SetXmlDeclHandler(xml.get(), xmlBildirimi);
   XML_SetStartDoctypeDeclHandler(xml.get(), belgeTuru);

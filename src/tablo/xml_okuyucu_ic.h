@@ -61,6 +61,9 @@ class xmlDinleyici {
   virtual temel::Durum metin(std::string_view parca) = 0;
   // Whether character data is wanted at all.
   virtual bool metinIster() const { return true; }
+  // Whether `bitir` is told which element ends; a reader that keeps track of where it is
+  // gets an empty name and spares the search for it.
+  virtual bool bitisAdiIster() const { return true; }
 
  protected:
   ~xmlDinleyici() = default;
