@@ -51,11 +51,11 @@ temel::HataVeya<std::int64_t> sutunNo(std::string_view referans) {
 }
 
 hucreTuru hucreTuruOku(std::string_view t) {
-  if (t == "s") return hucreTuru::ortak;
-  if (t == "b") return hucreTuru::mantiksal;
-  if (t == "e") return hucreTuru::hata;
-  if (t == "str") return hucreTuru::formulMetni;
-  if (t == "inlineStr") return hucreTuru::satirIci;
+  if (adMi(t, "s")) return hucreTuru::ortak;
+  if (adMi(t, "b")) return hucreTuru::mantiksal;
+  if (adMi(t, "e")) return hucreTuru::hata;
+  if (adMi(t, "str")) return hucreTuru::formulMetni;
+  if (adMi(t, "inlineStr")) return hucreTuru::satirIci;
   return hucreTuru::sayi;
 }
 

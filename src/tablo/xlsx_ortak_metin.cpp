@@ -27,17 +27,17 @@ class ortakMetinOkuyucu final : public xmlDinleyici {
   temel::Durum basla(std::string_view ad, const xmlNitelikleri&) override {
     if (atlanan_ > 0) {
       ++atlanan_;
-    } else if (ad == "si") {
+    } else if (adMi(ad, "si")) {
       if (static_cast<std::int64_t>(metinler_.Boyut()) >= kHucreSiniri)
         return std::unexpected(hucreSiniri());
       simdiki_.clear();
       siIcinde_ = true;
       acik_.push_back(oge::si);
-    } else if (ad == "t") {
+    } else if (adMi(ad, "t")) {
       if (siIcinde_) topla_ = true;
       kacis_ = {};
       acik_.push_back(oge::t);
-    } else if (ad == "rPh") {
+    } else if (adMi(ad, "rPh")) {
       // A phonetic reading is a guide above the text, not part of it.
       atlanan_ = 1;
     } else {

@@ -51,9 +51,9 @@ class sayfaOkuyucu final : public xmlDinleyici {
       icBasla(ad);
       return {};
     }
-    if (ad == "row") return satirBasla(nitelikler);
+    if (adMi(ad, "row")) return satirBasla(nitelikler);
     // A cell before the first row belongs to no row and is passed over.
-    if (ad == "c" && satir_ >= 0) hucreBasla(nitelikler);
+    if (adMi(ad, "c") && satir_ >= 0) hucreBasla(nitelikler);
     return {};
   }
 
@@ -122,9 +122,9 @@ class sayfaOkuyucu final : public xmlDinleyici {
     // The three attributes in one pass; the first of a name counts.
     std::optional<std::string_view> r, t, s;
     nitelikler.Gez([&](std::string_view ad, std::string_view deger) {
-      if (ad == "r" && !r) r = deger;
-      if (ad == "t" && !t) t = deger;
-      if (ad == "s" && !s) s = deger;
+      if (adMi(ad, "r") && !r) r = deger;
+      if (adMi(ad, "t") && !t) t = deger;
+      if (adMi(ad, "s") && !s) s = deger;
     });
     // Type and format are taken apart here, once per cell, for the value read later.
     kayit_.tur = hucreTuruOku(t.value_or(""));
@@ -151,17 +151,17 @@ class sayfaOkuyucu final : public xmlDinleyici {
   void icBasla(std::string_view ad) {
     hucreYeri yer = hucreYeri::diger;
     if (yigin_.empty()) {
-      if (ad == "v") {
+      if (adMi(ad, "v")) {
         yer = hucreYeri::deger;
         kayit_.deger.clear();
-      } else if (ad == "is") {
+      } else if (adMi(ad, "is")) {
         yer = hucreYeri::satirIci;
       }
     } else if (yigin_.back() == hucreYeri::satirIci) {
-      if (ad == "t") yer = hucreYeri::satirIciMetni;
-      if (ad == "r") yer = hucreYeri::kosu;
+      if (adMi(ad, "t")) yer = hucreYeri::satirIciMetni;
+      if (adMi(ad, "r")) yer = hucreYeri::kosu;
       kayit_.satirIciDolu = kayit_.satirIciDolu || yer != hucreYeri::diger;
-    } else if (yigin_.back() == hucreYeri::kosu && ad == "t") {
+    } else if (yigin_.back() == hucreYeri::kosu && adMi(ad, "t")) {
       yer = hucreYeri::kosuMetni;
     }
     if (yer == hucreYeri::satirIciMetni || yer == hucreYeri::kosuMetni) kacis_ = {};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <expected>
 #include <functional>
 #include <optional>
@@ -42,6 +43,14 @@ class xmlNitelikleri {
  private:
   const char* const* ham_;
 };
+
+// Whether a name is the given one, compared in place: the readers of sheets and shared
+// strings match each of millions of tags against a few names, and the general
+// comparison would be a call each time.
+template <std::size_t N>
+bool adMi(std::string_view ad, const char (&beklenen)[N]) {
+  return ad.size() == N - 1 && std::memcmp(ad.data(), beklenen, N - 1) == 0;
+}
 
 // What a reader does with the tokens of a part. Elements are named by their local name;
 // character data may come in several pieces. A returned error ends the read.
