@@ -92,6 +92,11 @@ Sonuc<void> tutulmuyorsaSil(Tutamak ust, const std::string& ad);
 // leaves the entries read before it.
 Sonuc<void> listele(Tutamak klasor, std::vector<Girdi>& girdiler);
 
+// Whole pages of readable and writable memory straight from the system, zero at first;
+// nullptr when it has no room. bellekBirak takes the same size back.
+void* bellekAyir(std::size_t bayt);
+void bellekBirak(void* bellek, std::size_t bayt);
+
 // Open handles.
 Sonuc<Bilgi> tutamakBilgisi(Tutamak tutamak);
 // Reads up to `n` bytes; 0 at the end of the file.

@@ -3,7 +3,8 @@
 // The operating system: the confined folder root through which the program reaches its
 // files, the few paths of the user's it opens from outside one, the processors it may
 // run on, the loopback socket the web pages are served on, its own process, the programs
-// it starts and the temporary folder.
+// it starts, the temporary folder, and memory in whole pages for large buffers.
+#include "sistem/bellek.h"
 #include "sistem/ev.h"
 #include "sistem/islemci.h"
 #include "sistem/kok.h"

@@ -31,9 +31,15 @@ class sayfaSecici {
   explicit sayfaSecici(std::string_view istenen) : istenen_(istenen) {}
 
   void ekle(std::string ad, Sayfa sayfa) {
+    // Rows are counted only to weigh one sheet against another: the first sheet is taken
+    // uncounted, and counted once a later one comes, so a workbook of one sheet is not
+    // walked twice.
     std::int64_t dolu = 0;
-    if (istenen_.empty()) dolu = doluSatirSay(sayfa);
-    const bool sec = istenen_.empty() ? dolu > seciliDolu_ : ad == istenen_;
+    if (istenen_.empty() && secilen_) {
+      if (!seciliDolu_) seciliDolu_ = doluSatirSay(*secilen_);
+      dolu = doluSatirSay(sayfa);
+    }
+    const bool sec = istenen_.empty() ? !secilen_ || dolu > *seciliDolu_ : ad == istenen_;
     if (!sec) {
       sayfalar_.push_back({std::move(ad), tabloVar(sayfa)});
       return;
@@ -45,7 +51,8 @@ class sayfaSecici {
     sayfalar_.push_back({ad, false});
     secilen_ = std::move(sayfa);
     secilenAd_ = std::move(ad);
-    seciliDolu_ = dolu;
+    // The first sheet's count is left to come.
+    if (seciliDolu_) seciliDolu_ = dolu;
   }
 
   // `yokMesaji` is the reader's own message for a workbook with no sheet to read.
@@ -78,7 +85,8 @@ class sayfaSecici {
   std::optional<Sayfa> secilen_;
   std::string secilenAd_;
   std::size_t secilenYeri_ = 0;
-  std::int64_t seciliDolu_ = -1;
+  // The chosen sheet's non-blank rows, once counted.
+  std::optional<std::int64_t> seciliDolu_;
 };
 
 }  // namespace tablo

@@ -1,5 +1,6 @@
 #include <cmath>
 #include <cstddef>
+#include <optional>
 #include <string>
 
 #include "tablo/xlsx_ic.h"
@@ -13,6 +14,19 @@ namespace {
 
 bool dizinde(std::int64_t i, std::size_t boyut) {
   return i >= 0 && static_cast<std::uint64_t>(i) < boyut;
+}
+
+// A number written as one to nine digits and nothing else, the form in which a sheet
+// writes its string indexes, styles and whole days: read here at once, where the general
+// parsers, which every other form is left to, would cost more than the rest of the cell.
+std::optional<std::int64_t> rakamlar(std::string_view metin) {
+  if (metin.empty() || metin.size() > 9) return std::nullopt;
+  std::int64_t n = 0;
+  for (const char c : metin) {
+    if (c < '0' || c > '9') return std::nullopt;
+    n = n * 10 + (c - '0');
+  }
+  return n;
 }
 
 }  // namespace
@@ -36,29 +50,70 @@ temel::HataVeya<std::int64_t> sutunNo(std::string_view referans) {
   return no - 1;
 }
 
-temel::HataVeya<hucreGorunumu> hucreDegeri(std::string_view tur, std::string_view stil,
-                                           std::string_view deger, const hucreBaglami& baglam,
+hucreTuru hucreTuruOku(std::string_view t) {
+  if (adMi(t, "s")) return hucreTuru::ortak;
+  if (adMi(t, "b")) return hucreTuru::mantiksal;
+  if (adMi(t, "e")) return hucreTuru::hata;
+  if (adMi(t, "str")) return hucreTuru::formulMetni;
+  if (adMi(t, "inlineStr")) return hucreTuru::satirIci;
+  return hucreTuru::sayi;
+}
+
+sayiBicimi stilBicimi(std::string_view s, const hucreBaglami& baglam) {
+  auto no = rakamlar(s);
+  if (!no) no = temel::TamSayiOku(s);
+  return no && dizinde(*no, baglam.tarihStilleri.size())
+             ? baglam.tarihStilleri[static_cast<std::size_t>(*no)]
+             : sayiBicimi::sayi;
+}
+
+std::string_view tarihMetinleri::Metin(double seri) {
+  // Days from 0 up to past the year 9999; any other serial is made each time.
+  if (!(seri >= 0 && seri < 1e7) || seri != std::floor(seri)) {
+    tek_ = ExcelTarihi(tarih1904_, seri);
+    return tek_;
+  }
+  const auto gun = static_cast<std::int64_t>(seri);
+  if (yuvalar_.empty()) yuvalar_.resize(kYuva);
+  yuva& y = yuvalar_[static_cast<std::size_t>(gun) % kYuva];
+  if (y.gun != gun) {
+    y.metin = ExcelTarihi(tarih1904_, seri);
+    y.gun = gun;
+  }
+  return y.metin;
+}
+
+temel::HataVeya<hucreGorunumu> hucreDegeri(hucreTuru tur, sayiBicimi bicim, std::string_view deger,
+                                           const hucreBaglami& baglam, tarihMetinleri& tarihler,
                                            std::string& yapilan) {
-  if (tur == "b") return hucreGorunumu{deger == "1" ? "TRUE" : "FALSE"};
-  if (tur == "e" || tur == "str" || tur == "inlineStr") return hucreGorunumu{deger};
-  if (tur == "s") {
-    const std::string_view sira = temel::Kirp(deger);
-    if (sira.empty()) return hucreGorunumu{};
-    const auto i = temel::TamSayiOku(sira);
-    if (!i || !dizinde(*i, baglam.ortakMetinler.Boyut()))
-      return std::unexpected(temel::Hataf("XLSX bozuk: ortak metin %q yok", deger));
-    return hucreGorunumu{baglam.ortakMetinler[static_cast<std::size_t>(*i)]};
+  switch (tur) {
+    case hucreTuru::mantiksal:
+      return hucreGorunumu{deger == "1" ? "TRUE" : "FALSE"};
+    case hucreTuru::hata:
+    case hucreTuru::formulMetni:
+    case hucreTuru::satirIci:
+      return hucreGorunumu{deger};
+    case hucreTuru::ortak: {
+      auto i = rakamlar(deger);
+      if (!i) {
+        const std::string_view sira = temel::Kirp(deger);
+        if (sira.empty()) return hucreGorunumu{};
+        i = temel::TamSayiOku(sira);
+      }
+      if (!i || !dizinde(*i, baglam.ortakMetinler.Boyut()))
+        return std::unexpected(temel::Hataf("XLSX bozuk: ortak metin %q yok", deger));
+      return hucreGorunumu{baglam.ortakMetinler[static_cast<std::size_t>(*i)]};
+    }
+    case hucreTuru::sayi:
+      break;
   }
   if (deger.empty()) return hucreGorunumu{};
-  const auto stilNo = temel::TamSayiOku(stil);
-  const sayiBicimi bicim = stilNo && dizinde(*stilNo, baglam.tarihStilleri.size())
-                               ? baglam.tarihStilleri[static_cast<std::size_t>(*stilNo)]
-                               : sayiBicimi::sayi;
-  if (bicim == sayiBicimi::tarih)
-    if (const auto seri = temel::OndalikOku(deger)) {
-      yapilan = ExcelTarihi(baglam.tarih1904, *seri);
-      return hucreGorunumu{yapilan, false, true};
-    }
+  if (bicim == sayiBicimi::tarih) {
+    const auto gun = rakamlar(deger);
+    if (const auto seri =
+            gun ? std::optional<double>(static_cast<double>(*gun)) : temel::OndalikOku(deger))
+      return hucreGorunumu{tarihler.Metin(*seri), false, true};
+  }
   // A percentage is read as the user sees it, a text like a typed rate.
   if (bicim == sayiBicimi::yuzde)
     if (const auto sayi = temel::OndalikOku(deger); sayi && std::isfinite(*sayi)) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -73,6 +75,20 @@ TEST(XlsxHucre, TuruneVeBicimineGoreOkunur) {
       {DegerHucresi("A2", "1", "t=\"s\""), {"Abc"}},
       {DegerHucresi("A2", " 2 ", "t=\"s\""), {"Kana"}},
       {DegerHucresi("A2", " ", "t=\"s\""), {""}},
+      // Indexes, styles and days written other than as bare digits read as before.
+      {DegerHucresi("A2", "01", "t=\"s\""), {"Abc"}},
+      {DegerHucresi("A2", "+1", "t=\"s\""), {"Abc"}},
+      {DegerHucresi("A2", "00000000001", "t=\"s\""), {"Abc"}},
+      {DegerHucresi("A2", "1.0", "t=\"s\""),
+       {"HATA: ekstre.xlsx: XLSX bozuk: ortak metin \"1.0\" yok"}},
+      {DegerHucresi("A2", "45292", "s=\"01\""), {"2024-01-01", false, true}},
+      {DegerHucresi("A2", "45292", "s=\"+1\""), {"2024-01-01", false, true}},
+      {DegerHucresi("A2", "45292", "s=\" 1\""), {"45292", true}},
+      {DegerHucresi("A2", "045292", "s=\"1\""), {"2024-01-01", false, true}},
+      {DegerHucresi("A2", "45292.0", "s=\"1\""), {"2024-01-01", false, true}},
+      {DegerHucresi("A2", "+45292", "s=\"1\""), {"2024-01-01", false, true}},
+      // A serial past the calendar keeps its number, under the date mark as any date cell.
+      {DegerHucresi("A2", "1000000000", "s=\"1\""), {"1000000000", false, true}},
       // A shared string keeps its text whatever the cell's format.
       {DegerHucresi("A2", "1", "t=\"s\" s=\"1\""), {"Abc"}},
       {DegerHucresi("A2", "45292", "s=\"1\""), {"2024-01-01", false, true}},
@@ -164,6 +180,43 @@ TEST(XlsxHucre, OkunamayanBicimlerdeTarihYoktur) {
   Kitap kitap = tekHucre(DegerHucresi("A2", "45292", "s=\"0\""));
   kitap.stiller = "<styleSheet><cellXfs><xf numFmtId=\" 14 \"/></cellXfs></styleSheet>";
   EXPECT_EQ(ilkHucre(kitap), (okunanHucre{"2024-01-01", false, true}));
+}
+
+// The dates of one sheet, days that come again among others, days a whole number of
+// slots apart, and a day with a time of day: each reads as on its own.
+TEST(XlsxHucre, TarihlerTekrarlandiklarindaDaAyniOkunur) {
+  struct ornek {
+    std::string deger;
+    std::string tarih;
+  };
+  const ornek ornekler[] = {
+      {"45292", "2024-01-01"},
+      {"45293", "2024-01-02"},
+      {"45804", "2025-05-27"},
+      {"45292", "2024-01-01"},
+      {"45292.5", "2024-01-01 12:00:00"},
+      {"46316", "2026-10-21"},
+      {"45804", "2025-05-27"},
+      {"45292", "2024-01-01"},
+      {"-1", "1899-12-29"},
+      {"45293", "2024-01-02"},
+  };
+  std::string veri =
+      Satir(1, deneme::MetinHucresi("A1", "Tarih") + deneme::MetinHucresi("B1", "No"));
+  for (std::size_t i = 0; i < std::size(ornekler); ++i) {
+    const std::string r = std::to_string(i + 2);
+    veri += Satir(static_cast<std::int64_t>(i + 2),
+                  DegerHucresi("A" + r, ornekler[i].deger, "s=\"1\"") + DegerHucresi("B" + r, r));
+  }
+  Kitap kitap = tekHucre("");
+  kitap.sayfalar[0].veri = veri;
+  const auto tablo = OkuSayfa("ekstre.xlsx", deneme::KitapYaz(kitap), "");
+  ASSERT_TRUE(tablo) << tablo.error().Metin();
+  ASSERT_EQ(tablo->Satirlar.size(), std::size(ornekler));
+  for (std::size_t i = 0; i < std::size(ornekler); ++i) {
+    EXPECT_EQ(tablo->Hucre(i, 0), ornekler[i].tarih) << ornekler[i].deger;
+    EXPECT_TRUE(tablo->TarihMi(i, 0)) << ornekler[i].deger;
+  }
 }
 
 TEST(XlsxHucre, TarihSistemiKitaptanGelir) {

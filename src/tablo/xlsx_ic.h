@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "sistem/sistem.h"
 #include "tablo/okuyucu_ic.h"
 #include "tablo/xlsx_parca_ic.h"
 #include "temel/hata.h"
@@ -68,8 +69,9 @@ temel::HataVeya<metinListesi> ortakMetinler(xlsxParcalari& parcalar);
 temel::HataVeya<std::vector<sayiBicimi>> tarihStilleri(xlsxParcalari& parcalar);
 temel::HataVeya<sayfaListesi> sayfaYollari(xlsxParcalari& parcalar);
 
-// A sheet's memory is kept in blocks of this size: small enough to come from the heap,
-// so that the blocks let go while the table is built hold the table's rows next.
+// A sheet's memory is kept in blocks of this size, taken from the system and handed back
+// to it as soon as the table holds their rows: the table grows meanwhile in one piece,
+// which the C heap could not build from the blocks freed to it.
 inline constexpr std::size_t kDepoBlogu = 64 * 1024;
 
 // The texts of a sheet's cells that are not shared strings. A text lies within one
@@ -80,14 +82,16 @@ class metinDeposu {
  public:
   std::uint32_t Ekle(std::string_view metin);
   std::string_view Metin(std::uint32_t yer, std::size_t boy) const {
-    return std::string_view(bloklar_[yer >> 16]).substr(yer & 0xFFFF, boy);
+    return std::string_view(bloklar_[yer >> 16].Veri() + (yer & 0xFFFF), boy);
   }
   std::size_t BlokSayisi() const { return bloklar_.size(); }
   // Lets the blocks before `blok` go.
   void Birak(std::size_t blok);
 
  private:
-  std::vector<std::string> bloklar_;
+  std::vector<sistem::Bellek> bloklar_;
+  // The bytes written in the last block.
+  std::size_t dolu_ = 0;
   std::size_t birakilan_ = 0;
 };
 
@@ -103,14 +107,16 @@ class hucreDeposu {
   // A row of at most `kSutunSiniri` cells.
   yer Ekle(std::span<const sayfaHucresi> satir);
   std::span<const sayfaHucresi> Satir(yer y) const {
-    return std::span<const sayfaHucresi>(bloklar_[y.blok]).subspan(y.bas, y.boy);
+    return {reinterpret_cast<const sayfaHucresi*>(bloklar_[y.blok].Veri()) + y.bas, y.boy};
   }
   // Lets the blocks before `blok` go.
   void Birak(std::size_t blok);
 
  private:
   static constexpr std::size_t kBlokHucresi = kDepoBlogu / sizeof(sayfaHucresi);
-  std::vector<std::vector<sayfaHucresi>> bloklar_;
+  std::vector<sistem::Bellek> bloklar_;
+  // The cells written in the last block.
+  std::size_t dolu_ = 0;
   std::size_t birakilan_ = 0;
 };
 
@@ -153,11 +159,41 @@ class xlsxSayfasi final : public satirKaynagi {
 temel::HataVeya<xlsxSayfasi> sayfaOku(xlsxParcalari& parcalar, std::uint64_t parca,
                                       const hucreBaglami& baglam);
 
-// One cell's text and flags from its type, style and stored value: a view into the
-// shared strings, into the stored value, or into `yapilan` when the text is made here
-// (a date). The view lives as long as `deger`, the shared strings and `yapilan`.
-temel::HataVeya<hucreGorunumu> hucreDegeri(std::string_view tur, std::string_view stil,
-                                           std::string_view deger, const hucreBaglami& baglam,
+// A cell's type as its "t" attribute names it; any other name, or none, is a number.
+enum class hucreTuru : std::uint8_t { sayi, mantiksal, hata, formulMetni, satirIci, ortak };
+hucreTuru hucreTuruOku(std::string_view t);
+// What the cell format of that "s" attribute makes of a number; a style the workbook
+// does not have leaves the number.
+sayiBicimi stilBicimi(std::string_view s, const hucreBaglami& baglam);
+
+// The date texts of one workbook's cells. A statement's rows fall on a few hundred days
+// at most, so the text of a whole day is made once and kept, in a slot of its own for
+// as many days in a row as there are slots.
+class tarihMetinleri {
+ public:
+  explicit tarihMetinleri(bool tarih1904) : tarih1904_(tarih1904) {}
+  // `ExcelTarihi` of the serial, valid until the next call.
+  std::string_view Metin(double seri);
+
+ private:
+  static constexpr std::size_t kYuva = 512;
+  struct yuva {
+    // The day kept, -1 for none.
+    std::int64_t gun = -1;
+    std::string metin;
+  };
+  bool tarih1904_;
+  std::vector<yuva> yuvalar_;
+  // The text of a serial that is no whole day.
+  std::string tek_;
+};
+
+// One cell's text and flags from its type, format and stored value: a view into the
+// shared strings, into the stored value, into `tarihler` (a date) or into `yapilan` when
+// the text is made here (a percentage). The view lives as long as `deger`, the shared
+// strings and `yapilan`, and until the next date.
+temel::HataVeya<hucreGorunumu> hucreDegeri(hucreTuru tur, sayiBicimi bicim, std::string_view deger,
+                                           const hucreBaglami& baglam, tarihMetinleri& tarihler,
                                            std::string& yapilan);
 // Appends a piece of one cell's text, refused once the text, after `onceki` bytes of
 // the same cell, is longer than any cell's text can be.

@@ -27,34 +27,44 @@ class ortakMetinOkuyucu final : public xmlDinleyici {
   temel::Durum basla(std::string_view ad, const xmlNitelikleri&) override {
     if (atlanan_ > 0) {
       ++atlanan_;
-    } else if (ad == "si") {
+    } else if (adMi(ad, "si")) {
       if (static_cast<std::int64_t>(metinler_.Boyut()) >= kHucreSiniri)
         return std::unexpected(hucreSiniri());
       simdiki_.clear();
       siIcinde_ = true;
-    } else if (ad == "t") {
+      acik_.push_back(oge::si);
+    } else if (adMi(ad, "t")) {
       if (siIcinde_) topla_ = true;
       kacis_ = {};
-    } else if (ad == "rPh") {
+      acik_.push_back(oge::t);
+    } else if (adMi(ad, "rPh")) {
       // A phonetic reading is a guide above the text, not part of it.
       atlanan_ = 1;
+    } else {
+      acik_.push_back(oge::diger);
     }
     return {};
   }
 
-  temel::Durum bitir(std::string_view ad) override {
+  temel::Durum bitir(std::string_view) override {
     if (atlanan_ > 0) {
       --atlanan_;
-    } else if (ad == "t") {
+      return {};
+    }
+    const oge biten = acik_.back();
+    acik_.pop_back();
+    if (biten == oge::t) {
       if (topla_) TEMEL_DENE(kacis_.Bitir(simdiki_));
       topla_ = false;
-    } else if (ad == "si") {
+    } else if (biten == oge::si) {
       metinler_.Ekle(simdiki_);
       simdiki_.clear();
       siIcinde_ = false;
     }
     return {};
   }
+  // Which element ends is known from `acik_`.
+  bool bitisAdiIster() const override { return false; }
 
   temel::Durum metin(std::string_view parca) override {
     if (!topla_ || atlanan_ > 0) return {};
@@ -71,6 +81,9 @@ class ortakMetinOkuyucu final : public xmlDinleyici {
   bool siIcinde_ = false;
   bool topla_ = false;
   int atlanan_ = 0;
+  enum class oge : std::uint8_t { diger, si, t };
+  // The elements open outside a phonetic reading, innermost last.
+  std::vector<oge> acik_;
 };
 
 }  // namespace

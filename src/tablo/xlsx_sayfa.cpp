@@ -1,7 +1,11 @@
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -18,9 +22,9 @@ enum class hucreYeri : std::uint8_t { diger, deger, satirIci, satirIciMetni, kos
 
 // The cell element being read.
 struct hucreKaydi {
-  std::string referans;
-  std::string tur;
-  std::string stil;
+  hucreTuru tur = hucreTuru::sayi;
+  // What the cell's format makes of a number, for a number.
+  sayiBicimi bicim = sayiBicimi::sayi;
   std::string deger;
   // The inline string: texts of its own "t" children, then of its runs.
   std::string satirIciMetin;
@@ -28,6 +32,9 @@ struct hucreKaydi {
   bool satirIciDolu = false;
   // The column, or why the reference gives none; known from the start tag.
   temel::HataVeya<std::int64_t> sutun = 0;
+  // The reference as written, kept only for a cell beyond the columns read: should it
+  // hold something, its error names it so.
+  std::string referans;
   // The inline text is gathered only where the cell can be stored.
   bool satirIciToplanir = false;
 };
@@ -36,16 +43,17 @@ struct hucreKaydi {
 // the end.
 class sayfaOkuyucu final : public xmlDinleyici {
  public:
-  explicit sayfaOkuyucu(const hucreBaglami& baglam) : baglam_(baglam) {}
+  explicit sayfaOkuyucu(const hucreBaglami& baglam)
+      : baglam_(baglam), tarihler_(baglam.tarih1904) {}
 
   temel::Durum basla(std::string_view ad, const xmlNitelikleri& nitelikler) override {
     if (hucreIcinde_) {
       icBasla(ad);
       return {};
     }
-    if (ad == "row") return satirBasla(nitelikler);
+    if (adMi(ad, "row")) return satirBasla(nitelikler);
     // A cell before the first row belongs to no row and is passed over.
-    if (ad == "c" && satir_ >= 0) hucreBasla(nitelikler);
+    if (adMi(ad, "c") && satir_ >= 0) hucreBasla(nitelikler);
     return {};
   }
 
@@ -83,6 +91,9 @@ class sayfaOkuyucu final : public xmlDinleyici {
     }
   }
 
+  // Where an element ends is known from the elements open.
+  bool bitisAdiIster() const override { return false; }
+
   bool hucreIcinde() const { return hucreIcinde_; }
 
   xlsxSayfasi bitti() && {
@@ -111,42 +122,46 @@ class sayfaOkuyucu final : public xmlDinleyici {
     // The three attributes in one pass; the first of a name counts.
     std::optional<std::string_view> r, t, s;
     nitelikler.Gez([&](std::string_view ad, std::string_view deger) {
-      if (ad == "r" && !r) r = deger;
-      if (ad == "t" && !t) t = deger;
-      if (ad == "s" && !s) s = deger;
+      if (adMi(ad, "r") && !r) r = deger;
+      if (adMi(ad, "t") && !t) t = deger;
+      if (adMi(ad, "s") && !s) s = deger;
     });
-    kayit_.referans = r.value_or("");
-    kayit_.tur = t.value_or("");
-    kayit_.stil = s.value_or("");
+    // Type and format are taken apart here, once per cell, for the value read later.
+    kayit_.tur = hucreTuruOku(t.value_or(""));
+    kayit_.bicim =
+        kayit_.tur == hucreTuru::sayi ? stilBicimi(s.value_or(""), baglam_) : sayiBicimi::sayi;
     kayit_.deger.clear();
     kayit_.satirIciMetin.clear();
     kayit_.kosuMetni.clear();
     kayit_.satirIciDolu = false;
-    if (!kayit_.referans.empty())
-      kayit_.sutun = sutunNo(kayit_.referans);
+    kayit_.referans.clear();
+    const std::string_view referans = r.value_or("");
+    if (!referans.empty())
+      kayit_.sutun = sutunNo(referans);
     else if (sonrakiSutun_ >= kExcelSutunSayisi)
       kayit_.sutun = std::unexpected(hucreSiniri());
     else
       kayit_.sutun = sonrakiSutun_;
+    if (kayit_.sutun && *kayit_.sutun >= kSutunSiniri) kayit_.referans = referans;
     kayit_.satirIciToplanir =
-        kayit_.tur == "inlineStr" && kayit_.sutun && *kayit_.sutun < kSutunSiniri;
+        kayit_.tur == hucreTuru::satirIci && kayit_.sutun && *kayit_.sutun < kSutunSiniri;
     hucreIcinde_ = true;
   }
 
   void icBasla(std::string_view ad) {
     hucreYeri yer = hucreYeri::diger;
     if (yigin_.empty()) {
-      if (ad == "v") {
+      if (adMi(ad, "v")) {
         yer = hucreYeri::deger;
         kayit_.deger.clear();
-      } else if (ad == "is") {
+      } else if (adMi(ad, "is")) {
         yer = hucreYeri::satirIci;
       }
     } else if (yigin_.back() == hucreYeri::satirIci) {
-      if (ad == "t") yer = hucreYeri::satirIciMetni;
-      if (ad == "r") yer = hucreYeri::kosu;
+      if (adMi(ad, "t")) yer = hucreYeri::satirIciMetni;
+      if (adMi(ad, "r")) yer = hucreYeri::kosu;
       kayit_.satirIciDolu = kayit_.satirIciDolu || yer != hucreYeri::diger;
-    } else if (yigin_.back() == hucreYeri::kosu && ad == "t") {
+    } else if (yigin_.back() == hucreYeri::kosu && adMi(ad, "t")) {
       yer = hucreYeri::kosuMetni;
     }
     if (yer == hucreYeri::satirIciMetni || yer == hucreYeri::kosuMetni) kacis_ = {};
@@ -163,8 +178,9 @@ class sayfaOkuyucu final : public xmlDinleyici {
       return std::unexpected(
           sagdaDoluHucre(kayit_.referans.empty() ? hucreAdi(satir_, sutun) : kayit_.referans));
     }
-    TEMEL_ATA(auto deger, hucreDegeri(kayit_.tur, kayit_.stil, kayit_.deger, baglam_, yapilan_));
-    if (kayit_.tur == "inlineStr") {
+    TEMEL_ATA(auto deger,
+              hucreDegeri(kayit_.tur, kayit_.bicim, kayit_.deger, baglam_, tarihler_, yapilan_));
+    if (kayit_.tur == hucreTuru::satirIci) {
       yapilan_ = kayit_.satirIciMetin;
       yapilan_ += kayit_.kosuMetni;
       deger.v = yapilan_;
@@ -175,7 +191,7 @@ class sayfaOkuyucu final : public xmlDinleyici {
         (deger.sayi ? sayfaHucresi::kSayi : 0) | (deger.tarih ? sayfaHucresi::kTarih : 0);
     // A shared string stays where it is; every other text is the cell element's own and
     // is kept with the sheet.
-    if (kayit_.tur == "s" && !deger.v.empty())
+    if (kayit_.tur == hucreTuru::ortak && !deger.v.empty())
       return sakla(sutun, sayfaHucresi(static_cast<std::size_t>(
                                            deger.v.data() - baglam_.ortakMetinler.Tampon().data()),
                                        deger.v.size(), bayraklar | sayfaHucresi::kOrtak));
@@ -272,7 +288,8 @@ class sayfaOkuyucu final : public xmlDinleyici {
   metinDeposu metinler_;
   // Per block of cells, the first block of own texts that its rows or later ones hold.
   std::vector<std::uint32_t> metinBloklari_;
-  // A text made for the cell being read: a date, or the inline string.
+  tarihMetinleri tarihler_;
+  // A text made for the cell being read: a percentage, or the inline string.
   std::string yapilan_;
   std::int64_t hucreSayisi_ = 0;
   std::int64_t metinSayaci_ = 0;
@@ -300,32 +317,40 @@ temel::HataVeya<xlsxSayfasi> sayfaOku(xlsxParcalari& parcalar, std::uint64_t par
 
 std::uint32_t metinDeposu::Ekle(std::string_view metin) {
   // A block that holds a text longer than a block takes nothing more.
-  if (bloklar_.empty() || bloklar_.back().size() + metin.size() > kDepoBlogu)
-    bloklar_.emplace_back().reserve(std::max(kDepoBlogu, metin.size()));
-  std::string& blok = bloklar_.back();
-  const auto yer = static_cast<std::uint32_t>((bloklar_.size() - 1) << 16 | blok.size());
-  blok += metin;
+  if (bloklar_.empty() || dolu_ + metin.size() > bloklar_.back().Boyut()) {
+    bloklar_.emplace_back(std::max(kDepoBlogu, metin.size()));
+    dolu_ = 0;
+  }
+  const auto yer = static_cast<std::uint32_t>((bloklar_.size() - 1) << 16 | dolu_);
+  if (!metin.empty()) std::memcpy(bloklar_.back().Veri() + dolu_, metin.data(), metin.size());
+  dolu_ += metin.size();
   return yer;
 }
 
 void metinDeposu::Birak(std::size_t blok) {
   for (; birakilan_ < std::min(blok, bloklar_.size()); ++birakilan_)
-    std::string().swap(bloklar_[birakilan_]);
+    bloklar_[birakilan_] = sistem::Bellek();
 }
 
 hucreDeposu::yer hucreDeposu::Ekle(std::span<const sayfaHucresi> satir) {
-  if (bloklar_.empty() || bloklar_.back().size() + satir.size() > kBlokHucresi)
-    bloklar_.emplace_back().reserve(kBlokHucresi);
-  std::vector<sayfaHucresi>& blok = bloklar_.back();
-  const yer y{static_cast<std::uint32_t>(bloklar_.size() - 1),
-              static_cast<std::uint16_t>(blok.size()), static_cast<std::uint16_t>(satir.size())};
-  blok.insert(blok.end(), satir.begin(), satir.end());
+  if (bloklar_.empty() || dolu_ + satir.size() > kBlokHucresi) {
+    bloklar_.emplace_back(kDepoBlogu);
+    dolu_ = 0;
+  }
+  const yer y{static_cast<std::uint32_t>(bloklar_.size() - 1), static_cast<std::uint16_t>(dolu_),
+              static_cast<std::uint16_t>(satir.size())};
+  // Copied as bytes, which makes the cells live in the block.
+  static_assert(std::is_trivially_copyable_v<sayfaHucresi>);
+  if (!satir.empty())
+    std::memcpy(bloklar_.back().Veri() + dolu_ * sizeof(sayfaHucresi), satir.data(),
+                satir.size_bytes());
+  dolu_ += satir.size();
   return y;
 }
 
 void hucreDeposu::Birak(std::size_t blok) {
   for (; birakilan_ < std::min(blok, bloklar_.size()); ++birakilan_)
-    std::vector<sayfaHucresi>().swap(bloklar_[birakilan_]);
+    bloklar_[birakilan_] = sistem::Bellek();
 }
 
 gorunumSatiri xlsxSayfasi::Satir(std::size_t i) {

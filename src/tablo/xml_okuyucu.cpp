@@ -10,9 +10,7 @@
 namespace tablo {
 namespace {
 
-// Between a namespace and a local name in the names expat hands over. U+0001 cannot
-// appear in an XML 1.0 name or namespace.
-constexpr char kAyrac = '\x01';
+constexpr char kAyrac = xmlNitelikleri::kAyrac;
 constexpr std::size_t kParcaBoyutu = 64 * 1024;
 
 std::string_view uzayAdi(std::string_view ad) {
@@ -67,16 +65,21 @@ void XMLCALL baslangic(void* veri, const XML_Char* ad, const XML_Char** nitelikl
   a.sonuc(a.olaylar.basla(xmlNitelikleri::yerelAd(ad), xmlNitelikleri(nitelikler)));
 }
 
-void XMLCALL bitis(void* veri, const XML_Char* ad) {
-  ayristirici& a = ayristiricisi(veri);
+void bitir(ayristirici& a, std::string_view ad) {
   if (a.durdu()) return;
   --a.derinlik;
-  a.sonuc(a.olaylar.bitir(xmlNitelikleri::yerelAd(ad)));
+  a.sonuc(a.olaylar.bitir(ad));
   if (a.yalnizKok && a.derinlik == 0 && !a.durdu()) {
     a.kokBitti = true;
     XML_StopParser(a.xml, XML_FALSE);
   }
 }
+
+void XMLCALL bitis(void* veri, const XML_Char* ad) {
+  bitir(ayristiricisi(veri), xmlNitelikleri::yerelAd(ad));
+}
+
+void XMLCALL adsizBitis(void* veri, const XML_Char*) { bitir(ayristiricisi(veri), {}); }
 
 void XMLCALL karakterler(void* veri, const XML_Char* metin, int uzunluk) {
   ayristirici& a = ayristiricisi(veri);
@@ -115,7 +118,7 @@ xmlDurumu oku(const xmlKaynagi& kaynak, xmlDinleyici& olaylar, bool yalnizKok) {
   if (!xml) return std::unexpected(xmlHatasi{temel::Hata("XML okuyucusu kurulamadı"), true});
   ayristirici a{xml.get(), olaylar, yalnizKok};
   XML_SetUserData(xml.get(), &a);
-  XML_SetElementHandler(xml.get(), baslangic, bitis);
+  XML_SetElementHandler(xml.get(), baslangic, olaylar.bitisAdiIster() ? bitis : adsizBitis);
   if (olaylar.metinIster()) XML_SetCharacterDataHandler(xml.get(), karakterler);
   XML_SetXmlDeclHandler(xml.get(), xmlBildirimi);
   XML_SetStartDoctypeDeclHandler(xml.get(), belgeTuru);
@@ -191,11 +194,6 @@ std::string xmlHataMetni(int kod) {
       return metin != nullptr ? std::string(metin) : temel::Bicimle("XML hatası %d", kod);
     }
   }
-}
-
-std::string_view xmlNitelikleri::yerelAd(std::string_view ad) {
-  const std::size_t i = ad.rfind(kAyrac);
-  return i == std::string_view::npos ? ad : ad.substr(i + 1);
 }
 
 std::optional<std::string_view> xmlNitelikleri::Bul(std::string_view ad) const {

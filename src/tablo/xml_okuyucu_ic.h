@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <expected>
 #include <functional>
 #include <optional>
@@ -28,12 +29,28 @@ class xmlNitelikleri {
       f(yerelAd(n[0]), std::string_view(n[1]));
   }
 
-  // The name after the namespace, as elements and attributes are named here.
-  static std::string_view yerelAd(std::string_view ad);
+  // The name after the namespace, as elements and attributes are named here. Sought from
+  // the end: a namespace is long and a local name short, and a sheet has millions.
+  static std::string_view yerelAd(std::string_view ad) {
+    std::size_t i = ad.size();
+    while (i > 0 && ad[i - 1] != kAyrac) --i;
+    return ad.substr(i);
+  }
+  // Between a namespace and a local name in the names the parser hands over. U+0001
+  // cannot appear in an XML 1.0 name or namespace.
+  static constexpr char kAyrac = '\x01';
 
  private:
   const char* const* ham_;
 };
+
+// Whether a name is the given one, compared in place: the readers of sheets and shared
+// strings match each of millions of tags against a few names, and the general
+// comparison would be a call each time.
+template <std::size_t N>
+bool adMi(std::string_view ad, const char (&beklenen)[N]) {
+  return ad.size() == N - 1 && std::memcmp(ad.data(), beklenen, N - 1) == 0;
+}
 
 // What a reader does with the tokens of a part. Elements are named by their local name;
 // character data may come in several pieces. A returned error ends the read.
@@ -53,6 +70,9 @@ class xmlDinleyici {
   virtual temel::Durum metin(std::string_view parca) = 0;
   // Whether character data is wanted at all.
   virtual bool metinIster() const { return true; }
+  // Whether `bitir` is told which element ends; a reader that keeps track of where it is
+  // gets an empty name and spares the search for it.
+  virtual bool bitisAdiIster() const { return true; }
 
  protected:
   ~xmlDinleyici() = default;

@@ -3,6 +3,7 @@
 #include <sched.h>
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -188,6 +189,13 @@ Sonuc<void> islemcilereBagla(std::span<const std::size_t> islemciler) {
   }
   return bos(::sched_setaffinity(0, sizeof kume, &kume));
 }
+
+void* bellekAyir(std::size_t bayt) {
+  void* bellek = ::mmap(nullptr, bayt, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  return bellek == MAP_FAILED ? nullptr : bellek;
+}
+
+void bellekBirak(void* bellek, std::size_t bayt) { ::munmap(bellek, bayt); }
 
 Sonuc<Tutamak> altKlasorAc(Tutamak ust, const std::string& ad) {
   const int t = ::openat(fd(ust), ad.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);

@@ -221,6 +221,13 @@ Sonuc<void> islemcilereBagla(std::span<const std::size_t> islemciler) {
   return {};
 }
 
+void* bellekAyir(std::size_t bayt) {
+  return VirtualAlloc(nullptr, bayt, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE);
+}
+
+// A release frees the whole reservation, whose size the system keeps.
+void bellekBirak(void* bellek, std::size_t) { VirtualFree(bellek, 0, MEM_RELEASE); }
+
 Sonuc<Tutamak> altKlasorAc(Tutamak ust, const std::string& ad) {
   return bagsizAc(ust, ad, kKlasorErisimi, true);
 }
