@@ -106,8 +106,8 @@ TEST(Html, AFolderPathAsAQueryValueReadsBackUnchangedAfterDecoding) {
     w << "<!doctype html>\n<html lang=\"tr\"><body><a href=\"/jeton/pano?klasor=";
     w.Sorgu(yol) << "\">Pano</a></body></html>";
     const std::string hedef = Ayristirilmis(w.Sonuc()).Nitelik(GUMBO_TAG_A, "href");
-    const auto sonuc =
-        deneme::HamIstek(port, "GET " + hedef + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+    const auto sonuc = deneme::HamIstek(
+        port, "GET " + hedef + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
     ASSERT_TRUE(sonuc.cevap);
     EXPECT_EQ(sonuc.cevap->govde, yol);
   }

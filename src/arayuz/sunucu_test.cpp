@@ -44,7 +44,7 @@ TEST(Sunucu, DinleOnPortZeroGivesTheStartAddressOfTheBoundPort) {
     return Cevap{200, {}, {}, "merhaba"};
   });
   ASSERT_TRUE(http);
-  auto sonuc = deneme::HamIstek(port, "GET / HTTP/1.1\r\nHost: h\r\n\r\n");
+  auto sonuc = deneme::HamIstek(port, "GET / HTTP/1.1\r\nHost: h\r\nConnection: close\r\n\r\n");
   ASSERT_TRUE(sonuc.cevap);
   EXPECT_EQ(sonuc.cevap->govde, "merhaba");
 }
