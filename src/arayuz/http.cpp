@@ -47,7 +47,8 @@ struct Baglanti {
   sistem::SoketNo soket = sistem::kSoketYok;
   // While the connection waits for a request's headers: when they must have arrived.
   std::optional<Saat::time_point> baslikSiniri;
-  std::string hedef;  // the raw target of the request being read
+  std::string hedef;     // the raw target of the request being read
+  bool kesildi = false;  // shut down by the server; its thread has yet to close it
 };
 
 // One request from its first handler call to its completion.
@@ -192,6 +193,7 @@ struct HttpSunucusu::Ic {
   std::mutex mu;
   std::condition_variable degisti;
   std::set<Baglanti*> baglantilar;  // (mu)
+  std::size_t kesilenler = 0;       // (mu) those of them cut and not yet closed
   int aktif = 0;                    // (mu) requests between their first handler call and completion
   // The watchdog stops on a flag of its own rather than a stop token: the library's
   // stop-token wait can miss its wake-up on the Windows threads layer and hang the stop.
@@ -218,12 +220,15 @@ struct HttpSunucusu::Ic {
       b->baslikSiniri = Saat::now() + ayarlar.baslikSuresi;
       baglantilar.insert(b.get());
       *baglam = b.release();
-      if (baglantilar.size() + kTarayicininBaglantilari > ayarlar.baglantiSiniri)
+      // A connection already cut holds its slot only until its thread closes it: counted,
+      // it would have a burst of new connections cut more than they need.
+      if (baglantilar.size() - kesilenler + kTarayicininBaglantilari > ayarlar.baglantiSiniri)
         EnUzunBekleyeniKes(*baglam);
     } else if (auto* b = static_cast<Baglanti*>(*baglam)) {
       // The library closes the socket only after this call, so the watchdog, which
       // holds mu, never shuts down a reused descriptor.
       baglantilar.erase(b);
+      if (b->kesildi) --kesilenler;
       delete b;
     }
   }
@@ -240,8 +245,12 @@ struct HttpSunucusu::Ic {
   }
 
   // The connection's own thread sees the end of the stream and closes it. (mu)
-  static void Kes(Baglanti& b) {
+  void Kes(Baglanti& b) {
     b.baslikSiniri.reset();
+    if (!b.kesildi) {
+      b.kesildi = true;
+      ++kesilenler;
+    }
     sistem::SoketiKes(b.soket);
   }
 
