@@ -24,35 +24,41 @@ struct APISayfa {
 };
 
 class Hucreler;
+class SatirGorunumu;
+
+// A place among a table's cells or rows, read through the table: a row's cells and the
+// table's rows are walked alike.
+template <class Deger>
+class tabloYineleyicisi {
+ public:
+  using value_type = Deger;
+  using reference = Deger;
+  using difference_type = std::ptrdiff_t;
+  tabloYineleyicisi() = default;
+  Deger operator*() const;
+  tabloYineleyicisi& operator++() {
+    ++sira_;
+    return *this;
+  }
+  tabloYineleyicisi operator++(int) {
+    tabloYineleyicisi once = *this;
+    ++sira_;
+    return once;
+  }
+  friend bool operator==(const tabloYineleyicisi&, const tabloYineleyicisi&) = default;
+
+ private:
+  friend class SatirGorunumu;
+  friend class Hucreler;
+  tabloYineleyicisi(const Hucreler* h, std::size_t sira) : h_(h), sira_(sira) {}
+  const Hucreler* h_ = nullptr;
+  std::size_t sira_ = 0;  // the cell's index, or the row's
+};
 
 // A data row of a table: its cells' texts, viewed where the table keeps them.
 class SatirGorunumu {
  public:
-  class yineleyici {
-   public:
-    using value_type = std::string_view;
-    using reference = std::string_view;
-    using difference_type = std::ptrdiff_t;
-    yineleyici() = default;
-    std::string_view operator*() const;
-    yineleyici& operator++() {
-      ++hucre_;
-      return *this;
-    }
-    yineleyici operator++(int) {
-      yineleyici once = *this;
-      ++hucre_;
-      return once;
-    }
-    friend bool operator==(const yineleyici&, const yineleyici&) = default;
-
-   private:
-    friend class SatirGorunumu;
-    yineleyici(const Hucreler* h, std::size_t hucre) : h_(h), hucre_(hucre) {}
-    const Hucreler* h_ = nullptr;
-    std::size_t hucre_ = 0;
-  };
-
+  using yineleyici = tabloYineleyicisi<std::string_view>;
   using value_type = std::string_view;
   using iterator = yineleyici;
   using const_iterator = yineleyici;
@@ -77,31 +83,7 @@ class SatirGorunumu {
 // of millions of cells costs a handful of allocations instead of one per cell.
 class Hucreler {
  public:
-  class yineleyici {
-   public:
-    using value_type = SatirGorunumu;
-    using reference = SatirGorunumu;
-    using difference_type = std::ptrdiff_t;
-    yineleyici() = default;
-    SatirGorunumu operator*() const { return (*h_)[satir_]; }
-    yineleyici& operator++() {
-      ++satir_;
-      return *this;
-    }
-    yineleyici operator++(int) {
-      yineleyici once = *this;
-      ++satir_;
-      return once;
-    }
-    friend bool operator==(const yineleyici&, const yineleyici&) = default;
-
-   private:
-    friend class Hucreler;
-    yineleyici(const Hucreler* h, std::size_t satir) : h_(h), satir_(satir) {}
-    const Hucreler* h_ = nullptr;
-    std::size_t satir_ = 0;
-  };
-
+  using yineleyici = tabloYineleyicisi<SatirGorunumu>;
   using value_type = SatirGorunumu;
   using iterator = yineleyici;
   using const_iterator = yineleyici;
@@ -138,6 +120,7 @@ class Hucreler {
 
  private:
   friend class SatirGorunumu;
+  friend class tabloYineleyicisi<std::string_view>;
   static constexpr std::uint64_t kSayi = std::uint64_t{1} << 63;
   static constexpr std::uint64_t kTarih = std::uint64_t{1} << 62;
   static constexpr std::uint64_t kKonum = kTarih - 1;
@@ -167,7 +150,14 @@ bool operator==(const Hucreler& hucreler, const std::vector<std::vector<std::str
 inline std::string_view SatirGorunumu::operator[](std::size_t sutun) const {
   return h_->metin(bas_ + sutun);
 }
-inline std::string_view SatirGorunumu::yineleyici::operator*() const { return h_->metin(hucre_); }
+template <>
+inline std::string_view tabloYineleyicisi<std::string_view>::operator*() const {
+  return h_->metin(sira_);
+}
+template <>
+inline SatirGorunumu tabloYineleyicisi<SatirGorunumu>::operator*() const {
+  return (*h_)[sira_];
+}
 
 // One read sheet; a plain value whose methods only read it.
 struct Tablo {
