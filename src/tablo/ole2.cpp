@@ -78,21 +78,32 @@ temel::HataVeya<std::string_view> ole2::sektorOku(std::uint32_t n) const {
   return veri.substr(bas, sektor);
 }
 
-temel::HataVeya<std::string> ole2::zincirOku(std::uint32_t ilk, std::uint32_t boyut) const {
-  std::string sonuc;
-  if (boyut > 0) sonuc.reserve(std::min<std::size_t>(boyut, veri.size()));
+temel::HataVeya<std::string_view> ole2::zincirOku(std::uint32_t ilk, std::uint32_t boyut,
+                                                  std::string& tampon) const {
+  // The sectors read so far, while each lies right after the one before.
+  std::string_view yerinde;
+  bool kopya = false;
   std::vector<bool> gezildi(fat.size());
   for (std::uint32_t s = ilk; !zincirBittiMi(s); s = fat[s]) {
     if (s >= fat.size() || gezildi[s]) return std::unexpected(okunamaz());
     gezildi[s] = true;
     TEMEL_ATA(auto bytes, sektorOku(s));
-    sonuc.append(bytes);
-    if (boyut > 0 && sonuc.size() >= boyut) {
-      sonuc.resize(boyut);
-      break;
+    if (!kopya && (yerinde.empty() || bytes.data() == yerinde.data() + yerinde.size())) {
+      yerinde = std::string_view(yerinde.empty() ? bytes.data() : yerinde.data(),
+                                 yerinde.size() + bytes.size());
+    } else {
+      if (!kopya) {
+        kopya = true;
+        tampon.clear();
+        if (boyut > 0) tampon.reserve(std::min<std::size_t>(boyut, veri.size()));
+        tampon.append(yerinde);
+      }
+      tampon.append(bytes);
     }
+    if (boyut > 0 && (kopya ? tampon.size() : yerinde.size()) >= boyut) break;
   }
-  return sonuc;
+  const std::string_view sonuc = kopya ? std::string_view(tampon) : yerinde;
+  return boyut > 0 ? sonuc.substr(0, boyut) : sonuc;
 }
 
 temel::HataVeya<ole2> ole2Ac(std::string_view veri) {
@@ -109,15 +120,16 @@ temel::HataVeya<ole2> ole2Ac(std::string_view veri) {
   o.miniSinir = le32(veri, 56);
   TEMEL_DENE(fatOku(o));
 
-  auto dizin = o.zincirOku(le32(veri, 48), 0);
+  std::string tampon;
+  auto dizin = o.zincirOku(le32(veri, 48), 0, tampon);
   if (!dizin || dizin->size() < kDizinGirdisi) return std::unexpected(okunamaz());
-  o.dizin = std::move(*dizin);
+  o.dizin = *dizin;
 
-  TEMEL_ATA(auto mini, o.zincirOku(le32(o.dizin, 116), le32(o.dizin, 120)));
-  o.miniAkis = std::move(mini);
+  TEMEL_ATA(auto mini, o.zincirOku(le32(o.dizin, 116), le32(o.dizin, 120), tampon));
+  o.miniAkis = mini;
 
   if (const std::uint32_t miniFatIlk = le32(veri, 60); !zincirBittiMi(miniFatIlk)) {
-    TEMEL_ATA(auto miniFat, o.zincirOku(miniFatIlk, 0));
+    TEMEL_ATA(auto miniFat, o.zincirOku(miniFatIlk, 0, tampon));
     o.miniFat = girdiler(miniFat);
   }
   return o;

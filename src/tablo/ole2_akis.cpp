@@ -24,7 +24,7 @@ bool katlanmisEsit(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-temel::HataVeya<std::string> ole2::akis(std::string_view ad) const {
+temel::HataVeya<std::string_view> ole2::akis(std::string_view ad, std::string& tampon) const {
   for (std::size_t g = 0; g + kDizinGirdisi <= dizin.size(); g += kDizinGirdisi) {
     const std::string_view girdi = std::string_view(dizin).substr(g, kDizinGirdisi);
     const std::uint16_t adUzunlugu = le16(girdi, 64);
@@ -35,22 +35,22 @@ temel::HataVeya<std::string> ole2::akis(std::string_view ad) const {
 
     const std::uint32_t ilk = le32(girdi, 116);
     const std::uint32_t boyut = le32(girdi, 120);
-    if (boyut >= miniSinir) return zincirOku(ilk, boyut);
+    if (boyut >= miniSinir) return zincirOku(ilk, boyut, tampon);
 
-    std::string sonuc;
+    tampon.clear();
     std::vector<bool> gezildi(miniFat.size());
     for (std::uint32_t m = ilk; !zincirBittiMi(m); m = miniFat[m]) {
       if (m >= miniFat.size() || gezildi[m]) return std::unexpected(okunamaz());
       gezildi[m] = true;
       const std::uint64_t bas = static_cast<std::uint64_t>(m) * miniSektor;
       if (bas + miniSektor > miniAkis.size()) return std::unexpected(okunamaz());
-      sonuc.append(miniAkis, bas, miniSektor);
+      tampon.append(miniAkis, bas, miniSektor);
     }
-    if (sonuc.size() < boyut) return std::unexpected(okunamaz());
-    sonuc.resize(boyut);
-    return sonuc;
+    if (tampon.size() < boyut) return std::unexpected(okunamaz());
+    tampon.resize(boyut);
+    return std::string_view(tampon);
   }
-  return std::string();
+  return std::string_view();
 }
 
 }  // namespace tablo

@@ -38,12 +38,15 @@ struct ole2 {
 
   // The bytes of the chain that starts at `ilk`: all of it when `boyut` is 0,
   // otherwise cut to `boyut` once the chain has delivered that many. A chain that
-  // ends early gives what it holds.
-  temel::HataVeya<std::string> zincirOku(std::uint32_t ilk, std::uint32_t boyut) const;
+  // ends early gives what it holds. Sectors that follow one another in the file, as
+  // writers lay out a stream, are viewed in place; a chain that jumps is put together
+  // in `tampon`, which the result then views.
+  temel::HataVeya<std::string_view> zincirOku(std::uint32_t ilk, std::uint32_t boyut,
+                                              std::string& tampon) const;
 
   // The bytes of the first stream whose name matches, letter case ignored; empty
-  // when there is none.
-  temel::HataVeya<std::string> akis(std::string_view ad) const;
+  // when there is none. They lie in the file or in `tampon`, as `zincirOku` gives them.
+  temel::HataVeya<std::string_view> akis(std::string_view ad, std::string& tampon) const;
 
   // Sector n in place; it must lie wholly inside the file.
   temel::HataVeya<std::string_view> sektorOku(std::uint32_t n) const;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <string>
 
 #include "tablo/ole2_ic.h"
 #include "tablo/tablo.h"
@@ -162,6 +164,44 @@ TEST(Ole2, RegularChainEndingEarlyGivesWhatItHolds) {
   bilesik bos = bilesikYaz({{"Workbook", dolgulu(8192)}});
   yaz32(bos.bayt, bos.dizinKonumu(1) + 116, kSon);
   hataBekle(bos.bayt, kKitapYok);
+}
+
+// Writers lay a stream's sectors out in order, and the reader takes such a stream in
+// place; a chain that jumps about the file must give the very same bytes.
+TEST(Ole2, SectorsOutOfOrderReadAsInOrder) {
+  kitap k;
+  k.sayfalar = {{.ad = "Sayfa1", .kayitlar = etiket(0, 0, "Ad") + etiket(0, 1, "Tutar")}};
+  for (std::uint16_t r = 1; r <= 200; ++r)
+    k.sayfalar[0].kayitlar += etiket(r, 0, "satır " + std::to_string(r)) + sayi(r, 1, r + 0.25);
+  // Not a whole number of sectors, so the last one is cut.
+  const std::string akis = k.akis() + std::string(100, '\0');
+  const bilesik sirali = bilesikYaz({{"Workbook", akis}});
+  const std::vector<std::uint32_t>& z = sirali.zincirler[0];
+  ASSERT_GT(z.size(), 8u);
+  ASSERT_NE(akis.size() % sirali.sektor, 0u);
+  const auto beklenen = OkuSayfa(kAd, sirali.bayt, "");
+  ASSERT_TRUE(beklenen) << beklenen.error().Metin();
+
+  // Each order gives, per piece of the stream, the sector of the chain that holds it.
+  std::vector<std::uint32_t> ters(z.rbegin(), z.rend());
+  std::vector<std::uint32_t> ikiliDegisik = z;
+  std::swap(ikiliDegisik[3], ikiliDegisik[4]);
+  std::vector<std::uint32_t> sonuOnde = z;
+  std::rotate(sonuOnde.begin(), sonuOnde.end() - 1, sonuOnde.end());
+  std::vector<std::uint32_t> ilkSonda = z;
+  std::rotate(ilkSonda.begin(), ilkSonda.begin() + 1, ilkSonda.end());
+  for (const auto& sira : {ters, ikiliDegisik, sonuOnde, ilkSonda}) {
+    bilesik c = sirali;
+    for (std::size_t i = 0; i < z.size(); ++i) {
+      c.bayt.replace(c.sektorKonumu(sira[i]), c.sektor, sirali.bayt, sirali.sektorKonumu(z[i]),
+                     c.sektor);
+      c.fatYaz(sira[i], i + 1 < z.size() ? sira[i + 1] : kSon);
+    }
+    yaz32(c.bayt, c.dizinKonumu(1) + 116, sira[0]);
+    const auto t = OkuSayfa(kAd, c.bayt, "");
+    ASSERT_TRUE(t) << t.error().Metin();
+    EXPECT_EQ(*t, *beklenen);
+  }
 }
 
 TEST(Ole2, StreamLookupIgnoresLetterCaseAndTakesOnlyStreams) {

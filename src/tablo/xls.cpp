@@ -9,10 +9,10 @@ namespace tablo {
 
 namespace {
 
-temel::HataVeya<std::string> kitapAkisi(const ole2& kap, bool& kitapAdi) {
-  auto akis = kap.akis("Workbook");
+temel::HataVeya<std::string_view> kitapAkisi(const ole2& kap, std::string& tampon, bool& kitapAdi) {
+  auto akis = kap.akis("Workbook", tampon);
   kitapAdi = akis && akis->empty();
-  if (kitapAdi) akis = kap.akis("Book");
+  if (kitapAdi) akis = kap.akis("Book", tampon);
   if (akis && akis->empty())
     return std::unexpected(temel::Hata(
         "dosyada bir Excel çalışma kitabı yok; dosyayı Excel'de açıp .xlsx olarak kaydedin"));
@@ -23,8 +23,10 @@ temel::HataVeya<std::string> kitapAkisi(const ole2& kap, bool& kitapAdi) {
 
 temel::HataVeya<Tablo> xlsTablo(std::string_view icerik, std::string_view sayfa) {
   TEMEL_ATA(auto kap, ole2Ac(icerik));
+  // The workbook stream, in the file's bytes or put together here.
+  std::string tampon;
   bool kitapAdi = false;
-  TEMEL_ATA(auto akis, kitapAkisi(kap, kitapAdi));
+  TEMEL_ATA(const std::string_view akis, kitapAkisi(kap, tampon, kitapAdi));
   TEMEL_ATA(auto genel, genelOku(akis, kitapAdi));
 
   sayfaSecici<xlsSayfasi> secici(sayfa);
@@ -40,8 +42,7 @@ temel::HataVeya<Tablo> xlsTablo(std::string_view icerik, std::string_view sayfa)
     if (sonraki != okunanlar.begin() && std::prev(sonraki)->second > s.pos)
       return std::unexpected(okunamaz());
     const std::size_t sinir = sonraki == okunanlar.end() ? akis.size() : sonraki->first;
-    TEMEL_ATA(auto okunan,
-              biffSayfaOku(std::string_view(akis).substr(0, sinir), s.pos, genel, hucre));
+    TEMEL_ATA(auto okunan, biffSayfaOku(akis.substr(0, sinir), s.pos, genel, hucre));
     okunanlar.emplace(s.pos, okunan.son);
     secici.ekle(std::move(s.ad), std::move(okunan.sayfa));
   }
