@@ -4,6 +4,7 @@
 #include <string>
 
 #include "tablo/tablo.h"
+#include "tablo/tarih_metinleri_ic.h"
 #include "temel/ondalik.h"
 #include "temel/takvim.h"
 #include "temel/zaman.h"
@@ -62,6 +63,26 @@ std::string ExcelTarihi(bool tarih1904, double seri) {
     iki(z.saniye, '\0');
   }
   return std::string(metin.data(), son);
+}
+
+std::string_view tarihMetinleri::Metin(double seri) {
+  // Days from 0 up to past the year 9999; any other serial is kept only while it comes
+  // again.
+  if (!(seri >= 0 && seri < kGunSiniri) || seri != std::floor(seri)) {
+    if (seri != tekSeri_) {
+      tek_ = ExcelTarihi(tarih1904_, seri);
+      tekSeri_ = seri;
+    }
+    return tek_;
+  }
+  const auto gun = static_cast<std::int64_t>(seri);
+  if (yuvalar_.empty()) yuvalar_.resize(kYuva);
+  yuva& y = yuvalar_[static_cast<std::size_t>(gun) % kYuva];
+  if (y.gun != gun) {
+    y.metin = ExcelTarihi(tarih1904_, seri);
+    y.gun = gun;
+  }
+  return y.metin;
 }
 
 }  // namespace tablo

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "tablo/tablo.h"
+#include "tablo/tarih_metinleri_ic.h"
 
 namespace tablo {
 namespace {
@@ -55,6 +56,40 @@ TEST(ExcelTarihi, NumbersWithoutADateStayNumbers) {
   for (const auto& o : ornekler) EXPECT_EQ(ExcelTarihi(o.tarih1904, o.seri), o.metin) << o.seri;
   EXPECT_EQ(ExcelTarihi(true, 2957003.5), "9999-12-31 12:00:00");
   EXPECT_EQ(ExcelTarihi(true, -695055), "0001-01-01");
+}
+
+// The kept texts must be the texts themselves, whatever came before: the same day again,
+// two days sharing a slot, a time of day repeated or changed, serials outside the kept days.
+TEST(ExcelTarihi, KeptTextsAreTheTextsOfTheirSerials) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double seriler[] = {45292,
+                            45292,
+                            45293,
+                            45292 + 512,
+                            45292,
+                            45292.5,
+                            45292.5,
+                            45292.25,
+                            45292,
+                            0,
+                            -0.0,
+                            -1,
+                            -1,
+                            1e7,
+                            1e7,
+                            1e7 + 0.5,
+                            nan,
+                            nan,
+                            std::numeric_limits<double>::infinity(),
+                            45292.5,
+                            2958465.999999,
+                            2958466,
+                            45292};
+  for (const bool tarih1904 : {false, true}) {
+    tarihMetinleri tarihler(tarih1904);
+    for (const double seri : seriler)
+      EXPECT_EQ(tarihler.Metin(seri), ExcelTarihi(tarih1904, seri)) << tarih1904 << " " << seri;
+  }
 }
 
 }  // namespace

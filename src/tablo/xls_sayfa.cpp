@@ -2,10 +2,10 @@
 #include <array>
 #include <bit>
 #include <cmath>
-#include <limits>
 
 #include "tablo/bayt_ic.h"
 #include "tablo/ole2_ic.h"
+#include "tablo/tarih_metinleri_ic.h"
 #include "tablo/xls_ic.h"
 #include "temel/bicim.h"
 #include "temel/ondalik.h"
@@ -28,7 +28,8 @@ std::string mantiksal(std::uint8_t b) { return b != 0 ? "TRUE" : "FALSE"; }
 // only when a file did otherwise.
 class sayfaKurucu {
  public:
-  sayfaKurucu(const biffGenel& genel, std::int64_t& hucre) : genel_(genel), hucre_(hucre) {}
+  sayfaKurucu(const biffGenel& genel, std::int64_t& hucre)
+      : genel_(genel), tarihler_(genel.tarih1904), hucre_(hucre) {}
 
   temel::Durum metinKoy(std::uint16_t satir, std::int64_t sutun, std::string_view metin) {
     return koy(satir, sutun, metin, 0, metinler_.size());
@@ -40,15 +41,8 @@ class sayfaKurucu {
   // A number shown as its cell's number format `xf` shows it.
   temel::Durum sayiKoy(std::uint16_t satir, std::int64_t sutun, double v, std::uint16_t xf) {
     const sayiBicimi bicim = xf < genel_.xfBicimi.size() ? genel_.xfBicimi[xf] : sayiBicimi::sayi;
-    if (bicim == sayiBicimi::tarih) {
-      // A statement lists many entries of one day together: the day's text is kept.
-      // NaN never equals itself, so it is written each time.
-      if (v != sonSeri_) {
-        sonSeri_ = v;
-        sonTarih_ = ExcelTarihi(genel_.tarih1904, v);
-      }
-      return koy(satir, sutun, sonTarih_, sayfaHucresi::kTarih, metinler_.size());
-    }
+    if (bicim == sayiBicimi::tarih)
+      return koy(satir, sutun, tarihler_.Metin(v), sayfaHucresi::kTarih, metinler_.size());
     if (bicim == sayiBicimi::yuzde && std::isfinite(v))
       return metinKoy(satir, sutun, yuzdeMetni(v));
     std::array<char, temel::kKisaMetinSiniri> metin;
@@ -110,9 +104,7 @@ class sayfaKurucu {
   }
 
   const biffGenel& genel_;
-  // The last date cell's serial and text.
-  double sonSeri_ = std::numeric_limits<double>::quiet_NaN();
-  std::string sonTarih_;
+  tarihMetinleri tarihler_;
   std::vector<xlsHucresi> hucreler_;
   bool sirali_ = true;
   // Per sheet row, the columns up to its rightmost cell so far.

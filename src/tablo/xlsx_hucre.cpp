@@ -67,22 +67,6 @@ sayiBicimi stilBicimi(std::string_view s, const hucreBaglami& baglam) {
              : sayiBicimi::sayi;
 }
 
-std::string_view tarihMetinleri::Metin(double seri) {
-  // Days from 0 up to past the year 9999; any other serial is made each time.
-  if (!(seri >= 0 && seri < 1e7) || seri != std::floor(seri)) {
-    tek_ = ExcelTarihi(tarih1904_, seri);
-    return tek_;
-  }
-  const auto gun = static_cast<std::int64_t>(seri);
-  if (yuvalar_.empty()) yuvalar_.resize(kYuva);
-  yuva& y = yuvalar_[static_cast<std::size_t>(gun) % kYuva];
-  if (y.gun != gun) {
-    y.metin = ExcelTarihi(tarih1904_, seri);
-    y.gun = gun;
-  }
-  return y.metin;
-}
-
 temel::HataVeya<hucreGorunumu> hucreDegeri(hucreTuru tur, sayiBicimi bicim, std::string_view deger,
                                            const hucreBaglami& baglam, tarihMetinleri& tarihler,
                                            std::string& yapilan) {

@@ -11,6 +11,7 @@
 
 #include "sistem/sistem.h"
 #include "tablo/okuyucu_ic.h"
+#include "tablo/tarih_metinleri_ic.h"
 #include "tablo/xlsx_parca_ic.h"
 #include "temel/hata.h"
 
@@ -165,28 +166,6 @@ hucreTuru hucreTuruOku(std::string_view t);
 // What the cell format of that "s" attribute makes of a number; a style the workbook
 // does not have leaves the number.
 sayiBicimi stilBicimi(std::string_view s, const hucreBaglami& baglam);
-
-// The date texts of one workbook's cells. A statement's rows fall on a few hundred days
-// at most, so the text of a whole day is made once and kept, in a slot of its own for
-// as many days in a row as there are slots.
-class tarihMetinleri {
- public:
-  explicit tarihMetinleri(bool tarih1904) : tarih1904_(tarih1904) {}
-  // `ExcelTarihi` of the serial, valid until the next call.
-  std::string_view Metin(double seri);
-
- private:
-  static constexpr std::size_t kYuva = 512;
-  struct yuva {
-    // The day kept, -1 for none.
-    std::int64_t gun = -1;
-    std::string metin;
-  };
-  bool tarih1904_;
-  std::vector<yuva> yuvalar_;
-  // The text of a serial that is no whole day.
-  std::string tek_;
-};
 
 // One cell's text and flags from its type, format and stored value: a view into the
 // shared strings, into the stored value, into `tarihler` (a date) or into `yapilan` when
