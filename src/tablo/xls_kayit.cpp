@@ -7,6 +7,29 @@
 
 namespace tablo {
 
+namespace {
+
+// 8-bit characters are the code points U+0000 to U+00FF: ASCII is its own UTF-8, any
+// other takes two bytes.
+void latin1Ekle(std::string& hedef, std::string_view baytlar) {
+  const std::size_t bas = hedef.size();
+  hedef.resize_and_overwrite(bas + 2 * baytlar.size(), [&](char* p, std::size_t) {
+    char* son = p + bas;
+    for (const char c : baytlar) {
+      const auto b = static_cast<unsigned char>(c);
+      if (b < 0x80) {
+        *son++ = c;
+      } else {
+        *son++ = static_cast<char>(0xC0 | b >> 6);
+        *son++ = static_cast<char>(0x80 | (b & 0x3F));
+      }
+    }
+    return static_cast<std::size_t>(son - p);
+  });
+}
+
+}  // namespace
+
 temel::HataVeya<biffKayit> biffOku(std::string_view akis, std::size_t konum) {
   if (konum > akis.size() || akis.size() - konum < 4) return std::unexpected(okunamaz());
   const std::size_t uzunluk = le16(akis, konum + 2);
@@ -72,17 +95,13 @@ temel::HataVeya<std::string> biffParcalar::karakterler(std::uint16_t adet, std::
 
 temel::Durum biffParcalar::karakterlerEkle(std::uint16_t adet, std::uint8_t secenek,
                                            std::string& hedef) {
-  // Characters that lie whole in the current piece, as most do, are taken in place:
-  // 8-bit ones that are all ASCII are their own UTF-8, 16-bit ones are decoded at once.
+  // Characters that lie whole in the current piece, as most do, are decoded in place.
   if (parca_ < parcalar_.size()) {
     const std::string_view kalan = parcalar_[parca_].substr(konum_);
     if ((secenek & 1) == 0 && kalan.size() >= adet) {
-      const std::string_view dize = kalan.substr(0, adet);
-      if (std::ranges::all_of(dize, [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
-        konum_ += adet;
-        hedef += dize;
-        return {};
-      }
+      konum_ += adet;
+      latin1Ekle(hedef, kalan.substr(0, adet));
+      return {};
     }
     if ((secenek & 1) != 0 && kalan.size() / 2 >= adet) {
       konum_ += 2 * std::size_t{adet};

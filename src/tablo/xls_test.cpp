@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
+#include <string>
+#include <utility>
 
 #include "tablo/isaret_test.h"
 #include "tablo/ole2_ic.h"
@@ -323,6 +326,50 @@ TEST(Xls, NumbersReadAcrossRecordPieces) {
   biffParcalar q({"\x01\x02\x03", "\x04\x05"});
   EXPECT_EQ(q.u32(), 0x04030201u);
   EXPECT_FALSE(q.u16());
+}
+
+// Characters are decoded in place when they lie whole in one piece and gathered across
+// pieces otherwise; both must give the same text. Each text is cut before every one of
+// its code units, the piece after the cut starting with its own option byte, each piece
+// in 8-bit characters when they all fit, as Excel writes them.
+TEST(Xls, CharactersReadTheSameWhereverThePiecesAreCut) {
+  const struct {
+    std::u16string_view birimler;
+    std::string_view metin;
+  } tablo[] = {
+      {u"kira", "kira"},
+      {u"Ödeme ÿ×\u0080", "Ödeme ÿ×\u0080"},
+      {u"Şubat ödemesi ıİğ", "Şubat ödemesi ıİğ"},
+      {u"\u07FF\u0800€\uFFFF", "\u07FF\u0800€\uFFFF"},
+      {u"a😀b", "a😀b"},
+      {u"\xD83D"
+       u"a\xDE00",
+       "\uFFFD"
+       "a\uFFFD"},  // surrogates without their pair
+      {u"", ""},
+  };
+  const auto parca = [](std::u16string_view birimler) {
+    const bool dar = std::ranges::all_of(birimler, [](char16_t c) { return c <= 0xFF; });
+    std::string b;
+    for (const char16_t c : birimler)
+      if (dar)
+        b += static_cast<char>(c);
+      else
+        ek16(b, c);
+    return std::pair{b, static_cast<std::uint8_t>(dar ? 0 : 1)};
+  };
+  for (const auto& t : tablo)
+    for (std::size_t kes = 0; kes <= t.birimler.size(); ++kes) {
+      SCOPED_TRACE(testing::Message() << t.metin << " cut at " << kes);
+      const auto [once, onceSecenek] = parca(t.birimler.substr(0, kes));
+      const auto [sonra, sonraSecenek] = parca(t.birimler.substr(kes));
+      const std::string devam = static_cast<char>(sonraSecenek) + sonra;
+      biffParcalar p({once, devam});
+      std::string metin = "önce ";
+      ASSERT_TRUE(
+          p.karakterlerEkle(static_cast<std::uint16_t>(t.birimler.size()), onceSecenek, metin));
+      EXPECT_EQ(metin, "önce " + std::string(t.metin));
+    }
 }
 
 TEST(Xls, SharedStringsAcrossContinueRecords) {

@@ -1,6 +1,7 @@
 #include "temel/metin.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 
 #if defined(__SSE2__)
@@ -62,24 +63,34 @@ char32_t KodNoktasiOku(std::string_view metin, std::size_t& i) {
   return KodNoktasiCoz(metin, i).value_or(kDegistirme);
 }
 
-void Utf8Ekle(std::string& hedef, char32_t kod) {
-  if (!KodNoktasiMi(kod)) kod = kDegistirme;
-  const auto ekle = [&](char32_t b) { hedef.push_back(static_cast<char>(b)); };
+namespace {
+
+// Writes the UTF-8 form of a Unicode scalar value at `hedef` and returns the end.
+char* utf8Yaz(char32_t kod, char* hedef) {
+  const auto yaz = [&hedef](char32_t b) { *hedef++ = static_cast<char>(b); };
   if (kod < 0x80) {
-    ekle(kod);
+    yaz(kod);
   } else if (kod < 0x800) {
-    ekle(0xC0 | (kod >> 6));
-    ekle(0x80 | (kod & 0x3F));
+    yaz(0xC0 | (kod >> 6));
+    yaz(0x80 | (kod & 0x3F));
   } else if (kod < 0x10000) {
-    ekle(0xE0 | (kod >> 12));
-    ekle(0x80 | ((kod >> 6) & 0x3F));
-    ekle(0x80 | (kod & 0x3F));
+    yaz(0xE0 | (kod >> 12));
+    yaz(0x80 | ((kod >> 6) & 0x3F));
+    yaz(0x80 | (kod & 0x3F));
   } else {
-    ekle(0xF0 | (kod >> 18));
-    ekle(0x80 | ((kod >> 12) & 0x3F));
-    ekle(0x80 | ((kod >> 6) & 0x3F));
-    ekle(0x80 | (kod & 0x3F));
+    yaz(0xF0 | (kod >> 18));
+    yaz(0x80 | ((kod >> 12) & 0x3F));
+    yaz(0x80 | ((kod >> 6) & 0x3F));
+    yaz(0x80 | (kod & 0x3F));
   }
+  return hedef;
+}
+
+}  // namespace
+
+void Utf8Ekle(std::string& hedef, char32_t kod) {
+  std::array<char, 4> bayt;
+  hedef.append(bayt.data(), utf8Yaz(KodNoktasiMi(kod) ? kod : kDegistirme, bayt.data()));
 }
 
 namespace {
@@ -164,28 +175,30 @@ void Utf16Ekle(std::string& hedef, std::string_view baytlar, bool buyukSonlu) {
     return buyukSonlu ? (char32_t{b0} << 8 | b1) : (char32_t{b1} << 8 | b0);
   };
   const std::size_t birimSayisi = baytlar.size() / 2;
-  hedef.reserve(hedef.size() + baytlar.size());
-  for (std::size_t k = 0; k < birimSayisi; ++k) {
-    // Most letters of most texts are ASCII: a run of them goes in at once.
-    std::size_t n = 0;
-    while (k + n < birimSayisi && birim(k + n) < 0x80) ++n;
-    if (n > 0) {
-      const std::size_t bas = hedef.size();
-      hedef.resize(bas + n);
-      for (std::size_t i = 0; i < n; ++i) hedef[bas + i] = static_cast<char>(birim(k + i));
-      k += n - 1;
-      continue;
-    }
-    char32_t kod = birim(k);
-    if (kod >= 0xD800 && kod <= 0xDBFF && k + 1 < birimSayisi) {
-      const char32_t sonraki = birim(k + 1);
-      if (sonraki >= 0xDC00 && sonraki <= 0xDFFF) {
-        kod = 0x10000 + ((kod - 0xD800) << 10) + (sonraki - 0xDC00);
-        ++k;
+  // A code unit makes at most three bytes, a pair of them four: room for the longest
+  // text is made once and the text written straight into it.
+  const std::size_t bas = hedef.size();
+  hedef.resize_and_overwrite(bas + 3 * birimSayisi, [&](char* p, std::size_t) {
+    char* son = p + bas;
+    for (std::size_t k = 0; k < birimSayisi; ++k) {
+      char32_t kod = birim(k);
+      if (kod < 0x80) {
+        *son++ = static_cast<char>(kod);
+        continue;
       }
+      if (kod >= 0xD800 && kod <= 0xDFFF) {
+        const char32_t sonraki = k + 1 < birimSayisi ? birim(k + 1) : 0;
+        if (kod <= 0xDBFF && sonraki >= 0xDC00 && sonraki <= 0xDFFF) {
+          kod = 0x10000 + ((kod - 0xD800) << 10) + (sonraki - 0xDC00);
+          ++k;
+        } else {
+          kod = kDegistirme;  // a surrogate left alone
+        }
+      }
+      son = utf8Yaz(kod, son);
     }
-    Utf8Ekle(hedef, kod);  // a surrogate left alone becomes U+FFFD
-  }
+    return static_cast<std::size_t>(son - p);
+  });
 }
 
 std::string Utf16Coz(std::string_view baytlar, bool buyukSonlu) {

@@ -111,6 +111,7 @@ TEST(Metin, Utf16JoinsSurrogatePairs) {
   } tablo[] = {
       {"a\0\x5f\x01"sv, false, "aş"},
       {"\0a\x01\x5f"sv, true, "aş"},
+      {"\xe9\0\xff\x07\0\x08\xac\x20\xff\xff"sv, false, "é\u07FF\u0800€\uFFFF"},
       {"\x3d\xd8\x00\xde"sv, false, "😀"},
       {"\xd8\x3d\xde\x00"sv, true, "😀"},
       {"\x3d\xd8"
@@ -128,6 +129,23 @@ TEST(Metin, Utf16JoinsSurrogatePairs) {
     std::string ekli = "öncesi ";
     Utf16Ekle(ekli, s.baytlar, s.buyukSonlu);
     EXPECT_EQ(ekli, "öncesi " + std::string(s.beklenen)) << Tirnakla(s.baytlar);
+  }
+}
+
+// Every code unit outside the surrogates, in either byte order, between ASCII letters,
+// decodes as its own code point written by Utf8Ekle.
+TEST(Metin, Utf16DecodesEveryCodeUnitAsItsCodePoint) {
+  for (char32_t kod = 0; kod <= 0xFFFF; ++kod) {
+    if (kod >= 0xD800 && kod <= 0xDFFF) continue;
+    std::string beklenen = "a";
+    Utf8Ekle(beklenen, kod);
+    beklenen += 'b';
+    const auto b0 = static_cast<char>(kod & 0xFF);
+    const auto b1 = static_cast<char>(kod >> 8);
+    const std::string kucukSonlu = {'a', '\0', b0, b1, 'b', '\0'};
+    const std::string buyukSonlu = {'\0', 'a', b1, b0, '\0', 'b'};
+    ASSERT_EQ(Utf16Coz(kucukSonlu, false), beklenen) << static_cast<std::uint32_t>(kod);
+    ASSERT_EQ(Utf16Coz(buyukSonlu, true), beklenen) << static_cast<std::uint32_t>(kod);
   }
 }
 
