@@ -28,8 +28,14 @@ std::string mantiksal(std::uint8_t b) { return b != 0 ? "TRUE" : "FALSE"; }
 // only when a file did otherwise.
 class sayfaKurucu {
  public:
-  sayfaKurucu(const biffGenel& genel, std::int64_t& hucre)
-      : genel_(genel), tarihler_(genel.tarih1904), hucre_(hucre) {}
+  // `bayt` is how many bytes of the stream the sheet may take up.
+  sayfaKurucu(const biffGenel& genel, std::int64_t& hucre, std::size_t bayt)
+      : genel_(genel), tarihler_(genel.tarih1904), hucre_(hucre) {
+    // Room for as many cells as records of a common cell's size fit in those bytes, so
+    // that a sheet of many cells is not moved as it grows; more still fit.
+    constexpr std::size_t kHucreKaydi = 14;
+    hucreler_.reserve(std::min<std::size_t>(bayt / kHucreKaydi, kHucreSiniri));
+  }
 
   temel::Durum metinKoy(std::uint16_t satir, std::int64_t sutun, std::string_view metin) {
     return koy(satir, sutun, metin, 0, metinler_.size());
@@ -242,7 +248,7 @@ temel::HataVeya<biffSayfaSonucu> biffSayfaOku(std::string_view akis, std::uint32
   auto bof = ks.sonraki();
   if (!bof || bof->tur != kBOF) return std::unexpected(okunamaz());
 
-  sayfaKurucu sayfa(genel, hucre);
+  sayfaKurucu sayfa(genel, hucre, akis.size() - pos);
   for (;;) {
     TEMEL_ATA(auto k, ks.sonraki());
     const std::string_view g = k.govde;
