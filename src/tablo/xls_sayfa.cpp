@@ -57,19 +57,26 @@ class sayfaKurucu {
   }
 
   biffSayfaSonucu bitir(std::size_t son) && {
-    if (!sirali_) siraya();
-    std::vector<std::uint32_t> satirSonu;
-    for (std::size_t i = 1; i <= hucreler_.size(); ++i)
-      if (i == hucreler_.size() || hucreler_[i].satir != hucreler_[i - 1].satir)
-        satirSonu.push_back(static_cast<std::uint32_t>(i));
+    if (!sirali_) {
+      siraya();
+      satirSonu_.clear();
+      for (std::size_t i = 0; i < hucreler_.size(); ++i) satirKapat(i);
+    }
+    if (!hucreler_.empty()) satirSonu_.push_back(static_cast<std::uint32_t>(hucreler_.size()));
     return {xlsSayfasi(genel_.ortak, std::move(metinler_), std::move(hucreler_),
-                       std::move(satirSonu), static_cast<std::size_t>(metin_)),
+                       std::move(satirSonu_), static_cast<std::size_t>(metin_)),
             son};
   }
 
  private:
   static bool once(const xlsHucresi& a, const xlsHucresi& b) {
     return a.satir != b.satir ? a.satir < b.satir : a.sutun < b.sutun;
+  }
+
+  // Ends the row before cell `i` when the cell starts another one.
+  void satirKapat(std::size_t i) {
+    if (i > 0 && hucreler_[i].satir != hucreler_[i - 1].satir)
+      satirSonu_.push_back(static_cast<std::uint32_t>(i));
   }
 
   // Sheet order, where a later cell at the same place replaces the earlier one.
@@ -106,6 +113,9 @@ class sayfaKurucu {
     const xlsHucresi h{satir, c, sayfaHucresi(yer, metin.size(), bayraklar)};
     sirali_ = sirali_ && (hucreler_.empty() || once(hucreler_.back(), h));
     hucreler_.push_back(h);
+    // Cells in sheet order end their rows as they come; any other order is put right, and
+    // its rows ended, at the end.
+    if (sirali_) satirKapat(hucreler_.size() - 1);
     return {};
   }
 
@@ -113,6 +123,8 @@ class sayfaKurucu {
   tarihMetinleri tarihler_;
   std::vector<xlsHucresi> hucreler_;
   bool sirali_ = true;
+  // Per row read, the index just past its last cell.
+  std::vector<std::uint32_t> satirSonu_;
   // Per sheet row, the columns up to its rightmost cell so far.
   std::vector<std::uint16_t> genislik_;
   // The texts that are not shared strings, end to end; the text counter keeps them
