@@ -287,6 +287,14 @@ TEST(Xls, CellsOutOfSheetOrderLandInPlace) {
   EXPECT_EQ(t->Kaynak, (std::vector<std::int64_t>{2, 3, 4}));
   EXPECT_EQ(deneme::SayiBayraklari(*t),
             (deneme::IsaretSatirlari{{true, false}, {false, false}, {false, false}}));
+
+  // Rows in order at first, then a cell of an earlier row.
+  auto sonraki = oku(tekSayfa(etiket(0, 0, "A") + etiket(0, 1, "B") + etiket(1, 0, "a1") +
+                              etiket(2, 0, "a2") + etiket(3, 0, "a3") + etiket(1, 1, "b1")));
+  ASSERT_TRUE(sonraki) << sonraki.error().Metin();
+  EXPECT_EQ(sonraki->Satirlar,
+            (std::vector<std::vector<std::string>>{{"a1", "b1"}, {"a2", ""}, {"a3", ""}}));
+  EXPECT_EQ(sonraki->Kaynak, (std::vector<std::int64_t>{2, 3, 4}));
 }
 
 // Dates of one day in a row, then another day, a time on it, a number and the day again.
