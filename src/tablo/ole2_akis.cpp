@@ -1,5 +1,3 @@
-#include <unicode/uchar.h>
-
 #include "tablo/bayt_ic.h"
 #include "tablo/ole2_ic.h"
 #include "temel/metin.h"
@@ -10,18 +8,6 @@ namespace {
 
 constexpr std::uint8_t kAkisTuru = 2;
 
-// Equality under Unicode simple case folding, the way the container's own names
-// are compared.
-bool katlanmisEsit(std::string_view a, std::string_view b) {
-  std::size_t i = 0, j = 0;
-  while (i < a.size() && j < b.size()) {
-    const auto x = static_cast<UChar32>(temel::KodNoktasiOku(a, i));
-    const auto y = static_cast<UChar32>(temel::KodNoktasiOku(b, j));
-    if (u_foldCase(x, U_FOLD_CASE_DEFAULT) != u_foldCase(y, U_FOLD_CASE_DEFAULT)) return false;
-  }
-  return i == a.size() && j == b.size();
-}
-
 }  // namespace
 
 temel::HataVeya<std::string_view> ole2::akis(std::string_view ad, std::string& tampon) const {
@@ -31,7 +17,7 @@ temel::HataVeya<std::string_view> ole2::akis(std::string_view ad, std::string& t
     if (static_cast<std::uint8_t>(girdi[66]) != kAkisTuru || adUzunlugu < 2 || adUzunlugu > 64)
       continue;
     const std::size_t birim = (adUzunlugu - 2u) / 2u;
-    if (!katlanmisEsit(temel::Utf16Coz(girdi.substr(0, 2 * birim), false), ad)) continue;
+    if (!temel::KatlanmisEsit(temel::Utf16Coz(girdi.substr(0, 2 * birim), false), ad)) continue;
 
     const std::uint32_t ilk = le32(girdi, 116);
     const std::uint32_t boyut = le32(girdi, 120);
