@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <cmath>
 
@@ -38,7 +37,7 @@ class sayfaKurucu {
   }
 
   temel::Durum metinKoy(std::uint16_t satir, std::int64_t sutun, std::string_view metin) {
-    return koy(satir, sutun, metin, 0, metinler_.size());
+    return kendiKoy(satir, sutun, metin, 0);
   }
   // A cell that shows the shared string `no`.
   temel::Durum ortakKoy(std::uint16_t satir, std::int64_t sutun, std::uint32_t no) {
@@ -48,12 +47,16 @@ class sayfaKurucu {
   temel::Durum sayiKoy(std::uint16_t satir, std::int64_t sutun, double v, std::uint16_t xf) {
     const sayiBicimi bicim = xf < genel_.xfBicimi.size() ? genel_.xfBicimi[xf] : sayiBicimi::sayi;
     if (bicim == sayiBicimi::tarih)
-      return koy(satir, sutun, tarihler_.Metin(v), sayfaHucresi::kTarih, metinler_.size());
+      return kendiKoy(satir, sutun, tarihler_.Metin(v), sayfaHucresi::kTarih);
     if (bicim == sayiBicimi::yuzde && std::isfinite(v))
       return metinKoy(satir, sutun, yuzdeMetni(v));
-    std::array<char, temel::kKisaMetinSiniri> metin;
-    return koy(satir, sutun, std::string_view(metin.data(), temel::KisaMetinYaz(v, metin.data())),
-               sayfaHucresi::kSayi, metinler_.size());
+    // Most cells are numbers: their text is written where it stays, after the sheet's
+    // other texts.
+    const std::size_t yer = metinler_.size();
+    metinler_.resize_and_overwrite(yer + temel::kKisaMetinSiniri, [&](char* p, std::size_t) {
+      return static_cast<std::size_t>(temel::KisaMetinYaz(v, p + yer) - p);
+    });
+    return koy(satir, sutun, std::string_view(metinler_).substr(yer), sayfaHucresi::kSayi, yer);
   }
 
   biffSayfaSonucu bitir(std::size_t son) && {
@@ -92,8 +95,17 @@ class sayfaKurucu {
     hucreler_.resize(n);
   }
 
-  // A shared string's cell is found by `yer`, its index; any other text is appended to
-  // the sheet's own texts, at `yer`.
+  // A text of the sheet's own, appended to its texts.
+  temel::Durum kendiKoy(std::uint16_t satir, std::int64_t sutun, std::string_view metin,
+                        std::uint32_t bayraklar) {
+    const std::size_t yer = metinler_.size();
+    metinler_ += metin;
+    return koy(satir, sutun, metin, bayraklar, yer);
+  }
+
+  // A shared string's cell is found by `yer`, its index; any other cell's text lies in
+  // the sheet's own texts at `yer`. A cell refused leaves its text there, as the read
+  // ends with it.
   temel::Durum koy(std::uint16_t satir, std::int64_t sutun, std::string_view metin,
                    std::uint32_t bayraklar, std::size_t yer) {
     if (sutun >= kSutunSiniri) {
@@ -109,7 +121,6 @@ class sayfaKurucu {
       if (hucre_ > kHucreSiniri) return std::unexpected(hucreSiniri());
       gen = static_cast<std::uint16_t>(c + 1);
     }
-    if ((bayraklar & sayfaHucresi::kOrtak) == 0) metinler_ += metin;
     const xlsHucresi h{satir, c, sayfaHucresi(yer, metin.size(), bayraklar)};
     sirali_ = sirali_ && (hucreler_.empty() || once(hucreler_.back(), h));
     hucreler_.push_back(h);
