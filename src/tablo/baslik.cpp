@@ -48,7 +48,8 @@ bool sayiGibi(const hucre& h) {
 struct basliklar {
   std::vector<std::string> adlar;
   std::vector<std::size_t> sutunlar;  // the grid column of each name
-  std::vector<bool> adli;             // per cell of the header row: it names a column
+  // Per cell of the header row: it names a column (bytes, read once per data cell).
+  std::vector<std::uint8_t> adli;
 };
 
 basliklar adlandir(const izgaraSatiri& satir) {
@@ -57,7 +58,7 @@ basliklar adlandir(const izgaraSatiri& satir) {
   std::unordered_map<std::string, std::int64_t> sonraki;
   for (std::size_t sutun = 0; sutun < satir.size(); ++sutun) {
     std::string ad = temel::BoslukDaralt(satir[sutun].v);
-    b.adli.push_back(!ad.empty());
+    b.adli.push_back(ad.empty() ? 0 : 1);
     if (ad.empty()) continue;
     if (alinan.contains(ad)) {
       auto [yer, _] = sonraki.try_emplace(ad, 2);
@@ -152,7 +153,7 @@ bool bosSatir(const Satir& satir) {
 template <class Satir, class Al>
 temel::Durum veriHucreleri(const Satir& satir, const baslikSatiri& baslik, std::int64_t no,
                            Al&& al) {
-  const std::vector<bool>& adli = baslik.b.adli;
+  const std::vector<std::uint8_t>& adli = baslik.b.adli;
   std::size_t verilen = 0;
   for (std::size_t sutun = 0; sutun < satir.size(); ++sutun) {
     const auto& h = satir[sutun];

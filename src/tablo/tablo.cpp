@@ -1,8 +1,12 @@
 #include "tablo/tablo.h"
 
 #include <algorithm>
+#include <cstring>
+#include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tablo/okuyucu_ic.h"
@@ -64,10 +68,48 @@ bool Hucreler::TarihMi(std::size_t satir, std::size_t sutun) const {
   return hucre < son_.size() && (son_[hucre] & kTarih) != 0;
 }
 
+void Hucreler::metinTasti() { throw std::length_error("tablo metni 1 GiB sınırını aşıyor"); }
+
 void Hucreler::YerAc(std::size_t satir, std::size_t hucre, std::size_t bayt) {
   satirBasi_.reserve(satir);
   son_.reserve(hucre);
-  metin_.reserve(bayt);
+  metin_.yerAc(bayt);
+}
+
+Hucreler::metinAlani::metinAlani(const metinAlani& diger) {
+  yerAc(diger.boy_);
+  ekle(diger.gorunum());
+}
+
+Hucreler::metinAlani& Hucreler::metinAlani::operator=(const metinAlani& diger) {
+  if (this != &diger) *this = metinAlani(diger);
+  return *this;
+}
+
+Hucreler::metinAlani::metinAlani(metinAlani&& diger) noexcept
+    : veri_(std::move(diger.veri_)),
+      boy_(std::exchange(diger.boy_, 0)),
+      yer_(std::exchange(diger.yer_, 0)) {}
+
+Hucreler::metinAlani& Hucreler::metinAlani::operator=(metinAlani&& diger) noexcept {
+  veri_ = std::move(diger.veri_);
+  boy_ = std::exchange(diger.boy_, 0);
+  yer_ = std::exchange(diger.yer_, 0);
+  return *this;
+}
+
+void Hucreler::metinAlani::yerAc(std::size_t bayt) {
+  if (bayt > yer_ - boy_) buyut(bayt);
+}
+
+// Room doubles as the texts outgrow it, so that a table built without a size given
+// beforehand still copies each byte a bounded number of times.
+void Hucreler::metinAlani::buyut(std::size_t eklenecek) {
+  const std::size_t yeni = std::max(boy_ + eklenecek, 2 * yer_);
+  auto veri = std::make_unique_for_overwrite<char[]>(yeni);
+  if (boy_ > 0) std::memcpy(veri.get(), veri_.get(), boy_);
+  veri_ = std::move(veri);
+  yer_ = yeni;
 }
 
 std::string Tablo::Yer(std::size_t satir) const {

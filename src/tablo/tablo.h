@@ -2,7 +2,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -111,9 +113,15 @@ class Hucreler {
   void YerAc(std::size_t satir, std::size_t hucre, std::size_t bayt);
   void Isaretle(bool isaretli) { isaretli_ = isaretli; }
   void SatirAc() { satirBasi_.push_back(son_.size()); }
+  // A table's texts stay below 1 GiB (the readers' inputs are far smaller): past that
+  // the offsets could not hold them, and std::length_error is thrown, as a string throws
+  // past its own limit.
   void Ekle(std::string_view metin, bool sayi = false, bool tarih = false) {
-    metin_.append(metin);
-    son_.push_back(metin_.size() | (sayi ? kSayi : 0) | (tarih ? kTarih : 0));
+    if (metin.size() > kKonum - metin_.size()) [[unlikely]]
+      metinTasti();
+    metin_.ekle(metin);
+    son_.push_back(static_cast<std::uint32_t>(metin_.size()) | (sayi ? kSayi : 0) |
+                   (tarih ? kTarih : 0));
   }
 
   friend bool operator==(const Hucreler&, const Hucreler&) = default;
@@ -121,23 +129,56 @@ class Hucreler {
  private:
   friend class SatirGorunumu;
   friend class tabloYineleyicisi<std::string_view>;
-  static constexpr std::uint64_t kSayi = std::uint64_t{1} << 63;
-  static constexpr std::uint64_t kTarih = std::uint64_t{1} << 62;
-  static constexpr std::uint64_t kKonum = kTarih - 1;
+  static constexpr std::uint32_t kSayi = std::uint32_t{1} << 31;
+  static constexpr std::uint32_t kTarih = std::uint32_t{1} << 30;
+  static constexpr std::uint32_t kKonum = kTarih - 1;
 
+  // The cells' texts end to end. Room is made without writing it, since a reader makes
+  // room for a whole file's texts at once and then fills it a cell at a time.
+  class metinAlani {
+   public:
+    metinAlani() = default;
+    metinAlani(const metinAlani& diger);
+    metinAlani& operator=(const metinAlani& diger);
+    metinAlani(metinAlani&& diger) noexcept;
+    metinAlani& operator=(metinAlani&& diger) noexcept;
+    ~metinAlani() = default;
+
+    std::size_t size() const { return boy_; }
+    std::string_view gorunum() const { return {veri_.get(), boy_}; }
+    void yerAc(std::size_t bayt);
+    void ekle(std::string_view metin) {
+      if (metin.empty()) return;
+      if (metin.size() > yer_ - boy_) buyut(metin.size());
+      std::memcpy(veri_.get() + boy_, metin.data(), metin.size());
+      boy_ += metin.size();
+    }
+    friend bool operator==(const metinAlani& a, const metinAlani& b) {
+      return a.gorunum() == b.gorunum();
+    }
+
+   private:
+    void buyut(std::size_t eklenecek);
+    std::unique_ptr<char[]> veri_;
+    std::size_t boy_ = 0;
+    std::size_t yer_ = 0;
+  };
+
+  [[noreturn]] static void metinTasti();
   std::size_t bas(std::size_t hucre) const {
     return hucre == 0 ? 0 : static_cast<std::size_t>(son_[hucre - 1] & kKonum);
   }
   std::string_view metin(std::size_t hucre) const {
     const std::size_t b = bas(hucre);
-    return std::string_view(metin_).substr(b, static_cast<std::size_t>(son_[hucre] & kKonum) - b);
+    return metin_.gorunum().substr(b, static_cast<std::size_t>(son_[hucre] & kKonum) - b);
   }
   // The index of the cell, or size of son_ when there is none.
   std::size_t hucreNo(std::size_t satir, std::size_t sutun) const;
 
-  std::string metin_;
-  // Per cell: where its text ends in the arena, with the marks above.
-  std::vector<std::uint64_t> son_;
+  metinAlani metin_;
+  // Per cell: where its text ends in the arena, with the marks above; four bytes, as
+  // they are most of a table's memory after the texts.
+  std::vector<std::uint32_t> son_;
   // Per row: the index of its first cell.
   std::vector<std::size_t> satirBasi_;
   bool isaretli_ = false;

@@ -71,6 +71,43 @@ TEST(Tablo, CellsKeepTheirTextsAndRowsTheirLengths) {
   EXPECT_EQ(ilk, (std::vector<std::string>{"", "ş", "abc"}));
 }
 
+// Texts outgrowing the room made for them, however much that was, are kept whole; the
+// room made is no part of the table, so copies and tables built apart compare equal.
+TEST(Tablo, CellsSurviveTheArenaGrowingCopiedAndMoved) {
+  std::vector<std::vector<std::string>> beklenen;
+  for (int i = 0; i < 300; ++i)
+    beklenen.push_back({std::to_string(i), std::string(static_cast<std::size_t>(i % 7), 'x'), ""});
+  const auto kur = [&](std::size_t bayt) {
+    Hucreler h;
+    h.YerAc(0, 0, bayt);
+    for (const auto& satir : beklenen) {
+      h.SatirAc();
+      for (const std::string& m : satir) h.Ekle(m);
+    }
+    return h;
+  };
+  const Hucreler ilk = kur(0);
+  for (const std::size_t bayt : {std::size_t{1}, std::size_t{17}, std::size_t{1} << 20}) {
+    const Hucreler h = kur(bayt);
+    EXPECT_EQ(h, beklenen) << bayt;
+    EXPECT_EQ(h, ilk) << bayt;
+  }
+
+  Hucreler kopya = ilk;
+  kopya.SatirAc();
+  kopya.Ekle("yeni");
+  EXPECT_EQ(ilk, beklenen);
+  EXPECT_EQ(kopya.Hucre(300, 0), "yeni");
+  EXPECT_EQ(kopya.Hucre(299, 0), "299");
+
+  Hucreler tasinan = std::move(kopya);
+  EXPECT_EQ(tasinan.Hucre(300, 0), "yeni");
+  kopya = Hucreler{{"a", "b"}};
+  EXPECT_EQ(kopya, (std::vector<std::vector<std::string>>{{"a", "b"}}));
+  kopya = tasinan;
+  EXPECT_EQ(kopya, tasinan);
+}
+
 std::vector<std::string> numaralar(int n) {
   std::vector<std::string> v;
   for (int i = 1; i <= n; ++i) v.push_back("B" + std::to_string(i));
