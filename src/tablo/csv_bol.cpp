@@ -31,17 +31,28 @@ class durakBulucu {
 
   // The first stop at or after i, or the text's size when there is none.
   std::size_t sonraki(std::size_t i) {
-    while (i < metin_.size()) {
-      const std::size_t blok = i - i % kBlok;
-      if (blok != blok_) {
-        blok_ = blok;
-        duraklar_ = maske(blok);
-      }
-      if (const std::uint64_t kalan = duraklar_ >> (i - blok); kalan != 0)
-        return i + static_cast<std::size_t>(std::countr_zero(kalan));
-      i = blok + kBlok;
+    if (i >= metin_.size()) return metin_.size();
+    const std::size_t blok = i - i % kBlok;
+    if (blok != blok_) {
+      blok_ = blok;
+      duraklar_ = maske(blok);
     }
-    return metin_.size();
+    kalan_ = duraklar_ & (~std::uint64_t{0} << (i - blok));
+    return ardindan();
+  }
+
+  // The stop after the one given last, or the text's size when there is none. Taken from
+  // the stops still to come rather than from a place in the text, it need not wait for
+  // the walk to reach that stop: a run of plain fields goes from stop to stop.
+  std::size_t ardindan() {
+    while (kalan_ == 0) {
+      blok_ += kBlok;
+      if (blok_ >= metin_.size()) return metin_.size();
+      duraklar_ = kalan_ = maske(blok_);
+    }
+    const std::size_t durak = blok_ + static_cast<std::size_t>(std::countr_zero(kalan_));
+    kalan_ &= kalan_ - 1;
+    return durak;
   }
 
  private:
@@ -74,6 +85,8 @@ class durakBulucu {
   char ayrac_;
   std::size_t blok_ = std::string_view::npos;
   std::uint64_t duraklar_ = 0;
+  // The block's stops not given yet.
+  std::uint64_t kalan_ = 0;
 };
 
 // The quote, the delimiters and the line breaks are ASCII, and in UTF-8 an ASCII byte
@@ -137,13 +150,13 @@ class bolucu {
 
   // Fields that do not open with a quote, the most common by far, one after another: up
   // to the next stop each lies in the text in one piece, so it is taken whole, with the
-  // stop after it. Goes on to the record's end, short of a field that opens with a quote
-  // or of the sheet's limit.
+  // stop after it, and the stop of the field after a delimiter is simply the next one.
+  // Goes on to the record's end, short of a field that opens with a quote or of the
+  // sheet's limit.
   void duzAlanlar() {
     const std::size_t n = metin_.size();
     std::size_t i = i_;
-    for (;;) {
-      const std::size_t son = duraklar_.sonraki(i);
+    for (std::size_t son = duraklar_.sonraki(i);; son = duraklar_.ardindan()) {
       // The last field, which no stop closes, is closed at the end of the text.
       if (son == n) {
         i_ = i;
