@@ -68,7 +68,9 @@ bool Hucreler::TarihMi(std::size_t satir, std::size_t sutun) const {
   return hucre < son_.size() && (son_[hucre] & kTarih) != 0;
 }
 
-void Hucreler::metinTasti() { throw std::length_error("tablo metni 1 GiB sınırını aşıyor"); }
+void Hucreler::tasti() {
+  throw std::length_error("tablo 1 GiB metin ya da 4 Gi hücre sınırını aşıyor");
+}
 
 void Hucreler::YerAc(std::size_t satir, std::size_t hucre, std::size_t bayt) {
   satirBasi_.reserve(satir);
@@ -99,13 +101,15 @@ Hucreler::metinAlani& Hucreler::metinAlani::operator=(metinAlani&& diger) noexce
 }
 
 void Hucreler::metinAlani::yerAc(std::size_t bayt) {
+  bayt = std::min(bayt, kEnCokMetin - boy_);
   if (bayt > yer_ - boy_) buyut(bayt);
 }
 
 // Room doubles as the texts outgrow it, so that a table built without a size given
 // beforehand still copies each byte a bounded number of times.
 void Hucreler::metinAlani::buyut(std::size_t eklenecek) {
-  const std::size_t yeni = std::max(boy_ + eklenecek, 2 * yer_);
+  if (eklenecek > kEnCokMetin - boy_) tasti();
+  const std::size_t yeni = std::min(std::max(boy_ + eklenecek, 2 * yer_), kEnCokMetin);
   auto veri = std::make_unique_for_overwrite<char[]>(yeni);
   if (boy_ > 0) std::memcpy(veri.get(), veri_.get(), boy_);
   veri_ = std::move(veri);

@@ -112,13 +112,12 @@ class Hucreler {
   // opened and its cells appended.
   void YerAc(std::size_t satir, std::size_t hucre, std::size_t bayt);
   void Isaretle(bool isaretli) { isaretli_ = isaretli; }
-  void SatirAc() { satirBasi_.push_back(son_.size()); }
-  // A table's texts stay below 1 GiB (the readers' inputs are far smaller): past that
-  // the offsets could not hold them, and std::length_error is thrown, as a string throws
-  // past its own limit.
+  void SatirAc() {
+    if (son_.size() > kEnCokHucre) [[unlikely]]
+      tasti();
+    satirBasi_.push_back(static_cast<std::uint32_t>(son_.size()));
+  }
   void Ekle(std::string_view metin, bool sayi = false, bool tarih = false) {
-    if (metin.size() > kKonum - metin_.size()) [[unlikely]]
-      metinTasti();
     metin_.ekle(metin);
     son_.push_back(static_cast<std::uint32_t>(metin_.size()) | (sayi ? kSayi : 0) |
                    (tarih ? kTarih : 0));
@@ -132,6 +131,13 @@ class Hucreler {
   static constexpr std::uint32_t kSayi = std::uint32_t{1} << 31;
   static constexpr std::uint32_t kTarih = std::uint32_t{1} << 30;
   static constexpr std::uint32_t kKonum = kTarih - 1;
+  // Offsets and cell indices are four bytes, as they are most of a table's memory after
+  // the texts: a table holds less than 1 GiB of text and 4 Gi cells (the readers' inputs
+  // are far smaller), and past that std::length_error is thrown, as a string throws past
+  // its own limit.
+  static constexpr std::size_t kEnCokMetin = kKonum;
+  static constexpr std::size_t kEnCokHucre = UINT32_MAX;
+  [[noreturn]] static void tasti();
 
   // The cells' texts end to end. Room is made without writing it, since a reader makes
   // room for a whole file's texts at once and then fills it a cell at a time.
@@ -164,7 +170,6 @@ class Hucreler {
     std::size_t yer_ = 0;
   };
 
-  [[noreturn]] static void metinTasti();
   std::size_t bas(std::size_t hucre) const {
     return hucre == 0 ? 0 : static_cast<std::size_t>(son_[hucre - 1] & kKonum);
   }
@@ -176,11 +181,10 @@ class Hucreler {
   std::size_t hucreNo(std::size_t satir, std::size_t sutun) const;
 
   metinAlani metin_;
-  // Per cell: where its text ends in the arena, with the marks above; four bytes, as
-  // they are most of a table's memory after the texts.
+  // Per cell: where its text ends in the arena, with the marks above.
   std::vector<std::uint32_t> son_;
   // Per row: the index of its first cell.
-  std::vector<std::size_t> satirBasi_;
+  std::vector<std::uint32_t> satirBasi_;
   bool isaretli_ = false;
 };
 
