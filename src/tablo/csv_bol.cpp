@@ -18,6 +18,10 @@ namespace tablo {
 
 namespace {
 
+// How far ahead the passes over the whole text ask for its bytes: a pass as light as
+// these is otherwise held up by memory more than by its own work.
+constexpr std::size_t kOnden = 1024;
+
 // Finds the bytes that end a plain field's run, the delimiter and the line breaks, 64 at
 // a time: each block's stops become the bits of one word, so that a run costs a few
 // instructions instead of a few per byte.
@@ -27,17 +31,28 @@ class durakBulucu {
 
   // The first stop at or after i, or the text's size when there is none.
   std::size_t sonraki(std::size_t i) {
-    while (i < metin_.size()) {
-      const std::size_t blok = i - i % kBlok;
-      if (blok != blok_) {
-        blok_ = blok;
-        duraklar_ = maske(blok);
-      }
-      if (const std::uint64_t kalan = duraklar_ >> (i - blok); kalan != 0)
-        return i + static_cast<std::size_t>(std::countr_zero(kalan));
-      i = blok + kBlok;
+    if (i >= metin_.size()) return metin_.size();
+    const std::size_t blok = i - i % kBlok;
+    if (blok != blok_) {
+      blok_ = blok;
+      duraklar_ = maske(blok);
     }
-    return metin_.size();
+    kalan_ = duraklar_ & (~std::uint64_t{0} << (i - blok));
+    return ardindan();
+  }
+
+  // The stop after the one given last, or the text's size when there is none. Taken from
+  // the stops still to come rather than from a place in the text, it need not wait for
+  // the walk to reach that stop: a run of plain fields goes from stop to stop.
+  std::size_t ardindan() {
+    while (kalan_ == 0) {
+      blok_ += kBlok;
+      if (blok_ >= metin_.size()) return metin_.size();
+      duraklar_ = kalan_ = maske(blok_);
+    }
+    const std::size_t durak = blok_ + static_cast<std::size_t>(std::countr_zero(kalan_));
+    kalan_ &= kalan_ - 1;
+    return durak;
   }
 
  private:
@@ -50,6 +65,7 @@ class durakBulucu {
     std::uint64_t m = 0;
     std::size_t k = 0;
 #if defined(__SSE2__)
+    _mm_prefetch(p + std::min(kOnden, metin_.size() - blok), _MM_HINT_T0);
     const __m128i ayrac = _mm_set1_epi8(ayrac_);
     const __m128i cr = _mm_set1_epi8('\r');
     const __m128i lf = _mm_set1_epi8('\n');
@@ -69,6 +85,8 @@ class durakBulucu {
   char ayrac_;
   std::size_t blok_ = std::string_view::npos;
   std::uint64_t duraklar_ = 0;
+  // The block's stops not given yet.
+  std::uint64_t kalan_ = 0;
 };
 
 // The quote, the delimiters and the line breaks are ASCII, and in UTF-8 an ASCII byte
@@ -96,7 +114,7 @@ class bolucu {
             ++i_;
             break;
           }
-          duzAlan();
+          duzAlanlar();
           break;
         case hal::tirnaksiz:
           tirnaksiz();
@@ -130,23 +148,37 @@ class bolucu {
            (metin_[i] == '\r' && (i + 1 == metin_.size() || metin_[i + 1] != '\n'));
   }
 
-  // A field that does not open with a quote, the most common by far: up to the next
-  // stop it lies in the text in one piece, so it is taken whole, with the stop after it.
-  void duzAlan() {
-    const std::size_t son = duraklar_.sonraki(i_);
-    // The last field, which no stop closes, is closed at the end of the text.
-    if (son == metin_.size()) {
-      tirnaksiz();
-      return;
+  // Fields that do not open with a quote, the most common by far, one after another: up
+  // to the next stop each lies in the text in one piece, so it is taken whole, with the
+  // stop after it, and the stop of the field after a delimiter is simply the next one.
+  // Goes on to the record's end, short of a field that opens with a quote or of the
+  // sheet's limit.
+  void duzAlanlar() {
+    const std::size_t n = metin_.size();
+    std::size_t i = i_;
+    for (std::size_t son = duraklar_.sonraki(i);; son = duraklar_.ardindan()) {
+      // The last field, which no stop closes, is closed at the end of the text.
+      if (son == n) {
+        i_ = i;
+        tirnaksiz();
+        return;
+      }
+      if constexpr (Alici::kMetinler)
+        gorunum_.push_back({.v = std::string_view(metin_.data() + i, son - i)});
+      alanSay();
+      i = son + 1;
+      if (metin_[son] != ayrac_) {
+        if (metin_[son] == '\r' && i < n && metin_[i] == '\n') ++i;
+        i_ = i;
+        kayitVer();
+        ++satir_;
+        return;
+      }
+      if (i == n || metin_[i] == '"' || tamamlanan_ > kHucreSiniri) {
+        i_ = i;
+        return;
+      }
     }
-    if constexpr (Alici::kMetinler)
-      gorunum_.push_back({.v = std::string_view(metin_.data() + i_, son - i_)});
-    alanSay();
-    i_ = son + 1;
-    if (metin_[son] == ayrac_) return;
-    if (metin_[son] == '\r' && i_ < metin_.size() && metin_[i_] == '\n') ++i_;
-    kayitVer();
-    ++satir_;
   }
 
   // Takes the field's plain characters up to the next delimiter or line break in one
@@ -304,28 +336,45 @@ std::int64_t csvKayitlari(std::string_view metin, char ayrac,
 }
 
 csvUstSinir csvUstSiniri(std::string_view metin, char ayrac) {
-  const auto* p = reinterpret_cast<const unsigned char*>(metin.data());
+  const char* p = metin.data();
   const std::size_t n = metin.size();
-  const auto a = static_cast<unsigned char>(ayrac);
   std::int64_t ayraclar = 0;
   std::int64_t satirSonlari = 0;
-  // Blocks short enough for counters of one byte, which the compiler keeps in wide
-  // registers: comparing 32 or 64 bytes at a time.
-  constexpr std::size_t kBlok = 255;
-  for (std::size_t bas = 0; bas < n; bas += kBlok) {
-    const std::size_t son = std::min(n, bas + kBlok);
-    std::uint8_t ay = 0;
-    std::uint8_t kirilma = 0;
-    std::uint8_t crlf = 0;
-    for (std::size_t i = bas; i < son; ++i) {
-      ay = static_cast<std::uint8_t>(ay + (p[i] == a));
-      kirilma = static_cast<std::uint8_t>(kirilma + ((p[i] == '\n') | (p[i] == '\r')));
+  std::size_t i = 0;
+#if defined(__SSE2__)
+  // Each of 16 bytes is compared with the byte after it, read one byte on, so the last
+  // block stops a byte short of the end. The counts grow in byte lanes, summed every 255
+  // blocks, before they could wrap.
+  const __m128i a = _mm_set1_epi8(ayrac);
+  const __m128i cr = _mm_set1_epi8('\r');
+  const __m128i lf = _mm_set1_epi8('\n');
+  const __m128i sifir = _mm_setzero_si128();
+  while (i + 17 <= n) {
+    __m128i ay = sifir;
+    __m128i kirilma = sifir;
+    for (int blok = 0; blok < 255 && i + 17 <= n; ++blok, i += 16) {
+      _mm_prefetch(p + std::min(i + kOnden, n), _MM_HINT_T0);
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+      const __m128i sonraki = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + 1));
+      // A CR ends a line unless an LF follows, which then ends it.
+      const __m128i satirSonu =
+          _mm_or_si128(_mm_cmpeq_epi8(v, lf),
+                       _mm_andnot_si128(_mm_cmpeq_epi8(sonraki, lf), _mm_cmpeq_epi8(v, cr)));
+      ay = _mm_sub_epi8(ay, _mm_cmpeq_epi8(v, a));
+      kirilma = _mm_sub_epi8(kirilma, satirSonu);
     }
-    // CR LF ends one line: each pair is counted in the block of its LF.
-    for (std::size_t i = std::max<std::size_t>(bas, 1); i < son; ++i)
-      crlf = static_cast<std::uint8_t>(crlf + ((p[i - 1] == '\r') & (p[i] == '\n')));
-    ayraclar += ay;
-    satirSonlari += kirilma - crlf;
+    const auto topla = [&](__m128i sayac) {
+      const __m128i t = _mm_sad_epu8(sayac, sifir);
+      return static_cast<std::int64_t>(_mm_cvtsi128_si32(t)) +
+             _mm_cvtsi128_si32(_mm_unpackhi_epi64(t, t));
+    };
+    ayraclar += topla(ay);
+    satirSonlari += topla(kirilma);
+  }
+#endif
+  for (; i < n; ++i) {
+    if (p[i] == ayrac) ++ayraclar;
+    if (p[i] == '\n' || (p[i] == '\r' && (i + 1 == n || p[i + 1] != '\n'))) ++satirSonlari;
   }
   // A line break at the very end either ended the last field or, inside quotes, ended
   // none and stands for the field the end of the text closes.

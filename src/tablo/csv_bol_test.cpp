@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tablo/csv_ic.h"
@@ -85,6 +87,131 @@ TEST(CsvBol, LongTextsSplitTheSameWhereverTheStopsFall) {
   EXPECT_EQ(b.satirlar, satirlar);
 }
 
+// A record as the receiver of the split is handed it.
+struct alinanKayit {
+  std::vector<std::string> alanlar;
+  std::int64_t satir = 0;
+  bool satirli = false;
+  bool operator==(const alinanKayit&) const = default;
+};
+
+struct alinanKayitlar {
+  std::vector<alinanKayit> liste;
+  std::int64_t durum = 0;
+  bool operator==(const alinanKayitlar&) const = default;
+};
+
+// The rules a character at a time, as plainly as they can be written down: what the
+// splitter, which takes fields many bytes at a time, must agree with.
+alinanKayitlar karakterle(std::string_view metin, char ayrac) {
+  alinanKayitlar k;
+  enum class hal { alanBasi, tirnaksiz, tirnakli, tirnakSonrasi } h = hal::alanBasi;
+  alinanKayit simdiki{.alanlar = {}, .satir = 1};
+  std::string alan;
+  std::int64_t satir = 1;
+  std::int64_t tirnakSatiri = 0;
+  const auto satirSonu = [&](std::size_t i) {
+    return metin[i] == '\n' ||
+           (metin[i] == '\r' && (i + 1 == metin.size() || metin[i + 1] != '\n'));
+  };
+  const auto alanBitir = [&] {
+    simdiki.alanlar.push_back(alan);
+    alan.clear();
+    h = hal::alanBasi;
+  };
+  const auto kayitBitir = [&] {
+    alanBitir();
+    simdiki.satirli = satir > simdiki.satir;
+    k.liste.push_back(simdiki);
+    simdiki = {.alanlar = {}, .satir = satir + 1};
+  };
+  for (std::size_t i = 0; i < metin.size(); ++i) {
+    const char c = metin[i];
+    if (h == hal::tirnakli) {
+      if (c == '"') {
+        h = hal::tirnakSonrasi;
+        continue;
+      }
+      if (satirSonu(i)) ++satir;
+      alan += c;
+    } else if (c == '"' && h == hal::alanBasi) {
+      h = hal::tirnakli;
+      tirnakSatiri = satir;
+    } else if (c == '"' && h == hal::tirnakSonrasi) {
+      alan += c;
+      h = hal::tirnakli;
+    } else if (c == ayrac) {
+      alanBitir();
+    } else if (satirSonu(i)) {
+      kayitBitir();
+      ++satir;
+    } else if (c != '\r') {  // the CR of a CR LF belongs to no field
+      alan += c;
+      h = hal::tirnaksiz;
+    }
+  }
+  k.durum = h == hal::tirnakli ? tirnakSatiri : 0;
+  if (h != hal::alanBasi || !simdiki.alanlar.empty()) kayitBitir();
+  return k;
+}
+
+alinanKayitlar bolunen(std::string_view metin, char ayrac) {
+  alinanKayitlar k;
+  k.durum =
+      csvKayitlari(metin, ayrac, [&](gorunumSatiri alanlar, std::int64_t satir, bool satirli) {
+        alinanKayit& yeni =
+            k.liste.emplace_back(alinanKayit{.alanlar = {}, .satir = satir, .satirli = satirli});
+        for (const hucreGorunumu& h : alanlar) yeni.alanlar.emplace_back(h.v);
+      });
+  return k;
+}
+
+// Texts made of the characters that steer the split, among plain and two-byte letters,
+// so that quotes, delimiters and line breaks of every kind fall at every place of the
+// blocks the splitter looks at, and at their edges: the split agrees with the rules
+// taken a character at a time, and its bounds hold it.
+TEST(CsvBol, AgreesWithTheRulesTakenACharacterAtATime) {
+  const std::string_view harfler[] = {"a", "a", "a", "ş", ";", ";", "\"", "\r", "\n", "\r\n", ","};
+  std::mt19937 uret(20261216);
+  std::vector<std::string> ornekler;
+  for (int n = 0; n < 1000; ++n) {
+    std::string metin;
+    const std::size_t boy = std::uniform_int_distribution<std::size_t>(0, 300)(uret);
+    std::uniform_int_distribution<std::size_t> harf(0, std::size(harfler) - 1);
+    while (metin.size() < boy) metin += harfler[harf(uret)];
+    ornekler.push_back(std::move(metin));
+  }
+  for (const std::string_view parca :
+       {"\r\n", "\r", "\n", ";\"", "\"\"", "\";", "\"\r\n\"", "\r\r\n\n"})
+    for (std::size_t yer = 0; yer <= 140; ++yer) {
+      std::string metin(150, 'a');
+      metin.insert(yer, parca);
+      ornekler.push_back(metin);
+      ornekler.push_back("\"" + metin + "\"");
+      ornekler.push_back(metin.substr(0, yer + parca.size()));
+    }
+  for (const std::string& metin : ornekler)
+    for (const char ayrac : {';', ','}) {
+      const alinanKayitlar beklenen = karakterle(metin, ayrac);
+      ASSERT_EQ(bolunen(metin, ayrac), beklenen) << testing::PrintToString(metin);
+      const csvBolumu b = csvBol(metin, ayrac);
+      ASSERT_EQ(b.durum, beklenen.durum);
+      ASSERT_EQ(b.kayitlar.size(), beklenen.liste.size());
+      std::int64_t alanlar = 0;
+      for (const izgaraSatiri& k : b.kayitlar) alanlar += static_cast<std::int64_t>(k.size());
+      // The bounds follow no quotes: exact without them, never below the split with them.
+      const csvUstSinir ust = csvUstSiniri(metin, ayrac);
+      const auto kayitSayisi = static_cast<std::int64_t>(b.kayitlar.size());
+      if (metin.find('"') == std::string::npos && !metin.empty()) {
+        EXPECT_EQ(ust.alanlar, alanlar) << testing::PrintToString(metin);
+        EXPECT_EQ(ust.kayitlar, kayitSayisi) << testing::PrintToString(metin);
+      } else {
+        EXPECT_GE(ust.alanlar, alanlar) << testing::PrintToString(metin);
+        EXPECT_GE(ust.kayitlar, kayitSayisi) << testing::PrintToString(metin);
+      }
+    }
+}
+
 TEST(CsvBol, OtherDelimitersLeaveSemicolonsInFields) {
   const csvBolumu b = csvBol("a;b\tc|d\n", '\t');
   EXPECT_EQ(metinler(b.kayitlar), (MetinIzgarasi{{"a;b", "c|d"}}));
@@ -136,6 +263,14 @@ TEST(CsvBol, BoundsFromTheBytesHoldEveryFieldAndRecord) {
       // Counted in blocks: a CR LF across a block's end, and more than a byte can count.
       {std::string(254, 'a') + "\r\nb", 2, 2},
       {std::string(600, ';') + "\n", 601, 1},
+      // More of each than the counts kept in bytes can hold between their sums.
+      {std::string(20'000, ';') + "x", 20'001, 1},
+      {[] {
+         std::string s;
+         for (int i = 0; i < 3'000; ++i) s += "\r\n\r;\n";
+         return s;
+       }(),
+       12'000, 9'000},
   };
   for (const auto& o : ornekler) {
     const csvUstSinir ust = csvUstSiniri(o.metin, ';');

@@ -156,7 +156,7 @@ class Hucreler {
     void ekle(std::string_view metin) {
       if (metin.empty()) return;
       if (metin.size() > yer_ - boy_) buyut(metin.size());
-      std::memcpy(veri_.get() + boy_, metin.data(), metin.size());
+      kopyala(veri_.get() + boy_, metin.data(), metin.size());
       boy_ += metin.size();
     }
     friend bool operator==(const metinAlani& a, const metinAlani& b) {
@@ -164,6 +164,31 @@ class Hucreler {
     }
 
    private:
+    // Most cells are a few bytes long, and a call to the C library's copy costs more than
+    // the copy: up to 16 bytes go as two words read and written at both ends, which may
+    // overlap but never reach past the text.
+    static void kopyala(char* hedef, const char* kaynak, std::size_t n) {
+      if (n > 16) {
+        std::memcpy(hedef, kaynak, n);
+      } else if (n >= 8) {
+        kelime<std::uint64_t>(hedef, kaynak, n);
+      } else if (n >= 4) {
+        kelime<std::uint32_t>(hedef, kaynak, n);
+      } else {
+        hedef[0] = kaynak[0];
+        hedef[n / 2] = kaynak[n / 2];
+        hedef[n - 1] = kaynak[n - 1];
+      }
+    }
+    template <class Kelime>
+    static void kelime(char* hedef, const char* kaynak, std::size_t n) {
+      Kelime bas;
+      Kelime son;
+      std::memcpy(&bas, kaynak, sizeof bas);
+      std::memcpy(&son, kaynak + n - sizeof son, sizeof son);
+      std::memcpy(hedef, &bas, sizeof bas);
+      std::memcpy(hedef + n - sizeof son, &son, sizeof son);
+    }
     void buyut(std::size_t eklenecek);
     std::unique_ptr<char[]> veri_;
     std::size_t boy_ = 0;

@@ -74,9 +74,12 @@ TEST(Tablo, CellsKeepTheirTextsAndRowsTheirLengths) {
 // Texts outgrowing the room made for them, however much that was, are kept whole; the
 // room made is no part of the table, so copies and tables built apart compare equal.
 TEST(Tablo, CellsSurviveTheArenaGrowingCopiedAndMoved) {
+  // Texts of every length up to past the short copies, of bytes that differ from each
+  // other, so that a byte copied to the wrong place shows.
+  const std::string desen = "0123456789abcdefghijklmnopqrstuvwxyzçğıöşü";
   std::vector<std::vector<std::string>> beklenen;
-  for (int i = 0; i < 300; ++i)
-    beklenen.push_back({std::to_string(i), std::string(static_cast<std::size_t>(i % 7), 'x'), ""});
+  for (std::size_t i = 0; i < 300; ++i)
+    beklenen.push_back({std::to_string(i), desen.substr(i % 5, i % 41), ""});
   const auto kur = [&](std::size_t bayt) {
     Hucreler h;
     h.YerAc(0, 0, bayt);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -95,38 +96,41 @@ void Utf8Ekle(std::string& hedef, char32_t kod) {
 
 namespace {
 
-constexpr std::size_t kUtf8Blok = 64;
-
-// How many bytes from p on are valid UTF-8 ending on a character's end, when the 64 bytes
-// there hold ASCII and two-byte characters alone (so Turkish letters, whose forms all take
-// two bytes), judged a block at a time; 0 when a byte asks for a closer look.
-std::size_t IkiBaytlikBlok(const char* p) {
+// How many bytes from the text's start are plainly valid UTF-8 ending on a character's
+// end, judged 16 bytes at a time while they hold ASCII and two-byte characters alone (so
+// Turkish letters, whose forms all take two bytes); the rest asks for a closer look.
+std::size_t IkiBaytlikOnek(std::string_view metin) {
+  const char* p = metin.data();
+  std::size_t i = 0;
 #if defined(__SSE2__)
-  // Bit k of each mask tells of byte k: its top bit set; a continuation (80-BF); the
-  // first of two bytes (C2-DF). Compared as signed bytes.
-  std::uint64_t ust = 0;
-  std::uint64_t devam = 0;
-  std::uint64_t bas = 0;
-  for (std::size_t k = 0; k < kUtf8Blok; k += 16) {
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + k));
-    const auto maske = [k](__m128i m) {
-      return std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(m))} << k;
-    };
-    ust |= maske(v);
-    devam |= maske(_mm_cmplt_epi8(v, _mm_set1_epi8(-64)));
-    bas |= maske(_mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8(-63)),
-                               _mm_cmplt_epi8(v, _mm_set1_epi8(-32))));
+  // Whether the last byte judged began a two-byte character, whose continuation is the
+  // next block's first byte.
+  std::uint32_t acik = 0;
+  for (; i + 16 <= metin.size(); i += 16) {
+    // The bytes a little further on are asked for ahead: a pass this light is otherwise
+    // held up by memory rather than by its own work.
+    _mm_prefetch(p + std::min(i + 1024, metin.size()), _MM_HINT_T0);
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+    // Bit k tells of byte k: its top bit set; a continuation (80-BF); the first of two
+    // bytes (C2-DF). Compared as signed bytes.
+    const auto ust = static_cast<std::uint32_t>(_mm_movemask_epi8(v));
+    if ((ust | acik) == 0) continue;
+    const auto devam =
+        static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmplt_epi8(v, _mm_set1_epi8(-64))));
+    const auto bas = static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_and_si128(
+        _mm_cmpgt_epi8(v, _mm_set1_epi8(-63)), _mm_cmplt_epi8(v, _mm_set1_epi8(-32)))));
+    if ((ust & ~(devam | bas)) != 0 || devam != ((bas << 1 | acik) & 0xFFFF)) break;
+    acik = bas >> 15;
   }
-  if (ust == 0) return kUtf8Blok;
-  if ((ust & ~(devam | bas)) != 0) return 0;
-  // A character begun at the last byte is left to the next block.
-  const std::uint64_t sonda = bas >> 63;
-  bas &= ~(std::uint64_t{1} << 63);
-  return devam == bas << 1 ? kUtf8Blok - sonda : 0;
+  // A character begun in the last block judged is left to the closer look.
+  return i - acik;
 #else
-  // Without SSE2 every block takes the closer look.
-  static_cast<void>(p);
-  return 0;
+  // Without SSE2, runs of ASCII alone, a word at a time.
+  for (std::uint64_t w = 0; i + sizeof w <= metin.size(); i += sizeof w) {
+    std::memcpy(&w, p + i, sizeof w);
+    if ((w & 0x8080808080808080u) != 0) break;
+  }
+  return i;
 #endif
 }
 
@@ -134,14 +138,9 @@ std::size_t IkiBaytlikBlok(const char* p) {
 
 bool GecerliUtf8(std::string_view metin) {
   for (std::size_t i = 0; i < metin.size();) {
-    const std::size_t son = std::min(metin.size(), i + kUtf8Blok);
-    if (son - i == kUtf8Blok) {
-      if (const std::size_t n = IkiBaytlikBlok(metin.data() + i); n > 0) {
-        i += n;
-        continue;
-      }
-    }
+    i += IkiBaytlikOnek(metin.substr(i));
     // A block of other characters, or the last few bytes, a character at a time.
+    const std::size_t son = std::min(metin.size(), i + 16);
     while (i < son)
       if (!KodNoktasiCoz(metin, i)) return false;
   }

@@ -102,6 +102,55 @@ TEST(Metin, Utf8IsCheckedAtEveryOffsetOfALongText) {
     }
 }
 
+// The check takes runs of ASCII and two-byte letters many bytes at a time and only the
+// rest a character at a time: it must agree with the plain walk over code points
+// wherever a broken, overlong or longer sequence falls among letters of either kind,
+// across every block boundary, and when the text is cut at any byte.
+TEST(Metin, Utf8CheckAgreesWithTheWalkOverCodePoints) {
+  const auto yuruyerek = [](std::string_view metin) {
+    for (std::size_t i = 0; i < metin.size();)
+      if (!KodNoktasiCoz(metin, i)) return false;
+    return true;
+  };
+  const std::string_view zeminler[] = {"a", "ş", "aş", "ğüa", "€ş"};
+  const std::string_view parcalar[] = {
+      "",
+      "\x80",      // a continuation alone
+      "\xc5",      // a lead byte without its continuation
+      "\xc5\xc5",  // a lead byte where a continuation belongs
+      "\xc2\x80",  // the first and the last two-byte character
+      "\xdf\xbf",
+      "\xc0\xaf",  // overlong forms
+      "\xc1\xbf",
+      "\xe0\x80\xaf",
+      "\xf0\x8f\xbf\xbf",
+      "\xe0\xa0\x80",  // three bytes: the first, the last before the surrogates
+      "\xed\x9f\xbf",
+      "\xed\xa0\x80",      // a surrogate
+      "\xef\xbf\xbd",      // U+FFFD itself
+      "\xf0\x9f\x98\x80",  // four bytes, whole and cut short
+      "\xf0\x9f\x98",
+      "\xf4\x8f\xbf\xbf",  // U+10FFFF and beyond it
+      "\xf4\x90\x80\x80",
+      "\xf5\x80\x80\x80",
+      "\xff",
+  };
+
+  for (const std::string_view zemin : zeminler) {
+    std::string uzun;
+    while (uzun.size() < 160) uzun += zemin;
+    for (const std::string_view parca : parcalar)
+      for (std::size_t yer = 0; yer <= 140; ++yer) {
+        std::string metin = uzun;
+        metin.insert(yer, parca);
+        for (const std::size_t boy : {metin.size(), yer + parca.size(), yer + parca.size() + 1}) {
+          const std::string_view kesik = std::string_view(metin).substr(0, boy);
+          EXPECT_EQ(GecerliUtf8(kesik), yuruyerek(kesik)) << Tirnakla(kesik);
+        }
+      }
+  }
+}
+
 TEST(Metin, Utf16JoinsSurrogatePairs) {
   using namespace std::string_view_literals;
   const struct {
