@@ -168,17 +168,23 @@ void BM_XlsOku(benchmark::State& durum) {
 }
 BENCHMARK(BM_XlsOku)->Arg(65'000)->Unit(benchmark::kMillisecond);
 
-// The floor under the XLS reader: the same workbook's stream put together from its
-// sectors and walked record by record, each record's header read and its body skipped.
+// The floor under the XLS reader: the same workbook's stream walked record by record,
+// each record's header read and its body skipped. Its sectors follow one another, as
+// writers lay them out, so the stream is walked where it lies in the file, as the reader
+// reads it.
 void BM_XlsTaban(benchmark::State& durum) {
   using namespace tablo::yazici;
   const bilesik b =
       bilesikYaz({{"Workbook", xlsEkstre(static_cast<std::uint16_t>(durum.range(0))).akis()}});
   const std::vector<std::uint32_t>& zincir = b.zincirler[0];
+  for (std::size_t i = 1; i < zincir.size(); ++i)
+    if (zincir[i] != zincir[i - 1] + 1) {
+      durum.SkipWithError("akışın sektörleri sırayla değil");
+      return;
+    }
+  const std::string_view akis =
+      std::string_view(b.bayt).substr(b.sektorKonumu(zincir.front()), zincir.size() * b.sektor);
   for (auto _ : durum) {
-    std::string akis;
-    akis.reserve(zincir.size() * b.sektor);
-    for (const std::uint32_t n : zincir) akis.append(b.bayt, b.sektorKonumu(n), b.sektor);
     std::int64_t kayitlar = 0;
     for (std::size_t i = 0; i + 4 <= akis.size(); ++kayitlar)
       i += 4 + (static_cast<std::uint8_t>(akis[i + 2]) |
