@@ -22,6 +22,11 @@ namespace {
 // these is otherwise held up by memory more than by its own work.
 constexpr std::size_t kOnden = 1024;
 
+// Whether the byte at i ends a line: a CR ends one unless an LF follows, which then ends it.
+bool satirSonu(std::string_view metin, std::size_t i) {
+  return metin[i] == '\n' || (metin[i] == '\r' && (i + 1 == metin.size() || metin[i + 1] != '\n'));
+}
+
 // Finds the bytes that end a plain field's run, the delimiter and the line breaks, 64 at
 // a time: each block's stops become the bits of one word, so that a run costs a few
 // instructions instead of a few per byte.
@@ -142,12 +147,6 @@ class bolucu {
  private:
   enum class hal { alanBasi, tirnaksiz, tirnakli, tirnakSonrasi };
 
-  // A CR ends a line unless an LF follows, which then ends it.
-  bool satirSonuMu(std::size_t i) const {
-    return metin_[i] == '\n' ||
-           (metin_[i] == '\r' && (i + 1 == metin_.size() || metin_[i + 1] != '\n'));
-  }
-
   // Fields that do not open with a quote, the most common by far, one after another: up
   // to the next stop each lies in the text in one piece, so it is taken whole, with the
   // stop after it, and the stop of the field after a delimiter is simply the next one.
@@ -194,7 +193,7 @@ class bolucu {
     if (metin_[i_] == ayrac_) {
       alanBitir();
       hal_ = hal::alanBasi;
-    } else if (satirSonuMu(i_)) {
+    } else if (satirSonu(metin_, i_)) {
       kayitBitir();
       ++satir_;
       hal_ = hal::alanBasi;
@@ -206,7 +205,7 @@ class bolucu {
   void tirnakli() {
     const std::size_t son = std::min(metin_.find('"', i_), metin_.size());
     for (std::size_t i = i_; i < son; ++i)
-      if (satirSonuMu(i)) ++satir_;
+      if (satirSonu(metin_, i)) ++satir_;
     if constexpr (Alici::kMetinler) parcaEkle(i_, son - i_);
     i_ = son;
     if (i_ == metin_.size()) return;
@@ -357,11 +356,11 @@ csvUstSinir csvUstSiniri(std::string_view metin, char ayrac) {
       const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
       const __m128i sonraki = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + 1));
       // A CR ends a line unless an LF follows, which then ends it.
-      const __m128i satirSonu =
+      const __m128i sonlar =
           _mm_or_si128(_mm_cmpeq_epi8(v, lf),
                        _mm_andnot_si128(_mm_cmpeq_epi8(sonraki, lf), _mm_cmpeq_epi8(v, cr)));
       ay = _mm_sub_epi8(ay, _mm_cmpeq_epi8(v, a));
-      kirilma = _mm_sub_epi8(kirilma, satirSonu);
+      kirilma = _mm_sub_epi8(kirilma, sonlar);
     }
     const auto topla = [&](__m128i sayac) {
       const __m128i t = _mm_sad_epu8(sayac, sifir);
@@ -374,7 +373,7 @@ csvUstSinir csvUstSiniri(std::string_view metin, char ayrac) {
 #endif
   for (; i < n; ++i) {
     if (p[i] == ayrac) ++ayraclar;
-    if (p[i] == '\n' || (p[i] == '\r' && (i + 1 == n || p[i + 1] != '\n'))) ++satirSonlari;
+    if (satirSonu(metin, i)) ++satirSonlari;
   }
   // A line break at the very end either ended the last field or, inside quotes, ended
   // none and stands for the field the end of the text closes.

@@ -96,6 +96,9 @@ void Utf8Ekle(std::string& hedef, char32_t kod) {
 
 namespace {
 
+// How far ahead the UTF-8 check asks for the text's bytes.
+constexpr std::size_t kOnden = 1024;
+
 // How many bytes from the text's start are plainly valid UTF-8 ending on a character's
 // end, judged 16 bytes at a time while they hold ASCII and two-byte characters alone (so
 // Turkish letters, whose forms all take two bytes); the rest asks for a closer look.
@@ -109,7 +112,7 @@ std::size_t IkiBaytlikOnek(std::string_view metin) {
   for (; i + 16 <= metin.size(); i += 16) {
     // The bytes a little further on are asked for ahead: a pass this light is otherwise
     // held up by memory rather than by its own work.
-    _mm_prefetch(p + std::min(i + 1024, metin.size()), _MM_HINT_T0);
+    _mm_prefetch(p + std::min(i + kOnden, metin.size()), _MM_HINT_T0);
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
     // Bit k tells of byte k: its top bit set; a continuation (80-BF); the first of two
     // bytes (C2-DF). Compared as signed bytes.
