@@ -55,7 +55,7 @@ std::string Oran::Metin() const {
   if (!gecerli(*this)) return {};
   // Pay × 100 stays exact in 128 bits for every 64-bit numerator.
   const Int128 yuzde = carp(Pay, 100);
-  if (yuzde % Payda == 0) return "%" + rakamlar(yuzde / Payda);
+  if (yuzde % Payda == 0) return temel::Bicimle("%%%s", rakamlar(yuzde / Payda));
   const Int128 yuzdeYuz = yuzde * 100;
   Int128 kurus = yuzdeYuz / Payda;
   if (2 * (yuzdeYuz % Payda) >= Payda) ++kurus;
@@ -102,7 +102,10 @@ std::string OranlarMetni(std::span<const Oran> oranlar) {
     metin += temel::Bicimle("%d %s %d tarihinden", oran.Baslangic.Gun(),
                             ayIsmi(oran.Baslangic.Ay()), oran.Baslangic.Yil());
     if (i + 1 == sirali.size()) metin += " bu yana";
-    metin += " " + oran.Metin();
+    // Appended apart: a literal joined to a returned string is where GCC 12, optimising,
+    // reports an overlap of the copies that cannot happen.
+    metin += ' ';
+    metin += oran.Metin();
     if (!oran.Dayanak.empty()) metin += " (" + oran.Dayanak + ")";
   }
   return metin;
