@@ -21,7 +21,9 @@
 # tests (a GoogleTest filter such as "Suite.A*:Suite.B") that take long under the
 # sanitizers: they get the CTest label "yavas", so that an edit loop can leave them out
 # with `ctest -LE yavas`. PROGRAM names an executable built from one source of the folder
-# over the library; that source stays out of the library.
+# over the library; that source stays out of the library. Without NORVAK_TESTS neither
+# the tests nor their helpers are defined: a package's lines about them ask
+# if(TARGET ...) first.
 function(norvak_paket ad)
   cmake_parse_arguments(P "" "YAVAS" "BAGIMLI;TEST_BAGIMLI;TEST_DESTEK;PROGRAM" ${ARGN})
   file(GLOB_RECURSE kaynaklar CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
@@ -79,6 +81,9 @@ function(norvak_paket ad)
     target_link_libraries(${program} PRIVATE norvak_${ad})
   endif()
 
+  if(NOT NORVAK_TESTS)
+    return()
+  endif()
   if(P_TEST_DESTEK)
     add_library(norvak_${ad}_test_destek STATIC ${P_TEST_DESTEK})
     target_link_libraries(norvak_${ad}_test_destek PUBLIC norvak_${ad} PRIVATE ${kutuphaneler})
