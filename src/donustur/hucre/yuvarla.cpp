@@ -87,8 +87,9 @@ constexpr std::size_t haneSayisi(std::int64_t sayi) {
   return hane;
 }
 
-// Whole digits beyond these, leading zeros aside, make an amount too large whatever
-// follows them; so do kuruş digits beyond the second count.
+// Whole digits beyond the first count, leading zeros aside, make an amount too large
+// whatever follows them; so do digits of kuruş (the whole ones and two places) beyond the
+// second.
 constexpr std::size_t kEnCokTamHane = haneSayisi(kEnBuyukKurus / 100);
 constexpr std::size_t kEnCokKurusHane = haneSayisi(kEnBuyukKurus);
 
@@ -132,7 +133,7 @@ temel::HataVeya<std::int64_t> yuvarla(std::string_view metin) {
   // Below zero when even the first digit lies past the kuruş.
   const int kurusHanesi =
       static_cast<int>(anlamli.size()) + o->us + 2 - static_cast<int>(o->kesir.size());
-  // So many kuruş digits, the first of them not 0, are at least 10^15 kuruş.
+  // More digits of kuruş than the limit has, the first of them not 0, are past it.
   if (kurusHanesi > static_cast<int>(kEnCokKurusHane)) return std::unexpected(cokBuyuk(metin));
   std::int64_t kurus = 0;
   for (int i = 0; i < kurusHanesi; ++i) kurus = kurus * 10 + rakam(anlamli, i);
