@@ -146,6 +146,74 @@ TEST(SayiKurus, ReadsNumberCellsExactly) {
     EXPECT_EQ(tutarSonucu(SayiKurus(metin)), beklenen) << metin;
 }
 
+// Each expectation below follows from the decimal text alone: the kuruş are the value
+// times 100, and what is left is at least half a kuruş or not, with no binary number in
+// between (2.675 as a double is 2.67499..., which would round down).
+TEST(SayiKurus, RoundsTheDecimalTextExactly) {
+  const std::string buyuk = " (bir satırda en çok 1.000.000.000.000,00 TL okunur)";
+  const std::vector<std::pair<std::string_view, std::string>> durumlar{
+      // Halves, and the least that is not one, however far out the digits go.
+      {"2.675", "268"},
+      {"-2.675", "-268"},
+      {"1.005", "101"},
+      {"0.015", "2"},
+      {"0.0049999999999999999999999999", "0"},
+      {"0.00500000000000000000000000001", "1"},
+      {"-0.0049999999999999999999999999", "0"},
+      {"5e-3", "1"},
+      {"50e-4", "1"},
+      {".5e-2", "1"},
+      {"49.99e-4", "0"},
+      {"5e-4", "0"},
+      // Zero under any exponent, and leading zeros that do not count as digits.
+      {"0e99", "0"},
+      {"-0.0e-99", "0"},
+      {"0000000000000000000000001e-2", "1"},
+      {"0000000000000001e14", R"(tutar çok büyük: "0000000000000001e14")" + buyuk},
+      // At the limit of 10^14 kuruş from below, on it after rounding, and past it.
+      {"999999999999.994999", "99999999999999"},
+      {"999999999999.995", "100000000000000"},
+      {"999999999999999e-3", "100000000000000"},
+      {"1000000000000001e-3", "100000000000000"},
+      {"1000000000000.004", "100000000000000"},
+      {"-1000000000000.004", "-100000000000000"},
+      {"1000000000000.005", R"(tutar çok büyük: "1000000000000.005")" + buyuk},
+      {"1000000000000005e-3", R"(tutar çok büyük: "1000000000000005e-3")" + buyuk},
+      {"-1000000000000.005", R"(tutar çok büyük: "-1000000000000.005")" + buyuk},
+      {"9999999999999999999999999999999",
+       R"(tutar çok büyük: "9999999999999999999999999999999")" + buyuk},
+      // The largest and the smallest doubles as their shortest texts write them.
+      {"1.7976931348623157e308", R"(tutar çok büyük ya da okunamadı: "1.7976931348623157e308")"},
+      {"4.9406564584124654e-324", R"(tutar çok büyük ya da okunamadı: "4.9406564584124654e-324")"},
+      {"2.2250738585072014e-308", R"(tutar çok büyük ya da okunamadı: "2.2250738585072014e-308")"},
+  };
+  for (const auto& [metin, beklenen] : durumlar)
+    EXPECT_EQ(tutarSonucu(SayiKurus(metin)), beklenen) << metin;
+
+  // 10^u TL is 10^(u+2) kuruş: a 1 and u+2 zeros up to the limit's 10^14, past it too
+  // large; 10^-3 TL is a tenth of a kuruş and rounds to none, as do all smaller powers.
+  // 5 times the power is a half kuruş at u = -3, which rounds up.
+  for (int u = -99; u <= 99; ++u) {
+    const std::string us = "e" + std::to_string(u);
+    const int sifir = u + 2;
+    const auto kuvvet = [&](char bas) {
+      return std::string(1, bas) + std::string(static_cast<std::size_t>(sifir), '0');
+    };
+    const auto cokBuyuk = [&](const std::string& metin) {
+      return "tutar çok büyük: \"" + metin + "\"" + buyuk;
+    };
+    std::string bir = "0", bes = sifir == -1 ? "1" : "0";
+    if (sifir >= 0) bir = kuvvet('1'), bes = kuvvet('5');
+    if (sifir > 14) bir = cokBuyuk("1" + us);
+    if (sifir > 13) bes = cokBuyuk("5" + us);
+    EXPECT_EQ(tutarSonucu(SayiKurus("1" + us)), bir) << u;
+    EXPECT_EQ(tutarSonucu(SayiKurus("5" + us)), bes) << u;
+    if (sifir >= 0 && sifir <= 14) {
+      EXPECT_EQ(tutarSonucu(SayiKurus("-1" + us)), "-" + bir) << u;
+    }
+  }
+}
+
 // An amount past the limit is too large however many digits it has; only a text whose
 // size tells nothing of its value is too long to look at.
 TEST(Kurus, AmountsOfManyDigitsAreTooLarge) {

@@ -1,5 +1,3 @@
-#include <gmpxx.h>
-
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -17,7 +15,7 @@ namespace donustur {
 
 namespace {
 
-// The bytes beyond which a text is not even looked at, so that the exact arithmetic
+// The bytes beyond which a text is not even looked at, so that the work on its digits
 // stays small whatever a cell holds.
 constexpr std::size_t kEnUzun = 32;
 
@@ -66,8 +64,8 @@ std::optional<Ondalik> ondalikOku(std::string_view metin) {
   return o;
 }
 
-// The exponent part, leading signs aside, must be one or two digits; larger exponents
-// would make the exact arithmetic huge for no amount that can exist.
+// The exponent part, leading signs aside, must be one or two digits: no amount that can
+// exist is written with more.
 bool usUygun(std::string_view metin) {
   const std::size_t e = metin.find_first_of("eE");
   if (e == std::string_view::npos) return true;
@@ -76,29 +74,24 @@ bool usUygun(std::string_view metin) {
   return !us.empty() && us.size() <= 2 && rakamMi(us);
 }
 
-mpz_class onunKuvveti(int us) {
-  mpz_class kuvvet;
-  mpz_ui_pow_ui(kuvvet.get_mpz_t(), 10, static_cast<unsigned long>(us));
-  return kuvvet;
+// The digit at the place, and 0 beyond either end.
+int rakam(std::string_view rakamlar, int yer) {
+  return yer >= 0 && static_cast<std::size_t>(yer) < rakamlar.size()
+             ? rakamlar[static_cast<std::size_t>(yer)] - '0'
+             : 0;
 }
 
-// The value when it is at most `sinir`. GMP's own conversions and comparisons go through
-// `long`, which is 32 bits on Windows, so the magnitude is taken out as 64-bit words.
-std::optional<std::uint64_t> enCok(const mpz_class& z, std::uint64_t sinir) {
-  if (sgn(z) < 0 || mpz_sizeinbase(z.get_mpz_t(), 2) > 64) return std::nullopt;
-  std::uint64_t deger = 0;
-  mpz_export(&deger, nullptr, -1, sizeof deger, 0, 0, z.get_mpz_t());
-  if (deger > sinir) return std::nullopt;
-  return deger;
-}
-
-// Whole digits beyond these, leading zeros aside, make an amount too large whatever
-// follows them.
-constexpr std::size_t kEnCokTamHane = [] {
+constexpr std::size_t haneSayisi(std::int64_t sayi) {
   std::size_t hane = 0;
-  for (std::int64_t tam = kEnBuyukKurus / 100; tam > 0; tam /= 10) ++hane;
+  for (; sayi > 0; sayi /= 10) ++hane;
   return hane;
-}();
+}
+
+// Whole digits beyond the first count, leading zeros aside, make an amount too large
+// whatever follows them; so do digits of kuruş (the whole ones and two places) beyond the
+// second.
+constexpr std::size_t kEnCokTamHane = haneSayisi(kEnBuyukKurus / 100);
+constexpr std::size_t kEnCokKurusHane = haneSayisi(kEnBuyukKurus);
 
 // A text too long to look at may still be a plain decimal number whose whole part alone
 // says that it is past the limit.
@@ -129,23 +122,23 @@ temel::HataVeya<std::int64_t> yuvarla(std::string_view metin) {
   const std::optional<Ondalik> o = ondalikOku(metin);
   if (!o) return std::unexpected(temel::Hataf("tutar okunamadı: %q", metin));
 
-  // The number times 100 is pay / 10^k for a whole pay: the exponent and the two
-  // decimal places of kuruş move the point right, the fraction's digits move it left.
-  const mpz_class pay(std::string(o->tam) + std::string(o->kesir), 10);
-  const int kaydir = o->us + 2 - static_cast<int>(o->kesir.size());
-  mpz_class bolum = pay;
-  if (kaydir >= 0) {
-    bolum *= onunKuvveti(kaydir);
-  } else {
-    const mpz_class payda = onunKuvveti(-kaydir);
-    mpz_class kalan;
-    mpz_tdiv_qr(bolum.get_mpz_t(), kalan.get_mpz_t(), pay.get_mpz_t(), payda.get_mpz_t());
-    if (2 * kalan >= payda) ++bolum;
-  }
-  const std::optional<std::uint64_t> buyukluk =
-      enCok(bolum, static_cast<std::uint64_t>(kEnBuyukKurus));
-  if (!buyukluk) return std::unexpected(cokBuyuk(metin));
-  const auto kurus = static_cast<std::int64_t>(*buyukluk);
+  // The number times 100 is its digits with the point moved right by the exponent and
+  // the two places of kuruş. The kuruş are the digits before the moved point; those after
+  // it are at least half a kuruş exactly when the first of them is 5 or more, as the rest
+  // add less than one unit of that first digit's place.
+  const std::string rakamlar = std::string(o->tam) + std::string(o->kesir);
+  const std::size_t ilk = rakamlar.find_first_not_of('0');
+  if (ilk == std::string::npos) return 0;
+  const std::string_view anlamli = std::string_view(rakamlar).substr(ilk);
+  // Below zero when even the first digit lies past the kuruş.
+  const int kurusHanesi =
+      static_cast<int>(anlamli.size()) + o->us + 2 - static_cast<int>(o->kesir.size());
+  // More digits of kuruş than the limit has, the first of them not 0, are past it.
+  if (kurusHanesi > static_cast<int>(kEnCokKurusHane)) return std::unexpected(cokBuyuk(metin));
+  std::int64_t kurus = 0;
+  for (int i = 0; i < kurusHanesi; ++i) kurus = kurus * 10 + rakam(anlamli, i);
+  if (rakam(anlamli, kurusHanesi) >= 5) ++kurus;
+  if (kurus > kEnBuyukKurus) return std::unexpected(cokBuyuk(metin));
   return o->eksi ? -kurus : kurus;
 }
 
