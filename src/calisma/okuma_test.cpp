@@ -147,6 +147,11 @@ TEST_F(AyOkumaTest, SaysWhyAFileNamedLikeADeviceIsNotRead) {
   // Only a path that skips Windows' reading of names makes one there.
   sistem::deneme::dosyaYaz(L"\\\\?\\" + fs::absolute(p.parent_path() / "aux.csv").wstring(),
                            kBanka);
+  bool yapildi = false;
+  for (const auto& girdi : fs::directory_iterator(p.parent_path()))
+    yapildi = yapildi || girdi.path().filename() == "aux.csv";
+  // Some systems (wine) make no such file even so: nothing is there to read.
+  if (!yapildi) GTEST_SKIP() << "this system makes no file named aux.csv";
   EXPECT_EQ(hata(ay()),
             "aux.csv okunamadı: Windows bu adı bir aygıtın adı sayar ve bu adda bir dosya "
             "açmaz. Dosyayı geldiği bilgisayarda başka bir adla (ör. aux-1.csv) kaydedip ay "
