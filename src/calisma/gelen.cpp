@@ -20,8 +20,7 @@ temel::HataVeya<Musteri> Klasor::sahip(std::string_view ust, std::string_view ad
   TEMEL_DENE(sahipKlasoru(ust));
   if (auto temiz = KlasorAdi(ad); !temiz || *temiz != ad)
     return std::unexpected(temel::Hataf("%q bir müşteri klasörünün adı olamaz", ad));
-  if (auto bilgi = kok_.Bilgi(temel::Bicimle("%s/%s", ust, ad));
-      !bilgi || bilgi->Tur != sistem::Tur::Klasor)
+  if (!adiylaVar(ust, ad))
     return std::unexpected(temel::Hataf("%q adlı klasör %s içinde yok", ad, ust));
   return musteriTara(ust, ad);
 }

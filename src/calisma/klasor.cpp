@@ -1,5 +1,6 @@
 #include "calisma/klasor.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "calisma/adlar.h"
@@ -34,7 +35,7 @@ temel::HataVeya<std::unique_ptr<Klasor>> Ac(const std::string& yol) {
   if (!gercekKlasor(*kok, kMusteriler))
     return std::unexpected(
         temel::Hataf("çalışma klasöründeki %s bir klasör değil ya da bir bağlantı", kMusteriler));
-  return std::unique_ptr<Klasor>(new Klasor(std::move(*kok), yol));
+  return std::unique_ptr<Klasor>(new Klasor(std::move(*kok), sistem::AcilanYol(yol)));
 }
 
 temel::HataVeya<std::unique_ptr<Klasor>> AcMevcut(const std::string& yol) {
@@ -49,7 +50,7 @@ temel::HataVeya<std::unique_ptr<Klasor>> AcMevcut(const std::string& yol) {
         temel::Bicimle("%s bir çalışma klasörü değil: içinde %s klasörü yok. Yeni bir çalışma "
                        "klasörü için önce içinde %s adında bir klasör açın",
                        yol, kMusteriler, kMusteriler)));
-  return std::unique_ptr<Klasor>(new Klasor(std::move(*kok), yol));
+  return std::unique_ptr<Klasor>(new Klasor(std::move(*kok), sistem::AcilanYol(yol)));
 }
 
 temel::Durum Klasor::Kapat() { return kok_.Kapat(); }
@@ -81,10 +82,18 @@ temel::HataVeya<std::string> Klasor::MusteriEkle(std::string_view ad) const {
   return temiz;
 }
 
-bool Klasor::MusteriVar(std::string_view ad) const {
+bool Klasor::MusteriVar(std::string_view ad) const { return adiylaVar(kMusteriler, ad); }
+
+bool Klasor::adiylaVar(std::string_view ust, std::string_view ad) const {
   // A name holding "/" would reach a folder deeper down, such as a customer's month.
-  if (ad.find('/') != std::string_view::npos) return false;
-  return gercekKlasor(kok_, std::string(kMusteriler) + "/" + std::string(ad));
+  if (ad.empty() || ad.find('/') != std::string_view::npos) return false;
+  // Windows opens "musteriler/ayşe" for the folder "Ayşe": asked by path, it would let a
+  // name typed in another letter case stand for the customer in what is then written.
+  // The listing gives each name as it is, sorted by bytes.
+  const auto girdiler = dizin(kok_, ust);
+  const auto bulunan = std::ranges::lower_bound(girdiler.Deger, ad, {}, &sistem::Girdi::Ad);
+  return bulunan != girdiler.Deger.end() && bulunan->Ad == ad &&
+         bulunan->Tur == sistem::Tur::Klasor;
 }
 
 temel::HataVeya<Klasor> Klasor::altKlasor(std::string_view yol, std::string_view gorunen) const {

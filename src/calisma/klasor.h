@@ -64,7 +64,8 @@ temel::Durum GuvenliYaz(const sistem::Kok& kok, std::string_view yol, std::strin
 // tasks may use one at once, and only Kapat must wait for them.
 class Klasor {
  public:
-  // The folder's path as the caller gave it.
+  // The folder's path as the caller gave it, naming the folder that was opened: on
+  // Windows without the dots and spaces that end an element, which Windows drops.
   std::string Yol;
 
   temel::Durum Kapat();
@@ -76,8 +77,10 @@ class Klasor {
   temel::HataVeya<Tarama> Tara() const;
   // The candidates; empty when the folder has none yet.
   temel::HataVeya<Tarama> Adaylar() const;
-  // Whether "musteriler" holds a real folder of that name.
+  // Whether "musteriler" holds a real folder of that name, letter case and all.
   bool MusteriVar(std::string_view ad) const;
+  // Whether `ust` lists a real folder whose name is `ad` byte for byte, on every system.
+  bool adiylaVar(std::string_view ust, std::string_view ad) const;
   // The scan of an existing customer whose name is usable as it stands.
   std::optional<Musteri> MusteriOku(std::string_view ad) const;
 

@@ -7,6 +7,8 @@
 
 #include <filesystem>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "sistem/gecici_test.h"
 #include "temel/bicim.h"
@@ -44,6 +46,22 @@ TEST(Ac, MakesTheFolderItsParentsAndMusteriler) {
   auto yeniden = Ac(yol);
   ASSERT_TRUE(yeniden) << yeniden.error().Metin();
   EXPECT_TRUE(AcMevcut(yol));
+}
+
+// Windows makes "Yeni Ajans." as "Yeni Ajans": the folder's path, on which the paths of
+// what is written in it are built, names the folder as its parent lists it.
+TEST(Ac, NamesTheFolderItMade) {
+  GeciciKlasor g;
+  auto klasor = Ac(sistem::YolBirlestir(sistem::deneme::Utf8(g.yol()), "Yeni Ajans."));
+  ASSERT_TRUE(klasor) << klasor.error().Metin();
+  std::vector<std::string> adlar;
+  for (const auto& girdi : fs::directory_iterator(g.yol()))
+    adlar.push_back(sistem::deneme::Utf8(girdi.path().filename()));
+  ASSERT_EQ(adlar.size(), 1u);
+  EXPECT_EQ(sistem::YolAyir((*klasor)->Yol).second, adlar[0]);
+  auto acik = AcMevcut(sistem::YolBirlestir(sistem::deneme::Utf8(g.yol()), "Yeni Ajans."));
+  ASSERT_TRUE(acik) << acik.error().Metin();
+  EXPECT_EQ((*acik)->Yol, (*klasor)->Yol);
 }
 
 TEST(Ac, RefusesAMusterilerThatIsNoFolder) {

@@ -1,5 +1,6 @@
 #include "calisma/okuma.h"
 
+#include <algorithm>
 #include <map>
 #include <utility>
 
@@ -103,6 +104,15 @@ temel::HataVeya<std::vector<Okunan>> Klasor::AyOku(const Ay& ay, tablo::Butce& b
           yer->second, d.Yol));
     const std::string_view yol = kok.yol(d.Yol);
     auto bilgi = kok.kok().Bilgi(yol);
+    if (!bilgi && aygitAdi(d.Ad)) {
+      // Made on another system: Windows opens a device by this name in every folder.
+      const std::size_t nokta = std::min(d.Ad.find('.'), d.Ad.size());
+      return std::unexpected(temel::Hataf(
+          "%s okunamadı: Windows bu adı bir aygıtın adı sayar ve bu adda bir dosya açmaz. "
+          "Dosyayı geldiği bilgisayarda başka bir adla (ör. %s) kaydedip ay klasörüne koyun, "
+          "bunu ay klasöründen çıkarın",
+          d.Ad, d.Ad.substr(0, nokta) + "-1" + d.Ad.substr(nokta)));
+    }
     if (!bilgi || bilgi->Tur != sistem::Tur::Dosya)
       return std::unexpected(temel::Hataf("%s okunamadı", d.Ad));
     // A negative size cannot come from a plain file; it is counted as over the limit.

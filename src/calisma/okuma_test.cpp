@@ -139,6 +139,52 @@ TEST_F(AyOkumaTest, AyBulListsWhatExists) {
   EXPECT_EQ(ay->Ay, "2026-11");
 }
 
+// A file made on another system may bear a name that Windows takes for a device in any
+// folder: it reads elsewhere, and on Windows the month says why it stops and what to do.
+TEST_F(AyOkumaTest, SaysWhyAFileNamedLikeADeviceIsNotRead) {
+  const fs::path p = dosya("banka/ekstre.csv", kBanka);
+#ifdef _WIN32
+  // Only a path that skips Windows' reading of names makes one there.
+  sistem::deneme::dosyaYaz(L"\\\\?\\" + fs::absolute(p.parent_path() / "aux.csv").wstring(),
+                           kBanka);
+  bool yapildi = false;
+  for (const auto& girdi : fs::directory_iterator(p.parent_path()))
+    yapildi = yapildi || girdi.path().filename() == "aux.csv";
+  // Some systems (wine) make no such file even so: nothing is there to read.
+  if (!yapildi) GTEST_SKIP() << "this system makes no file named aux.csv";
+  EXPECT_EQ(hata(ay()),
+            "aux.csv okunamadı: Windows bu adı bir aygıtın adı sayar ve bu adda bir dosya "
+            "açmaz. Dosyayı geldiği bilgisayarda başka bir adla (ör. aux-1.csv) kaydedip ay "
+            "klasörüne koyun, bunu ay klasöründen çıkarın");
+#else
+  fs::rename(p, p.parent_path() / "aux.csv");
+  EXPECT_EQ(hata(ay()), "");
+#endif
+}
+
+// Windows opens a folder by a name in any letter case: the name typed stands for a
+// customer only as the folder's listing spells it, before anything is read by it.
+TEST_F(AyOkumaTest, TakesACustomerOnlyByTheNameItsFolderIsListedUnder) {
+  fs::create_directories(g / "musteriler/Lavantacık Kozmetik/2026-10");
+  sistem::deneme::dosyaYaz(g / "musteriler/Kayıt", "");
+  for (const std::string ad :
+       {"lavantacık kozmetik", "LAVANTACIK KOZMETİK", "Lavantacık kozmetik", "kayıt"}) {
+    EXPECT_FALSE(k->MusteriVar(ad)) << ad;
+    EXPECT_FALSE(k->MusteriOku(ad)) << ad;
+    const auto ay = k->AyBul(ad, "2026-10");
+    ASSERT_FALSE(ay) << ad;
+    EXPECT_EQ(ay.error().Metin(),
+              "\"" + ad + "\" adlı müşteri klasörü yok; olanlar: " + "Lavantacık Kozmetik");
+    const auto oneri = k->Oner("musteriler", ad, {});
+    ASSERT_FALSE(oneri) << ad;
+    EXPECT_EQ(oneri.error().Metin(), "\"" + ad + "\" adlı klasör musteriler içinde yok");
+  }
+  EXPECT_FALSE(k->MusteriVar("Kayıt"));
+  EXPECT_TRUE(k->MusteriVar("Lavantacık Kozmetik"));
+  EXPECT_TRUE(k->MusteriOku("Lavantacık Kozmetik"));
+  EXPECT_TRUE(k->AyBul("Lavantacık Kozmetik", "2026-10"));
+}
+
 TEST(DosyaOku, RefusesAFileSwappedOrGrownSinceItsStatus) {
   GeciciKlasor g;
   sistem::deneme::dosyaYaz(g / "a.csv", "12345");

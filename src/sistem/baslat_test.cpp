@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -9,7 +10,9 @@
 
 #include "sistem/gecici_test.h"
 #include "sistem/kok.h"
+#include "sistem/platform_ic.h"
 #include "sistem/surec.h"
+#include "temel/metin.h"
 
 namespace sistem {
 namespace {
@@ -75,6 +78,50 @@ TEST(Baslat, NamesAProgramThatCannotStart) {
   EXPECT_NE(s.error().Metin().find("yok"), std::string::npos) << s.error().Metin();
   EXPECT_FALSE(Baslat(std::vector<std::string>{}));
 }
+
+#ifdef _WIN32
+// A bare name would be searched for in the program's folder and the current one before
+// the system folder: the program is named by its full path in the folder Windows gives,
+// which the environment names too.
+TEST(TarayicidaAc, StartsTheSystemFoldersOwnRundll32) {
+  const std::string adres = "http://127.0.0.1:8080/abc/?a=1&b=iki kelime;x";
+  const auto komut = platform::tarayiciKomutu(adres);
+  ASSERT_TRUE(komut) << komut.error().mesaj;
+  ASSERT_EQ(komut->size(), 3U);
+  const char* kok = std::getenv("SystemRoot");
+  ASSERT_NE(kok, nullptr);
+  const fs::path program = deneme::Utf8Yol((*komut)[0]);
+  EXPECT_TRUE(program.is_absolute()) << (*komut)[0];
+  EXPECT_TRUE(fs::is_regular_file(program)) << (*komut)[0];
+  EXPECT_TRUE(fs::equivalent(program.parent_path(), fs::path(kok) / "system32")) << (*komut)[0];
+  EXPECT_EQ(temel::Kucult(deneme::Utf8(program.filename())), "rundll32.exe");
+  EXPECT_EQ((*komut)[1], "url.dll,FileProtocolHandler");
+  EXPECT_EQ((*komut)[2], adres);
+}
+#else
+// The browser is a program of the system found the way commands are found; a stand-in
+// earlier in PATH records its arguments one a line.
+TEST(TarayicidaAc, PassesTheAddressAsOneArgument) {
+  GeciciKlasor k;
+  const fs::path kayit = k / "kayit";
+  deneme::dosyaYaz(k / "xdg-open",
+                   "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; "
+                   "done > \"" +
+                       kayit.string() + ".yeni\"\nmv \"" + kayit.string() + ".yeni\" \"" +
+                       kayit.string() + "\"\n");
+  fs::permissions(k / "xdg-open", fs::perms::owner_all);
+  const char* eski = ::getenv("PATH");
+  const std::string eskiYol = eski != nullptr ? eski : "";
+  ::setenv("PATH", (k.yol().string() + ":" + eskiYol).c_str(), 1);
+  const std::string adres = "http://127.0.0.1:8080/abc/?a=1&b=iki kelime;x";
+  const temel::Durum acildi = TarayicidaAc(adres);
+  ::setenv("PATH", eskiYol.c_str(), 1);
+  ASSERT_TRUE(acildi) << acildi.error().Metin();
+  for (int i = 0; i < 500 && !fs::exists(kayit); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_EQ(dosyaOku(kayit), adres + "\n");
+}
+#endif
 
 }  // namespace
 }  // namespace sistem

@@ -205,6 +205,11 @@ temel::HataVeya<Bilgi> YolBilgisi(const std::string& yol);
 // takes that drive's current folder and a device name ("NUL") gives the device's path.
 temel::HataVeya<std::string> TamYol(const std::string& yol);
 
+// The path that names the entry the system opens by this one: on Windows, which drops
+// the dots and spaces that end an element ("Yeni Ajans." opens "Yeni Ajans"), without
+// them; elsewhere the path as it is.
+std::string AcilanYol(std::string_view yol);
+
 // The path of the running program's own file.
 temel::HataVeya<std::string> ProgramYolu();
 

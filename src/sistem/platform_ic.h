@@ -41,6 +41,9 @@ char ayirac();
 // Whether the system takes a path element as the plain name of an entry: Windows reads
 // some names as devices, streams or paths of another kind.
 bool duzAdMi(std::string_view ad);
+// The path naming the entry the system opens by it: Windows drops the dots and spaces
+// that end an element.
+std::string acilanYol(std::string_view yol);
 Sonuc<std::string> programYolu();
 // The path made absolute against the current folder by this system's rules, cleaned.
 Sonuc<std::string> tamYol(const std::string& yol);
@@ -59,9 +62,18 @@ bool surecVar(std::int64_t no);
 std::vector<std::string> argumanlar(int argc, char** argv);
 void konsoluUtf8Yap();
 
+// The program's standard output (1) or error (2).
+Tutamak standartTutamak(int akis);
+// Writes UTF-8 text: to a console of Windows as UTF-16, which it shows whatever its code
+// page; elsewhere, and to a pipe or a file, its bytes as they are.
+Sonuc<void> metinYaz(Tutamak tutamak, std::string_view metin);
+
 // Starts the program named by argumanlar[0] with the arguments as they stand, not
 // waiting for it; it is reaped when it ends.
 Sonuc<void> baslat(std::span<const std::string> argumanlar);
+
+// The program and arguments that open the address in the user's browser.
+Sonuc<std::vector<std::string>> tarayiciKomutu(const std::string& adres);
 
 // The processors the calling thread may run on, and binding it to some of them.
 Sonuc<std::vector<std::size_t>> islemciler();

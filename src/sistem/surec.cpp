@@ -22,6 +22,12 @@ temel::Durum Baslat(std::span<const std::string> argumanlar) {
   return {};
 }
 
+temel::Durum TarayicidaAc(std::string_view adres) {
+  auto komut = platform::tarayiciKomutu(std::string(adres));
+  if (!komut) return std::unexpected(platform::hata("start", "browser", komut.error()));
+  return Baslat(*komut);
+}
+
 std::string GeciciKlasor() { return platform::geciciKlasor(); }
 
 temel::HataVeya<std::string> GeciciKlasorYap(std::string_view onek) {

@@ -33,6 +33,13 @@ void KonsoluUtf8Yap();
 // of theirs means anything. Does not wait for the program; it is reaped when it ends.
 temel::Durum Baslat(std::span<const std::string> argumanlar);
 
+// Opens the address in the user's browser, not waiting for it. On Windows through the
+// system folder's own rundll32, named by its full path as Windows gives that folder: a
+// program of that name lying in the program's folder or the current one, which Windows
+// would search first for a bare name, is never started. Elsewhere through xdg-open, found
+// on the PATH.
+temel::Durum TarayicidaAc(std::string_view adres);
+
 // The system's temporary folder: TMPDIR when it is set and not empty, else "/tmp".
 std::string GeciciKlasor();
 

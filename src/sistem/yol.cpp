@@ -106,6 +106,8 @@ temel::HataVeya<Bilgi> YolBilgisi(const std::string& yol) {
   return *b;
 }
 
+std::string AcilanYol(std::string_view yol) { return platform::acilanYol(yol); }
+
 temel::HataVeya<std::string> TamYol(const std::string& yol) {
   auto m = platform::tamYol(yol);
   if (!m) return std::unexpected(platform::hata("absolute", yol, m.error()));

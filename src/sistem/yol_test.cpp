@@ -67,6 +67,31 @@ TEST(TamYol, MakesAPathAbsoluteByTheSystemsRules) {
   for (const auto& [yol, beklenen] : durumlar) EXPECT_EQ(TamYol(yol).value(), beklenen) << yol;
 }
 
+// The path names the folder that was made by it, as the folder's listing spells it.
+TEST(AcilanYol, NamesTheEntryTheSystemOpens) {
+  GeciciKlasor k;
+  const std::string yol = YolBirlestir(deneme::Utf8(k.yol()), "Yeni Ajans. ");
+  ASSERT_TRUE(KlasorleriYap(yol, 0700));
+  std::vector<std::string> adlar;
+  for (const auto& g : fs::directory_iterator(k.yol()))
+    adlar.push_back(deneme::Utf8(g.path().filename()));
+  ASSERT_EQ(adlar.size(), 1u);
+  EXPECT_EQ(AcilanYol(yol), YolBirlestir(deneme::Utf8(k.yol()), adlar[0]));
+
+  const std::vector<std::pair<std::string, std::string>> durumlar = {
+#ifdef _WIN32
+      {"C:\\a. \\b..\\Yeni Ajans.", "C:\\a\\b\\Yeni Ajans"},
+      {"..\\.\\x.y.", "..\\.\\x.y"},
+      {"a./b \\", "a/b\\"},
+      {"\\\\?\\C:\\a.", "\\\\?\\C:\\a."},
+#else
+      {"/a. /b../Yeni Ajans.", "/a. /b../Yeni Ajans."},
+#endif
+      {"Ayşe Hanım", "Ayşe Hanım"},
+  };
+  for (const auto& [verilen, beklenen] : durumlar) EXPECT_EQ(AcilanYol(verilen), beklenen);
+}
+
 TEST(KlasorleriYap, MakesTheFolderAndItsMissingParents) {
   GeciciKlasor k;
   const std::string yol = (k / "a/b/c").string();

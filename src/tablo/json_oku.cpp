@@ -55,12 +55,13 @@ temel::HataVeya<kayitListesi> kayitlariBul(const jsonBelge& belge) {
   if (belge.tur(kok) != Tur::Nesne)
     return std::unexpected(temel::Hata("JSON bir liste ya da content/items/data alanı taşımıyor"));
 
-  std::optional<No> liste;
-  for (const std::string_view ad : kKayitAlanlari) {
-    liste = belge.uye(kok, ad);
-    if (liste && belge.tur(*liste) != Tur::Bos) break;
-    liste.reset();
-  }
+  // The first of the fields that holds something other than null.
+  const std::optional<No> liste = [&]() -> std::optional<No> {
+    for (const std::string_view ad : kKayitAlanlari)
+      if (const std::optional<No> uye = belge.uye(kok, ad); uye && belge.tur(*uye) != Tur::Bos)
+        return uye;
+    return std::nullopt;
+  }();
   if (!liste || belge.tur(*liste) != Tur::Liste)
     return std::unexpected(temel::Hataf(
         "JSON bir liste değil ve satırları tutan content, items ya da data alanı yok (dosyadaki "

@@ -219,6 +219,21 @@ TEST_F(KlasorKipiTesti, WritesThePanelFromTheMonthsLastRuns) {
   EXPECT_TRUE(s[1].starts_with("  2026-09 rakamsız: ")) << s[1];
 }
 
+// A customer is named as its folder is: Windows would open the folder by a name in any
+// letter case and write a panel titled with it beside the right one.
+TEST_F(KlasorKipiTesti, RefusesAPanelForANameInAnotherLetterCase) {
+  ASSERT_EQ(calistir().kod, 0);
+  const auto once = sistem::deneme::resim(k_.yol());
+  for (const std::string ad : {"lavantacık kozmetik", "LAVANTACIK KOZMETİK"}) {
+    const Calisma c = calistir({"-musteri-paneli", ad});
+    EXPECT_EQ(c.kod, 1) << ad;
+    EXPECT_EQ(c.hata, "norvak-tr: \"" + ad + "\" adlı müşteri bu çalışma klasöründe yok\n");
+    EXPECT_EQ(c.cikti, "");
+  }
+  EXPECT_EQ(sistem::deneme::resim(k_.yol()), once);
+  EXPECT_EQ(calistir({"-musteri-paneli", "Lavantacık Kozmetik"}).kod, 0);
+}
+
 TEST(KlasorKipi, NeedsAnExistingWorkingFolder) {
   sistem::deneme::GeciciKlasor k;
   fs::create_directories(k / "bos");

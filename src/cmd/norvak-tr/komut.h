@@ -76,10 +76,6 @@ temel::Durum panelKipi(std::ostream& cikti, const cliAyar& ayar);
 // returns once the user has closed it from the page.
 temel::Durum sunucu(std::ostream& cikti, int port, bool tarayici);
 
-// Opens the address in the user's browser without waiting; a failure is ignored, as the
-// address is on the screen.
-void ac(const std::string& adres);
-
 // Prints a mode's error: the prefixed line, then the hint on column flags for a choice
 // error, then the heading and the note of an unreadable file.
 void hataYaz(std::ostream& w, const temel::Hata& err, bool komutSatiri);

@@ -8,5 +8,7 @@
 int main(int argc, char** argv) {
   sistem::KonsoluUtf8Yap();
   const std::vector<std::string> argumanlar = sistem::Argumanlar(argc, argv);
-  return komut::ana(argumanlar, std::cin, std::cout, std::cerr);
+  sistem::StandartAkis cikti(sistem::StandartAkis::Hangisi::Cikti);
+  sistem::StandartAkis hata(sistem::StandartAkis::Hangisi::Hata);
+  return komut::ana(argumanlar, std::cin, cikti, hata);
 }

@@ -1,6 +1,5 @@
 #include <ostream>
 #include <string>
-#include <vector>
 
 #include "arayuz/arayuz.h"
 #include "cmd/norvak-tr/komut.h"
@@ -31,19 +30,11 @@ temel::Durum sunucu(std::ostream& cikti, int port, bool tarayici) {
         << "Sayfa açılmazsa bu adresi tarayıcıya yapıştırın. Kapatmak için bu pencereyi "
            "kapatın.\n"
         << std::flush;
-  if (tarayici) ac(adres);
+  // A browser that does not open is no failure: the address is on the screen.
+  if (tarayici) (void)sistem::TarayicidaAc(adres);
   s->Kapat.Bekle();
   http->Durdur();
   return {};
-}
-
-void ac(const std::string& adres) {
-#ifdef _WIN32
-  const std::vector<std::string> komut = {"rundll32", "url.dll,FileProtocolHandler", adres};
-#else
-  const std::vector<std::string> komut = {"xdg-open", adres};
-#endif
-  (void)sistem::Baslat(komut);
 }
 
 void hataYaz(std::ostream& w, const temel::Hata& err, bool /*komutSatiri*/) {

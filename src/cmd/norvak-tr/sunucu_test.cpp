@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <chrono>
-#include <filesystem>
 #include <mutex>
 #include <ostream>
 #include <sstream>
@@ -13,13 +11,11 @@
 #include "arayuz/arayuz.h"
 #include "cmd/norvak-tr/deneme_test.h"
 #include "cmd/norvak-tr/komut.h"
-#include "sistem/gecici_test.h"
 #include "temel/bicim.h"
 
 namespace komut {
 namespace {
 
-namespace fs = std::filesystem;
 using Saat = std::chrono::steady_clock;
 using deneme::adresBekle;
 using deneme::iste;
@@ -62,30 +58,6 @@ TEST(Sunucu, PrintsTheTwoLinesServesAndReturnsSoonAfterClosing) {
   EXPECT_TRUE(sonuc) << sonuc.error().Metin();
   EXPECT_LT(bitti - kapat, std::chrono::milliseconds(2300));
 }
-
-#ifndef _WIN32
-// The browser is a program of the system found the way commands are found; a stand-in
-// earlier in PATH records its arguments one a line.
-TEST(Ac, PassesTheAddressAsOneArgument) {
-  sistem::deneme::GeciciKlasor k;
-  const fs::path kayit = k / "kayit";
-  sistem::deneme::dosyaYaz(k / "xdg-open",
-                           "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; "
-                           "done > \"" +
-                               kayit.string() + ".yeni\"\nmv \"" + kayit.string() + ".yeni\" \"" +
-                               kayit.string() + "\"\n");
-  fs::permissions(k / "xdg-open", fs::perms::owner_all);
-  const char* eski = ::getenv("PATH");
-  const std::string eskiYol = eski != nullptr ? eski : "";
-  ::setenv("PATH", (k.yol().string() + ":" + eskiYol).c_str(), 1);
-  const std::string adres = "http://127.0.0.1:8080/abc/?a=1&b=iki kelime;x";
-  ac(adres);
-  ::setenv("PATH", eskiYol.c_str(), 1);
-  for (int i = 0; i < 500 && !fs::exists(kayit); ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  EXPECT_EQ(sistem::deneme::dosyaOku(kayit), adres + "\n");
-}
-#endif
 
 TEST(HataYaz, PrintsTheLineTheHintAndTheNoteInOrder) {
   const temel::Hata okunamayan =

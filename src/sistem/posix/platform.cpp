@@ -113,6 +113,8 @@ char ayirac() { return '/'; }
 // Every byte but "/" and NUL, which the shared checks refuse, may stand in a name.
 bool duzAdMi(std::string_view) { return true; }
 
+std::string acilanYol(std::string_view yol) { return std::string(yol); }
+
 Sonuc<std::string> tamYol(const std::string& yol) {
   if (YolMutlak(yol)) return YolTemizle(yol);
   std::string klasor(256, '\0');

@@ -31,4 +31,12 @@ Sonuc<void> baslat(std::span<const std::string> argumanlar) {
   return {};
 }
 
+Tutamak standartTutamak(int akis) { return akis; }
+
+Sonuc<void> metinYaz(Tutamak tutamak, std::string_view metin) { return yaz(tutamak, metin); }
+
+Sonuc<std::vector<std::string>> tarayiciKomutu(const std::string& adres) {
+  return std::vector<std::string>{"xdg-open", adres};
+}
+
 }  // namespace sistem::platform

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "sistem/platform_ic.h"
@@ -38,6 +39,24 @@ bool duzAdMi(std::string_view ad) {
   // Windows drops a trailing dot or space, so the name would be another one.
   if (ad.back() == '.' || ad.back() == ' ') return false;
   return !aygitMi(ad);
+}
+
+std::string acilanYol(std::string_view yol) {
+  // A path that starts "\\?\" reaches the system as it stands.
+  if (yol.starts_with("\\\\?\\")) return std::string(yol);
+  std::string sonuc;
+  for (std::size_t bas = 0; bas <= yol.size();) {
+    std::size_t son = bas;
+    while (son < yol.size() && !ayiracMi(yol[son])) ++son;
+    std::string_view oge = yol.substr(bas, son - bas);
+    // An element of dots alone is "." or "..", or is left for the system to refuse.
+    if (oge.find_first_not_of(". ") != std::string_view::npos)
+      while (oge.back() == '.' || oge.back() == ' ') oge.remove_suffix(1);
+    sonuc += oge;
+    if (son < yol.size()) sonuc += yol[son];
+    bas = son + 1;
+  }
+  return sonuc;
 }
 
 }  // namespace sistem::platform

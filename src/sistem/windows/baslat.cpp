@@ -1,6 +1,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 #include "sistem/platform_ic.h"
 #include "sistem/windows/metin_ic.h"
@@ -19,6 +20,23 @@ Sonuc<void> baslat(std::span<const std::string> argumanlar) {
   CloseHandle(surec.hThread);
   CloseHandle(surec.hProcess);
   return {};
+}
+
+Sonuc<std::vector<std::string>> tarayiciKomutu(const std::string& adres) {
+  // The folder is asked of Windows, as it need not be C:\Windows\System32.
+  std::wstring klasor(MAX_PATH, L'\0');
+  for (;;) {
+    const UINT n = GetSystemDirectoryW(klasor.data(), static_cast<UINT>(klasor.size()));
+    if (n == 0) return std::unexpected(Sorun{windows::SistemMesaji(GetLastError())});
+    // Too small a buffer gives the length the folder needs, its closing zero counted.
+    if (n < klasor.size()) {
+      klasor.resize(n);
+      break;
+    }
+    klasor.resize(n);
+  }
+  return std::vector<std::string>{windows::Daralt(klasor) + "\\rundll32.exe",
+                                  "url.dll,FileProtocolHandler", adres};
 }
 
 }  // namespace sistem::platform

@@ -4,6 +4,7 @@
 #include <sddl.h>
 #include <shellapi.h>
 
+#include <algorithm>
 #include <limits>
 #include <random>
 #include <vector>
@@ -145,6 +146,27 @@ std::vector<std::string> argumanlar(int /*argc*/, char** /*argv*/) {
 void konsoluUtf8Yap() {
   SetConsoleOutputCP(CP_UTF8);
   SetConsoleCP(CP_UTF8);
+}
+
+Tutamak standartTutamak(int akis) {
+  return reinterpret_cast<Tutamak>(GetStdHandle(akis == 2 ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE));
+}
+
+Sonuc<void> metinYaz(Tutamak tutamak, std::string_view metin) {
+  const auto t = reinterpret_cast<HANDLE>(tutamak);
+  // The C runtime hands a console each byte as a character of its code page, which
+  // garbles UTF-8 even where that page is UTF-8; in UTF-16 every letter reads right.
+  if (DWORD kip = 0; !GetConsoleMode(t, &kip)) return yaz(tutamak, metin);
+  const std::wstring genis = windows::Genislet(metin);
+  for (std::wstring_view kalan = genis; !kalan.empty();) {
+    DWORD yazilan = 0;
+    const auto parca = static_cast<DWORD>(std::min<std::size_t>(kalan.size(), 1u << 14));
+    if (!WriteConsoleW(t, kalan.data(), parca, &yazilan, nullptr))
+      return std::unexpected(Sorun{windows::SistemMesaji(GetLastError())});
+    if (yazilan == 0) return std::unexpected(Sorun{windows::GenelMesaj(std::errc::io_error)});
+    kalan.remove_prefix(yazilan);
+  }
+  return {};
 }
 
 std::int64_t surecNo() { return GetCurrentProcessId(); }
