@@ -220,10 +220,7 @@ bool butun(const std::string& okunan) {
 }
 
 // The second programs of the tests (see yazar_test.h).
-std::string ortam(const char* ad) {
-  const char* deger = std::getenv(ad);
-  return deger == nullptr ? "" : deger;
-}
+using deneme::ortam;
 
 TEST(YazarSureci, DISABLED_Yaz) {
   auto k = AcMevcut(ortam("NORVAK_DENEME_KLASOR"));

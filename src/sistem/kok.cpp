@@ -243,15 +243,27 @@ temel::HataVeya<YazmaDosyasi> Kok::TutarakOlustur(std::string_view yol, unsigned
   return YazmaDosyasi(*t, std::string(yol));
 }
 
-temel::Durum Kok::YenidenAdlandir(std::string_view eski, std::string_view yeni) const {
+namespace {
+
+temel::Durum adlandir(Tutamak kok, std::string_view eski, std::string_view yeni, bool degistir) {
   // Both paths are checked before either is looked up.
   TEMEL_ATA(std::vector<std::string> eskiParcalar, parcala("rename", eski));
   TEMEL_ATA(std::vector<std::string> yeniParcalar, parcala("rename", yeni));
-  TEMEL_ATA(Yer kaynak, yerBul(tutamak_, "rename", eski, std::move(eskiParcalar)));
-  TEMEL_ATA(Yer hedef, yerBul(tutamak_, "rename", yeni, std::move(yeniParcalar)));
-  if (auto s = platform::yenidenAdlandir(kaynak.ust, kaynak.ad, hedef.ust, hedef.ad); !s)
+  TEMEL_ATA(Yer kaynak, yerBul(kok, "rename", eski, std::move(eskiParcalar)));
+  TEMEL_ATA(Yer hedef, yerBul(kok, "rename", yeni, std::move(yeniParcalar)));
+  if (auto s = platform::yenidenAdlandir(kaynak.ust, kaynak.ad, hedef.ust, hedef.ad, degistir); !s)
     return std::unexpected(hata("rename", temel::Bicimle("%s %s", eski, yeni), s.error()));
   return {};
+}
+
+}  // namespace
+
+temel::Durum Kok::YenidenAdlandir(std::string_view eski, std::string_view yeni) const {
+  return adlandir(tutamak_, eski, yeni, true);
+}
+
+temel::Durum Kok::Adlandir(std::string_view eski, std::string_view yeni) const {
+  return adlandir(tutamak_, eski, yeni, false);
 }
 
 temel::Durum Kok::Sil(std::string_view yol) const {

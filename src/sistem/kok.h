@@ -141,6 +141,10 @@ class Kok {
 
   // Renames within the root, replacing a file at the new path.
   temel::Durum YenidenAdlandir(std::string_view eski, std::string_view yeni) const;
+  // Renames within the root unless the new path names an entry, whatever it is: that
+  // gives ZatenVar and both stay as they were. The test and the rename are one step, so
+  // of several callers naming one path at once only one succeeds.
+  temel::Durum Adlandir(std::string_view eski, std::string_view yeni) const;
 
   // Removes a file or a link itself; a folder is never removed.
   temel::Durum Sil(std::string_view yol) const;

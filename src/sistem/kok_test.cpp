@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 #endif
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <functional>
 #include <limits>
@@ -52,6 +54,7 @@ const Islem kIslemler[] = {
      [](const Kok& k, const std::string& y) { return k.YenidenAdlandir(y, "yeni-ad"); }},
     {"YenidenAdlandir hedef",
      [](const Kok& k, const std::string& y) { return k.YenidenAdlandir("kaynak", y); }},
+    {"Adlandir hedef", [](const Kok& k, const std::string& y) { return k.Adlandir("kaynak", y); }},
     {"Sil", [](const Kok& k, const std::string& y) { return k.Sil(y); }},
     {"AgacSil", [](const Kok& k, const std::string& y) { return k.AgacSil(y); }},
     {"SilTutulmuyorsa", [](const Kok& k, const std::string& y) { return k.SilTutulmuyorsa(y); }},
@@ -243,6 +246,55 @@ TEST_F(KokBaglantiTest, ALinkAsTheLastElementIsNeverFollowed) {
   EXPECT_FALSE(fs::exists(fs::symlink_status(k / "bag-g")));
   EXPECT_EQ(dosyaOku(k / "ic/f"), "hedef");
   EXPECT_EQ(resim(dis.yol()), disOnce);
+}
+
+TEST_F(KokTest, NamingWithoutReplacingLeavesAnyExistingEntry) {
+  const auto once = resim(k.yol());
+  for (const char* yol : {"ic/f", "a", "kaynak"}) {
+    SCOPED_TRACE(yol);
+    auto s = kok.Adlandir("a/x", yol);
+    ASSERT_FALSE(s);
+    EXPECT_TRUE(s.error().Mi(ZatenVar)) << s.error().Metin();
+  }
+  EXPECT_EQ(resim(k.yol()), once);
+
+  // The file its writer still holds open is named as the safe write names its own.
+  auto d = kok.TutarakOlustur("a/taslak", 0600);
+  ASSERT_TRUE(d) << d.error().Metin();
+  ASSERT_TRUE(d->Yaz("taslak"));
+  auto s = kok.Adlandir("a/taslak", "ic/yeni");
+  ASSERT_TRUE(s) << s.error().Metin();
+  ASSERT_TRUE(d->Kapat());
+  EXPECT_EQ(dosyaOku(k / "ic/yeni"), "taslak");
+  EXPECT_FALSE(fs::exists(k / "a/taslak"));
+}
+
+// Writers racing for one free name: exactly one takes it, every other keeps its own file.
+TEST_F(KokTest, OfWritersNamingOnePathAtOnceOneWins) {
+  constexpr std::size_t kYazar = 8;
+  for (int tur = 0; tur < 20; ++tur) {
+    const std::string hedef = temel::Bicimle("ic/yarisilan%d", tur);
+    std::array<int, kYazar> kazanan{};
+    {
+      std::vector<std::jthread> yazarlar;
+      for (std::size_t i = 0; i < kYazar; ++i)
+        yazarlar.emplace_back([&, i] {
+          const std::string kendi = temel::Bicimle("a/%d-%d", tur, i);
+          auto d = kok.Olustur(kendi, 0600);
+          if (!d || !d->Yaz(kendi) || !d->Kapat()) return;
+          auto s = kok.Adlandir(kendi, hedef);
+          kazanan[i] = s ? 1 : (s.error().Mi(ZatenVar) ? 0 : -1);
+        });
+    }
+    EXPECT_EQ(std::ranges::count(kazanan, 1), 1);
+    EXPECT_EQ(std::ranges::count(kazanan, 0), std::ssize(kazanan) - 1);
+    const std::string icerik = dosyaOku(k / hedef);
+    for (std::size_t i = 0; i < kYazar; ++i) {
+      const std::string kendi = temel::Bicimle("a/%d-%d", tur, i);
+      EXPECT_EQ(kazanan[i] == 1, icerik == kendi);
+      EXPECT_EQ(fs::exists(k / kendi), kazanan[i] != 1);
+    }
+  }
 }
 
 TEST_F(KokTest, ExclusiveCreateFailsOnAnyExistingEntry) {

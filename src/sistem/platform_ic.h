@@ -79,8 +79,10 @@ Sonuc<Tutamak> dosyaOlustur(Tutamak ust, const std::string& ad, unsigned izin);
 Sonuc<Tutamak> tutarakOlustur(Tutamak ust, const std::string& ad, unsigned izin);
 // Opens for reading without waiting for a writer, should a pipe stand there.
 Sonuc<Tutamak> okumayaAc(Tutamak ust, const std::string& ad);
+// Replaces an entry at the new name when `degistir` says so; otherwise such an entry
+// gives ZatenVar, tested in the same step as the rename.
 Sonuc<void> yenidenAdlandir(Tutamak eskiUst, const std::string& eski, Tutamak yeniUst,
-                            const std::string& yeni);
+                            const std::string& yeni, bool degistir);
 Sonuc<void> dosyaSil(Tutamak ust, const std::string& ad);
 // Removes an empty folder; any other entry is refused.
 Sonuc<void> klasorSil(Tutamak ust, const std::string& ad);

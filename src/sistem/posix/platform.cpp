@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <system_error>
@@ -246,8 +247,16 @@ Sonuc<Tutamak> okumayaAc(Tutamak ust, const std::string& ad) {
 }
 
 Sonuc<void> yenidenAdlandir(Tutamak eskiUst, const std::string& eski, Tutamak yeniUst,
-                            const std::string& yeni) {
-  return bos(::renameat(fd(eskiUst), eski.c_str(), fd(yeniUst), yeni.c_str()));
+                            const std::string& yeni, bool degistir) {
+  if (degistir) return bos(::renameat(fd(eskiUst), eski.c_str(), fd(yeniUst), yeni.c_str()));
+  if (::renameat2(fd(eskiUst), eski.c_str(), fd(yeniUst), yeni.c_str(), RENAME_NOREPLACE) == 0)
+    return {};
+  // A file system without the flag still refuses a second link of an existing name: the
+  // new link is the rename's one step, and the old one goes afterwards. A folder cannot
+  // be linked; only files are renamed this way.
+  if (errno != EINVAL && errno != ENOSYS) return basarisiz();
+  if (::linkat(fd(eskiUst), eski.c_str(), fd(yeniUst), yeni.c_str(), 0) != 0) return basarisiz();
+  return bos(::unlinkat(fd(eskiUst), eski.c_str(), 0));
 }
 
 Sonuc<void> dosyaSil(Tutamak ust, const std::string& ad) {

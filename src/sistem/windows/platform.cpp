@@ -267,7 +267,7 @@ Sonuc<Tutamak> okumayaAc(Tutamak ust, const std::string& ad) {
 }
 
 Sonuc<void> yenidenAdlandir(Tutamak eskiUst, const std::string& eski, Tutamak yeniUst,
-                            const std::string& yeni) {
+                            const std::string& yeni, bool degistir) {
   auto t = ntAc(eskiUst, eski, DELETE, FILE_OPEN, 0);
   if (!t) return std::unexpected(t.error());
   const Kapanan kapanan{*t};
@@ -277,7 +277,7 @@ Sonuc<void> yenidenAdlandir(Tutamak eskiUst, const std::string& eski, Tutamak ye
   const std::size_t boy = offsetof(FILE_RENAME_INFORMATION, FileName) + ad.size() * sizeof(wchar_t);
   std::vector<std::byte> tampon(boy);
   auto* istek = reinterpret_cast<FILE_RENAME_INFORMATION*>(tampon.data());
-  istek->ReplaceIfExists = TRUE;
+  istek->ReplaceIfExists = degistir ? TRUE : FALSE;
   istek->RootDirectory = h(yeniUst);
   istek->FileNameLength = static_cast<ULONG>(ad.size() * sizeof(wchar_t));
   std::memcpy(istek->FileName, ad.data(), istek->FileNameLength);
