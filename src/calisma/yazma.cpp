@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -27,17 +28,22 @@ void adim(YazmaAdimi a, const std::string& gecici) {
 
 }  // namespace
 
+std::string_view sonParca(std::string_view yol) {
+  const std::size_t bolu = yol.rfind('/');
+  return bolu == std::string_view::npos ? yol : yol.substr(bolu + 1);
+}
+
 // Every write has a temporary file of its own, held until it is named, so writers in
 // several processes never touch each other's. Temporary files of killed writers are
 // removed by the next write in their folder, unless a live writer still holds them.
 temel::HataVeya<Taslak> Taslak::Yaz(const sistem::Kok& kok, std::string_view yol,
                                     std::string_view baytlar, unsigned izin) {
-  const std::size_t bolu = yol.rfind('/');
-  const std::string_view klasor = bolu == std::string_view::npos ? "" : yol.substr(0, bolu);
-  const std::string_view ad = bolu == std::string_view::npos ? yol : yol.substr(bolu + 1);
+  const std::string_view ad = sonParca(yol);
+  const std::string_view klasor = yol.substr(0, yol.size() - std::min(yol.size(), ad.size() + 1));
   if (!klasor.empty()) {
-    auto ust = kok.Bilgi(klasor);
-    if (!ust || ust->Tur != sistem::Tur::Klasor)
+    // A folder removed meanwhile is told as missing, not as something else.
+    TEMEL_ATA(const sistem::Bilgi ust, kok.Bilgi(klasor));
+    if (ust.Tur != sistem::Tur::Klasor)
       return std::unexpected(temel::Hata("klasörü bir klasör değil ya da bir bağlantı (kısayol)"));
   }
 
@@ -47,7 +53,9 @@ temel::HataVeya<Taslak> Taslak::Yaz(const sistem::Kok& kok, std::string_view yol
       const std::string artik = klasordeki(klasor, g.Ad);
       if (auto sil = kok.SilTutulmuyorsa(artik);
           !sil && !sil.error().Mi(sistem::Yok) && !sil.error().Mi(sistem::Tutuluyor))
-        return std::unexpected(temel::Hataf("%s silinemedi: %w", artik, sil.error()));
+        // Named, as it is what the user has to remove by hand.
+        return std::unexpected(temel::Hataf(
+            "önceki bir yazımdan kalan %s kaldırılamadı; onu elle silin: %w", artik, sil.error()));
     } else if (geciciAdiMi(g.Ad) && g.Tur == sistem::Tur::Dosya) {
       // Another target's leftover is that target's write to report.
       (void)kok.SilTutulmuyorsa(klasordeki(klasor, g.Ad));
@@ -62,14 +70,16 @@ temel::HataVeya<Taslak> Taslak::Yaz(const sistem::Kok& kok, std::string_view yol
     dosya = kok.TutarakOlustur(gecici, izin);
     if (dosya || !dosya.error().Mi(sistem::ZatenVar)) break;
   }
-  if (!dosya) return std::unexpected(std::move(dosya).error());
+  // The user knows the file by the target's name alone, never by its draft's.
+  if (!dosya) return std::unexpected(sistem::YolIcin(dosya.error(), ad));
   // From here on the draft removes its file on every way out, while still holding it,
   // so that no remover takes it away in between.
   Taslak taslak(kok, std::move(gecici), std::move(*dosya));
   adim(YazmaAdimi::Olusturuldu, taslak.gecici_);
-  TEMEL_DENE(taslak.dosya_.Yaz(baytlar));
-  adim(YazmaAdimi::Yazildi, taslak.gecici_);
-  TEMEL_DENE(taslak.dosya_.Esitle());
+  temel::Durum yazildi = taslak.dosya_.Yaz(baytlar);
+  if (yazildi) adim(YazmaAdimi::Yazildi, taslak.gecici_);
+  if (yazildi) yazildi = taslak.dosya_.Esitle();
+  if (!yazildi) return std::unexpected(sistem::YolIcin(yazildi.error(), ad));
   adim(YazmaAdimi::Esitlendi, taslak.gecici_);
   return taslak;
 }
@@ -95,12 +105,14 @@ temel::Durum Taslak::adlandi(std::string_view yol) {
 }
 
 temel::Durum Taslak::Degistir(std::string_view yol) {
-  TEMEL_DENE(kok_->YenidenAdlandir(gecici_, yol));
+  if (auto s = kok_->YenidenAdlandir(gecici_, yol); !s)
+    return std::unexpected(sistem::YolIcin(s.error(), sonParca(yol)));
   return adlandi(yol);
 }
 
 temel::Durum Taslak::YeniAd(std::string_view yol) {
-  TEMEL_DENE(kok_->Adlandir(gecici_, yol));
+  if (auto s = kok_->Adlandir(gecici_, yol); !s)
+    return std::unexpected(sistem::YolIcin(s.error(), sonParca(yol)));
   return adlandi(yol);
 }
 

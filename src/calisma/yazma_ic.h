@@ -9,6 +9,9 @@
 
 namespace calisma {
 
+// The last element of a path inside the root: the name a user knows the file by.
+std::string_view sonParca(std::string_view yol);
+
 // One safe write in two steps: the bytes written and flushed into a temporary file of
 // this write's own beside the target, held so that no remover in any process takes it;
 // then the file given its name. A draft that was never named is removed when it ends.

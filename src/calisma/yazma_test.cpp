@@ -101,8 +101,8 @@ TEST_F(YazTest, RefusesWhatIsNotAPlainFileInARealFolder) {
          dosyaYaz(kok / h, "eski");
          fs::create_directories(kok / (h + ".yeni") / "ic");
        },
-       "musteriler/A/2026-10/ozet.json yazılamadı: musteriler/A/2026-10/ozet.json.yeni "
-       "silinemedi: "},
+       "musteriler/A/2026-10/ozet.json yazılamadı: önceki bir yazımdan kalan "
+       "musteriler/A/2026-10/ozet.json.yeni kaldırılamadı; onu elle silin: "},
   };
   sistem::deneme::BaglantiliSatirlar baglantili;
   for (const auto& d : durumlar) {
@@ -136,7 +136,10 @@ TEST_F(YazTest, AFailedWriteLeavesTheOldTargetWhole) {
   ::setrlimit(RLIMIT_FSIZE, &eski);
   std::signal(SIGXFSZ, sinyal);
   ASSERT_FALSE(sonuc);
-  EXPECT_TRUE(sonuc.error().Metin().starts_with(hedef + " yazılamadı: ")) << sonuc.error().Metin();
+  // The user's file is named, never the temporary one.
+  EXPECT_TRUE(sonuc.error().Metin().starts_with(hedef + " yazılamadı: ozet.json üzerinde "))
+      << sonuc.error().Metin();
+  EXPECT_EQ(sonuc.error().Metin().find(".yeni"), std::string::npos) << sonuc.error().Metin();
   EXPECT_EQ(resim(g.yol()), once);
 }
 #endif
@@ -236,7 +239,7 @@ TEST(YazarSureci, DISABLED_Yaz) {
     // Windows replaces no file that another program has open, as the test's reader has
     // the target now and then: only that rename may fail.
     if (!sonuc) {
-      EXPECT_TRUE(sonuc.error().Metin().starts_with(hedef + " yazılamadı: rename "))
+      EXPECT_TRUE(sonuc.error().Mi(sistem::IzinYok) || sonuc.error().Mi(sistem::Tutuluyor))
           << sonuc.error().Metin();
     }
 #else

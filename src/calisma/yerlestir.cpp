@@ -18,11 +18,6 @@ namespace calisma {
 
 namespace {
 
-std::string_view sonParca(std::string_view yol) {
-  const std::size_t bolu = yol.rfind('/');
-  return bolu == std::string_view::npos ? yol : yol.substr(bolu + 1);
-}
-
 std::string altYol(std::string_view taban, std::string_view parca) {
   return taban.empty() ? std::string(parca) : temel::Bicimle("%s/%s", taban, parca);
 }

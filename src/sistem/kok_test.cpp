@@ -169,7 +169,7 @@ TEST_F(KokTest, NamesWindowsReadsAsSomethingElseAreRefusedThereAndPlainElsewhere
       }
   EXPECT_EQ(resim(k.yol()), once);
   EXPECT_EQ(kok.Olustur("a/nul.txt", 0600).error().Metin(),
-            "create \"a/nul.txt\": \"nul.txt\" is not a plain file name on this system");
+            "nul.txt bu sistemde bir dosya adı olarak kullanılamaz; başka bir ad verin");
 #else
   for (const std::string& ad : adlar) {
     SCOPED_TRACE(temel::Tirnakla(ad));
@@ -447,7 +447,8 @@ TEST_F(KokTest, StatusGivesTypeSizeTimeAndIdentity) {
   auto yok = kok.Bilgi("a/yok");
   ASSERT_FALSE(yok);
   EXPECT_TRUE(yok.error().Mi(Yok));
-  EXPECT_EQ(yok.error().Metin(), "stat a/yok: No such file or directory");
+  EXPECT_EQ(yok.error().Metin(),
+            "a/yok bulunamadı; silinmiş ya da taşınmış olabilir, yerini denetleyin");
 }
 
 TEST_F(KokTest, ListsInByteOrderWithEachEntrysOwnType) {
@@ -512,7 +513,8 @@ TEST_F(KokTest, RenamesRemovesFilesOnlyAndFlushesFolders) {
   auto yokKaynak = kok.YenidenAdlandir("a/eski", "a/yeni");
   ASSERT_FALSE(yokKaynak);
   EXPECT_TRUE(yokKaynak.error().Mi(Yok));
-  EXPECT_EQ(yokKaynak.error().Metin(), "rename a/eski a/yeni: No such file or directory");
+  EXPECT_EQ(yokKaynak.error().Metin(),
+            "a/eski bulunamadı; silinmiş ya da taşınmış olabilir, yerini denetleyin");
 
   ASSERT_TRUE(kok.KlasorYap("a/b", 0700));
 #ifndef _WIN32
@@ -543,7 +545,8 @@ TEST_F(KokTest, RemovesATreeFolderByFolder) {
   auto yok = kok.AgacSil("agac");
   ASSERT_FALSE(yok);
   EXPECT_TRUE(yok.error().Mi(Yok));
-  EXPECT_EQ(yok.error().Metin(), "remove agac: No such file or directory");
+  EXPECT_EQ(yok.error().Metin(),
+            "agac bulunamadı; silinmiş ya da taşınmış olabilir, yerini denetleyin");
 }
 
 TEST_F(KokBaglantiTest, RemovesATreeWithoutFollowingItsLinks) {
@@ -688,9 +691,11 @@ TEST_F(KokTest, ReportsAPermissionFailure) {
   deneme::ErisimiAc(k / "kilitli");
   ASSERT_FALSE(liste.Durum);
   EXPECT_FALSE(liste.Durum.error().Mi(Yok));
-  EXPECT_EQ(liste.Durum.error().Metin(), "readdir kilitli: Permission denied");
+  EXPECT_EQ(liste.Durum.error().Metin(),
+            "kilitli için izniniz yok; dosyanın ya da klasörün izinlerini denetleyin ya da başka "
+            "bir klasör seçin");
   ASSERT_FALSE(olustur);
-  EXPECT_EQ(olustur.error().Metin(), "create kilitli/yeni: Permission denied");
+  EXPECT_TRUE(olustur.error().Mi(IzinYok)) << olustur.error().Metin();
 }
 
 }  // namespace

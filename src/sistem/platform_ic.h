@@ -17,18 +17,17 @@
 
 namespace sistem::platform {
 
-// A failed system call: the system's own message, and the kind callers test for when
-// the failure is one they tell apart.
-struct Sorun {
-  std::string mesaj;
-  const temel::HataTuru* tur = nullptr;
-};
+// A failed system call.
+using Sorun = Ariza;
+
+// The failure of this system's error code (errno, or a Windows error code).
+Sorun sorun(std::int64_t kod);
 
 template <class T>
 using Sonuc = std::expected<T, Sorun>;
 
-// The error callers see: the operation, the path as they gave it and the system's words.
-temel::Hata hata(std::string_view islem, std::string_view yol, const Sorun& sorun);
+// The error callers see: the sentence about the path as they gave it.
+temel::Hata hata(std::string_view yol, const Sorun& sorun);
 
 // Paths of the user's, following links.
 Sonuc<Tutamak> klasorAc(const std::string& yol);
