@@ -164,8 +164,10 @@ TEST_F(YazTest, AReaderHoldingTheTargetOpen) {
     auto sonuc = k->yaz(hedef, "yeni");
 #ifdef _WIN32
     ASSERT_FALSE(sonuc);
-    EXPECT_TRUE(sonuc.error().Metin().starts_with(hedef + " yazılamadı: rename "))
-        << sonuc.error().Metin();
+    EXPECT_EQ(sonuc.error().Metin(),
+              hedef +
+                  " yazılamadı: ozet.json başka bir program tarafından kullanılıyor; o programı "
+                  "kapatıp yeniden deneyin");
     EXPECT_EQ(dosyaOku(g / hedef), "eski");
 #else
     ASSERT_TRUE(sonuc) << sonuc.error().Metin();
@@ -239,8 +241,7 @@ TEST(YazarSureci, DISABLED_Yaz) {
     // Windows replaces no file that another program has open, as the test's reader has
     // the target now and then: only that rename may fail.
     if (!sonuc) {
-      EXPECT_TRUE(sonuc.error().Mi(sistem::IzinYok) || sonuc.error().Mi(sistem::Tutuluyor))
-          << sonuc.error().Metin();
+      EXPECT_TRUE(sonuc.error().Mi(sistem::Tutuluyor)) << sonuc.error().Metin();
     }
 #else
     ASSERT_TRUE(sonuc) << sonuc.error().Metin();

@@ -198,7 +198,9 @@ void adimdaOl(YazmaAdimi adim, const std::string& gecici) {
   if (static_cast<int>(adim) != olumAdimi) return;
   if (adim == YazmaAdimi::Olusturuldu) {
     const std::string veri = deneme::ornek("donustur", "banka_ekim.csv");
-    std::ofstream(std::filesystem::path(ortam("NORVAK_DENEME_KLASOR")) / gecici, std::ios::binary)
+    std::ofstream(
+        std::filesystem::path(ortam("NORVAK_DENEME_KLASOR")) / sistem::deneme::Utf8Yol(gecici),
+        std::ios::binary)
         << veri.substr(0, veri.size() / 2);
   }
   sistem::deneme::HemenOl();
@@ -247,13 +249,14 @@ std::unique_ptr<sistem::deneme::Surec> yerlestirici(
 
 // The month's statements as the next run would read them: by the scan, with their bytes.
 std::map<std::string, std::string> okunacaklar(const Klasor& k, const fs::path& kok) {
+  using sistem::deneme::Utf8Yol;
   std::map<std::string, std::string> r;
   auto t = k.Tara();
   EXPECT_TRUE(t) << t.error().Metin();
   for (const auto& m : t.value_or(Tarama{}).Musteriler)
     for (const auto& ay : m.Aylar) {
       EXPECT_EQ(ay.Sorunlar, std::vector<std::string>{});
-      for (const auto& d : ay.Dosyalar) r[d.Yol] = dosyaOku(kok / d.Yol);
+      for (const auto& d : ay.Dosyalar) r[d.Yol] = dosyaOku(kok / Utf8Yol(d.Yol));
     }
   return r;
 }

@@ -296,8 +296,16 @@ Sonuc<void> yenidenAdlandir(Tutamak eskiUst, const std::string& eski, Tutamak ye
   IO_STATUS_BLOCK io{};
   const NTSTATUS durum =
       NtSetInformationFile(*t, &io, istek, static_cast<ULONG>(boy), FileRenameInformation);
-  if (!NT_SUCCESS(durum)) return basarisiz(durum);
-  return {};
+  if (NT_SUCCESS(durum)) return {};
+  auto hata = basarisiz(durum);
+  if (!girdiBilgisi(yeniUst, yeni)) return hata;
+  // Refused without replacing, a taken name is reported as taken whatever status came
+  // with it: wine answers an invalid parameter where Windows answers a name collision.
+  if (!degistir) return basarisiz(ZatenVar);
+  // Windows replaces no file that another program has open, and says only that access
+  // was denied: that program is what the user has to close.
+  if (hata.error().Tur == &IzinYok) return basarisiz(Tutuluyor);
+  return hata;
 }
 
 namespace {
