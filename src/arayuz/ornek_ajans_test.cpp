@@ -304,7 +304,8 @@ TEST_F(OrnekAjansTesti, AFolderThatCannotBeMadeChangesNothing) {
   const auto hatalar = sayfa.Sinifli(GUMBO_TAG_DIV, "hata");
   ASSERT_EQ(hatalar.size(), 1u);
   EXPECT_EQ(AyrikSayfa::Metin(hatalar[0]),
-            "Örnek ajans açılamadı: mkdir " + (gecici / "dosya").string() + ": Not a directory");
+            "Örnek ajans açılamadı: " + (gecici / "dosya").string() +
+                " bir klasör değil ya da yolundaki bir öğe klasör değil; yolu denetleyin");
   EXPECT_EQ(SunucuErisimi::ornekAjans(s.sunucu()), onceki);
   EXPECT_EQ(SunucuErisimi::klasor(s.sunucu()), onceki);
   EXPECT_TRUE(fs::is_directory(onceki));

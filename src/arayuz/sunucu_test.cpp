@@ -37,7 +37,9 @@ TEST(Sunucu, DinleOnPortZeroGivesTheStartAddressOfTheBoundPort) {
   auto ikinci = (*s)->Dinle(port);
   ASSERT_FALSE(ikinci);
   EXPECT_EQ(ikinci.error().Metin(),
-            "listen tcp 127.0.0.1:" + std::to_string(port) + ": bind: Address already in use");
+            "127.0.0.1:" + std::to_string(port) +
+                " adresini başka bir program kullanıyor; o programı kapatın ya da başka bir "
+                "bağlantı noktası seçin");
 
   // What Dinle made is served as it is.
   auto http = HttpSunucusu::Baslat(std::move(dinleme->dinleyici), [](const Istek&) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -93,10 +94,13 @@ std::string bosAd(const std::set<std::string, std::less<>>& adlar, std::string_v
 temel::Durum klasorleriAc(const sistem::Kok& kok, std::string_view taban,
                           const std::vector<std::string_view>& parcalar);
 
-// Creates the file, never over an existing entry, writes it to the disk and reads it back;
-// a file that does not read back as `sha` is removed.
-temel::Durum yeniDosya(const sistem::Kok& kok, std::string_view yol, std::string_view veri,
-                       std::string_view sha);
+// Writes the file through a draft of its own that is read back as `sha` before it takes
+// the name, so a month never holds a cut or wrong file; an entry of that name is never
+// replaced. A name taken meanwhile is refused, or replaced by what `baska` gives for it
+// when given. The written path comes back; a failed draft leaves nothing behind.
+temel::HataVeya<std::string> yeniDosya(
+    const sistem::Kok& kok, std::string_view yol, std::string_view veri, std::string_view sha,
+    const std::function<std::string(std::string_view)>& baska = nullptr);
 
 // Removes the waiting copy when it still holds the contents `sha`; whether it did.
 bool gelendenCikar(const sistem::Kok& kok, std::string_view yol, std::string_view sha);

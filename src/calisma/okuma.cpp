@@ -113,7 +113,11 @@ temel::HataVeya<std::vector<Okunan>> Klasor::AyOku(const Ay& ay, tablo::Butce& b
           "bunu ay klasöründen çıkarın",
           d.Ad, d.Ad.substr(0, nokta) + "-1" + d.Ad.substr(nokta)));
     }
-    if (!bilgi || bilgi->Tur != sistem::Tur::Dosya)
+    // A file removed since the scan is told why, by the name the user knows.
+    if (!bilgi)
+      return std::unexpected(
+          temel::Hataf("%s okunamadı: %w", d.Ad, sistem::YolIcin(bilgi.error(), d.Ad)));
+    if (bilgi->Tur != sistem::Tur::Dosya)
       return std::unexpected(temel::Hataf("%s okunamadı", d.Ad));
     // A negative size cannot come from a plain file; it is counted as over the limit.
     const auto boyut = static_cast<std::size_t>(bilgi->Boyut);

@@ -60,6 +60,16 @@ TEST_F(AyOkumaTest, RefusesFilesThatClashByNameOrContent) {
             "Ekstre.csv ile hesap.csv aynı dosya; birini çıkarın, yoksa her satır iki kez sayılır");
 }
 
+// A statement removed between the scan and the read is told why, by its own name.
+TEST_F(AyOkumaTest, AFileRemovedSinceTheScanIsToldWhy) {
+  dosya("banka/ekstre.csv", kBanka);
+  const Ay taranan = ay();
+  fs::remove(g / "musteriler/Ayşe/2026-10/banka/ekstre.csv");
+  EXPECT_EQ(hata(taranan),
+            "ekstre.csv okunamadı: ekstre.csv bulunamadı; silinmiş ya da taşınmış olabilir, yerini "
+            "denetleyin");
+}
+
 TEST_F(AyOkumaTest, TheMonthLimitIsTestedBeforeAFileIsRead) {
   dosya("banka/a.csv", kBanka);
   const fs::path b = dosya("banka/b.csv", "");

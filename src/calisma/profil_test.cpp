@@ -43,8 +43,8 @@ TEST_F(ProfilTest, WrittenAndReadBack) {
   auto yaz = k->AyarYaz("B", ayar);
   ASSERT_FALSE(yaz);
   EXPECT_EQ(yaz.error().Metin(),
-            "musteriler/B/profil.json yazılamadı: klasörü bir klasör değil ya da bir bağlantı "
-            "(kısayol)");
+            "musteriler/B/profil.json yazılamadı: musteriler/B bulunamadı; silinmiş ya da taşınmış "
+            "olabilir, yerini denetleyin");
 }
 
 TEST_F(ProfilTest, ReadRefusals) {

@@ -71,6 +71,11 @@ void turTara(const sistem::Kok& ayKoku, Ay& sonuc, std::string_view ayYolu, cons
   }
   for (const Girdi& g : girdiler.Deger) {
     if (cop(g.Ad)) continue;
+    // A placed statement's draft is no statement, whole or cut.
+    if (geciciAdiMi(g.Ad)) {
+      artigiSil(*klasor, g);
+      continue;
+    }
     if (g.Tur == sistem::Tur::Klasor) {
       if (taraf.empty() && partiAnahtari(tur, g.Ad))
         turTara(ayKoku, sonuc, ayYolu, tur, g.Ad);

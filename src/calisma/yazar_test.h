@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -7,6 +8,13 @@
 #include "sistem/alt_surec_test.h"
 
 namespace calisma::deneme {
+
+// A variable of the environment through which a second program takes its work; empty
+// when it is not set.
+inline std::string ortam(const char* ad) {
+  const char* deger = std::getenv(ad);
+  return deger == nullptr ? "" : deger;
+}
 
 // Second programs on a working folder, for the tests of writes from several processes:
 // this test program started again to run one of the YazarSureci tests, which take

@@ -1,8 +1,10 @@
+#include <algorithm>
 #include <string>
 #include <utility>
 
 #include "calisma/adlar.h"
 #include "calisma/klasor.h"
+#include "calisma/yazma_ic.h"
 #include "temel/bicim.h"
 #include "temel/ozet.h"
 
@@ -20,26 +22,30 @@ std::string klasordeki(std::string_view klasor, std::string_view ad) {
   return temel::Bicimle("%s/%s", klasor, ad);
 }
 
+void adim(YazmaAdimi a, const std::string& gecici) {
+  if (yazmaAdimi != nullptr) yazmaAdimi(a, gecici);
+}
+
 }  // namespace
 
-// Every write has a temporary file of its own, held until it is renamed over the
-// target, so writers in several processes never touch each other's: the last rename
-// wins and every rename installs a whole file. Temporary files of killed writers are
-// removed by the next write in their folder, unless a live writer still holds them.
-temel::Durum GuvenliYaz(const sistem::Kok& kok, std::string_view yol, std::string_view baytlar,
-                        unsigned izin) {
+std::string_view sonParca(std::string_view yol) {
   const std::size_t bolu = yol.rfind('/');
-  const std::string_view klasor = bolu == std::string_view::npos ? "" : yol.substr(0, bolu);
-  const std::string_view ad = bolu == std::string_view::npos ? yol : yol.substr(bolu + 1);
+  return bolu == std::string_view::npos ? yol : yol.substr(bolu + 1);
+}
+
+// Every write has a temporary file of its own, held until it is named, so writers in
+// several processes never touch each other's. Temporary files of killed writers are
+// removed by the next write in their folder, unless a live writer still holds them.
+temel::HataVeya<Taslak> Taslak::Yaz(const sistem::Kok& kok, std::string_view yol,
+                                    std::string_view baytlar, unsigned izin) {
+  const std::string_view ad = sonParca(yol);
+  const std::string_view klasor = yol.substr(0, yol.size() - std::min(yol.size(), ad.size() + 1));
   if (!klasor.empty()) {
-    auto ust = kok.Bilgi(klasor);
-    if (!ust || ust->Tur != sistem::Tur::Klasor)
-      return std::unexpected(temel::Hataf(
-          "%s yazılamadı: klasörü bir klasör değil ya da bir bağlantı (kısayol)", yol));
+    // A folder removed meanwhile is told as missing, not as something else.
+    TEMEL_ATA(const sistem::Bilgi ust, kok.Bilgi(klasor));
+    if (ust.Tur != sistem::Tur::Klasor)
+      return std::unexpected(temel::Hata("klasörü bir klasör değil ya da bir bağlantı (kısayol)"));
   }
-  if (auto hedef = kok.Bilgi(yol); hedef && hedef->Tur != sistem::Tur::Dosya)
-    return std::unexpected(temel::Hataf(
-        "%s yazılamadı: bu adda bir bağlantı (kısayol) ya da klasör var; onu kaldırın", yol));
 
   // A failed listing leaves the leftovers it did not show to a later write.
   for (const sistem::Girdi& g : dizin(kok, klasor).Deger) {
@@ -47,8 +53,9 @@ temel::Durum GuvenliYaz(const sistem::Kok& kok, std::string_view yol, std::strin
       const std::string artik = klasordeki(klasor, g.Ad);
       if (auto sil = kok.SilTutulmuyorsa(artik);
           !sil && !sil.error().Mi(sistem::Yok) && !sil.error().Mi(sistem::Tutuluyor))
-        return std::unexpected(
-            temel::Hataf("%s yazılamadı: %s silinemedi: %w", yol, artik, sil.error()));
+        // Named, as it is what the user has to remove by hand.
+        return std::unexpected(temel::Hataf(
+            "önceki bir yazımdan kalan %s kaldırılamadı; onu elle silin: %w", artik, sil.error()));
     } else if (geciciAdiMi(g.Ad) && g.Tur == sistem::Tur::Dosya) {
       // Another target's leftover is that target's write to report.
       (void)kok.SilTutulmuyorsa(klasordeki(klasor, g.Ad));
@@ -58,27 +65,69 @@ temel::Durum GuvenliYaz(const sistem::Kok& kok, std::string_view yol, std::strin
   std::string gecici;
   temel::HataVeya<sistem::YazmaDosyasi> dosya;
   for (int i = 0; i < kDeneme; ++i) {
-    auto etiket = temel::RastgeleBaytlar(8);
-    if (!etiket) return std::unexpected(temel::Hataf("%s yazılamadı: %w", yol, etiket.error()));
-    gecici = klasordeki(klasor, geciciAdi(ad, temel::Hex(*etiket)));
+    TEMEL_ATA(auto etiket, temel::RastgeleBaytlar(8));
+    gecici = klasordeki(klasor, geciciAdi(ad, temel::Hex(etiket)));
     dosya = kok.TutarakOlustur(gecici, izin);
     if (dosya || !dosya.error().Mi(sistem::ZatenVar)) break;
   }
-  if (!dosya) return std::unexpected(temel::Hataf("%s yazılamadı: %w", yol, dosya.error()));
+  // The user knows the file by the target's name alone, never by its draft's.
+  if (!dosya) return std::unexpected(sistem::YolIcin(dosya.error(), ad));
+  // From here on the draft removes its file on every way out, while still holding it,
+  // so that no remover takes it away in between.
+  Taslak taslak(kok, std::move(gecici), std::move(*dosya));
+  adim(YazmaAdimi::Olusturuldu, taslak.gecici_);
+  temel::Durum yazildi = taslak.dosya_.Yaz(baytlar);
+  if (yazildi) adim(YazmaAdimi::Yazildi, taslak.gecici_);
+  if (yazildi) yazildi = taslak.dosya_.Esitle();
+  if (!yazildi) return std::unexpected(sistem::YolIcin(yazildi.error(), ad));
+  adim(YazmaAdimi::Esitlendi, taslak.gecici_);
+  return taslak;
+}
 
-  // The file is renamed while still held, and removed on failure while still held, so
-  // that no remover takes it away in between.
-  temel::Durum sonuc = dosya->Yaz(baytlar);
-  if (sonuc) sonuc = dosya->Esitle();
-  if (sonuc) sonuc = kok.YenidenAdlandir(gecici, yol);
-  if (!sonuc) {
-    (void)kok.Sil(gecici);
-    return std::unexpected(temel::Hataf("%s yazılamadı: %w", yol, sonuc.error()));
-  }
+Taslak::Taslak(Taslak&& o) noexcept
+    : kok_(o.kok_),
+      gecici_(std::move(o.gecici_)),
+      dosya_(std::move(o.dosya_)),
+      bitti_(std::exchange(o.bitti_, true)) {}
+
+Taslak::~Taslak() {
+  if (!bitti_) (void)kok_->Sil(gecici_);
+}
+
+temel::Durum Taslak::adlandi(std::string_view yol) {
+  bitti_ = true;
+  adim(YazmaAdimi::Adlandi, gecici_);
   // The bytes were flushed before the rename; the close only lets go of the hold, and a
   // failed flush of the folder only weakens the rename's crash safety.
-  (void)dosya->Kapat();
-  (void)kok.KlasorunuEsitle(yol);
+  (void)dosya_.Kapat();
+  (void)kok_->KlasorunuEsitle(yol);
+  return {};
+}
+
+temel::Durum Taslak::Degistir(std::string_view yol) {
+  if (auto s = kok_->YenidenAdlandir(gecici_, yol); !s)
+    return std::unexpected(sistem::YolIcin(s.error(), sonParca(yol)));
+  return adlandi(yol);
+}
+
+temel::Durum Taslak::YeniAd(std::string_view yol) {
+  if (auto s = kok_->Adlandir(gecici_, yol); !s)
+    return std::unexpected(sistem::YolIcin(s.error(), sonParca(yol)));
+  return adlandi(yol);
+}
+
+// Writers in several processes install whole files in turn: the last rename wins.
+temel::Durum GuvenliYaz(const sistem::Kok& kok, std::string_view yol, std::string_view baytlar,
+                        unsigned izin) {
+  temel::Durum sonuc;
+  if (auto hedef = kok.Bilgi(yol); hedef && hedef->Tur != sistem::Tur::Dosya)
+    sonuc = std::unexpected(
+        temel::Hata("bu adda bir bağlantı (kısayol) ya da klasör var; onu kaldırın"));
+  if (sonuc) {
+    auto taslak = Taslak::Yaz(kok, yol, baytlar, izin);
+    sonuc = taslak ? taslak->Degistir(yol) : std::unexpected(taslak.error());
+  }
+  if (!sonuc) return std::unexpected(temel::Hataf("%s yazılamadı: %w", yol, sonuc.error()));
   return {};
 }
 

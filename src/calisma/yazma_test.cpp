@@ -101,8 +101,8 @@ TEST_F(YazTest, RefusesWhatIsNotAPlainFileInARealFolder) {
          dosyaYaz(kok / h, "eski");
          fs::create_directories(kok / (h + ".yeni") / "ic");
        },
-       "musteriler/A/2026-10/ozet.json yazılamadı: musteriler/A/2026-10/ozet.json.yeni "
-       "silinemedi: "},
+       "musteriler/A/2026-10/ozet.json yazılamadı: önceki bir yazımdan kalan "
+       "musteriler/A/2026-10/ozet.json.yeni kaldırılamadı; onu elle silin: "},
   };
   sistem::deneme::BaglantiliSatirlar baglantili;
   for (const auto& d : durumlar) {
@@ -136,7 +136,10 @@ TEST_F(YazTest, AFailedWriteLeavesTheOldTargetWhole) {
   ::setrlimit(RLIMIT_FSIZE, &eski);
   std::signal(SIGXFSZ, sinyal);
   ASSERT_FALSE(sonuc);
-  EXPECT_TRUE(sonuc.error().Metin().starts_with(hedef + " yazılamadı: ")) << sonuc.error().Metin();
+  // The user's file is named, never the temporary one.
+  EXPECT_TRUE(sonuc.error().Metin().starts_with(hedef + " yazılamadı: ozet.json üzerinde "))
+      << sonuc.error().Metin();
+  EXPECT_EQ(sonuc.error().Metin().find(".yeni"), std::string::npos) << sonuc.error().Metin();
   EXPECT_EQ(resim(g.yol()), once);
 }
 #endif
@@ -161,8 +164,10 @@ TEST_F(YazTest, AReaderHoldingTheTargetOpen) {
     auto sonuc = k->yaz(hedef, "yeni");
 #ifdef _WIN32
     ASSERT_FALSE(sonuc);
-    EXPECT_TRUE(sonuc.error().Metin().starts_with(hedef + " yazılamadı: rename "))
-        << sonuc.error().Metin();
+    EXPECT_EQ(sonuc.error().Metin(),
+              hedef +
+                  " yazılamadı: ozet.json başka bir program tarafından kullanılıyor; o programı "
+                  "kapatıp yeniden deneyin");
     EXPECT_EQ(dosyaOku(g / hedef), "eski");
 #else
     ASSERT_TRUE(sonuc) << sonuc.error().Metin();
@@ -220,10 +225,7 @@ bool butun(const std::string& okunan) {
 }
 
 // The second programs of the tests (see yazar_test.h).
-std::string ortam(const char* ad) {
-  const char* deger = std::getenv(ad);
-  return deger == nullptr ? "" : deger;
-}
+using deneme::ortam;
 
 TEST(YazarSureci, DISABLED_Yaz) {
   auto k = AcMevcut(ortam("NORVAK_DENEME_KLASOR"));
@@ -239,8 +241,7 @@ TEST(YazarSureci, DISABLED_Yaz) {
     // Windows replaces no file that another program has open, as the test's reader has
     // the target now and then: only that rename may fail.
     if (!sonuc) {
-      EXPECT_TRUE(sonuc.error().Metin().starts_with(hedef + " yazılamadı: rename "))
-          << sonuc.error().Metin();
+      EXPECT_TRUE(sonuc.error().Mi(sistem::Tutuluyor)) << sonuc.error().Metin();
     }
 #else
     ASSERT_TRUE(sonuc) << sonuc.error().Metin();

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 #include <numeric>
 #include <utility>
 
@@ -7,6 +8,7 @@
 #include "calisma/gelen_ic.h"
 #include "calisma/klasor.h"
 #include "calisma/okuma.h"
+#include "calisma/yazma_ic.h"
 #include "musteri/musteri.h"
 #include "temel/bicim.h"
 #include "temel/metin.h"
@@ -15,11 +17,6 @@
 namespace calisma {
 
 namespace {
-
-std::string_view sonParca(std::string_view yol) {
-  const std::size_t bolu = yol.rfind('/');
-  return bolu == std::string_view::npos ? yol : yol.substr(bolu + 1);
-}
 
 std::string altYol(std::string_view taban, std::string_view parca) {
   return taban.empty() ? std::string(parca) : temel::Bicimle("%s/%s", taban, parca);
@@ -30,18 +27,10 @@ bool tarafAnahtari(const uygula::Tur& tur, std::string_view taraf) {
                              [&](const uygula::TarafSecenegi& t) { return t.Deger == taraf; });
 }
 
-// The written file is flushed, closed and its folder entry flushed, so that a copy in
-// "gelen" is never removed while the placed file could still be lost in a crash.
-temel::Durum diskeYaz(const sistem::Kok& kok, sistem::YazmaDosyasi& dosya, std::string_view yol,
-                      std::string_view veri, std::string_view sha) {
-  auto yazildi = dosya.Yaz(veri);
-  if (yazildi) yazildi = dosya.Esitle();
-  auto kapandi = dosya.Kapat();
-  TEMEL_DENE(yazildi);
-  TEMEL_DENE(kapandi);
-  TEMEL_DENE(kok.KlasorunuEsitle(yol));
+temel::Durum geriOku(const sistem::Kok& kok, std::string_view yol, std::size_t boyut,
+                     std::string_view sha) {
   TEMEL_ATA(const sistem::Bilgi bilgi, kok.Bilgi(yol));
-  TEMEL_ATA(const std::string okunan, dosyaOku(kok, yol, bilgi, veri.size()));
+  TEMEL_ATA(const std::string okunan, dosyaOku(kok, yol, bilgi, boyut));
   if (temel::Sha256Hex(okunan) != sha)
     return std::unexpected(temel::Hata("yazılan dosya geri okununca aynı çıkmadı"));
   return {};
@@ -74,20 +63,26 @@ temel::Durum klasorleriAc(const sistem::Kok& kok, std::string_view taban,
   return {};
 }
 
-temel::Durum yeniDosya(const sistem::Kok& kok, std::string_view yol, std::string_view veri,
-                       std::string_view sha) {
+temel::HataVeya<std::string> yeniDosya(const sistem::Kok& kok, std::string_view yol,
+                                       std::string_view veri, std::string_view sha,
+                                       const std::function<std::string(std::string_view)>& baska) {
   const std::string_view ad = sonParca(yol);
-  auto dosya = kok.Olustur(yol, kDosyaIzni);
-  if (!dosya) {
-    if (dosya.error().Mi(sistem::ZatenVar))
-      return std::unexpected(temel::Hataf("%s zaten var; üzerine yazılmadı", ad));
-    return std::unexpected(temel::Hataf("%s yazılamadı: %w", ad, dosya.error()));
+  // The draft is read back before it takes a name, so a month never holds a file that
+  // differs from what was placed, not even for a moment.
+  auto taslak = Taslak::Yaz(kok, yol, veri, kDosyaIzni);
+  temel::Durum yazildi =
+      taslak ? geriOku(kok, taslak->Yol(), veri.size(), sha) : std::unexpected(taslak.error());
+  if (!yazildi) return std::unexpected(temel::Hataf("%s yazılamadı: %w", ad, yazildi.error()));
+  std::string hedef(yol);
+  for (;;) {
+    auto adlandi = taslak->YeniAd(hedef);
+    if (adlandi) return hedef;
+    if (!adlandi.error().Mi(sistem::ZatenVar))
+      return std::unexpected(temel::Hataf("%s yazılamadı: %w", sonParca(hedef), adlandi.error()));
+    // Another writer took the name since the month was looked at.
+    if (!baska) return std::unexpected(temel::Hataf("%s zaten var; üzerine yazılmadı", ad));
+    hedef = baska(hedef);
   }
-  if (auto yazildi = diskeYaz(kok, *dosya, yol, veri, sha); !yazildi) {
-    (void)kok.Sil(yol);
-    return std::unexpected(temel::Hataf("%s yazılamadı: %w", ad, yazildi.error()));
-  }
-  return {};
 }
 
 bool gelendenCikar(const sistem::Kok& kok, std::string_view yol, std::string_view sha) {
@@ -155,20 +150,32 @@ temel::HataVeya<std::vector<Yerlesen>> Klasor::Yerlestir(std::string_view ust, s
         s.Durum = "adDolu";
         s.Not = "bu ayda aynı adda başka bir dosya var; yerleştirilmedi";
       } else {
-        const std::string yazilan = adAlinmis ? bosAd(icerik.adlar, y.Gelen.Ad) : y.Gelen.Ad;
         const std::vector<std::string_view> parcalar{y.Ay, y.Tur.ad, y.Taraf};
-        std::string yol = sahipYolu;
+        std::string klasor = sahipYolu;
         for (std::string_view p : parcalar)
-          if (!p.empty()) yol = altYol(yol, p);
-        yol = altYol(yol, yazilan);
-        if (auto acildi = klasorleriAc(kok_, sahipYolu, parcalar); !acildi) {
-          s.Not = acildi.error().Metin();
-        } else if (auto yazildi = yeniDosya(kok_, yol, y.Gelen.Veri, sha); !yazildi) {
+          if (!p.empty()) klasor = altYol(klasor, p);
+        // A name taken by another writer since the month was looked at gets the next
+        // numbered one when numbered names were asked for.
+        const auto numarali = [&](std::string_view alinan) {
+          icerik.adlar.insert(temel::Kucult(sonParca(alinan)));
+          return altYol(klasor, bosAd(icerik.adlar, y.Gelen.Ad));
+        };
+        const std::string ilk =
+            altYol(klasor, adAlinmis ? bosAd(icerik.adlar, y.Gelen.Ad) : y.Gelen.Ad);
+        temel::HataVeya<std::string> yazildi = std::unexpected(temel::Hata(""));
+        if (auto acildi = klasorleriAc(kok_, sahipYolu, parcalar); !acildi)
+          yazildi = std::unexpected(std::move(acildi).error());
+        else
+          yazildi = yeniDosya(
+              kok_, ilk, y.Gelen.Veri, sha,
+              y.YeniAdla ? std::function<std::string(std::string_view)>(numarali) : nullptr);
+        if (!yazildi) {
           s.Not = yazildi.error().Metin();
         } else {
+          const std::string yazilan(sonParca(*yazildi));
           icerik.ozler.insert(sha);
           icerik.adlar.insert(temel::Kucult(yazilan));
-          s.Yol = std::move(yol);
+          s.Yol = std::move(*yazildi);
           s.Durum = "yeni";
           if (yazilan != y.Gelen.Ad)
             s.Not = "aynı adda başka bir dosya olduğu için " + yazilan + " adıyla yazıldı";

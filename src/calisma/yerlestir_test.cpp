@@ -1,6 +1,11 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -8,7 +13,11 @@
 #include "calisma/gelen.h"
 #include "calisma/gelen_ic.h"
 #include "calisma/klasor.h"
+#include "calisma/yazar_test.h"
+#include "calisma/yazma_ic.h"
+#include "sistem/alt_surec_test.h"
 #include "sistem/gecici_test.h"
+#include "temel/bicim.h"
 #include "temel/ozet.h"
 
 namespace calisma {
@@ -178,6 +187,147 @@ TEST_F(YerlestirTest, AFileThatDoesNotReadBackIsRemoved) {
   ASSERT_FALSE(s);
   EXPECT_EQ(s.error().Metin(), "c.csv yazılamadı: yazılan dosya geri okununca aynı çıkmadı");
   EXPECT_FALSE(fs::exists(ayse / "2026-10/banka/c.csv"));
+}
+
+using deneme::ortam;
+
+// The step at which the placing program below is killed; a draft killed while it was
+// being written is left holding half of the statement, as a cut write would.
+int olumAdimi = -1;
+void adimdaOl(YazmaAdimi adim, const std::string& gecici) {
+  if (static_cast<int>(adim) != olumAdimi) return;
+  if (adim == YazmaAdimi::Olusturuldu) {
+    const std::string veri = deneme::ornek("donustur", "banka_ekim.csv");
+    std::ofstream(
+        std::filesystem::path(ortam("NORVAK_DENEME_KLASOR")) / sistem::deneme::Utf8Yol(gecici),
+        std::ios::binary)
+        << veri.substr(0, veri.size() / 2);
+  }
+  sistem::deneme::HemenOl();
+}
+
+// The bank statement with a writer's mark and a number at its end, different for each.
+std::string isaretli(const std::string& iz, int i) {
+  if (iz.empty()) return deneme::ornek("donustur", "banka_ekim.csv");
+  return deneme::ornek("donustur", "banka_ekim.csv") + temel::Bicimle("%s;%d", iz, i);
+}
+
+// Places the bank statement as "ekstre<i>.csv" for i below NORVAK_DENEME_KEZ into
+// Ayşe's month, marked with NORVAK_DENEME_IZ and i when that is given, and writes each result's
+// state and path as a line of NORVAK_DENEME_SONUC; killed at NORVAK_DENEME_ADIM when given.
+TEST(YerlestirSureci, DISABLED_Yerlestir) {
+  auto k = AcMevcut(ortam("NORVAK_DENEME_KLASOR"));
+  ASSERT_TRUE(k) << k.error().Metin();
+  if (const std::string adim = ortam("NORVAK_DENEME_ADIM"); !adim.empty()) {
+    olumAdimi = std::stoi(adim);
+    yazmaAdimi = adimdaOl;
+  }
+  const bool yeniAdla = ortam("NORVAK_DENEME_YENI_ADLA") == "1";
+  std::ofstream sonuc(ortam("NORVAK_DENEME_SONUC"), std::ios::binary);
+  for (int i = 0, kez = std::stoi(ortam("NORVAK_DENEME_KEZ")); i < kez; ++i) {
+    const auto s = (*k)->Yerlestir(
+        "musteriler", "Ayşe",
+        std::vector{istek(temel::Bicimle("ekstre%d.csv", i), isaretli(ortam("NORVAK_DENEME_IZ"), i),
+                          uygula::TurBanka, "", "2026-10", yeniAdla)});
+    ASSERT_TRUE(s) << s.error().Metin();
+    sonuc << s->at(0).Durum << '\t' << s->at(0).Yol << '\t' << s->at(0).Not << '\n';
+  }
+}
+
+std::unique_ptr<sistem::deneme::Surec> yerlestirici(
+    const fs::path& klasor, const fs::path& sonuc, int kez, const std::string& iz,
+    std::vector<std::pair<std::string, std::string>> ek = {}) {
+  ek.insert(ek.end(), {{"NORVAK_DENEME_KLASOR", klasor.string()},
+                       {"NORVAK_DENEME_SONUC", sonuc.string()},
+                       {"NORVAK_DENEME_KEZ", std::to_string(kez)},
+                       {"NORVAK_DENEME_IZ", iz}});
+  return std::make_unique<sistem::deneme::Surec>(
+      std::vector<std::string>{"--gtest_also_run_disabled_tests", "--gtest_brief=1",
+                               "--gtest_filter=YerlestirSureci.DISABLED_Yerlestir"},
+      ek);
+}
+
+// The month's statements as the next run would read them: by the scan, with their bytes.
+std::map<std::string, std::string> okunacaklar(const Klasor& k, const fs::path& kok) {
+  using sistem::deneme::Utf8Yol;
+  std::map<std::string, std::string> r;
+  auto t = k.Tara();
+  EXPECT_TRUE(t) << t.error().Metin();
+  for (const auto& m : t.value_or(Tarama{}).Musteriler)
+    for (const auto& ay : m.Aylar) {
+      EXPECT_EQ(ay.Sorunlar, std::vector<std::string>{});
+      for (const auto& d : ay.Dosyalar) r[d.Yol] = dosyaOku(kok / Utf8Yol(d.Yol));
+    }
+  return r;
+}
+
+// A placing killed at any step leaves no statement or the whole one, never a cut one
+// that a run would read, and the placing done again ends as a clean one would.
+TEST_F(YerlestirTest, APlacingKilledAtAnyStepLeavesNoCutStatement) {
+  const std::string banka = deneme::ornek("donustur", "banka_ekim.csv");
+  const std::string yol = y10 + "banka/ekstre0.csv";
+  for (const YazmaAdimi adim :
+       {YazmaAdimi::Olusturuldu, YazmaAdimi::Yazildi, YazmaAdimi::Esitlendi, YazmaAdimi::Adlandi}) {
+    SCOPED_TRACE(static_cast<int>(adim));
+    fs::remove_all(ayse / "2026-10");
+    auto s = yerlestirici(g.yol(), g / "sonuc", 1, "",
+                          {{"NORVAK_DENEME_ADIM", std::to_string(static_cast<int>(adim))}});
+    ASSERT_EQ(s->Bekle(), sistem::deneme::kOldurulen);
+    const auto okunan = okunacaklar(*k, g.yol());
+    if (adim == YazmaAdimi::Adlandi)
+      EXPECT_EQ(okunan, (std::map<std::string, std::string>{{yol, banka}}));
+    else
+      EXPECT_EQ(okunan, (std::map<std::string, std::string>{}));
+    // The scan cleared the killed writer's draft.
+    std::map<std::string, std::string> kalan{{"banka", "/"}};
+    if (!okunan.empty()) kalan["banka/ekstre0.csv"] = banka;
+    EXPECT_EQ(resim(ayse / "2026-10"), kalan);
+
+    const auto yeniden = yerlestir({istek("ekstre0.csv", banka, uygula::TurBanka, "", "2026-10")});
+    ASSERT_EQ(yeniden.size(), 1u);
+    EXPECT_EQ(yeniden[0].Durum, adim == YazmaAdimi::Adlandi ? "ayni" : "yeni");
+    EXPECT_EQ(okunacaklar(*k, g.yol()), (std::map<std::string, std::string>{{yol, banka}}));
+  }
+}
+
+// Two programs placing files of the same names at once: no placed file is ever another's
+// overwritten, each ends whole under a name of its own or is refused with the name's
+// owner named; with numbered names asked for, both are placed.
+TEST_F(YerlestirTest, TwoProgramsPlacingOneNameAtOnceNeverOverwrite) {
+  const std::string banka = deneme::ornek("donustur", "banka_ekim.csv");
+  constexpr int kKez = 30;
+  for (const bool yeniAdla : {false, true}) {
+    SCOPED_TRACE(yeniAdla);
+    fs::remove_all(ayse / "2026-10");
+    const std::vector<std::pair<std::string, std::string>> ek{
+        {"NORVAK_DENEME_YENI_ADLA", yeniAdla ? "1" : "0"}};
+    std::unique_ptr<sistem::deneme::Surec> surecler[] = {
+        yerlestirici(g.yol(), g / "sonuc1", kKez, "1", ek),
+        yerlestirici(g.yol(), g / "sonuc2", kKez, "2", ek)};
+    for (const auto& s : surecler) ASSERT_EQ(s->Bekle(), 0);
+    std::map<std::string, std::string> beklenen;
+    for (const int yazar : {1, 2}) {
+      std::istringstream satirlar(dosyaOku(g / temel::Bicimle("sonuc%d", yazar)));
+      int n = 0;
+      for (std::string satir; std::getline(satirlar, satir); ++n) {
+        const std::size_t a = satir.find('\t'), b = satir.find('\t', a + 1);
+        const std::string durum = satir.substr(0, a), yol = satir.substr(a + 1, b - a - 1);
+        if (durum == "yeni") {
+          EXPECT_TRUE(beklenen.emplace(yol, isaretli(std::to_string(yazar), n)).second) << yol;
+        } else {
+          // The other's file was there when the month was looked at, or came meanwhile.
+          EXPECT_FALSE(yeniAdla) << satir;
+          EXPECT_THAT(satir,
+                      ::testing::AnyOf(
+                          "adDolu\t\tbu ayda aynı adda başka bir dosya var; yerleştirilmedi",
+                          temel::Bicimle("hata\t\tekstre%d.csv zaten var; üzerine yazılmadı", n)));
+        }
+      }
+      EXPECT_EQ(n, kKez);
+    }
+    EXPECT_EQ(beklenen.size(), yeniAdla ? 2u * kKez : std::size_t{kKez});
+    EXPECT_EQ(okunacaklar(*k, g.yol()), beklenen);
+  }
 }
 
 TEST_F(YerlestirTest, OwnersAreAddedWithTheirGelenFolder) {

@@ -1,7 +1,6 @@
 #include "sistem/islemci.h"
 
 #include "sistem/platform_ic.h"
-#include "temel/bicim.h"
 
 namespace sistem {
 
@@ -11,7 +10,7 @@ std::vector<std::size_t> Islemciler() {
 
 temel::Durum IslemcilereBagla(std::span<const std::size_t> islemciler) {
   if (auto s = platform::islemcilereBagla(islemciler); !s)
-    return std::unexpected(temel::Hataf("processor affinity: %s", s.error().mesaj));
+    return std::unexpected(platform::hata("işlemci seçimi", s.error()));
   return {};
 }
 

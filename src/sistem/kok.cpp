@@ -10,12 +10,6 @@
 
 namespace sistem {
 
-temel::Hata platform::hata(std::string_view islem, std::string_view yol, const Sorun& sorun) {
-  std::string metin = temel::Bicimle("%s %s: %s", islem, yol, sorun.mesaj);
-  if (sorun.tur != nullptr) return temel::Hata(std::move(metin), *sorun.tur);
-  return temel::Hata(std::move(metin));
-}
-
 namespace {
 
 using platform::hata;
@@ -44,10 +38,9 @@ temel::HataVeya<std::vector<std::string>> parcala(std::string_view islem, std::s
     const std::size_t son = std::min(yol.find('/', bas), yol.size());
     const std::string_view parca = yol.substr(bas, son - bas);
     if (parca.empty() || parca == "." || parca == "..") return reddet();
+    // Refused as a path, told as the name the user gave.
     if (!platform::duzAdMi(parca))
-      return std::unexpected(temel::Hata(
-          temel::Bicimle("%s %q: %q is not a plain file name on this system", islem, yol, parca),
-          YolGecersiz));
+      return std::unexpected(temel::Hata(Cumle({&AdGecersiz}, parca), YolGecersiz));
     parcalar.emplace_back(parca);
     if (son == yol.size()) return parcalar;
     bas = son + 1;
@@ -88,7 +81,7 @@ temel::HataVeya<Yer> yerBul(Tutamak kok, std::string_view islem, std::string_vie
   parcalar.pop_back();
   for (const std::string& parca : parcalar) {
     auto alt = platform::altKlasorAc(yer.ust, parca);
-    if (!alt) return std::unexpected(hata(islem, yol, alt.error()));
+    if (!alt) return std::unexpected(hata(yol, alt.error()));
     yer.acilan = Gecici(*alt);
     yer.ust = *alt;
   }
@@ -103,15 +96,15 @@ temel::HataVeya<Yer> yerBul(Tutamak kok, std::string_view islem, std::string_vie
 Kismi<std::vector<Girdi>> sirali(Tutamak klasor, std::string_view yol) {
   Kismi<std::vector<Girdi>> k;
   if (auto s = platform::listele(klasor, k.Deger); !s)
-    k.Durum = std::unexpected(hata("readdir", yol, s.error()));
+    k.Durum = std::unexpected(hata(yol, s.error()));
   std::ranges::sort(k.Deger, {}, &Girdi::Ad);
   return k;
 }
 
 }  // namespace
 
-temel::Durum sinirliOku(Tutamak t, std::string_view islem, std::string_view yol, std::size_t sinir,
-                        std::int64_t boyut, std::string& baytlar) {
+temel::Durum sinirliOku(Tutamak t, std::string_view yol, std::size_t sinir, std::int64_t boyut,
+                        std::string& baytlar) {
   // One byte past the limit is enough to know the file is longer. The buffer grows
   // with what arrives, so a generous limit costs nothing for a small file.
   const std::size_t hedef = sinir == std::numeric_limits<std::size_t>::max() ? sinir : sinir + 1;
@@ -124,13 +117,13 @@ temel::Durum sinirliOku(Tutamak t, std::string_view islem, std::string_view yol,
     baytlar.resize(eski + parca);
     auto n = platform::oku(t, baytlar.data() + eski, parca);
     baytlar.resize(eski + n.value_or(0));
-    if (!n) return std::unexpected(hata(islem, yol, n.error()));
+    if (!n) return std::unexpected(hata(yol, n.error()));
     if (*n == 0) break;
   }
   if (baytlar.size() > sinir) {
     baytlar.clear();
-    return std::unexpected(
-        temel::Hata(temel::Bicimle("%s %s: longer than %d bytes", islem, yol, sinir), Buyudu));
+    return std::unexpected(temel::Hata(
+        temel::Bicimle("%s %d bayttan uzun; daha küçük bir dosya seçin", yol, sinir), Buyudu));
   }
   return {};
 }
@@ -150,28 +143,26 @@ YazmaDosyasi::~YazmaDosyasi() {
 
 temel::Durum YazmaDosyasi::Yaz(std::string_view baytlar) {
   if (tutamak_ == kTutamakYok) return std::unexpected(kapali("write", yol_));
-  if (auto s = platform::yaz(tutamak_, baytlar); !s)
-    return std::unexpected(hata("write", yol_, s.error()));
+  if (auto s = platform::yaz(tutamak_, baytlar); !s) return std::unexpected(hata(yol_, s.error()));
   return {};
 }
 
 temel::Durum YazmaDosyasi::Esitle() {
   if (tutamak_ == kTutamakYok) return std::unexpected(kapali("sync", yol_));
-  if (auto s = platform::esitle(tutamak_); !s)
-    return std::unexpected(hata("sync", yol_, s.error()));
+  if (auto s = platform::esitle(tutamak_); !s) return std::unexpected(hata(yol_, s.error()));
   return {};
 }
 
 temel::Durum YazmaDosyasi::Kapat() {
   if (tutamak_ == kTutamakYok) return std::unexpected(kapali("close", yol_));
   if (auto s = platform::kapat(std::exchange(tutamak_, kTutamakYok)); !s)
-    return std::unexpected(hata("close", yol_, s.error()));
+    return std::unexpected(hata(yol_, s.error()));
   return {};
 }
 
 temel::HataVeya<Kok> Kok::Ac(const std::string& yol) {
   auto t = platform::klasorAc(yol);
-  if (!t) return std::unexpected(hata("open", yol, t.error()));
+  if (!t) return std::unexpected(hata(yol, t.error()));
   return Kok(*t);
 }
 
@@ -189,28 +180,28 @@ Kok::~Kok() {
 temel::Durum Kok::Kapat() {
   if (tutamak_ == kTutamakYok) return std::unexpected(kapali("close", "root"));
   if (auto s = platform::kapat(std::exchange(tutamak_, kTutamakYok)); !s)
-    return std::unexpected(hata("close", "root", s.error()));
+    return std::unexpected(hata(".", s.error()));
   return {};
 }
 
 temel::HataVeya<Kok> Kok::AltKok(std::string_view yol) const {
   TEMEL_ATA(Yer yer, yerBul(tutamak_, "open", yol));
   auto t = platform::altKlasorAc(yer.ust, yer.ad);
-  if (!t) return std::unexpected(hata("open", yol, t.error()));
+  if (!t) return std::unexpected(hata(yol, t.error()));
   return Kok(*t);
 }
 
 temel::HataVeya<Bilgi> Kok::Bilgi(std::string_view yol) const {
   TEMEL_ATA(Yer yer, yerBul(tutamak_, "stat", yol));
   auto b = platform::girdiBilgisi(yer.ust, yer.ad);
-  if (!b) return std::unexpected(hata("stat", yol, b.error()));
+  if (!b) return std::unexpected(hata(yol, b.error()));
   return *b;
 }
 
 temel::Durum Kok::KlasorYap(std::string_view yol, unsigned izin) const {
   TEMEL_ATA(Yer yer, yerBul(tutamak_, "mkdir", yol));
   if (auto s = platform::altKlasorYap(yer.ust, yer.ad, izin); !s)
-    return std::unexpected(hata("mkdir", yol, s.error()));
+    return std::unexpected(hata(yol, s.error()));
   return {};
 }
 
@@ -224,7 +215,7 @@ Kismi<std::vector<Girdi>> Kok::Listele(std::string_view yol) const {
   auto yer = yerBul(tutamak_, "readdir", yol);
   if (!yer) return basarisiz(Kismi<std::vector<Girdi>>{}, std::move(yer).error());
   auto t = platform::altKlasorAc(yer->ust, yer->ad);
-  if (!t) return basarisiz(Kismi<std::vector<Girdi>>{}, hata("readdir", yol, t.error()));
+  if (!t) return basarisiz(Kismi<std::vector<Girdi>>{}, hata(yol, t.error()));
   const Gecici klasor(*t);
   return sirali(klasor.tutamak(), yol);
 }
@@ -232,32 +223,45 @@ Kismi<std::vector<Girdi>> Kok::Listele(std::string_view yol) const {
 temel::HataVeya<YazmaDosyasi> Kok::Olustur(std::string_view yol, unsigned izin) const {
   TEMEL_ATA(Yer yer, yerBul(tutamak_, "create", yol));
   auto t = platform::dosyaOlustur(yer.ust, yer.ad, izin);
-  if (!t) return std::unexpected(hata("create", yol, t.error()));
+  if (!t) return std::unexpected(hata(yol, t.error()));
   return YazmaDosyasi(*t, std::string(yol));
 }
 
 temel::HataVeya<YazmaDosyasi> Kok::TutarakOlustur(std::string_view yol, unsigned izin) const {
   TEMEL_ATA(Yer yer, yerBul(tutamak_, "create", yol));
   auto t = platform::tutarakOlustur(yer.ust, yer.ad, izin);
-  if (!t) return std::unexpected(hata("create", yol, t.error()));
+  if (!t) return std::unexpected(hata(yol, t.error()));
   return YazmaDosyasi(*t, std::string(yol));
 }
 
-temel::Durum Kok::YenidenAdlandir(std::string_view eski, std::string_view yeni) const {
+namespace {
+
+temel::Durum adlandir(Tutamak kok, std::string_view eski, std::string_view yeni, bool degistir) {
   // Both paths are checked before either is looked up.
   TEMEL_ATA(std::vector<std::string> eskiParcalar, parcala("rename", eski));
   TEMEL_ATA(std::vector<std::string> yeniParcalar, parcala("rename", yeni));
-  TEMEL_ATA(Yer kaynak, yerBul(tutamak_, "rename", eski, std::move(eskiParcalar)));
-  TEMEL_ATA(Yer hedef, yerBul(tutamak_, "rename", yeni, std::move(yeniParcalar)));
-  if (auto s = platform::yenidenAdlandir(kaynak.ust, kaynak.ad, hedef.ust, hedef.ad); !s)
-    return std::unexpected(hata("rename", temel::Bicimle("%s %s", eski, yeni), s.error()));
+  TEMEL_ATA(Yer kaynak, yerBul(kok, "rename", eski, std::move(eskiParcalar)));
+  TEMEL_ATA(Yer hedef, yerBul(kok, "rename", yeni, std::move(yeniParcalar)));
+  if (auto s = platform::yenidenAdlandir(kaynak.ust, kaynak.ad, hedef.ust, hedef.ad, degistir); !s)
+    // What is missing is the entry being renamed; anything else is told of the new name.
+    return std::unexpected(hata(s.error().Tur == &Yok ? eski : yeni, s.error()));
   return {};
+}
+
+}  // namespace
+
+temel::Durum Kok::YenidenAdlandir(std::string_view eski, std::string_view yeni) const {
+  return adlandir(tutamak_, eski, yeni, true);
+}
+
+temel::Durum Kok::Adlandir(std::string_view eski, std::string_view yeni) const {
+  return adlandir(tutamak_, eski, yeni, false);
 }
 
 temel::Durum Kok::Sil(std::string_view yol) const {
   TEMEL_ATA(Yer yer, yerBul(tutamak_, "remove", yol));
   if (auto s = platform::dosyaSil(yer.ust, yer.ad); !s)
-    return std::unexpected(hata("remove", yol, s.error()));
+    return std::unexpected(hata(yol, s.error()));
   return {};
 }
 
@@ -292,47 +296,42 @@ temel::Durum Kok::AgacSil(std::string_view yol) const {
   if (!s) {
     // Only a folder is refused by the plain removal: empty it, then remove it.
     auto t = platform::altKlasorAc(yer.ust, yer.ad);
-    if (!t) return std::unexpected(hata("remove", yol, s.error()));
+    if (!t) return std::unexpected(hata(yol, s.error()));
     const Gecici klasor(*t);
     s = bosalt(klasor.tutamak());
     if (s) s = platform::klasorSil(yer.ust, yer.ad);
   }
-  if (!s) return std::unexpected(hata("remove", yol, s.error()));
+  if (!s) return std::unexpected(hata(yol, s.error()));
   return {};
 }
 
 temel::Durum Kok::SilTutulmuyorsa(std::string_view yol) const {
   TEMEL_ATA(Yer yer, yerBul(tutamak_, "remove", yol));
   if (auto s = platform::tutulmuyorsaSil(yer.ust, yer.ad); !s)
-    return std::unexpected(hata("remove", yol, s.error()));
+    return std::unexpected(hata(yol, s.error()));
   return {};
 }
 
 temel::Durum Kok::KlasorunuEsitle(std::string_view yol) const {
   TEMEL_ATA(Yer yer, yerBul(tutamak_, "sync", yol));
-  if (auto s = platform::esitle(yer.ust); !s) return std::unexpected(hata("sync", yol, s.error()));
+  if (auto s = platform::esitle(yer.ust); !s) return std::unexpected(hata(yol, s.error()));
   return {};
 }
 
 Kismi<std::string> Kok::KorumaliOku(std::string_view yol, const sistem::Bilgi& onceki,
                                     std::size_t sinir) const {
-  constexpr std::string_view islem = "read";
   Kismi<std::string> k;
-  auto yer = yerBul(tutamak_, islem, yol);
+  auto yer = yerBul(tutamak_, "read", yol);
   if (!yer) return basarisiz(std::move(k), std::move(yer).error());
   auto t = platform::okumayaAc(yer->ust, yer->ad);
-  if (!t) return basarisiz(std::move(k), hata(islem, yol, t.error()));
+  if (!t) return basarisiz(std::move(k), hata(yol, t.error()));
   const Gecici dosya(*t);
   auto simdiki = platform::tutamakBilgisi(dosya.tutamak());
-  if (!simdiki) return basarisiz(std::move(k), hata(islem, yol, simdiki.error()));
+  if (!simdiki) return basarisiz(std::move(k), hata(yol, simdiki.error()));
   if (simdiki->Kimlik != onceki.Kimlik)
-    return basarisiz(std::move(k),
-                     temel::Hata(temel::Bicimle("%s %s: another file stands in place of the one "
-                                                "whose status was taken",
-                                                islem, yol),
-                                 Degisti));
+    return basarisiz(std::move(k), ArizaHatasi({&Degisti}, yol));
 
-  if (auto s = sinirliOku(dosya.tutamak(), islem, yol, sinir, simdiki->Boyut, k.Deger); !s)
+  if (auto s = sinirliOku(dosya.tutamak(), yol, sinir, simdiki->Boyut, k.Deger); !s)
     return basarisiz(std::move(k), std::move(s).error());
   return k;
 }

@@ -12,8 +12,7 @@
 
 namespace sistem {
 
-// The kinds of failure callers tell apart. Every other failure carries the system's
-// message alone.
+// The kinds of failure callers tell apart, and that a user is told in words of their own.
 inline constexpr temel::HataTuru Yok{"yok"};
 inline constexpr temel::HataTuru ZatenVar{"zaten var"};
 // A path that is not a plain relative path inside the root, or that leads through a link.
@@ -22,8 +21,37 @@ inline constexpr temel::HataTuru YolGecersiz{"yol geçersiz"};
 inline constexpr temel::HataTuru Degisti{"okunurken değişti"};
 // The guarded read found more bytes than its limit.
 inline constexpr temel::HataTuru Buyudu{"okunurken büyüdü"};
-// A file that its writer still holds (see Kok::TutarakOlustur).
+// A file that its writer still holds (see Kok::TutarakOlustur), or that another program
+// has open and shares with no one.
 inline constexpr temel::HataTuru Tutuluyor{"yazarı tutuyor"};
+inline constexpr temel::HataTuru IzinYok{"izin yok"};
+inline constexpr temel::HataTuru SaltOkunur{"salt okunur"};
+inline constexpr temel::HataTuru DiskDolu{"disk dolu"};
+inline constexpr temel::HataTuru KlasorDegil{"klasör değil"};
+inline constexpr temel::HataTuru DosyaDegil{"dosya değil"};
+inline constexpr temel::HataTuru AdUzun{"ad çok uzun"};
+// A name the system takes for something other than a file, such as a device.
+inline constexpr temel::HataTuru AdGecersiz{"ad geçersiz"};
+inline constexpr temel::HataTuru AdresKullaniliyor{"adres kullanılıyor"};
+
+// A failure of the system: its kind when it is one of the above, else the system's own
+// code (errno, or a Windows error code). Every error of this package carries one, so
+// that the same failure can be told of another path (YolIcin).
+struct Ariza {
+  const temel::HataTuru* Tur = nullptr;
+  std::int64_t Kod = 0;
+};
+
+// The sentence a user reads about the failure on the file or folder `ad`: what went
+// wrong and what to do, the same on every system.
+std::string Cumle(const Ariza& ariza, std::string_view ad);
+
+// The error of a failure of the system on `ad`: Cumle's sentence, of the failure's kind.
+temel::Hata ArizaHatasi(const Ariza& ariza, std::string_view ad);
+
+// The same failure of the system told of `ad` instead of the path it happened on, as a
+// temporary file's failure is told of the file it stands for; any other error as it is.
+temel::Hata YolIcin(const temel::Hata& hata, std::string_view ad);
 
 // The operating system's handle of an open folder or file: a descriptor on POSIX. -1
 // is no handle on every system.
@@ -141,6 +169,10 @@ class Kok {
 
   // Renames within the root, replacing a file at the new path.
   temel::Durum YenidenAdlandir(std::string_view eski, std::string_view yeni) const;
+  // Renames within the root unless the new path names an entry, whatever it is: that
+  // gives ZatenVar and both stay as they were. The test and the rename are one step, so
+  // of several callers naming one path at once only one succeeds.
+  temel::Durum Adlandir(std::string_view eski, std::string_view yeni) const;
 
   // Removes a file or a link itself; a folder is never removed.
   temel::Durum Sil(std::string_view yol) const;

@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 #endif
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <functional>
 #include <limits>
@@ -52,6 +54,7 @@ const Islem kIslemler[] = {
      [](const Kok& k, const std::string& y) { return k.YenidenAdlandir(y, "yeni-ad"); }},
     {"YenidenAdlandir hedef",
      [](const Kok& k, const std::string& y) { return k.YenidenAdlandir("kaynak", y); }},
+    {"Adlandir hedef", [](const Kok& k, const std::string& y) { return k.Adlandir("kaynak", y); }},
     {"Sil", [](const Kok& k, const std::string& y) { return k.Sil(y); }},
     {"AgacSil", [](const Kok& k, const std::string& y) { return k.AgacSil(y); }},
     {"SilTutulmuyorsa", [](const Kok& k, const std::string& y) { return k.SilTutulmuyorsa(y); }},
@@ -166,7 +169,7 @@ TEST_F(KokTest, NamesWindowsReadsAsSomethingElseAreRefusedThereAndPlainElsewhere
       }
   EXPECT_EQ(resim(k.yol()), once);
   EXPECT_EQ(kok.Olustur("a/nul.txt", 0600).error().Metin(),
-            "create \"a/nul.txt\": \"nul.txt\" is not a plain file name on this system");
+            "nul.txt bu sistemde bir dosya adı olarak kullanılamaz; başka bir ad verin");
 #else
   for (const std::string& ad : adlar) {
     SCOPED_TRACE(temel::Tirnakla(ad));
@@ -243,6 +246,55 @@ TEST_F(KokBaglantiTest, ALinkAsTheLastElementIsNeverFollowed) {
   EXPECT_FALSE(fs::exists(fs::symlink_status(k / "bag-g")));
   EXPECT_EQ(dosyaOku(k / "ic/f"), "hedef");
   EXPECT_EQ(resim(dis.yol()), disOnce);
+}
+
+TEST_F(KokTest, NamingWithoutReplacingLeavesAnyExistingEntry) {
+  const auto once = resim(k.yol());
+  for (const char* yol : {"ic/f", "a", "kaynak"}) {
+    SCOPED_TRACE(yol);
+    auto s = kok.Adlandir("a/x", yol);
+    ASSERT_FALSE(s);
+    EXPECT_TRUE(s.error().Mi(ZatenVar)) << s.error().Metin();
+  }
+  EXPECT_EQ(resim(k.yol()), once);
+
+  // The file its writer still holds open is named as the safe write names its own.
+  auto d = kok.TutarakOlustur("a/taslak", 0600);
+  ASSERT_TRUE(d) << d.error().Metin();
+  ASSERT_TRUE(d->Yaz("taslak"));
+  auto s = kok.Adlandir("a/taslak", "ic/yeni");
+  ASSERT_TRUE(s) << s.error().Metin();
+  ASSERT_TRUE(d->Kapat());
+  EXPECT_EQ(dosyaOku(k / "ic/yeni"), "taslak");
+  EXPECT_FALSE(fs::exists(k / "a/taslak"));
+}
+
+// Writers racing for one free name: exactly one takes it, every other keeps its own file.
+TEST_F(KokTest, OfWritersNamingOnePathAtOnceOneWins) {
+  constexpr std::size_t kYazar = 8;
+  for (int tur = 0; tur < 20; ++tur) {
+    const std::string hedef = temel::Bicimle("ic/yarisilan%d", tur);
+    std::array<int, kYazar> kazanan{};
+    {
+      std::vector<std::jthread> yazarlar;
+      for (std::size_t i = 0; i < kYazar; ++i)
+        yazarlar.emplace_back([&, i] {
+          const std::string kendi = temel::Bicimle("a/%d-%d", tur, i);
+          auto d = kok.Olustur(kendi, 0600);
+          if (!d || !d->Yaz(kendi) || !d->Kapat()) return;
+          auto s = kok.Adlandir(kendi, hedef);
+          kazanan[i] = s ? 1 : (s.error().Mi(ZatenVar) ? 0 : -1);
+        });
+    }
+    EXPECT_EQ(std::ranges::count(kazanan, 1), 1);
+    EXPECT_EQ(std::ranges::count(kazanan, 0), std::ssize(kazanan) - 1);
+    const std::string icerik = dosyaOku(k / hedef);
+    for (std::size_t i = 0; i < kYazar; ++i) {
+      const std::string kendi = temel::Bicimle("a/%d-%d", tur, i);
+      EXPECT_EQ(kazanan[i] == 1, icerik == kendi);
+      EXPECT_EQ(fs::exists(k / kendi), kazanan[i] != 1);
+    }
+  }
 }
 
 TEST_F(KokTest, ExclusiveCreateFailsOnAnyExistingEntry) {
@@ -395,7 +447,8 @@ TEST_F(KokTest, StatusGivesTypeSizeTimeAndIdentity) {
   auto yok = kok.Bilgi("a/yok");
   ASSERT_FALSE(yok);
   EXPECT_TRUE(yok.error().Mi(Yok));
-  EXPECT_EQ(yok.error().Metin(), "stat a/yok: No such file or directory");
+  EXPECT_EQ(yok.error().Metin(),
+            "a/yok bulunamadı; silinmiş ya da taşınmış olabilir, yerini denetleyin");
 }
 
 TEST_F(KokTest, ListsInByteOrderWithEachEntrysOwnType) {
@@ -460,7 +513,8 @@ TEST_F(KokTest, RenamesRemovesFilesOnlyAndFlushesFolders) {
   auto yokKaynak = kok.YenidenAdlandir("a/eski", "a/yeni");
   ASSERT_FALSE(yokKaynak);
   EXPECT_TRUE(yokKaynak.error().Mi(Yok));
-  EXPECT_EQ(yokKaynak.error().Metin(), "rename a/eski a/yeni: No such file or directory");
+  EXPECT_EQ(yokKaynak.error().Metin(),
+            "a/eski bulunamadı; silinmiş ya da taşınmış olabilir, yerini denetleyin");
 
   ASSERT_TRUE(kok.KlasorYap("a/b", 0700));
 #ifndef _WIN32
@@ -491,7 +545,8 @@ TEST_F(KokTest, RemovesATreeFolderByFolder) {
   auto yok = kok.AgacSil("agac");
   ASSERT_FALSE(yok);
   EXPECT_TRUE(yok.error().Mi(Yok));
-  EXPECT_EQ(yok.error().Metin(), "remove agac: No such file or directory");
+  EXPECT_EQ(yok.error().Metin(),
+            "agac bulunamadı; silinmiş ya da taşınmış olabilir, yerini denetleyin");
 }
 
 TEST_F(KokBaglantiTest, RemovesATreeWithoutFollowingItsLinks) {
@@ -636,9 +691,11 @@ TEST_F(KokTest, ReportsAPermissionFailure) {
   deneme::ErisimiAc(k / "kilitli");
   ASSERT_FALSE(liste.Durum);
   EXPECT_FALSE(liste.Durum.error().Mi(Yok));
-  EXPECT_EQ(liste.Durum.error().Metin(), "readdir kilitli: Permission denied");
+  EXPECT_EQ(liste.Durum.error().Metin(),
+            "kilitli için izniniz yok; dosyanın ya da klasörün izinlerini denetleyin ya da başka "
+            "bir klasör seçin");
   ASSERT_FALSE(olustur);
-  EXPECT_EQ(olustur.error().Metin(), "create kilitli/yeni: Permission denied");
+  EXPECT_TRUE(olustur.error().Mi(IzinYok)) << olustur.error().Metin();
 }
 
 }  // namespace

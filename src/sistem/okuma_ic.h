@@ -14,7 +14,7 @@ namespace sistem {
 // Buyudu and empties `baytlar`; a failed read keeps the bytes read before it. `boyut`
 // is the size its status gave, a hint for the buffer only, so a file that grows while
 // read, a pipe or a device stays within the limit all the same.
-temel::Durum sinirliOku(Tutamak t, std::string_view islem, std::string_view yol, std::size_t sinir,
-                        std::int64_t boyut, std::string& baytlar);
+temel::Durum sinirliOku(Tutamak t, std::string_view yol, std::size_t sinir, std::int64_t boyut,
+                        std::string& baytlar);
 
 }  // namespace sistem

@@ -17,18 +17,17 @@
 
 namespace sistem::platform {
 
-// A failed system call: the system's own message, and the kind callers test for when
-// the failure is one they tell apart.
-struct Sorun {
-  std::string mesaj;
-  const temel::HataTuru* tur = nullptr;
-};
+// A failed system call.
+using Sorun = Ariza;
+
+// The failure of this system's error code (errno, or a Windows error code).
+Sorun sorun(std::int64_t kod);
 
 template <class T>
 using Sonuc = std::expected<T, Sorun>;
 
-// The error callers see: the operation, the path as they gave it and the system's words.
-temel::Hata hata(std::string_view islem, std::string_view yol, const Sorun& sorun);
+// The error callers see: the sentence about the path as they gave it.
+temel::Hata hata(std::string_view yol, const Sorun& sorun);
 
 // Paths of the user's, following links.
 Sonuc<Tutamak> klasorAc(const std::string& yol);
@@ -91,8 +90,10 @@ Sonuc<Tutamak> dosyaOlustur(Tutamak ust, const std::string& ad, unsigned izin);
 Sonuc<Tutamak> tutarakOlustur(Tutamak ust, const std::string& ad, unsigned izin);
 // Opens for reading without waiting for a writer, should a pipe stand there.
 Sonuc<Tutamak> okumayaAc(Tutamak ust, const std::string& ad);
+// Replaces an entry at the new name when `degistir` says so; otherwise such an entry
+// gives ZatenVar, tested in the same step as the rename.
 Sonuc<void> yenidenAdlandir(Tutamak eskiUst, const std::string& eski, Tutamak yeniUst,
-                            const std::string& yeni);
+                            const std::string& yeni, bool degistir);
 Sonuc<void> dosyaSil(Tutamak ust, const std::string& ad);
 // Removes an empty folder; any other entry is refused.
 Sonuc<void> klasorSil(Tutamak ust, const std::string& ad);

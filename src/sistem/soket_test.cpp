@@ -21,8 +21,8 @@ TEST(DinlemeSoketi, ListensOnAFreePortThatNoOtherSocketTakesMeanwhile) {
 
   auto ikinci = DinlemeSoketi::Ac(port);
   ASSERT_FALSE(ikinci);
-  EXPECT_TRUE(ikinci.error().Metin().starts_with("listen tcp 127.0.0.1:" + std::to_string(port) +
-                                                 ": bind: "))
+  EXPECT_TRUE(ikinci.error().Mi(AdresKullaniliyor)) << ikinci.error().Metin();
+  EXPECT_TRUE(ikinci.error().Metin().starts_with("127.0.0.1:" + std::to_string(port) + " "))
       << ikinci.error().Metin();
 
   // The socket moves with its owner and is closed once: the port is free again.
@@ -38,7 +38,9 @@ TEST(DinlemeSoketi, RefusesAPortOutOfRange) {
   for (const int port : {-1, 65536}) {
     auto s = DinlemeSoketi::Ac(port);
     ASSERT_FALSE(s) << port;
-    EXPECT_EQ(s.error().Metin(), "listen tcp: address " + std::to_string(port) + ": invalid port");
+    EXPECT_EQ(s.error().Metin(),
+              std::to_string(port) +
+                  " geçerli bir bağlantı noktası değil; 0 ile 65535 arasında bir sayı verin");
   }
 }
 

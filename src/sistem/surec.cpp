@@ -18,7 +18,7 @@ temel::Durum Baslat(std::span<const std::string> argumanlar) {
   const std::string ad = argumanlar.empty() ? std::string() : argumanlar.front();
   if (ad.empty()) return std::unexpected(temel::Hata("start: no program named"));
   auto s = platform::baslat(argumanlar);
-  if (!s) return std::unexpected(platform::hata("start", ad, s.error()));
+  if (!s) return std::unexpected(platform::hata(ad, s.error()));
   return {};
 }
 
@@ -32,7 +32,7 @@ std::string GeciciKlasor() { return platform::geciciKlasor(); }
 
 temel::HataVeya<std::string> GeciciKlasorYap(std::string_view onek) {
   auto yol = platform::geciciKlasorYap(std::string(onek));
-  if (!yol) return std::unexpected(platform::hata("mkdir", GeciciKlasor(), yol.error()));
+  if (!yol) return std::unexpected(platform::hata(GeciciKlasor(), yol.error()));
   return std::move(*yol);
 }
 

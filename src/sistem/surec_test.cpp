@@ -102,7 +102,9 @@ TEST(GeciciKlasorYap, FailsWhereTheTemporaryFolderIsNoFolder) {
   const deneme::GeciciOrtam ortam((g / "dosya").string());
   auto yol = GeciciKlasorYap("norvak-deneme-");
   ASSERT_FALSE(yol);
-  EXPECT_EQ(yol.error().Metin(), "mkdir " + (g / "dosya").string() + ": Not a directory");
+  EXPECT_EQ(yol.error().Metin(),
+            (g / "dosya").string() +
+                " bir klasör değil ya da yolundaki bir öğe klasör değil; yolu denetleyin");
 }
 
 #ifndef _WIN32

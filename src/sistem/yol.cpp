@@ -81,8 +81,7 @@ std::pair<std::string, std::string> YolAyir(std::string_view yol) {
 temel::Durum KlasorleriYap(const std::string& yol, unsigned izin) {
   if (auto b = platform::yolBilgisi(yol)) {
     if (b->Tur == Tur::Klasor) return {};
-    return std::unexpected(
-        platform::hata("mkdir", yol, {std::make_error_code(std::errc::not_a_directory).message()}));
+    return std::unexpected(platform::hata(yol, {&KlasorDegil}));
   }
   // The parent is the path up to the separators before its last element.
   std::size_t son = yol.size();
@@ -95,14 +94,14 @@ temel::Durum KlasorleriYap(const std::string& yol, unsigned izin) {
   if (!s) {
     // Someone else may have made it meanwhile.
     if (auto b = platform::yolBilgisi(yol); b && b->Tur == Tur::Klasor) return {};
-    return std::unexpected(platform::hata("mkdir", yol, s.error()));
+    return std::unexpected(platform::hata(yol, s.error()));
   }
   return {};
 }
 
 temel::HataVeya<Bilgi> YolBilgisi(const std::string& yol) {
   auto b = platform::yolBilgisi(yol);
-  if (!b) return std::unexpected(platform::hata("stat", yol, b.error()));
+  if (!b) return std::unexpected(platform::hata(yol, b.error()));
   return *b;
 }
 
@@ -110,26 +109,26 @@ std::string AcilanYol(std::string_view yol) { return platform::acilanYol(yol); }
 
 temel::HataVeya<std::string> TamYol(const std::string& yol) {
   auto m = platform::tamYol(yol);
-  if (!m) return std::unexpected(platform::hata("absolute", yol, m.error()));
+  if (!m) return std::unexpected(platform::hata(yol, m.error()));
   return std::move(*m);
 }
 
 temel::HataVeya<std::string> ProgramYolu() {
   auto yol = platform::programYolu();
-  if (!yol) return std::unexpected(platform::hata("readlink", "program", yol.error()));
+  if (!yol) return std::unexpected(platform::hata("program", yol.error()));
   return std::move(*yol);
 }
 
 temel::Durum ParcaParcaOku(const std::string& yol,
                            const std::function<void(std::string_view)>& parca) {
   auto t = platform::okumayaAc(yol);
-  if (!t) return std::unexpected(platform::hata("open", yol, t.error()));
+  if (!t) return std::unexpected(platform::hata(yol, t.error()));
   // `parca` may throw; the file is closed all the same.
   const Kapatici kapatici{*t};
   std::string tampon(std::size_t{1} << 16, '\0');
   for (;;) {
     auto n = platform::oku(kapatici.t, tampon.data(), tampon.size());
-    if (!n) return std::unexpected(platform::hata("read", yol, n.error()));
+    if (!n) return std::unexpected(platform::hata(yol, n.error()));
     if (*n == 0) return {};
     parca(std::string_view(tampon.data(), *n));
   }
@@ -137,11 +136,11 @@ temel::Durum ParcaParcaOku(const std::string& yol,
 
 temel::HataVeya<std::string> SinirliOku(const std::string& yol, std::size_t sinir) {
   auto t = platform::okumayaAc(yol);
-  if (!t) return std::unexpected(platform::hata("open", yol, t.error()));
+  if (!t) return std::unexpected(platform::hata(yol, t.error()));
   const Kapatici kapatici{*t};
   const auto bilgi = platform::tutamakBilgisi(kapatici.t);
   std::string baytlar;
-  TEMEL_DENE(sinirliOku(kapatici.t, "read", yol, sinir, bilgi ? bilgi->Boyut : 0, baytlar));
+  TEMEL_DENE(sinirliOku(kapatici.t, yol, sinir, bilgi ? bilgi->Boyut : 0, baytlar));
   return baytlar;
 }
 

@@ -115,7 +115,8 @@ TEST(KlasorleriYap, MakesTheFolderAndItsMissingParents) {
     EXPECT_FALSE(fs::is_directory(k / engel));
   }
   EXPECT_EQ(KlasorleriYap((k / "dosya").string(), 0700).error().Metin(),
-            "mkdir " + (k / "dosya").string() + ": Not a directory");
+            (k / "dosya").string() +
+                " bir klasör değil ya da yolundaki bir öğe klasör değil; yolu denetleyin");
 }
 
 TEST(KlasorleriYap, FollowsALinkOnTheWay) {

@@ -84,7 +84,7 @@ TEST_F(TekSeferTesti, ChecksEveryFlagAndEntry) {
       {"a payment party under -banka", [](cliAyar& a) { a.banka = "iyzico=hesap.csv"; },
        "iyzico=hesap.csv: iyzico bu tür dosyanın karşı tarafı olamaz"},
       {"a=b as a path", [](cliAyar& a) { a.pazaryeri = "a=b.xlsx"; },
-       "stat a=b.xlsx: No such file or directory"},
+       "a=b.xlsx bulunamadı; silinmiş ya da taşınmış olabilir, yerini denetleyin"},
       {"a default side in other letter case", [](cliAyar& a) { a.pTaraf = "Hepsiburada"; }, ""},
       {"an unknown default side", [](cliAyar& a) { a.pTaraf = "amazon"; },
        "-pazaryeri-taraf: trendyol ya da hepsiburada olmalı, \"amazon\" verildi"},

@@ -8,34 +8,15 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
-#include <system_error>
 
 #include "sistem/platform_ic.h"
 
 namespace sistem::platform {
 
 namespace {
-
-Sorun sorun(int kod) {
-  Sorun s{std::generic_category().message(kod)};
-  switch (kod) {
-    case ENOENT:
-      s.tur = &Yok;
-      break;
-    case EEXIST:
-      s.tur = &ZatenVar;
-      break;
-    case ELOOP:
-      // Every open below a root refuses to follow a link, and says so with ELOOP.
-      s.tur = &YolGecersiz;
-      break;
-    default:
-      break;
-  }
-  return s;
-}
 
 std::unexpected<Sorun> basarisiz() { return std::unexpected(sorun(errno)); }
 
@@ -92,6 +73,39 @@ bool direktenTur(unsigned char d_type, Tur& tur) {
 }
 
 }  // namespace
+
+Sorun sorun(std::int64_t kod) {
+  switch (kod) {
+    case ENOENT:
+      return {&Yok};
+    case EEXIST:
+      return {&ZatenVar};
+    case ELOOP:
+      // Every open below a root refuses to follow a link, and says so with ELOOP.
+      return {&YolGecersiz};
+    case EACCES:
+    case EPERM:
+      return {&IzinYok};
+    case EROFS:
+      return {&SaltOkunur};
+    case ENOSPC:
+    case EDQUOT:
+      return {&DiskDolu};
+    case ENOTDIR:
+      return {&KlasorDegil};
+    case EISDIR:
+      return {&DosyaDegil};
+    case ETXTBSY:
+    case EBUSY:
+      return {&Tutuluyor};
+    case ENAMETOOLONG:
+      return {&AdUzun};
+    case EADDRINUSE:
+      return {&AdresKullaniliyor};
+    default:
+      return {nullptr, kod};
+  }
+}
 
 Sonuc<Tutamak> klasorAc(const std::string& yol) {
   return tutamak(::open(yol.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -248,8 +262,16 @@ Sonuc<Tutamak> okumayaAc(Tutamak ust, const std::string& ad) {
 }
 
 Sonuc<void> yenidenAdlandir(Tutamak eskiUst, const std::string& eski, Tutamak yeniUst,
-                            const std::string& yeni) {
-  return bos(::renameat(fd(eskiUst), eski.c_str(), fd(yeniUst), yeni.c_str()));
+                            const std::string& yeni, bool degistir) {
+  if (degistir) return bos(::renameat(fd(eskiUst), eski.c_str(), fd(yeniUst), yeni.c_str()));
+  if (::renameat2(fd(eskiUst), eski.c_str(), fd(yeniUst), yeni.c_str(), RENAME_NOREPLACE) == 0)
+    return {};
+  // A file system without the flag still refuses a second link of an existing name: the
+  // new link is the rename's one step, and the old one goes afterwards. A folder cannot
+  // be linked; only files are renamed this way.
+  if (errno != EINVAL && errno != ENOSYS) return basarisiz();
+  if (::linkat(fd(eskiUst), eski.c_str(), fd(yeniUst), yeni.c_str(), 0) != 0) return basarisiz();
+  return bos(::unlinkat(fd(eskiUst), eski.c_str(), 0));
 }
 
 Sonuc<void> dosyaSil(Tutamak ust, const std::string& ad) {
@@ -273,7 +295,7 @@ Sonuc<void> tutulmuyorsaSil(Tutamak ust, const std::string& ad) {
   struct stat simdi {};
   if (::flock(t, LOCK_EX | LOCK_NB) != 0) {
     if (errno == EWOULDBLOCK)
-      sonuc = std::unexpected(Sorun{"held by its writer", &Tutuluyor});
+      sonuc = std::unexpected(Sorun{&Tutuluyor});
     else
       sonuc = basarisiz();
   } else if (::fstat(t, &acilan) != 0) {

@@ -2,7 +2,6 @@
 #include <sys/wait.h>
 
 #include <cerrno>
-#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -20,7 +19,7 @@ Sonuc<void> baslat(std::span<const std::string> argumanlar) {
   pid_t pid = 0;
   if (const int kod = ::posix_spawnp(&pid, argv.front(), nullptr, nullptr, argv.data(), environ);
       kod != 0)
-    return std::unexpected(Sorun{std::generic_category().message(kod)});
+    return std::unexpected(sorun(kod));
   // Nobody waits for the program, but an ended child stays a zombie until reaped: a
   // thread of its own reaps it whenever it ends.
   std::thread([pid] {

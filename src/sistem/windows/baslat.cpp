@@ -15,7 +15,7 @@ Sonuc<void> baslat(std::span<const std::string> argumanlar) {
   PROCESS_INFORMATION surec{};
   if (!CreateProcessW(nullptr, satir.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
                       &baslangic, &surec))
-    return std::unexpected(Sorun{windows::SistemMesaji(GetLastError())});
+    return std::unexpected(sorun(GetLastError()));
   // Nothing waits for the program; its handles are all that would keep it listed.
   CloseHandle(surec.hThread);
   CloseHandle(surec.hProcess);

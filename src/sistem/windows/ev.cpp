@@ -2,7 +2,10 @@
 
 #include <shlobj.h>
 
+#include <cstdint>
+
 #include "sistem/windows/metin_ic.h"
+#include "temel/bicim.h"
 
 namespace sistem {
 
@@ -12,7 +15,7 @@ temel::HataVeya<std::string> EvKlasoru() {
   if (FAILED(sonuc)) {
     CoTaskMemFree(yol);
     return std::unexpected(
-        temel::Hata("ev klasörü bulunamadı: " + windows::SistemMesaji(static_cast<DWORD>(sonuc))));
+        temel::Hataf("ev klasörü bulunamadı (hata kodu %d)", static_cast<std::int64_t>(sonuc)));
   }
   std::string ev = windows::Daralt(yol);
   CoTaskMemFree(yol);

@@ -58,29 +58,4 @@ std::wstring KomutSatiri(std::span<const std::string> argumanlar) {
   return satir;
 }
 
-std::string SistemMesaji(DWORD kod) {
-  wchar_t* metin = nullptr;
-  const DWORD n = FormatMessageW(
-      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-      nullptr, kod, 0, reinterpret_cast<wchar_t*>(&metin), 0, nullptr);
-  if (n == 0) return "error " + std::to_string(kod);
-  std::wstring_view v(metin, n);
-  while (!v.empty() && (v.back() == L'\n' || v.back() == L'\r' || v.back() == L' '))
-    v.remove_suffix(1);
-  std::string sonuc = Daralt(v);
-  LocalFree(metin);
-  return sonuc;
-}
-
-std::string GenelMesaj(std::errc hata) {
-  switch (hata) {
-    case std::errc::too_many_symbolic_link_levels:
-      return "Too many levels of symbolic links";
-    case std::errc::address_in_use:
-      return "Address already in use";
-    default:
-      return std::make_error_code(hata).message();
-  }
-}
-
 }  // namespace sistem::windows

@@ -7,7 +7,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <system_error>
 
 namespace sistem::windows {
 
@@ -21,10 +20,5 @@ std::string Daralt(std::wstring_view metin);
 // escaped with a backslash, and the backslashes before a quote, or before the closing
 // one, doubled.
 std::wstring KomutSatiri(std::span<const std::string> argumanlar);
-// The system's message for an error code, without its closing line break.
-std::string SistemMesaji(DWORD kod);
-// The words every other system has for a failure they share with this one; the C
-// library here knows only the oldest of them.
-std::string GenelMesaj(std::errc hata);
 
 }  // namespace sistem::windows

@@ -2,9 +2,7 @@
 // After windows.h, which they need.
 #include <winternl.h>
 
-#include <cerrno>
 #include <cstring>
-#include <system_error>
 
 #include "sistem/platform_ic.h"
 #include "sistem/windows/kullanici_ic.h"
@@ -14,44 +12,17 @@ namespace sistem::platform {
 
 namespace {
 
-// The failures every system reports alike read in the same words as on every other
-// system; the rest in Windows' own.
-Sorun sorun(DWORD kod) {
-  const auto genel = [](std::errc e, const temel::HataTuru* tur = nullptr) {
-    return Sorun{windows::GenelMesaj(e), tur};
-  };
-  switch (kod) {
-    case ERROR_FILE_NOT_FOUND:
-    case ERROR_PATH_NOT_FOUND:
-      return genel(std::errc::no_such_file_or_directory, &Yok);
-    case ERROR_FILE_EXISTS:
-    case ERROR_ALREADY_EXISTS:
-      return genel(std::errc::file_exists, &ZatenVar);
-    case ERROR_ACCESS_DENIED:
-      return genel(std::errc::permission_denied);
-    case ERROR_DIRECTORY:
-      return genel(std::errc::not_a_directory);
-    case ERROR_SHARING_VIOLATION:
-      // Another handle is open that shares less than is asked: for the removal of a
-      // held file (tutulmuyorsaSil), its writer's.
-      return Sorun{windows::SistemMesaji(kod), &Tutuluyor};
-    default:
-      return Sorun{windows::SistemMesaji(kod)};
-  }
-}
-
 std::unexpected<Sorun> basarisiz() { return std::unexpected(sorun(GetLastError())); }
 std::unexpected<Sorun> basarisiz(NTSTATUS durum) {
   return std::unexpected(sorun(RtlNtStatusToDosError(durum)));
 }
-std::unexpected<Sorun> basarisiz(std::errc e, const temel::HataTuru* tur = nullptr) {
-  return std::unexpected(Sorun{windows::GenelMesaj(e), tur});
+// A failure this code finds itself, of a kind every system shares.
+std::unexpected<Sorun> basarisiz(const temel::HataTuru& tur) {
+  return std::unexpected(Sorun{&tur});
 }
 // Every open below a root refuses to follow a link (any reparse point), and says so as
 // the other systems do.
-std::unexpected<Sorun> baglanti() {
-  return basarisiz(std::errc::too_many_symbolic_link_levels, &YolGecersiz);
-}
+std::unexpected<Sorun> baglanti() { return basarisiz(YolGecersiz); }
 
 HANDLE h(Tutamak t) { return reinterpret_cast<HANDLE>(t); }
 Tutamak tutamak(HANDLE t) { return reinterpret_cast<Tutamak>(t); }
@@ -99,7 +70,7 @@ constexpr DWORD kHerkesle = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELE
 Sonuc<HANDLE> ntAc(Tutamak ust, const std::string& ad, ACCESS_MASK erisim, ULONG olustur,
                    ULONG secenek, ULONG paylasim = kHerkesle) {
   std::wstring genis = windows::Genislet(ad);
-  if (genis.empty() && !ad.empty()) return basarisiz(std::errc::invalid_argument, &YolGecersiz);
+  if (genis.empty() && !ad.empty()) return basarisiz(AdGecersiz);
   const auto boy = static_cast<USHORT>(genis.size() * sizeof(wchar_t));
   UNICODE_STRING isim{boy, boy, genis.data()};
   OBJECT_ATTRIBUTES nitelik;
@@ -123,7 +94,7 @@ Sonuc<Tutamak> bagsizAc(Tutamak ust, const std::string& ad, ACCESS_MASK erisim, 
   else if (b->Tur == Tur::Baglanti)
     sonuc = baglanti();
   else if (klasor && b->Tur != Tur::Klasor)
-    sonuc = basarisiz(std::errc::not_a_directory);
+    sonuc = basarisiz(KlasorDegil);
   if (!sonuc) CloseHandle(*t);
   return sonuc;
 }
@@ -131,6 +102,47 @@ Sonuc<Tutamak> bagsizAc(Tutamak ust, const std::string& ad, ACCESS_MASK erisim, 
 constexpr ACCESS_MASK kKlasorErisimi = FILE_LIST_DIRECTORY | FILE_TRAVERSE | FILE_READ_ATTRIBUTES;
 
 }  // namespace
+
+// The codes of the failures every system reports alike are the kinds every system
+// shares; the rest keep their code. The system's own text is never used: it comes in
+// the language of the installation.
+Sorun sorun(std::int64_t kod) {
+  switch (kod) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_INVALID_DRIVE:
+    case ERROR_BAD_NETPATH:
+      return {&Yok};
+    case ERROR_FILE_EXISTS:
+    case ERROR_ALREADY_EXISTS:
+      return {&ZatenVar};
+    case ERROR_ACCESS_DENIED:
+      return {&IzinYok};
+    case ERROR_WRITE_PROTECT:
+      return {&SaltOkunur};
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+      return {&DiskDolu};
+    case ERROR_DIRECTORY:
+      return {&KlasorDegil};
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+      // Another handle is open that shares less than is asked: for the removal of a
+      // held file (tutulmuyorsaSil), its writer's.
+      return {&Tutuluyor};
+    case ERROR_FILENAME_EXCED_RANGE:
+      return {&AdUzun};
+    case ERROR_INVALID_NAME:
+    case ERROR_BAD_PATHNAME:
+    // What a device's name ("con.html") gives where a file was meant.
+    case ERROR_INVALID_HANDLE:
+      return {&AdGecersiz};
+    case WSAEADDRINUSE:
+      return {&AdresKullaniliyor};
+    default:
+      return {nullptr, kod};
+  }
+}
 
 Sonuc<Tutamak> klasorAc(const std::string& yol) {
   const HANDLE t =
@@ -141,7 +153,7 @@ Sonuc<Tutamak> klasorAc(const std::string& yol) {
   if (b && b->Tur == Tur::Klasor) return tutamak(t);
   CloseHandle(t);
   if (!b) return std::unexpected(b.error());
-  return basarisiz(std::errc::not_a_directory);
+  return basarisiz(KlasorDegil);
 }
 
 Sonuc<Bilgi> yolBilgisi(const std::string& yol) {
@@ -214,7 +226,7 @@ Sonuc<void> islemcilereBagla(std::span<const std::size_t> islemciler) {
   // One mask covers the processors of the process's own group, at most 64.
   DWORD_PTR maske = 0;
   for (const std::size_t i : islemciler) {
-    if (i >= sizeof maske * 8) return basarisiz(std::errc::invalid_argument);
+    if (i >= sizeof maske * 8) return std::unexpected(sorun(ERROR_INVALID_PARAMETER));
     maske |= DWORD_PTR{1} << i;
   }
   if (!SetProcessAffinityMask(GetCurrentProcess(), maske)) return basarisiz();
@@ -267,25 +279,33 @@ Sonuc<Tutamak> okumayaAc(Tutamak ust, const std::string& ad) {
 }
 
 Sonuc<void> yenidenAdlandir(Tutamak eskiUst, const std::string& eski, Tutamak yeniUst,
-                            const std::string& yeni) {
+                            const std::string& yeni, bool degistir) {
   auto t = ntAc(eskiUst, eski, DELETE, FILE_OPEN, 0);
   if (!t) return std::unexpected(t.error());
   const Kapanan kapanan{*t};
   const std::wstring ad = windows::Genislet(yeni);
-  if (ad.empty()) return basarisiz(std::errc::invalid_argument, &YolGecersiz);
+  if (ad.empty()) return basarisiz(AdGecersiz);
   // The new name follows the fixed part of the request, relative to its folder.
   const std::size_t boy = offsetof(FILE_RENAME_INFORMATION, FileName) + ad.size() * sizeof(wchar_t);
   std::vector<std::byte> tampon(boy);
   auto* istek = reinterpret_cast<FILE_RENAME_INFORMATION*>(tampon.data());
-  istek->ReplaceIfExists = TRUE;
+  istek->ReplaceIfExists = degistir ? TRUE : FALSE;
   istek->RootDirectory = h(yeniUst);
   istek->FileNameLength = static_cast<ULONG>(ad.size() * sizeof(wchar_t));
   std::memcpy(istek->FileName, ad.data(), istek->FileNameLength);
   IO_STATUS_BLOCK io{};
   const NTSTATUS durum =
       NtSetInformationFile(*t, &io, istek, static_cast<ULONG>(boy), FileRenameInformation);
-  if (!NT_SUCCESS(durum)) return basarisiz(durum);
-  return {};
+  if (NT_SUCCESS(durum)) return {};
+  auto hata = basarisiz(durum);
+  if (!girdiBilgisi(yeniUst, yeni)) return hata;
+  // Refused without replacing, a taken name is reported as taken whatever status came
+  // with it: wine answers an invalid parameter where Windows answers a name collision.
+  if (!degistir) return basarisiz(ZatenVar);
+  // Windows replaces no file that another program has open, and says only that access
+  // was denied: that program is what the user has to close.
+  if (hata.error().Tur == &IzinYok) return basarisiz(Tutuluyor);
+  return hata;
 }
 
 namespace {
@@ -299,8 +319,8 @@ Sonuc<void> girdiSil(Tutamak ust, const std::string& ad, bool klasor, ULONG payl
   const Kapanan kapanan{*t};
   auto b = bilgi(*t);
   if (!b) return std::unexpected(b.error());
-  if (klasor && b->Tur != Tur::Klasor) return basarisiz(std::errc::not_a_directory);
-  if (!klasor && b->Tur == Tur::Klasor) return basarisiz(std::errc::is_a_directory);
+  if (klasor && b->Tur != Tur::Klasor) return basarisiz(KlasorDegil);
+  if (!klasor && b->Tur == Tur::Klasor) return basarisiz(DosyaDegil);
   FILE_DISPOSITION_INFO sil{TRUE};
   if (!SetFileInformationByHandle(*t, FileDispositionInfo, &sil, sizeof sil)) return basarisiz();
   return {};
@@ -375,7 +395,7 @@ Sonuc<void> yaz(Tutamak t, std::string_view baytlar) {
     const auto parca = static_cast<DWORD>(std::min<std::size_t>(baytlar.size(), 1u << 30));
     if (!WriteFile(h(t), baytlar.data(), parca, &yazilan, nullptr)) return basarisiz();
     // Nothing written for a non-empty request would loop forever.
-    if (yazilan == 0) return basarisiz(std::errc::io_error);
+    if (yazilan == 0) return std::unexpected(sorun(ERROR_WRITE_FAULT));
     baytlar.remove_prefix(yazilan);
   }
   return {};

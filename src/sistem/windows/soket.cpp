@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <utility>
 
-#include "sistem/windows/metin_ic.h"
+#include "sistem/platform_ic.h"
 #include "temel/bicim.h"
 
 namespace sistem {
@@ -46,19 +46,17 @@ SoketNo DinlemeSoketi::Birak() { return std::exchange(soket_, kSoketYok); }
 
 temel::HataVeya<DinlemeSoketi> DinlemeSoketi::Ac(int port) {
   if (port < 0 || port > 65535)
-    return std::unexpected(temel::Hataf("listen tcp: address %d: invalid port", port));
-  auto hata = [port](const char* islem) {
-    const int kod = WSAGetLastError();
-    // A port taken is a failure every system reports, in the same words.
-    const std::string neden = kod == WSAEADDRINUSE ? windows::GenelMesaj(std::errc::address_in_use)
-                                                   : windows::SistemMesaji(static_cast<DWORD>(kod));
-    return std::unexpected(temel::Hataf("listen tcp 127.0.0.1:%d: %s: %s", port, islem, neden));
+    return std::unexpected(temel::Hataf(
+        "%d geçerli bir bağlantı noktası değil; 0 ile 65535 arasında bir sayı verin", port));
+  auto hata = [port] {
+    return std::unexpected(
+        ArizaHatasi(platform::sorun(WSAGetLastError()), temel::Bicimle("127.0.0.1:%d", port)));
   };
-  if (!winsockHazir()) return hata("WSAStartup");
+  if (!winsockHazir()) return hata();
   // Not inherited by the programs this one starts.
   const SOCKET s = WSASocketW(AF_INET, SOCK_STREAM, IPPROTO_TCP, nullptr, 0,
                               WSA_FLAG_OVERLAPPED | WSA_FLAG_NO_HANDLE_INHERIT);
-  if (s == INVALID_SOCKET) return hata("socket");
+  if (s == INVALID_SOCKET) return hata();
   // The owner holds the socket from here, so every failure below closes it.
   DinlemeSoketi d(s);
   // No other program may take the port over while it is served here. Windows binds a
@@ -66,15 +64,15 @@ temel::HataVeya<DinlemeSoketi> DinlemeSoketi::Ac(int port) {
   const BOOL evet = TRUE;
   if (setsockopt(s, SOL_SOCKET, SO_EXCLUSIVEADDRUSE, reinterpret_cast<const char*>(&evet),
                  sizeof evet) != 0)
-    return hata("setsockopt");
+    return hata();
   sockaddr_in adres{};
   adres.sin_family = AF_INET;
   adres.sin_port = htons(static_cast<std::uint16_t>(port));
   adres.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  if (bind(s, reinterpret_cast<sockaddr*>(&adres), sizeof adres) != 0) return hata("bind");
-  if (listen(s, SOMAXCONN) != 0) return hata("listen");
+  if (bind(s, reinterpret_cast<sockaddr*>(&adres), sizeof adres) != 0) return hata();
+  if (listen(s, SOMAXCONN) != 0) return hata();
   int boy = sizeof adres;
-  if (getsockname(s, reinterpret_cast<sockaddr*>(&adres), &boy) != 0) return hata("getsockname");
+  if (getsockname(s, reinterpret_cast<sockaddr*>(&adres), &boy) != 0) return hata();
   d.port_ = ntohs(adres.sin_port);
   return d;
 }

@@ -80,7 +80,7 @@ platform::Sonuc<std::wstring> YalnizBenTanimi() {
   if (k.kullanici.empty() ||
       !ConvertSidToStringSidW(const_cast<PSID>(static_cast<const void*>(k.kullanici.data())),
                               &metin))
-    return std::unexpected(platform::Sorun{GenelMesaj(std::errc::permission_denied)});
+    return std::unexpected(platform::Sorun{&IzinYok});
   // A protected list with one entry: full access for this user, inherited below.
   std::wstring tanim = L"D:P(A;OICI;FA;;;" + std::wstring(metin) + L")";
   LocalFree(metin);
@@ -107,12 +107,12 @@ Sonuc<std::string> geciciKlasorYap(const std::string& onek) {
   PSECURITY_DESCRIPTOR sd = nullptr;
   if (!ConvertStringSecurityDescriptorToSecurityDescriptorW(tanim->c_str(), SDDL_REVISION_1, &sd,
                                                             nullptr))
-    return std::unexpected(Sorun{windows::SistemMesaji(GetLastError())});
+    return std::unexpected(sorun(GetLastError()));
   SECURITY_ATTRIBUTES nitelik{sizeof nitelik, sd, FALSE};
   const std::string ust = geciciKlasor();
   // No system call chooses the name here: a random one, tried afresh while it is taken.
   std::random_device rastgele;
-  Sonuc<std::string> sonuc = std::unexpected(Sorun{windows::GenelMesaj(std::errc::file_exists)});
+  Sonuc<std::string> sonuc = std::unexpected(Sorun{&ZatenVar});
   for (int deneme = 0; deneme < 100; ++deneme) {
     std::string ek;
     for (int i = 0; i < 12; ++i) ek += "0123456789abcdefghijklmnopqrstuvwxyz"[rastgele() % 36];
@@ -123,9 +123,8 @@ Sonuc<std::string> geciciKlasorYap(const std::string& onek) {
     }
     const DWORD kod = GetLastError();
     if (kod != ERROR_ALREADY_EXISTS) {
-      sonuc = std::unexpected(kod == ERROR_PATH_NOT_FOUND || kod == ERROR_DIRECTORY
-                                  ? Sorun{windows::GenelMesaj(std::errc::not_a_directory)}
-                                  : Sorun{windows::SistemMesaji(kod)});
+      sonuc = std::unexpected(
+          kod == ERROR_PATH_NOT_FOUND || kod == ERROR_DIRECTORY ? Sorun{&KlasorDegil} : sorun(kod));
       break;
     }
   }
