@@ -27,7 +27,7 @@ Sonuc<std::vector<std::string>> tarayiciKomutu(const std::string& adres) {
   std::wstring klasor(MAX_PATH, L'\0');
   for (;;) {
     const UINT n = GetSystemDirectoryW(klasor.data(), static_cast<UINT>(klasor.size()));
-    if (n == 0) return std::unexpected(Sorun{windows::SistemMesaji(GetLastError())});
+    if (n == 0) return std::unexpected(sorun(GetLastError()));
     // Too small a buffer gives the length the folder needs, its closing zero counted.
     if (n < klasor.size()) {
       klasor.resize(n);

@@ -161,8 +161,8 @@ Sonuc<void> metinYaz(Tutamak tutamak, std::string_view metin) {
     DWORD yazilan = 0;
     const auto parca = static_cast<DWORD>(std::min<std::size_t>(kalan.size(), 1u << 14));
     if (!WriteConsoleW(t, kalan.data(), parca, &yazilan, nullptr))
-      return std::unexpected(Sorun{windows::SistemMesaji(GetLastError())});
-    if (yazilan == 0) return std::unexpected(Sorun{windows::GenelMesaj(std::errc::io_error)});
+      return std::unexpected(sorun(GetLastError()));
+    if (yazilan == 0) return std::unexpected(sorun(ERROR_WRITE_FAULT));
     kalan.remove_prefix(yazilan);
   }
   return {};
