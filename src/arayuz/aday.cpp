@@ -3,12 +3,12 @@
 #include <utility>
 
 #include "arayuz/aday_ic.h"
+#include "arayuz/ag_ic.h"
 #include "arayuz/islevler_ic.h"
 #include "arayuz/kayitli_rapor_ic.h"
 #include "arayuz/klasor_ic.h"
 #include "arayuz/sablon/aday_ic.h"
 #include "arayuz/sunucu.h"
-#include "arayuz/yazici_ic.h"
 #include "temel/bicim.h"
 #include "uygula/uygula.h"
 

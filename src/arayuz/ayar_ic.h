@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "arayuz/ag_ic.h"
 #include "arayuz/beyan_ic.h"
-#include "arayuz/http.h"
 #include "beyan/beyan.h"
 #include "calisma/calisma.h"
 #include "denetim/denetim.h"

@@ -1,11 +1,11 @@
 #include <algorithm>
 #include <optional>
 
+#include "arayuz/ag_ic.h"
 #include "arayuz/ayar_ic.h"
 #include "arayuz/klasor_ic.h"
 #include "arayuz/sablon/ayar_ic.h"
 #include "arayuz/sunucu.h"
-#include "arayuz/yazici_ic.h"
 #include "denetim/denetim.h"
 #include "temel/bicim.h"
 #include "temel/metin.h"

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "arayuz/ag_ic.h"
 #include "arayuz/csv_ic.h"
-#include "arayuz/http.h"
 #include "beyan/beyan.h"
 #include "rapor/rapor.h"
 #include "stopaj/stopaj.h"

@@ -2,11 +2,11 @@
 #include <optional>
 #include <utility>
 
+#include "arayuz/ag_ic.h"
 #include "arayuz/beyan_ic.h"
 #include "arayuz/guncel_ic.h"
 #include "arayuz/sablon/beyan_ic.h"
 #include "arayuz/sunucu.h"
-#include "arayuz/yazici_ic.h"
 #include "donustur/donustur.h"
 #include "temel/bicim.h"
 

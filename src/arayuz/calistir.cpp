@@ -5,15 +5,14 @@
 #include <set>
 
 #include "arayuz/adlar_ic.h"
+#include "arayuz/ag_ic.h"
 #include "arayuz/ay_ozeti_ic.h"
 #include "arayuz/kayitli_rapor_ic.h"
-#include "arayuz/kimlik_ic.h"
 #include "arayuz/oturum_ic.h"
 #include "arayuz/sablon/sablon_ic.h"
 #include "arayuz/sunucu.h"
 #include "arayuz/tani_ic.h"
 #include "arayuz/tarih_bicimi.h"
-#include "arayuz/yazici_ic.h"
 #include "donustur/donustur.h"
 #include "temel/bicim.h"
 #include "uygula/uygula.h"

@@ -1,10 +1,10 @@
 #include <map>
 
+#include "arayuz/ag_ic.h"
 #include "arayuz/cizelge_ic.h"
 #include "arayuz/guncel_ic.h"
 #include "arayuz/sablon/cizelge_ic.h"
 #include "arayuz/sunucu.h"
-#include "arayuz/yazici_ic.h"
 #include "donustur/donustur.h"
 #include "temel/metin.h"
 

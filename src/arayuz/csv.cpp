@@ -1,6 +1,6 @@
+#include "arayuz/ag_ic.h"
 #include "arayuz/csv_ic.h"
 #include "arayuz/islevler_ic.h"
-#include "arayuz/yazici_ic.h"
 #include "donustur/donustur.h"
 #include "temel/metin.h"
 #include "temel/sayi.h"

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "arayuz/http.h"
+#include "arayuz/ag_ic.h"
 #include "rapor/rapor.h"
 #include "temel/hata.h"
 #include "temel/zaman.h"

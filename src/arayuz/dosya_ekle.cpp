@@ -2,13 +2,12 @@
 #include <mutex>
 #include <utility>
 
+#include "arayuz/ag_ic.h"
 #include "arayuz/dosya_ic.h"
 #include "arayuz/kapi_ic.h"
-#include "arayuz/kimlik_ic.h"
 #include "arayuz/klasor_ic.h"
 #include "arayuz/sablon/sablon_ic.h"
 #include "arayuz/sunucu.h"
-#include "arayuz/yazici_ic.h"
 #include "sistem/sistem.h"
 #include "temel/metin.h"
 

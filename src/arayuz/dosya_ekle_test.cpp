@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "arayuz/ag_ic.h"
 #include "arayuz/calisma_test.h"
 #include "arayuz/canli_test.h"
 #include "arayuz/dosya_ic.h"
-#include "arayuz/html.h"
 #include "arayuz/kapi_ic.h"
 #include "arayuz/sayfa_test.h"
 #include "arayuz/sunucu_test.h"

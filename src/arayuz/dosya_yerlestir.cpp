@@ -6,8 +6,8 @@
 #include <set>
 #include <utility>
 
+#include "arayuz/ag_ic.h"
 #include "arayuz/dosya_ic.h"
-#include "arayuz/kimlik_ic.h"
 #include "arayuz/klasor_ic.h"
 #include "arayuz/pano_ic.h"
 #include "arayuz/sablon/sablon_ic.h"

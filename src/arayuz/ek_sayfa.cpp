@@ -1,10 +1,10 @@
 #include <algorithm>
 #include <mutex>
 
+#include "arayuz/ag_ic.h"
 #include "arayuz/guncel_ic.h"
 #include "arayuz/klasor_ic.h"
 #include "arayuz/sunucu.h"
-#include "arayuz/yazici_ic.h"
 #include "donustur/donustur.h"
 
 namespace arayuz {

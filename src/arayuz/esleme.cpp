@@ -3,12 +3,12 @@
 #include <set>
 
 #include "arayuz/adlar_ic.h"
+#include "arayuz/ag_ic.h"
 #include "arayuz/esleme_ic.h"
 #include "arayuz/klasor_ac_ic.h"
 #include "arayuz/sablon/esleme_ic.h"
 #include "arayuz/sunucu.h"
 #include "arayuz/tani_ic.h"
-#include "arayuz/yazici_ic.h"
 #include "donustur/donustur.h"
 #include "temel/metin.h"
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "arayuz/ag_ic.h"
 #include "arayuz/canli_test.h"
 #include "arayuz/esleme_ic.h"
 #include "arayuz/sayfa_test.h"
 #include "arayuz/sunucu_test.h"
-#include "arayuz/yazici_ic.h"
 
 namespace arayuz {
 namespace {

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "arayuz/gezinti_ic.h"
-#include "arayuz/istemci_test.h"
+#include "arayuz/ham_test.h"
 #include "arayuz/kayitli_rapor_ic.h"
 #include "arayuz/sunucu_test.h"
 #include "sistem/gecici_test.h"

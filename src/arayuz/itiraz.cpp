@@ -4,12 +4,12 @@
 #include <utility>
 
 #include "arayuz/adlar_ic.h"
+#include "arayuz/ag_ic.h"
 #include "arayuz/islevler_ic.h"
 #include "arayuz/itiraz_ic.h"
 #include "arayuz/kayitli_rapor_ic.h"
 #include "arayuz/sablon/itiraz_ic.h"
 #include "arayuz/sunucu.h"
-#include "arayuz/yazici_ic.h"
 #include "denetim/denetim.h"
 #include "donustur/donustur.h"
 #include "stopaj/stopaj.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "arayuz/calisma_test.h"
-#include "arayuz/istemci_test.h"
+#include "arayuz/ham_test.h"
 #include "arayuz/karsilastirma_ic.h"
 #include "arayuz/sayfa_test.h"
 #include "arayuz/sunucu.h"

@@ -1,8 +1,8 @@
 #include <mutex>
 
+#include "arayuz/ag_ic.h"
 #include "arayuz/klasor_ic.h"
 #include "arayuz/sablon/sablon_ic.h"
-#include "arayuz/yazici_ic.h"
 #include "sistem/sistem.h"
 #include "temel/metin.h"
 

@@ -4,14 +4,13 @@
 #include <utility>
 
 #include "arayuz/adlar_ic.h"
-#include "arayuz/kimlik_ic.h"
+#include "arayuz/ag_ic.h"
 #include "arayuz/klasor_ac_ic.h"
 #include "arayuz/klasor_ic.h"
 #include "arayuz/pano_sayfa_ic.h"
 #include "arayuz/sablon/sablon_ic.h"
 #include "arayuz/sunucu.h"
 #include "arayuz/tarih_bicimi.h"
-#include "arayuz/yazici_ic.h"
 #include "calisma/calisma.h"
 #include "donustur/donustur.h"
 #include "musteri/musteri.h"

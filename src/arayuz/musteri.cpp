@@ -3,12 +3,12 @@
 #include <utility>
 
 #include "arayuz/adlar_ic.h"
+#include "arayuz/ag_ic.h"
 #include "arayuz/kayitli_rapor_ic.h"
 #include "arayuz/klasor_ic.h"
 #include "arayuz/musteri_ic.h"
 #include "arayuz/sablon/musteri_ic.h"
 #include "arayuz/sunucu.h"
-#include "arayuz/yazici_ic.h"
 #include "temel/ozet.h"
 
 namespace arayuz {

@@ -2,6 +2,7 @@
 #include <map>
 #include <utility>
 
+#include "arayuz/ag_ic.h"
 #include "arayuz/ekran_ic.h"
 #include "arayuz/guncel_ic.h"
 #include "arayuz/islevler_ic.h"
@@ -10,7 +11,6 @@
 #include "arayuz/on_inceleme_ic.h"
 #include "arayuz/sablon/on_inceleme_ic.h"
 #include "arayuz/sunucu.h"
-#include "arayuz/yazici_ic.h"
 #include "stopaj/stopaj.h"
 #include "temel/metin.h"
 #include "temel/sayi.h"

@@ -3,14 +3,13 @@
 #include <optional>
 #include <utility>
 
+#include "arayuz/ag_ic.h"
 #include "arayuz/gezinti_ic.h"
-#include "arayuz/html.h"
 #include "arayuz/kayitli_rapor_ic.h"
 #include "arayuz/klasor_ic.h"
 #include "arayuz/ornek_ajans_ic.h"
 #include "arayuz/sablon/sablon_ic.h"
 #include "arayuz/sunucu.h"
-#include "arayuz/yazici_ic.h"
 #include "calisma/calisma.h"
 #include "ornek/ornek.h"
 #include "sistem/sistem.h"

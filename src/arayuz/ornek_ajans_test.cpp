@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "arayuz/ag_ic.h"
 #include "arayuz/canli_test.h"
-#include "arayuz/html.h"
 #include "arayuz/kayitli_rapor_ic.h"
 #include "arayuz/ornek_ajans_ic.h"
 #include "arayuz/sunucu_test.h"

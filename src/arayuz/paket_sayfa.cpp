@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "arayuz/ag_ic.h"
 #include "arayuz/beyan_ic.h"
 #include "arayuz/cizelge_ic.h"
 #include "arayuz/guncel_ic.h"
@@ -15,7 +16,6 @@
 #include "arayuz/sablon/paket_ic.h"
 #include "arayuz/sablon/rapor_ic.h"
 #include "arayuz/sunucu.h"
-#include "arayuz/yazici_ic.h"
 #include "donustur/donustur.h"
 
 namespace arayuz {

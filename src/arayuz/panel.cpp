@@ -3,15 +3,14 @@
 #include <utility>
 
 #include "arayuz/adlar_ic.h"
+#include "arayuz/ag_ic.h"
 #include "arayuz/csv_ic.h"
 #include "arayuz/islevler_ic.h"
-#include "arayuz/kimlik_ic.h"
 #include "arayuz/klasor_ic.h"
 #include "arayuz/ornek_ajans_ic.h"
 #include "arayuz/panel_ic.h"
 #include "arayuz/sablon/panel_ic.h"
 #include "arayuz/sunucu.h"
-#include "arayuz/yazici_ic.h"
 #include "musteri/musteri.h"
 #include "stopaj/stopaj.h"
 #include "temel/bicim.h"

@@ -5,13 +5,13 @@
 #include <set>
 #include <utility>
 
+#include "arayuz/ag_ic.h"
 #include "arayuz/karsilastirma_ic.h"
 #include "arayuz/klasor_ic.h"
 #include "arayuz/pano_sayfa_ic.h"
 #include "arayuz/sablon/sablon_ic.h"
 #include "arayuz/sunucu.h"
 #include "arayuz/toplu_ic.h"
-#include "arayuz/yazici_ic.h"
 #include "donustur/donustur.h"
 #include "musteri/musteri.h"
 #include "stopaj/stopaj.h"

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "arayuz/ag_ic.h"
 #include "arayuz/calisma_test.h"
 #include "arayuz/canli_test.h"
-#include "arayuz/html.h"
 #include "arayuz/pano_sayfa_ic.h"
 #include "arayuz/sayfa_test.h"
 #include "arayuz/sunucu_test.h"

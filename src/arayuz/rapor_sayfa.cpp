@@ -2,13 +2,13 @@
 #include <mutex>
 
 #include "arayuz/adlar_ic.h"
+#include "arayuz/ag_ic.h"
 #include "arayuz/csv_ic.h"
 #include "arayuz/kapi_ic.h"
 #include "arayuz/kayitli_rapor_ic.h"
 #include "arayuz/oturum_ic.h"
 #include "arayuz/sablon/rapor_ic.h"
 #include "arayuz/sunucu.h"
-#include "arayuz/yazici_ic.h"
 #include "calisma/calisma.h"
 #include "donustur/donustur.h"
 #include "temel/sayi.h"

@@ -3,21 +3,13 @@
 #include <optional>
 #include <tuple>
 
+#include "arayuz/ag_ic.h"
 #include "arayuz/klasor_ic.h"
 #include "arayuz/sablon/sablon_ic.h"
 #include "arayuz/sunucu.h"
-#include "arayuz/yazici_ic.h"
 #include "temel/bicim.h"
 
 namespace arayuz {
-
-std::string Sunucu::kok() const { return "/" + jeton + "/"; }
-
-std::pair<std::string, bool> Sunucu::sayfaYeri(const Yazici& w) const {
-  if (const auto* t = std::get_if<sayfaTamponu>(&w.tur)) return {kok() + "sayfa/" + t->id, false};
-  if (const auto* t = std::get_if<temaliCevap>(&w.tur)) return {t->burasi, t->koyu};
-  return {kok(), false};
-}
 
 void Sunucu::goster(Yazici& w, const SayfaIslevi& sayfa) { goster(w, sayfa, sablon::Cerceve{}); }
 
@@ -25,7 +17,7 @@ void Sunucu::goster(Yazici& w, const SayfaIslevi& sayfa, sablon::Cerceve c) {
   c.Kok = kok();
   c.OrnekAjans = ornekAjansSayfasi(c);
   bool koyu = false;
-  std::tie(c.Burasi, koyu) = sayfaYeri(w);
+  std::tie(c.Burasi, koyu) = kapi.SayfaYeri(w);
   basligiKoy(w.cevap.basliklar, "Content-Type", "text/html; charset=utf-8");
   HtmlYazici h;
   std::optional<std::string> hata;
@@ -59,6 +51,14 @@ void Sunucu::ana(Yazici& w, std::string mesaj) {
   sablon::AnaVerisi veri;
   veri.Hata = std::move(mesaj);
   anaGoster(w, std::move(veri));
+}
+
+void Sunucu::kayitliSayfa(Yazici& w, std::string_view id) {
+  if (kapi.KayitliSayfa(w, id)) return;
+  w.cevap.durum = 404;
+  ana(w,
+      "Bu sayfa artık yok: program kapatılınca ya da yeni sayfalar açıldıkça eski sayfalar "
+      "silinir.");
 }
 
 void Sunucu::raporYok(Yazici& w) {

@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "arayuz/ag_ic.h"
 #include "arayuz/kayitli_rapor_ic.h"
 #include "arayuz/sablon/sablon_ic.h"
 #include "arayuz/sunucu_test.h"
-#include "arayuz/yazici_ic.h"
 #include "sistem/gecici_test.h"
 
 namespace arayuz {

@@ -1,6 +1,7 @@
 #include <utility>
 
 #include "arayuz/adlar_ic.h"
+#include "arayuz/ag_ic.h"
 #include "arayuz/ekran_ic.h"
 #include "arayuz/islevler_ic.h"
 #include "arayuz/karsilastirma_ic.h"
@@ -9,7 +10,6 @@
 #include "arayuz/sablon/urunler_ic.h"
 #include "arayuz/sunucu.h"
 #include "arayuz/urunler_ic.h"
-#include "arayuz/yazici_ic.h"
 #include "stopaj/stopaj.h"
 #include "temel/sayi.h"
 

@@ -4,13 +4,12 @@
 #include <mutex>
 #include <string>
 
+#include "arayuz/ag_ic.h"
 #include "arayuz/kapi_ic.h"
-#include "arayuz/kimlik_ic.h"
 #include "arayuz/oturum_ic.h"
 #include "arayuz/sablon/sablon_ic.h"
 #include "arayuz/sunucu.h"
 #include "arayuz/tani_ic.h"
-#include "arayuz/yazici_ic.h"
 #include "calisma/calisma.h"
 #include "denetim/denetim.h"
 #include "ornek/ornek.h"

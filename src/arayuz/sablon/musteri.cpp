@@ -1,12 +1,12 @@
 #include <string>
 
+#include "arayuz/ag_ic.h"
 #include "arayuz/ekran_ic.h"
 #include "arayuz/islevler_ic.h"
 #include "arayuz/itiraz_ic.h"
 #include "arayuz/karsilastirma_ic.h"
 #include "arayuz/sablon/musteri_ic.h"
 #include "arayuz/sablon/tablo_ic.h"
-#include "arayuz/varlik.h"
 #include "donustur/donustur.h"
 #include "temel/sayi.h"
 

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "arayuz/ag_ic.h"
 #include "arayuz/ekran_ic.h"
 #include "arayuz/islevler_ic.h"
 #include "arayuz/itiraz_ic.h"
@@ -7,7 +8,6 @@
 #include "arayuz/sablon/musteri_ic.h"
 #include "arayuz/sablon/on_inceleme_ic.h"
 #include "arayuz/sablon/tablo_ic.h"
-#include "arayuz/varlik.h"
 #include "donustur/donustur.h"
 #include "temel/sayi.h"
 

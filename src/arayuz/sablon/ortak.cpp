@@ -1,7 +1,7 @@
 #include <string>
 
+#include "arayuz/ag_ic.h"
 #include "arayuz/sablon/sablon_ic.h"
-#include "arayuz/varlik.h"
 
 namespace arayuz::sablon {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "arayuz/ag_ic.h"
 #include "arayuz/gezinti_ic.h"
-#include "arayuz/html.h"
 
 // The pages and the blocks they share. Each writes into the page writer; a value of the
 // page data enters escaped, markup only as fixed text. A key a caller did not set is

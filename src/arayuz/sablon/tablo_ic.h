@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "arayuz/html.h"
+#include "arayuz/ag_ic.h"
 
 // The cells every table of the pages is made of.
 namespace arayuz::sablon {

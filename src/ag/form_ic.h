@@ -5,12 +5,12 @@
 #include <optional>
 #include <string_view>
 
-#include "arayuz/http.h"
+#include "ag/http.h"
 #include "temel/hata.h"
 
 struct MHD_Connection;
 
-namespace arayuz {
+namespace ag {
 
 // Reads a request body into a Form. The body arrives in pieces cut wherever the network
 // cut it; the form is the same however it was cut.
@@ -36,4 +36,4 @@ std::unique_ptr<FormOkuyucu> UrlFormuOkuyucu(std::uint64_t sinir);
 std::unique_ptr<FormOkuyucu> CokParcaliOkuyucu(MHD_Connection* baglanti, std::uint64_t sinir,
                                                std::optional<std::uint64_t> uzunluk);
 
-}  // namespace arayuz
+}  // namespace ag

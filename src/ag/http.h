@@ -13,9 +13,9 @@
 #include "sistem/sistem.h"
 #include "temel/hata.h"
 
-// The HTTP layer of the web interface: a strict front over the HTTP library that hands
+// The HTTP layer of the server core: a strict front over the HTTP library that hands
 // every request, with its body already read and parsed, to one handler.
-namespace arayuz {
+namespace ag {
 
 // Name and value pairs in the order the request carried them; a name may repeat.
 using Ciftler = std::vector<std::pair<std::string, std::string>>;
@@ -78,6 +78,10 @@ struct Cevap {
 
 using Isleyici = std::function<Cevap(const Istek&)>;
 
+// The body cap of a request whose route gives none, like the smallest form: a body that
+// no handler reads is capped so.
+inline constexpr std::uint64_t kVarsayilanGovdeSiniri = 64 * 1024;
+
 // The body cap of a request, chosen from its method and decoded path before the body
 // is read.
 using GovdeSiniri = std::function<std::uint64_t(std::string_view yontem, std::string_view yol)>;
@@ -88,7 +92,7 @@ struct HttpAyarlari {
   std::chrono::milliseconds baslikSuresi{10'000};
   std::chrono::seconds bostaSuresi{120};         // a connection without traffic is closed
   std::chrono::milliseconds durmaSuresi{2'000};  // longest wait for running handlers at stop
-  GovdeSiniri govdeSiniri;                       // none: every body gets 64 KiB
+  GovdeSiniri govdeSiniri;                       // none: kVarsayilanGovdeSiniri
   // Connections served at once. A browser keeps a handful; the rest of the descriptors
   // stay free for the program's own files. When a new connection leaves fewer slots free
   // than a browser opens at once (6), the connection that has waited longest for a
@@ -143,4 +147,4 @@ class HttpSunucusu {
   std::unique_ptr<Ic> ic_;
 };
 
-}  // namespace arayuz
+}  // namespace ag

@@ -1,9 +1,10 @@
+#include "ag/yazici.h"
+
 #include <algorithm>
 
-#include "arayuz/http_ic.h"
-#include "arayuz/yazici_ic.h"
+#include "ag/http_ic.h"
 
-namespace arayuz {
+namespace ag {
 
 const std::string* baslikBul(const Ciftler& basliklar, std::string_view ad) {
   for (const auto& [anahtar, deger] : basliklar)
@@ -23,4 +24,4 @@ void duzMetin(Cevap& cevap, int durum, std::string_view mesaj) {
   cevap.govde = std::string(mesaj) + "\n";
 }
 
-}  // namespace arayuz
+}  // namespace ag

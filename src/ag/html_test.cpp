@@ -1,4 +1,4 @@
-#include "arayuz/html.h"
+#include "ag/html.h"
 
 #include <gtest/gtest.h>
 #include <gumbo.h>
@@ -9,12 +9,12 @@
 #include <sstream>
 #include <string>
 
-#include "arayuz/http.h"
-#include "arayuz/istemci_test.h"
-#include "arayuz/varlik.h"
+#include "ag/http.h"
+#include "ag/istemci_test.h"
+#include "ag/varlik.h"
 #include "temel/ozet.h"
 
-namespace arayuz {
+namespace ag {
 namespace {
 
 // A page parsed as a browser would, for reading back what the writer put in.
@@ -196,4 +196,4 @@ TEST(Varlik, ThePaletteIsLightOnTheRootAndDarkOnlyOnScreensThatAskForIt) {
 }
 
 }  // namespace
-}  // namespace arayuz
+}  // namespace ag

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "arayuz/html.h"
+#include "ag/html.h"
 
 // The page assets embedded at build time from the files under varlik/.
-namespace arayuz {
+namespace ag {
 
 // The page script, inserted byte for byte into one inline script element of a page.
 Guvenli betik();
@@ -20,4 +20,4 @@ Guvenli temaStili();
 // The breadcrumb row and the month navigation.
 Guvenli gezintiStili();
 
-}  // namespace arayuz
+}  // namespace ag

@@ -8,7 +8,7 @@
 // The writer that every page is built with. A value can only enter a page escaped for
 // its place; markup enters only as Guvenli, which fixed text of the program and the
 // embedded page assets make, never a value that came in from outside.
-namespace arayuz {
+namespace ag {
 
 class Guvenli {
  public:
@@ -60,4 +60,4 @@ class HtmlYazici {
   std::string cikti_;
 };
 
-}  // namespace arayuz
+}  // namespace ag

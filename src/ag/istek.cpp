@@ -1,11 +1,11 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "arayuz/http.h"
-#include "arayuz/http_ic.h"
+#include "ag/http.h"
+#include "ag/http_ic.h"
 #include "temel/bicim.h"
 
-namespace arayuz {
+namespace ag {
 
 bool AsciiEsit(std::string_view a, std::string_view b) {
   auto kucuk = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
@@ -51,4 +51,4 @@ std::string Cerez::SetCookie() const {
   return s;
 }
 
-}  // namespace arayuz
+}  // namespace ag

@@ -1,9 +1,9 @@
 #include <string>
 
-#include "arayuz/sunucu.h"
-#include "arayuz/yazici_ic.h"
+#include "ag/kapi.h"
+#include "ag/yazici.h"
 
-namespace arayuz {
+namespace ag {
 
 namespace {
 
@@ -39,7 +39,7 @@ std::string temaEkle(std::string sayfa, bool koyu) {
   return sayfa;
 }
 
-void Sunucu::temaDegistir(Yazici& w, const Istek& istek) {
+void Kapi::TemaDegistir(Yazici& w, const Istek& istek) const {
   // Only the body counts: an address could be followed from another site's link.
   const Ciftler bos;
   const Ciftler& alanlar = istek.govde ? istek.govde->alanlar : bos;
@@ -53,11 +53,11 @@ void Sunucu::temaDegistir(Yazici& w, const Istek& istek) {
   }
   const std::string* donus = IlkDeger(alanlar, "donus");
   w.cevap.durum = 303;
-  basligiKoy(w.cevap.basliklar, "Location", donusYolu(donus ? *donus : std::string_view()));
+  basligiKoy(w.cevap.basliklar, "Location", DonusYolu(donus ? *donus : std::string_view()));
 }
 
-std::string Sunucu::donusYolu(std::string_view metin) const {
-  const std::string ana = kok();
+std::string Kapi::DonusYolu(std::string_view metin) const {
+  const std::string ana = Kok();
   if (!metin.starts_with(ana)) return ana;
   // The text goes into a Location header: nothing that could end the header, leave the
   // path or be read differently by the browser gets through.
@@ -72,4 +72,4 @@ std::string Sunucu::donusYolu(std::string_view metin) const {
   return std::string(metin);
 }
 
-}  // namespace arayuz
+}  // namespace ag

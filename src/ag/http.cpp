@@ -4,7 +4,7 @@
 // body before the handler runs, cuts slow headers, keeps a slot free for new clients and
 // stops the server within a deadline.
 
-#include "arayuz/http.h"
+#include "ag/http.h"
 
 #include <microhttpd.h>
 
@@ -19,18 +19,16 @@
 #include <set>
 #include <thread>
 
-#include "arayuz/form_ic.h"
-#include "arayuz/http_ic.h"
+#include "ag/form_ic.h"
+#include "ag/http_ic.h"
 #include "temel/bicim.h"
 
-namespace arayuz {
+namespace ag {
 
 namespace {
 
 using Saat = std::chrono::steady_clock;
 
-// A body that no handler reads is capped like the smallest form.
-constexpr std::uint64_t kVarsayilanSinir = 64 * 1024;
 // A body past its cap is read on to its end so that the browser, still sending, gets
 // the answer; beyond this the connection is dropped instead.
 constexpr std::uint64_t kAtmaSiniri = std::uint64_t{1} << 30;
@@ -54,7 +52,7 @@ struct Baglanti {
 // One request from its first handler call to its completion.
 struct IstekDurumu {
   Istek istek;
-  std::uint64_t sinir = kVarsayilanSinir;
+  std::uint64_t sinir = kVarsayilanGovdeSiniri;
   std::uint64_t alinan = 0;
   bool asildi = false;
   std::unique_ptr<FormOkuyucu> form;  // none: the body is no form and is only counted
@@ -503,4 +501,4 @@ void HttpSunucusu::Durdur() {
   if (dinleme != MHD_INVALID_SOCKET) sistem::SoketiKapat(dinleme);
 }
 
-}  // namespace arayuz
+}  // namespace ag

@@ -4,11 +4,11 @@
 #include <string_view>
 #include <variant>
 
-#include "arayuz/http.h"
+#include "ag/http.h"
 
 // What a handler writes its answer into, and what the gate told it of the request by the
 // kind of writer it handed over.
-namespace arayuz {
+namespace ag {
 
 // Every non-POST request and POST "kapat": the answer goes straight to the browser.
 struct temaliCevap {
@@ -43,4 +43,4 @@ bool koyuTema(const Istek& istek);
 // body unchanged.
 std::string temaEkle(std::string sayfa, bool koyu);
 
-}  // namespace arayuz
+}  // namespace ag

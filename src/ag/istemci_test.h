@@ -10,10 +10,10 @@
 #include <string>
 #include <string_view>
 
-#include "arayuz/http.h"
+#include "ag/http.h"
 #include "sistem/baglanti_test.h"
 
-namespace arayuz::deneme {
+namespace ag::deneme {
 
 using namespace std::chrono_literals;
 
@@ -66,4 +66,4 @@ struct HamSonuc {
 };
 HamSonuc HamIstek(int port, std::string_view baytlar);
 
-}  // namespace arayuz::deneme
+}  // namespace ag::deneme

@@ -1,4 +1,4 @@
-#include "arayuz/http.h"
+#include "ag/http.h"
 
 #include <gtest/gtest.h>
 
@@ -9,10 +9,10 @@
 #include <string>
 #include <thread>
 
-#include "arayuz/istemci_test.h"
+#include "ag/istemci_test.h"
 #include "temel/bicim.h"
 
-namespace arayuz {
+namespace ag {
 namespace {
 
 using deneme::HamBaglanti;
@@ -625,4 +625,4 @@ TEST_F(HttpTest, ConnectionsHeldWithoutARequestDoNotLockNewClientsOut) {
 }
 
 }  // namespace
-}  // namespace arayuz
+}  // namespace ag

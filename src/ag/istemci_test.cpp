@@ -1,10 +1,10 @@
-#include "arayuz/istemci_test.h"
+#include "ag/istemci_test.h"
 
 #include <charconv>
 
-#include "arayuz/http_ic.h"
+#include "ag/http_ic.h"
 
-namespace arayuz::deneme {
+namespace ag::deneme {
 
 namespace {
 
@@ -82,4 +82,4 @@ HamSonuc HamIstek(int port, std::string_view baytlar) {
   return sonuc;
 }
 
-}  // namespace arayuz::deneme
+}  // namespace ag::deneme

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <utility>
 
-namespace arayuz {
+namespace ag {
 
 // A bounded store in insertion order: adding past the limit drops the oldest entry.
 // Reading never refreshes an entry, so what was read a moment ago may be the next to
@@ -39,4 +39,4 @@ class SiraliDepo {
   std::deque<std::pair<std::string, T>> ogeler_;
 };
 
-}  // namespace arayuz
+}  // namespace ag

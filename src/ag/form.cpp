@@ -9,10 +9,10 @@
 #include <string>
 #include <utility>
 
-#include "arayuz/form_ic.h"
+#include "ag/form_ic.h"
 #include "temel/bicim.h"
 
-namespace arayuz {
+namespace ag {
 
 namespace {
 
@@ -231,4 +231,4 @@ std::unique_ptr<FormOkuyucu> CokParcaliOkuyucu(MHD_Connection* baglanti, std::ui
   return okuyucu;
 }
 
-}  // namespace arayuz
+}  // namespace ag

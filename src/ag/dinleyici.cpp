@@ -1,9 +1,9 @@
 #include <utility>
 
-#include "arayuz/http.h"
+#include "ag/http.h"
 #include "temel/bicim.h"
 
-namespace arayuz {
+namespace ag {
 
 Dinleyici::Dinleyici(sistem::DinlemeSoketi soket)
     : soket_(std::move(soket)), adres_(temel::Bicimle("127.0.0.1:%d", soket_.Port())) {}
@@ -17,4 +17,4 @@ temel::HataVeya<Dinleyici> Dinleyici::Ac(int port) {
   return Dinleyici(std::move(soket));
 }
 
-}  // namespace arayuz
+}  // namespace ag

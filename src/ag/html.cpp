@@ -1,6 +1,6 @@
-#include "arayuz/html.h"
+#include "ag/html.h"
 
-namespace arayuz {
+namespace ag {
 
 std::string HtmlKacir(std::string_view deger) {
   std::string s;
@@ -52,4 +52,4 @@ std::string SorguKodla(std::string_view deger) {
   return s;
 }
 
-}  // namespace arayuz
+}  // namespace ag
