@@ -1,9 +1,9 @@
 #include "arayuz/sunucu.h"
 
 #include "arayuz/kapi_ic.h"
-#include "arayuz/ornek_ajans_ic.h"
-#include "arayuz/sablon/sablon_ic.h"
-#include "arayuz/toplu_ic.h"
+#include "arayuz/klasor/ornek_ajans_ic.h"
+#include "arayuz/klasor/toplu_ic.h"
+#include "arayuz/ortak/sablon_ic.h"
 #include "sistem/sistem.h"
 #include "temel/ozet.h"
 

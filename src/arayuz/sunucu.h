@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "arayuz/ag_ic.h"
-#include "arayuz/panel.h"
+#include "arayuz/musteri/panel.h"
 #include "paket/paket.h"
 #include "temel/hata.h"
 #include "temel/zaman.h"

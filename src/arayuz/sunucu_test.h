@@ -8,14 +8,14 @@
 #include <vector>
 
 #include "arayuz/ag_ic.h"
-#include "arayuz/dosya_ic.h"
-#include "arayuz/guncel_ic.h"
-#include "arayuz/kayitli_rapor_ic.h"
-#include "arayuz/oturum_ic.h"
-#include "arayuz/pano_ic.h"
-#include "arayuz/sablon/sablon_ic.h"
+#include "arayuz/ay/guncel_ic.h"
+#include "arayuz/ay/kayitli_rapor_ic.h"
+#include "arayuz/ay/oturum_ic.h"
+#include "arayuz/klasor/dosya_ic.h"
+#include "arayuz/klasor/pano_ic.h"
+#include "arayuz/klasor/toplu_ic.h"
+#include "arayuz/ortak/sablon_ic.h"
 #include "arayuz/sunucu.h"
-#include "arayuz/toplu_ic.h"
 #include "calisma/calisma.h"
 
 namespace arayuz::deneme {

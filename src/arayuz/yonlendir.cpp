@@ -6,8 +6,8 @@
 
 #include "arayuz/ag_ic.h"
 #include "arayuz/kapi_ic.h"
-#include "arayuz/ornek_ajans_ic.h"
-#include "arayuz/sablon/sablon_ic.h"
+#include "arayuz/klasor/ornek_ajans_ic.h"
+#include "arayuz/ortak/sablon_ic.h"
 #include "arayuz/sunucu.h"
 
 namespace arayuz {
