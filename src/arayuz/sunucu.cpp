@@ -1,5 +1,6 @@
 #include "arayuz/sunucu.h"
 
+#include "arayuz/ay/rapor_deposu_ic.h"
 #include "arayuz/kapi_ic.h"
 #include "arayuz/klasor/ornek_ajans_ic.h"
 #include "arayuz/klasor/toplu_ic.h"
@@ -46,7 +47,8 @@ Sunucu::Sunucu(std::string jeton)
            ag::KapiAyari{[this](Yazici& w, const Istek& istek, std::string_view rotaYolu) {
                            yonlendir(w, istek, rotaYolu);
                          },
-                         rotaSiniri, sablon::jetonsuz, "kapat"}) {}
+                         rotaSiniri, sablon::jetonsuz, "kapat"}),
+      raporlar(std::make_unique<RaporDeposu>()) {}
 
 Sunucu::~Sunucu() {
   if (!toplu) return;

@@ -44,6 +44,7 @@ struct Kayit;
 
 namespace arayuz {
 
+class RaporDeposu;
 class Toplu;
 struct ayKaydi;
 struct ayOzetiSonucu;
@@ -91,7 +92,6 @@ struct GunlukSatiri {
   std::string metin;
 };
 
-inline constexpr std::size_t kRaporSiniri = 20;
 inline constexpr std::size_t kGunlukSiniri = 30;
 inline constexpr std::size_t kPanelSiniri = 20;
 
@@ -334,8 +334,6 @@ class Sunucu {
   bool paketKlasore(Yazici& w, std::string_view id);
   bool paketKlasoreSonucu(Yazici& w, std::string_view id);
   paketKlasoreVerisi paketiKlasoreYaz(std::shared_ptr<const kayitliRapor> k, std::string_view id);
-  // Stores the report under a new id, the oldest going past the limit; returns the id.
-  std::string raporSakla(kayitliRapor r);
 
   // The token, the address and the stored POST pages, behind the gate.
   ag::Kapi kapi;
@@ -350,8 +348,6 @@ class Sunucu {
   std::string ornekAjans;
   // The one current column-mapping state; never changed once current, only replaced.
   std::shared_ptr<const arayuz::oturum> oturum;
-  // Finished runs; shared read-only once stored.
-  SiraliDepo<std::shared_ptr<const kayitliRapor>> raporlar{kRaporSiniri};
   SiraliDepo<GunlukSatiri> gunluk{kGunlukSiniri};
   SiraliDepo<std::shared_ptr<const PanelSonucu>> paneller{kPanelSiniri};  // written panels
   std::map<std::string, std::string> denenen;  // month key → signature tried
@@ -363,6 +359,8 @@ class Sunucu {
   std::mutex yukleKilidi;
 
   std::shared_ptr<Toplu> toplu;  // the batch slot, under a lock of its own
+  // Finished runs, under a lock of their own; shared read-only once stored.
+  std::unique_ptr<RaporDeposu> raporlar;
 
   // The closing step's task, cancelled by the server's end while it waits; last, so that
   // it ends before anything it uses. A flag and a condition variable rather than a stop

@@ -11,6 +11,7 @@
 #include "arayuz/ay/guncel_ic.h"
 #include "arayuz/ay/kayitli_rapor_ic.h"
 #include "arayuz/ay/oturum_ic.h"
+#include "arayuz/ay/rapor_deposu_ic.h"
 #include "arayuz/klasor/dosya_ic.h"
 #include "arayuz/klasor/pano_ic.h"
 #include "arayuz/klasor/toplu_ic.h"
@@ -57,10 +58,11 @@ struct SunucuErisimi {
   // The stored reports, oldest first.
   static std::vector<std::pair<std::string, std::shared_ptr<const kayitliRapor>>> raporlar(
       Sunucu& s) {
-    std::lock_guard kilit(s.mu);
-    return {s.raporlar.begin(), s.raporlar.end()};
+    return s.raporlar->Hepsi();
   }
-  static std::string raporSakla(Sunucu& s, kayitliRapor r) { return s.raporSakla(std::move(r)); }
+  static std::string raporSakla(Sunucu& s, kayitliRapor r) {
+    return s.raporlar->Sakla(std::move(r));
+  }
   static temel::HataVeya<guncelKayit> guncelRapor(const Sunucu& s, kayitliRapor r) {
     return s.guncelRapor(std::make_shared<const kayitliRapor>(std::move(r)));
   }

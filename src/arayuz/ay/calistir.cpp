@@ -8,6 +8,7 @@
 #include "arayuz/ay/ay_ozeti_ic.h"
 #include "arayuz/ay/kayitli_rapor_ic.h"
 #include "arayuz/ay/oturum_ic.h"
+#include "arayuz/ay/rapor_deposu_ic.h"
 #include "arayuz/ay/tani_ic.h"
 #include "arayuz/ay/tarih_bicimi.h"
 #include "arayuz/ortak/adlar_ic.h"
@@ -310,19 +311,11 @@ void Sunucu::oturumuCalistir(Yazici& w, const Istek& istek, arayuz::oturum o,
   r.ItirazSuresi = o.Girdiler.Denetim.ItirazSuresi;
   r.Beyan = o.Girdiler.Beyan;
   r.Oturum = o.Kimlik;
-  std::string yer = kok() + "rapor/" + raporSakla(std::move(r));
+  std::string yer = kok() + "rapor/" + raporlar->Sakla(std::move(r));
   const std::string alt = istek.FormDegeri("alt");
   if (std::ranges::find(kAltSayfalar, alt) != kAltSayfalar.end()) yer += "/" + alt;
   w.cevap.durum = 303;
   basligiKoy(w.cevap.basliklar, "Location", std::move(yer));
-}
-
-std::string Sunucu::raporSakla(kayitliRapor r) {
-  std::string id = yeniKimlik();
-  auto kayit = std::make_shared<const kayitliRapor>(std::move(r));
-  std::lock_guard kilit(mu);
-  raporlar.Ekle(id, std::move(kayit));
-  return id;
 }
 
 }  // namespace arayuz

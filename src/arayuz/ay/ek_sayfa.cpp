@@ -3,6 +3,7 @@
 
 #include "arayuz/ag_ic.h"
 #include "arayuz/ay/guncel_ic.h"
+#include "arayuz/ay/rapor_deposu_ic.h"
 #include "arayuz/klasor/klasor_ic.h"
 #include "arayuz/sunucu.h"
 #include "donustur/donustur.h"
@@ -46,11 +47,7 @@ bool Sunucu::ekSayfa(Yazici& w, const Istek& istek, std::string_view kalan) {
     if (r.alt == alt && r.yontem == istek.yontem) secilen = &r;
   if (secilen == nullptr) return false;
 
-  std::shared_ptr<const kayitliRapor> kayit;
-  {
-    std::lock_guard kilit(mu);
-    if (const auto* k = raporlar.Bul(id)) kayit = *k;
-  }
+  const std::shared_ptr<const kayitliRapor> kayit = raporlar->Bul(id);
   if (!kayit) {
     raporYok(w);
     return true;

@@ -33,7 +33,7 @@ struct kayitliRapor {
   std::string FarkNotu;
   std::vector<std::string> EskiAylar;
   // The result of the last writing of its package into the month's folder: the one field
-  // written after storing, under mu of Sunucu.
+  // written after storing, under the lock of the report store.
   mutable std::shared_ptr<const paketKlasoreVerisi> PaketSonucu;
 
   std::string kim() const;

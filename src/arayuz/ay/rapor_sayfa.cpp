@@ -5,6 +5,7 @@
 #include "arayuz/ay/csv_ic.h"
 #include "arayuz/ay/kayitli_rapor_ic.h"
 #include "arayuz/ay/oturum_ic.h"
+#include "arayuz/ay/rapor_deposu_ic.h"
 #include "arayuz/ay/rapor_sablon_ic.h"
 #include "arayuz/kapi_ic.h"
 #include "arayuz/ortak/adlar_ic.h"
@@ -91,11 +92,7 @@ void Sunucu::raporGoster(Yazici& w, std::string_view kalan) {
   const std::size_t bolu = kalan.find('/');
   const std::string_view id = kalan.substr(0, bolu);
   const std::string_view alt = bolu == std::string_view::npos ? "" : kalan.substr(bolu + 1);
-  std::shared_ptr<const kayitliRapor> kayit;
-  {
-    std::lock_guard kilit(mu);
-    if (const auto* k = raporlar.Bul(id)) kayit = *k;
-  }
+  const std::shared_ptr<const kayitliRapor> kayit = raporlar->Bul(id);
   if (!kayit) {
     raporYok(w);
     return;

@@ -5,6 +5,7 @@
 
 #include "arayuz/ag_ic.h"
 #include "arayuz/ay/kayitli_rapor_ic.h"
+#include "arayuz/ay/rapor_deposu_ic.h"
 #include "arayuz/klasor/klasor_ic.h"
 #include "arayuz/klasor/ornek_ajans_ic.h"
 #include "arayuz/ortak/gezinti_ic.h"
@@ -103,12 +104,16 @@ bool Sunucu::ornekAjansKlasoru(const std::string& yol) {
 }
 
 bool Sunucu::ornekAjansSayfasi(const sablon::Cerceve& c) {
-  std::lock_guard kilit(mu);
-  if (ornekAjans.empty()) return false;
-  if (c.Klasor == ornekAjans) return true;
+  std::string ornek;
+  {
+    std::lock_guard kilit(mu);
+    ornek = ornekAjans;
+  }
+  if (ornek.empty()) return false;
+  if (c.Klasor == ornek) return true;
   if (c.Id.empty()) return false;
-  const auto* kayit = raporlar.Bul(c.Id);
-  return kayit != nullptr && (*kayit)->Klasor == ornekAjans;
+  const auto kayit = raporlar->Bul(c.Id);
+  return kayit != nullptr && kayit->Klasor == ornek;
 }
 
 void Sunucu::ornekAjansAc(Yazici& w, const Istek& istek) {

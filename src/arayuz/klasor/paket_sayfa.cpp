@@ -6,6 +6,7 @@
 
 #include "arayuz/ag_ic.h"
 #include "arayuz/ay/guncel_ic.h"
+#include "arayuz/ay/rapor_deposu_ic.h"
 #include "arayuz/ay/rapor_sablon_ic.h"
 #include "arayuz/beyan/beyan_ic.h"
 #include "arayuz/beyan/beyan_sablon_ic.h"
@@ -270,39 +271,24 @@ paketKlasoreVerisi Sunucu::paketiKlasoreYaz(std::shared_ptr<const kayitliRapor> 
 }
 
 bool Sunucu::paketKlasore(Yazici& w, std::string_view id) {
-  std::shared_ptr<const kayitliRapor> k;
-  {
-    std::lock_guard kilit(mu);
-    if (const auto* bulunan = raporlar.Bul(id)) k = *bulunan;
-  }
+  const std::shared_ptr<const kayitliRapor> k = raporlar->Bul(id);
   if (!k || k->Klasor.empty() || k->Aday || k->Ay.empty()) {
     sayfaYok(w);
     return true;
   }
-  auto v = std::make_shared<const paketKlasoreVerisi>(paketiKlasoreYaz(k, id));
-  {
-    std::lock_guard kilit(mu);
-    k->PaketSonucu = std::move(v);
-  }
+  raporlar->PaketSonucuKoy(*k, std::make_shared<const paketKlasoreVerisi>(paketiKlasoreYaz(k, id)));
   w.cevap.durum = 303;
   basligiKoy(w.cevap.basliklar, "Location", kok() + "rapor/" + std::string(id) + "/paket-klasore");
   return true;
 }
 
 bool Sunucu::paketKlasoreSonucu(Yazici& w, std::string_view id) {
-  std::shared_ptr<const kayitliRapor> k;
-  std::shared_ptr<const paketKlasoreVerisi> sonuc;
-  {
-    std::lock_guard kilit(mu);
-    if (const auto* bulunan = raporlar.Bul(id)) {
-      k = *bulunan;
-      sonuc = k->PaketSonucu;
-    }
-  }
+  const std::shared_ptr<const kayitliRapor> k = raporlar->Bul(id);
   if (!k) {
     sayfaYok(w);
     return true;
   }
+  const std::shared_ptr<const paketKlasoreVerisi> sonuc = raporlar->PaketSonucu(*k);
   if (!sonuc) {
     w.cevap.durum = 303;
     basligiKoy(w.cevap.basliklar, "Location", kok() + "rapor/" + std::string(id));

@@ -4,6 +4,7 @@
 
 #include "arayuz/ag_ic.h"
 #include "arayuz/ay/kayitli_rapor_ic.h"
+#include "arayuz/ay/rapor_deposu_ic.h"
 #include "arayuz/klasor/klasor_ic.h"
 #include "arayuz/musteri/aday_ic.h"
 #include "arayuz/musteri/aday_sablon_ic.h"
@@ -105,7 +106,7 @@ void Sunucu::adayCalistir(Yazici& w, const Istek& istek) {
   k.Musteri = aday;
   k.Aday = true;
   k.Aylar = std::move(kosu->Aylar);
-  const std::string id = raporSakla(std::move(k));
+  const std::string id = raporlar->Sakla(std::move(k));
   w.cevap.durum = 303;
   basligiKoy(w.cevap.basliklar, "Location", kok() + "rapor/" + id + "/on-inceleme");
 }

@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "arayuz/ag_ic.h"
+#include "arayuz/ay/rapor_deposu_ic.h"
 #include "arayuz/klasor/klasor_ic.h"
 #include "arayuz/ortak/sablon_ic.h"
 #include "arayuz/sunucu.h"
