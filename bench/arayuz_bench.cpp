@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "ag/ag.h"
 #include "arayuz/arayuz.h"
 #include "destek.h"
 #include "donustur/donustur.h"
@@ -29,7 +30,7 @@ std::string ekstre(const std::string& baslik, const char* satir) {
 struct Yukleme {
   std::unique_ptr<arayuz::Sunucu> sunucu;
   std::string host;
-  arayuz::Form form;
+  ag::Form form;
 };
 
 Yukleme hazirla() {
@@ -59,9 +60,9 @@ Yukleme hazirla() {
   return y;
 }
 
-arayuz::Cevap iste(arayuz::Sunucu& s, const std::string& host, std::string yontem, std::string yol,
-                   arayuz::Form form = {}) {
-  arayuz::Istek istek;
+ag::Cevap iste(arayuz::Sunucu& s, const std::string& host, std::string yontem, std::string yol,
+               ag::Form form = {}) {
+  ag::Istek istek;
   istek.yontem = std::move(yontem);
   istek.yol = std::move(yol);
   istek.hedef = istek.yol;
@@ -70,8 +71,8 @@ arayuz::Cevap iste(arayuz::Sunucu& s, const std::string& host, std::string yonte
   return s.ServeHTTP(istek);
 }
 
-const std::string& konum(const arayuz::Cevap& c) {
-  const auto yer = std::ranges::find(c.basliklar, "Location", &arayuz::Ciftler::value_type::first);
+const std::string& konum(const ag::Cevap& c) {
+  const auto yer = std::ranges::find(c.basliklar, "Location", &ag::Ciftler::value_type::first);
   if (c.durum != 303 || yer == c.basliklar.end()) throw std::runtime_error("yönlendirme yok");
   return yer->second;
 }
@@ -85,7 +86,7 @@ void BM_YuklemedenSutunlara(benchmark::State& durum) {
     // A refused upload is redirected too, to its stored error page.
     if (konum(iste(*y.sunucu, y.host, "POST", kok + "yukle", y.form)) != kok + "sutunlar")
       throw std::runtime_error("yükleme sütun sayfasına gitmedi");
-    const arayuz::Cevap sutunlar = iste(*y.sunucu, y.host, "GET", kok + "sutunlar");
+    const ag::Cevap sutunlar = iste(*y.sunucu, y.host, "GET", kok + "sutunlar");
     if (sutunlar.durum != 200) throw std::runtime_error("sütun sayfası açılmadı");
     sayfa = sutunlar.govde.size();
   }
@@ -111,7 +112,7 @@ struct Ay {
 // Uploads the marketplace and bank statements, in the columns of the month below (the
 // marketplace file may carry further columns, chosen by `ekAlanlar`), and runs them from
 // the column page.
-Ay calistir(std::string pazar, std::string banka, const arayuz::Ciftler& ekAlanlar) {
+Ay calistir(std::string pazar, std::string banka, const ag::Ciftler& ekAlanlar) {
   Ay m{hazirla(), {}};
   Yukleme& y = m.y;
   y.form.dosyalar = {{"pazaryeri", {"trendyol.csv", std::move(pazar)}},
@@ -122,7 +123,7 @@ Ay calistir(std::string pazar, std::string banka, const arayuz::Ciftler& ekAlanl
   const std::string sutunlar = iste(*y.sunucu, y.host, "GET", kok + "sutunlar").govde;
   const std::string isaret = "name=\"oturum\" value=\"";
   const std::size_t bas = sutunlar.find(isaret) + isaret.size();
-  arayuz::Form form;
+  ag::Form form;
   form.alanlar = {{"oturum", sutunlar.substr(bas, 16)},
                   {"taraflar", donustur::TaraflarMetni(donustur::VarsayilanTaraflar())},
                   {"d0_tarih", "0"},
@@ -178,7 +179,7 @@ void sayfaOlc(benchmark::State& durum, const Ay& a, const std::string& yol) {
   std::size_t bayt = 0;
   bench::TepeyiSifirla();
   for (auto _ : durum) {
-    const arayuz::Cevap sayfa = iste(*a.y.sunucu, a.y.host, "GET", yol);
+    const ag::Cevap sayfa = iste(*a.y.sunucu, a.y.host, "GET", yol);
     if (sayfa.durum != 200) throw std::runtime_error("açılmadı: " + yol);
     bayt = sayfa.govde.size();
   }

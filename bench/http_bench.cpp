@@ -8,8 +8,9 @@
 #include <string_view>
 #include <utility>
 
+#include "ag/ag.h"
+#include "ag/istemci_test.h"
 #include "arayuz/arayuz.h"
-#include "arayuz/istemci_test.h"
 #include "destek.h"
 
 namespace {
@@ -24,7 +25,7 @@ struct Govde {
   std::string son;
 };
 
-bool Gonder(arayuz::deneme::HamBaglanti& b, const Govde& g) {
+bool Gonder(ag::deneme::HamBaglanti& b, const Govde& g) {
   const std::size_t birimler = (kGovde - g.bas.size() - g.son.size()) / g.birim.size();
   if (g.bas.size() + birimler * g.birim.size() + g.son.size() != kGovde) return false;
   std::string parca;
@@ -63,19 +64,19 @@ Govde KucukParcalar() {
 }
 
 void Yukle(benchmark::State& durum, const Govde& govde) {
-  auto dinleyici = arayuz::Dinleyici::Ac(0);
+  auto dinleyici = ag::Dinleyici::Ac(0);
   if (!dinleyici) {
     durum.SkipWithError(dinleyici.error().Metin().c_str());
     return;
   }
   const int port = dinleyici->Port();
-  arayuz::HttpAyarlari ayarlar;
+  ag::HttpAyarlari ayarlar;
   ayarlar.govdeSiniri = [](std::string_view, std::string_view) { return kGovde; };
-  auto sunucu = arayuz::HttpSunucusu::Baslat(
+  auto sunucu = ag::HttpSunucusu::Baslat(
       std::move(*dinleyici),
-      [](const arayuz::Istek& istek) {
-        if (!istek.govde) return arayuz::Cevap{200, {}, {}, istek.govde.error().Metin()};
-        return arayuz::Cevap{
+      [](const ag::Istek& istek) {
+        if (!istek.govde) return ag::Cevap{200, {}, {}, istek.govde.error().Metin()};
+        return ag::Cevap{
             200,
             {},
             {},
@@ -89,7 +90,7 @@ void Yukle(benchmark::State& durum, const Govde& govde) {
   std::string sonuc;
   bench::TepeyiSifirla();
   for (auto _ : durum) {
-    arayuz::deneme::HamBaglanti b(port);
+    ag::deneme::HamBaglanti b(port);
     if (!Gonder(b, govde)) {
       durum.SkipWithError("the body was not sent whole");
       return;

@@ -1,11 +1,7 @@
 #pragma once
 
-// The web interface: the HTTP layer, the server object, the page writer and the
-// embedded page assets.
-#include "arayuz/html.h"
-#include "arayuz/http.h"
-#include "arayuz/panel.h"
+// The web interface: the server object and its pages, over the server core of "ag/ag.h".
+#include "arayuz/ay/tani.h"
+#include "arayuz/ay/tarih_bicimi.h"
+#include "arayuz/musteri/panel.h"
 #include "arayuz/sunucu.h"
-#include "arayuz/tani.h"
-#include "arayuz/tarih_bicimi.h"
-#include "arayuz/varlik.h"

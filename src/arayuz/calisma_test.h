@@ -13,8 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "arayuz/ag_ic.h"
 #include "arayuz/canli_test.h"
-#include "arayuz/html.h"
 #include "calisma/calisma.h"
 #include "sistem/gecici_test.h"
 #include "temel/zaman.h"

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "arayuz/istemci_test.h"
+#include "arayuz/ham_test.h"
 #include "arayuz/sayfa_test.h"
 #include "arayuz/sunucu.h"
 #include "temel/zaman.h"

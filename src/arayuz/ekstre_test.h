@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
+#include "arayuz/ay/kayitli_rapor_ic.h"
 #include "arayuz/canli_test.h"
-#include "arayuz/kayitli_rapor_ic.h"
-#include "arayuz/klasor_ic.h"
+#include "arayuz/klasor/klasor_ic.h"
 #include "arayuz/sunucu_test.h"
 #include "beyan/beyan.h"
 #include "sistem/gecici_test.h"

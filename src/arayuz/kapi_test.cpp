@@ -3,7 +3,7 @@
 #include <chrono>
 #include <thread>
 
-#include "arayuz/istemci_test.h"
+#include "arayuz/ham_test.h"
 #include "arayuz/kapi_ic.h"
 #include "arayuz/sayfa_test.h"
 #include "arayuz/sunucu_test.h"
@@ -14,23 +14,6 @@ namespace {
 using deneme::AyrikSayfa;
 using deneme::HamCevap;
 using Saat = std::chrono::steady_clock;
-
-TEST(HostKabul, ThePrintedAddressOrPort80WithoutIt) {
-  struct Durum {
-    std::string_view host, adres;
-    bool kabul;
-  };
-  const Durum durumlar[] = {
-      {"127.0.0.1:8123", "127.0.0.1:8123", true},   {"127.0.0.1", "127.0.0.1:8123", false},
-      {"localhost:8123", "127.0.0.1:8123", false},  {"127.0.0.1:80", "127.0.0.1:80", true},
-      {"127.0.0.1", "127.0.0.1:80", true},          {"localhost", "127.0.0.1:80", false},
-      {"127.0.0.1:8080", "127.0.0.1:80", false},    {"127.0.0.1:80", "127.0.0.1:8080", false},
-      {"127.0.0.1.", "127.0.0.1:80", false},        {"", "127.0.0.1:80", false},
-      {"127.0.0.1:8123 ", "127.0.0.1:8123", false},
-  };
-  for (const Durum& d : durumlar)
-    EXPECT_EQ(hostKabul(d.host, d.adres), d.kabul) << d.host << " " << d.adres;
-}
 
 TEST(RotaSiniri, ByRoutePathForAPost) {
   EXPECT_EQ(rotaSiniri("POST", "yukle"), 67108864u);

@@ -1,10 +1,10 @@
 #include "arayuz/sunucu.h"
 
-#include <stdexcept>
-
-#include "arayuz/kimlik_ic.h"
-#include "arayuz/ornek_ajans_ic.h"
-#include "arayuz/toplu_ic.h"
+#include "arayuz/ay/rapor_deposu_ic.h"
+#include "arayuz/kapi_ic.h"
+#include "arayuz/klasor/ornek_ajans_ic.h"
+#include "arayuz/klasor/toplu_ic.h"
+#include "arayuz/ortak/sablon_ic.h"
 #include "sistem/sistem.h"
 #include "temel/ozet.h"
 
@@ -31,16 +31,9 @@ bool Sinyal::KapaliMi() const {
   return kapali_;
 }
 
-std::string yeniKimlik() {
-  auto baytlar = temel::RastgeleBaytlar(8);
-  if (!baytlar) throw std::runtime_error(baytlar.error().Metin());
-  return temel::Hex(*baytlar);
-}
-
 temel::HataVeya<std::unique_ptr<Sunucu>> Sunucu::Yeni(Saat simdi) {
   TEMEL_ATA(const std::string baytlar, temel::RastgeleBaytlar(16));
-  std::unique_ptr<Sunucu> s(new Sunucu);
-  s->jeton = temel::Hex(baytlar);
+  std::unique_ptr<Sunucu> s(new Sunucu(temel::Hex(baytlar)));
   s->simdi = std::move(simdi);
   s->otomatik = true;
   s->evKlasoru = sistem::EvKlasoru;
@@ -48,6 +41,14 @@ temel::HataVeya<std::unique_ptr<Sunucu>> Sunucu::Yeni(Saat simdi) {
   s->toplu->sunucu = s.get();
   return s;
 }
+
+Sunucu::Sunucu(std::string jeton)
+    : kapi(std::move(jeton),
+           ag::KapiAyari{[this](Yazici& w, const Istek& istek, std::string_view rotaYolu) {
+                           yonlendir(w, istek, rotaYolu);
+                         },
+                         rotaSiniri, sablon::jetonsuz, "kapat"}),
+      raporlar(std::make_unique<RaporDeposu>()) {}
 
 Sunucu::~Sunucu() {
   if (!toplu) return;
@@ -65,10 +66,9 @@ Sunucu::kapatmaGorevi::~kapatmaGorevi() {
 }
 
 temel::HataVeya<Dinleme> Sunucu::Dinle(int port) {
-  TEMEL_ATA(Dinleyici dinleyici, Dinleyici::Ac(port));
-  adres = dinleyici.Adres();
+  TEMEL_ATA(Dinleyici dinleyici, kapi.Dinle(port));
   eskiOrnekAjanslariSil();
-  std::string baslangic = "http://" + adres + "/" + jeton + "/";
+  std::string baslangic = "http://" + kapi.Adres() + kok();
   return Dinleme{std::move(dinleyici), std::move(baslangic)};
 }
 

@@ -15,10 +15,8 @@
 #include <utility>
 #include <vector>
 
-#include "arayuz/depo.h"
-#include "arayuz/html.h"
-#include "arayuz/http.h"
-#include "arayuz/panel.h"
+#include "arayuz/ag_ic.h"
+#include "arayuz/musteri/panel.h"
 #include "paket/paket.h"
 #include "temel/hata.h"
 #include "temel/zaman.h"
@@ -46,6 +44,7 @@ struct Kayit;
 
 namespace arayuz {
 
+class RaporDeposu;
 class Toplu;
 struct ayKaydi;
 struct ayOzetiSonucu;
@@ -93,8 +92,6 @@ struct GunlukSatiri {
   std::string metin;
 };
 
-inline constexpr std::size_t kRaporSiniri = 20;
-inline constexpr std::size_t kSayfaSiniri = 30;
 inline constexpr std::size_t kGunlukSiniri = 30;
 inline constexpr std::size_t kPanelSiniri = 20;
 
@@ -120,14 +117,13 @@ class Sunucu {
   // the request gate compares the Host header with.
   temel::HataVeya<Dinleme> Dinle(int port);
 
-  const std::string& Jeton() const { return jeton; }
+  const std::string& Jeton() const { return kapi.Jeton(); }
 
   // Serves what Dinle listens on, every request through the gate with the body caps of
   // its route.
   temel::HataVeya<std::unique_ptr<HttpSunucusu>> Sun(Dinleme dinleme);
 
-  // The gate in front of every page: the Host and the token, the security headers, the
-  // origin of a POST; then the route with the writer its method calls for.
+  // The gate in front of every page, then the route.
   Cevap ServeHTTP(const Istek& istek);
 
   // The report of a run as one HTML file to keep: the report page without script or
@@ -152,7 +148,7 @@ class Sunucu {
  private:
   friend struct deneme::SunucuErisimi;
 
-  Sunucu() = default;
+  explicit Sunucu(std::string jeton);
 
   // Starts a batch over the folder on a task of its own when the batch slot is free;
   // the signal closes when it ends. None when the slot is taken or the folder does not
@@ -214,10 +210,7 @@ class Sunucu {
   std::string klasorOf(const Istek& istek);
 
   // "/" + token + "/": the root of every page's address.
-  std::string kok() const;
-  // The page's address as the browser sees it and whether it is shown dark, by the kind
-  // of writer.
-  std::pair<std::string, bool> sayfaYeri(const Yazici& w) const;
+  std::string kok() const { return kapi.Kok(); }
   // Renders the page as HTML in the writer's theme. A page that throws is sent as far as
   // it was written, followed by the error; the status stays.
   void goster(Yazici& w, const SayfaIslevi& sayfa);
@@ -229,8 +222,6 @@ class Sunucu {
   // The answer to a report id that names no stored report.
   void raporYok(Yazici& w);
 
-  // The fixed not-found page of an address without the token.
-  Cevap jetonsuz(const Istek& istek) const;
   struct rota;
   static std::span<const rota> rotalar();
   void yonlendir(Yazici& w, const Istek& istek, std::string_view rotaYolu);
@@ -238,14 +229,8 @@ class Sunucu {
   // The closing page; the program closes a moment later.
   void kapatSayfasi(Yazici& w);
 
-  // A POST's buffer, whose HTML page postCevabi stores and redirects to; every other
-  // answer passes through onto `cevap`.
-  Yazici yeniTampon(const Istek& istek) const;
-  void postCevabi(Cevap& cevap, Yazici tampon);
+  // A stored POST page, or the home page telling that it is gone.
   void kayitliSayfa(Yazici& w, std::string_view id);
-  void temaDegistir(Yazici& w, const Istek& istek);
-  // The return address after a theme switch: a path under the token, else the home page.
-  std::string donusYolu(std::string_view metin) const;
 
   // The upload of one month and the built-in sample month: each makes a new mapping
   // state current and sends the browser to the column page.
@@ -349,12 +334,10 @@ class Sunucu {
   bool paketKlasore(Yazici& w, std::string_view id);
   bool paketKlasoreSonucu(Yazici& w, std::string_view id);
   paketKlasoreVerisi paketiKlasoreYaz(std::shared_ptr<const kayitliRapor> k, std::string_view id);
-  // Stores the report under a new id, the oldest going past the limit; returns the id.
-  std::string raporSakla(kayitliRapor r);
 
+  // The token, the address and the stored POST pages, behind the gate.
+  ag::Kapi kapi;
   // Set before serving starts and never changed afterwards: read without a lock.
-  std::string jeton;
-  std::string adres;
   Saat simdi;
   bool otomatik = false;
   KlasorBul evKlasoru;
@@ -365,9 +348,6 @@ class Sunucu {
   std::string ornekAjans;
   // The one current column-mapping state; never changed once current, only replaced.
   std::shared_ptr<const arayuz::oturum> oturum;
-  // Finished runs; shared read-only once stored.
-  SiraliDepo<std::shared_ptr<const kayitliRapor>> raporlar{kRaporSiniri};
-  SiraliDepo<std::string> sayfalar{kSayfaSiniri};  // stored POST result pages
   SiraliDepo<GunlukSatiri> gunluk{kGunlukSiniri};
   SiraliDepo<std::shared_ptr<const PanelSonucu>> paneller{kPanelSiniri};  // written panels
   std::map<std::string, std::string> denenen;  // month key → signature tried
@@ -379,6 +359,8 @@ class Sunucu {
   std::mutex yukleKilidi;
 
   std::shared_ptr<Toplu> toplu;  // the batch slot, under a lock of its own
+  // Finished runs, under a lock of their own; shared read-only once stored.
+  std::unique_ptr<RaporDeposu> raporlar;
 
   // The closing step's task, cancelled by the server's end while it waits; last, so that
   // it ends before anything it uses. A flag and a condition variable rather than a stop

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "arayuz/istemci_test.h"
-#include "arayuz/kimlik_ic.h"
+#include "arayuz/ag_ic.h"
+#include "arayuz/ham_test.h"
 
 namespace arayuz {
 namespace {
@@ -49,21 +49,6 @@ TEST(Sunucu, DinleOnPortZeroGivesTheStartAddressOfTheBoundPort) {
   auto sonuc = deneme::HamIstek(port, "GET / HTTP/1.1\r\nHost: h\r\nConnection: close\r\n\r\n");
   ASSERT_TRUE(sonuc.cevap);
   EXPECT_EQ(sonuc.cevap->govde, "merhaba");
-}
-
-TEST(SiraliDepo, DropsTheOldestEvenJustAfterItWasRead) {
-  SiraliDepo<int> depo(3);
-  depo.Ekle("a", 1);
-  depo.Ekle("b", 2);
-  depo.Ekle("c", 3);
-  ASSERT_NE(depo.Bul("a"), nullptr);
-  EXPECT_EQ(*depo.Bul("a"), 1);  // reading does not make "a" any younger
-  depo.Ekle("d", 4);
-  EXPECT_EQ(depo.Bul("a"), nullptr);
-  EXPECT_EQ(*depo.Bul("d"), 4);
-  std::vector<std::string> sira;
-  for (const auto& [id, deger] : depo) sira.push_back(id);
-  EXPECT_EQ(sira, (std::vector<std::string>{"b", "c", "d"}));
 }
 
 TEST(Sinyal, ClosingTwiceIsHarmlessAndWakesWaiters) {

@@ -7,15 +7,16 @@
 #include <utility>
 #include <vector>
 
-#include "arayuz/dosya_ic.h"
-#include "arayuz/guncel_ic.h"
-#include "arayuz/kayitli_rapor_ic.h"
-#include "arayuz/oturum_ic.h"
-#include "arayuz/pano_ic.h"
-#include "arayuz/sablon/sablon_ic.h"
+#include "arayuz/ag_ic.h"
+#include "arayuz/ay/guncel_ic.h"
+#include "arayuz/ay/kayitli_rapor_ic.h"
+#include "arayuz/ay/oturum_ic.h"
+#include "arayuz/ay/rapor_deposu_ic.h"
+#include "arayuz/klasor/dosya_ic.h"
+#include "arayuz/klasor/pano_ic.h"
+#include "arayuz/klasor/toplu_ic.h"
+#include "arayuz/ortak/sablon_ic.h"
 #include "arayuz/sunucu.h"
-#include "arayuz/toplu_ic.h"
-#include "arayuz/yazici_ic.h"
 #include "calisma/calisma.h"
 
 namespace arayuz::deneme {
@@ -57,10 +58,11 @@ struct SunucuErisimi {
   // The stored reports, oldest first.
   static std::vector<std::pair<std::string, std::shared_ptr<const kayitliRapor>>> raporlar(
       Sunucu& s) {
-    std::lock_guard kilit(s.mu);
-    return {s.raporlar.begin(), s.raporlar.end()};
+    return s.raporlar->Hepsi();
   }
-  static std::string raporSakla(Sunucu& s, kayitliRapor r) { return s.raporSakla(std::move(r)); }
+  static std::string raporSakla(Sunucu& s, kayitliRapor r) {
+    return s.raporlar->Sakla(std::move(r));
+  }
   static temel::HataVeya<guncelKayit> guncelRapor(const Sunucu& s, kayitliRapor r) {
     return s.guncelRapor(std::make_shared<const kayitliRapor>(std::move(r)));
   }
@@ -72,7 +74,7 @@ struct SunucuErisimi {
     s.sutunlaraDon(w, std::move(o), std::move(mesaj), std::move(tani));
   }
 
-  static std::string kok(const Sunucu& s) { return s.kok(); }
+  static std::string kok(const Sunucu& s) { return s.kapi.Kok(); }
   static void goster(Sunucu& s, Yazici& w, const SayfaIslevi& sayfa, sablon::Cerceve c = {}) {
     s.goster(w, sayfa, std::move(c));
   }
@@ -80,14 +82,16 @@ struct SunucuErisimi {
     s.anaGoster(w, std::move(veri));
   }
   static void raporYok(Sunucu& s, Yazici& w) { s.raporYok(w); }
-  static Yazici yeniTampon(const Sunucu& s, const Istek& istek) { return s.yeniTampon(istek); }
+  static Yazici yeniTampon(const Sunucu& s, const Istek& istek) { return s.kapi.YeniTampon(istek); }
   static void postCevabi(Sunucu& s, Cevap& cevap, Yazici tampon) {
-    s.postCevabi(cevap, std::move(tampon));
+    s.kapi.PostCevabi(cevap, std::move(tampon));
   }
   static void kayitliSayfa(Sunucu& s, Yazici& w, std::string_view id) { s.kayitliSayfa(w, id); }
-  static void temaDegistir(Sunucu& s, Yazici& w, const Istek& istek) { s.temaDegistir(w, istek); }
+  static void temaDegistir(Sunucu& s, Yazici& w, const Istek& istek) {
+    s.kapi.TemaDegistir(w, istek);
+  }
   static std::string donusYolu(const Sunucu& s, std::string_view metin) {
-    return s.donusYolu(metin);
+    return s.kapi.DonusYolu(metin);
   }
 
   // The batch slot and automatic processing.

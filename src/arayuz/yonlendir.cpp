@@ -4,10 +4,11 @@
 #include <mutex>
 #include <thread>
 
-#include "arayuz/ornek_ajans_ic.h"
-#include "arayuz/sablon/sablon_ic.h"
+#include "arayuz/ag_ic.h"
+#include "arayuz/kapi_ic.h"
+#include "arayuz/klasor/ornek_ajans_ic.h"
+#include "arayuz/ortak/sablon_ic.h"
 #include "arayuz/sunucu.h"
-#include "arayuz/yazici_ic.h"
 
 namespace arayuz {
 
@@ -150,7 +151,7 @@ std::span<const Sunucu::rota> Sunucu::rotalar() {
        }},
       {"tema", false, "", Yontem::Post,
        [](Sunucu& s, Yazici& w, const Istek& istek, std::string_view) {
-         s.temaDegistir(w, istek);
+         s.kapi.TemaDegistir(w, istek);
          return true;
        }},
       {"kapat", false, "", Yontem::Post,
@@ -220,6 +221,16 @@ std::span<const Sunucu::rota> Sunucu::rotalar() {
 }
 
 void Sunucu::yonlendir(Yazici& w, const Istek& istek, std::string_view rotaYolu) {
+  // The HTTP layer has read and dropped such a body before the gate runs, so the browser,
+  // still sending, now gets the answer.
+  if (istek.yontem == "POST" && (rotaYolu == "yukle" || rotaYolu == "dosya-ekle") &&
+      istek.uzunluk && *istek.uzunluk > kYuklemeSiniri) {
+    if (rotaYolu == "yukle")
+      ana(w, sinirMesaji());
+    else
+      dosyaEkle(w, istek, sinirMesaji());
+    return;
+  }
   for (const rota& r : rotalar())
     if (const auto kalan = r.uyar(rotaYolu, istek.yontem))
       if (r.isle(*this, w, istek, *kalan)) return;

@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "ag/ag.h"
 #include "arayuz/arayuz.h"
 #include "cmd/norvak-tr/ana_ic.h"
 #include "cmd/norvak-tr/deneme_test.h"
@@ -113,7 +114,7 @@ TEST(Ana, NoArgumentsOpenTheWebInterface) {
 #endif
 
 TEST(Ana, ServerModeErrorWaitsForOneLine) {
-  const auto sahip = arayuz::Dinleyici::Ac(0);
+  const auto sahip = ag::Dinleyici::Ac(0);
   ASSERT_TRUE(sahip);
   const std::string port = std::to_string(sahip->Port());
   for (const char* girdi : {"\nikinci satır\n", ""}) {

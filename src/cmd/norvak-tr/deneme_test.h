@@ -12,7 +12,7 @@
 #include <thread>
 #include <vector>
 
-#include "arayuz/istemci_test.h"
+#include "ag/istemci_test.h"
 #include "cmd/norvak-tr/komut.h"
 #include "temel/bicim.h"
 
@@ -75,11 +75,11 @@ inline std::string adresBekle(const OrtakTampon& t) {
   return "";
 }
 
-inline arayuz::deneme::HamCevap iste(int port, std::string_view yontem, std::string_view hedef) {
+inline ag::deneme::HamCevap iste(int port, std::string_view yontem, std::string_view hedef) {
   const std::string istek = temel::Bicimle(
       "%s %s HTTP/1.1\r\nHost: 127.0.0.1:%d\r\nConnection: close\r\nContent-Length: 0\r\n\r\n",
       yontem, hedef, port);
-  return arayuz::deneme::HamIstek(port, istek).cevap.value_or(arayuz::deneme::HamCevap{});
+  return ag::deneme::HamIstek(port, istek).cevap.value_or(ag::deneme::HamCevap{});
 }
 
 }  // namespace komut::deneme

@@ -1,0 +1,54 @@
+#include <algorithm>
+#include <cstdint>
+
+#include "ag/http.h"
+#include "ag/http_ic.h"
+#include "temel/bicim.h"
+
+namespace ag {
+
+bool AsciiEsit(std::string_view a, std::string_view b) {
+  auto kucuk = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  return std::ranges::equal(a, b, [&](char x, char y) { return kucuk(x) == kucuk(y); });
+}
+
+const std::string* IlkDeger(const Ciftler& ciftler, std::string_view ad) {
+  auto it = std::ranges::find(ciftler, ad, &Ciftler::value_type::first);
+  return it == ciftler.end() ? nullptr : &it->second;
+}
+
+std::vector<const YuklenenDosya*> Form::Dosyalar(std::string_view alan) const {
+  std::vector<const YuklenenDosya*> bulunan;
+  for (const auto& [ad, dosya] : dosyalar)
+    if (ad == alan) bulunan.push_back(&dosya);
+  return bulunan;
+}
+
+const std::string* Istek::Baslik(std::string_view ad) const {
+  auto it = std::ranges::find_if(basliklar, [&](const auto& b) { return AsciiEsit(b.first, ad); });
+  return it == basliklar.end() ? nullptr : &it->second;
+}
+
+std::string Istek::FormDegeri(std::string_view ad) const {
+  if (govde)
+    if (const std::string* deger = IlkDeger(govde->alanlar, ad)) return *deger;
+  const std::string* deger = IlkDeger(sorgu, ad);
+  return deger == nullptr ? std::string() : *deger;
+}
+
+std::string Cerez::SetCookie() const {
+  std::string s = ad + "=";
+  // The bytes a cookie value may hold unquoted; anything else would end or bend the
+  // header.
+  for (char c : deger) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b > 0x20 && b < 0x7f && c != '"' && c != ',' && c != ';' && c != '\\') s += c;
+  }
+  if (!yol.empty()) s += "; Path=" + yol;
+  if (maxYas > 0) s += temel::Bicimle("; Max-Age=%d", maxYas);
+  if (yalnizHttp) s += "; HttpOnly";
+  if (ayniSiteSiki) s += "; SameSite=Strict";
+  return s;
+}
+
+}  // namespace ag

@@ -1,0 +1,75 @@
+#include <exception>
+#include <mutex>
+#include <optional>
+#include <tuple>
+
+#include "arayuz/ag_ic.h"
+#include "arayuz/ay/rapor_deposu_ic.h"
+#include "arayuz/klasor/klasor_ic.h"
+#include "arayuz/ortak/sablon_ic.h"
+#include "arayuz/sunucu.h"
+#include "temel/bicim.h"
+
+namespace arayuz {
+
+void Sunucu::goster(Yazici& w, const SayfaIslevi& sayfa) { goster(w, sayfa, sablon::Cerceve{}); }
+
+void Sunucu::goster(Yazici& w, const SayfaIslevi& sayfa, sablon::Cerceve c) {
+  c.Kok = kok();
+  c.OrnekAjans = ornekAjansSayfasi(c);
+  bool koyu = false;
+  std::tie(c.Burasi, koyu) = kapi.SayfaYeri(w);
+  basligiKoy(w.cevap.basliklar, "Content-Type", "text/html; charset=utf-8");
+  HtmlYazici h;
+  std::optional<std::string> hata;
+  try {
+    sayfa(h, c);
+  } catch (const std::exception& e) {
+    hata = e.what();
+  } catch (...) {
+    hata = "beklenmeyen bir hata";
+  }
+  // The page goes out as far as it was written, the error after it.
+  w.cevap.govde += temaEkle(std::move(h).Bitir(), koyu);
+  if (hata) w.cevap.govde += "<p>sayfa hatası: " + HtmlKacir(*hata) + "</p>";
+}
+
+void Sunucu::anaGoster(Yazici& w, sablon::AnaVerisi veri) {
+  {
+    std::lock_guard kilit(mu);
+    veri.Klasor = klasor;
+  }
+  veri.Varsayilan = varsayilanKlasor(evKlasoru);
+  if (!veri.Varsayilan.empty()) veri.VarsayilanVar = calisma::AcMevcut(veri.Varsayilan).has_value();
+  sablon::Cerceve c;
+  c.Klasor = veri.Klasor;
+  goster(
+      w, [&veri](HtmlYazici& h, const sablon::Cerceve& cc) { sablon::ana(h, cc, veri); },
+      std::move(c));
+}
+
+void Sunucu::ana(Yazici& w, std::string mesaj) {
+  sablon::AnaVerisi veri;
+  veri.Hata = std::move(mesaj);
+  anaGoster(w, std::move(veri));
+}
+
+void Sunucu::kayitliSayfa(Yazici& w, std::string_view id) {
+  if (kapi.KayitliSayfa(w, id)) return;
+  w.cevap.durum = 404;
+  ana(w,
+      "Bu sayfa artık yok: program kapatılınca ya da yeni sayfalar açıldıkça eski sayfalar "
+      "silinir.");
+}
+
+void Sunucu::raporYok(Yazici& w) {
+  sablon::AnaVerisi veri;
+  veri.Hata = temel::Bicimle(
+      "Rapor bulunamadı; program kapatılınca raporlar silinir, açıkken de yalnız son %d rapor "
+      "durur.",
+      kRaporSiniri);
+  veri.PanoyaDon = true;
+  anaGoster(w, std::move(veri));
+}
+
+}  // namespace arayuz
