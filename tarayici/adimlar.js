@@ -219,6 +219,83 @@ function zipDosyalari(arsiv) {
   return dosyalar;
 }
 
+// 2×3 matrices of PDF drawing, [a b c d e f], applied as PDF does: first a, then b.
+function matrisCarp(a, b) {
+  return [
+    a[0] * b[0] + a[1] * b[2],
+    a[0] * b[1] + a[1] * b[3],
+    a[2] * b[0] + a[3] * b[2],
+    a[2] * b[1] + a[3] * b[3],
+    a[4] * b[0] + a[5] * b[2] + b[4],
+    a[4] * b[1] + a[5] * b[3] + b[5],
+  ];
+}
+
+// The sheets of a PDF the browser printed, in order, each with `dolu`: how far down the
+// sheet its lowest line of text stands, as a share of the sheet's height (0 for a sheet
+// without text). Reads the page tree and follows the drawing state through each page's
+// content (its streams deflated, as the browser writes them) to where text is shown.
+function pdfSayfalari(pdf) {
+  const metin = pdf.toString("latin1");
+  const nesneler = new Map();
+  for (const m of metin.matchAll(/(?:^|\s)(\d+) 0 obj\b/g)) {
+    const bas = m.index + m[0].length;
+    const son = metin.indexOf("endobj", bas);
+    const govde = metin.slice(bas, son);
+    const akis = /stream\r?\n/.exec(govde);
+    const sozluk = akis ? govde.slice(0, akis.index) : govde;
+    let veri = null;
+    if (akis) {
+      veri = pdf.subarray(bas + akis.index + akis[0].length, metin.lastIndexOf("endstream", son));
+      if (/\/FlateDecode/.test(sozluk)) veri = zlib.inflateSync(veri);
+    }
+    nesneler.set(Number(m[1]), { sozluk, veri });
+  }
+  const refler = (s) => Array.from(s.matchAll(/(\d+) 0 R/g), (r) => nesneler.get(Number(r[1])));
+  const agacMi = (n) => /\/Type\s*\/Pages\b/.test(n.sozluk);
+  const kok = [...nesneler.values()].find((n) => agacMi(n) && !/\/Parent\b/.test(n.sozluk));
+  assert.ok(kok, "not a PDF: no page tree");
+  const sayfalar = [];
+  const gez = (n) => {
+    if (!agacMi(n)) return sayfalar.push(n);
+    for (const k of refler(/\/Kids\s*\[([^\]]*)\]/.exec(n.sozluk)[1])) gez(k);
+  };
+  gez(kok);
+  const birim = [1, 0, 0, 1, 0, 0];
+  return sayfalar.map((s) => {
+    const kutu = /\/MediaBox\s*\[([^\]]*)\]/.exec(s.sozluk)[1].trim().split(/\s+/).map(Number);
+    const icerik = /\/Contents\s*(\[[^\]]*\]|\d+ 0 R)/.exec(s.sozluk)[1];
+    const akis = refler(icerik)
+      .map((n) => n.veri.toString("latin1"))
+      .join("\n");
+    let ctm = birim;
+    let tm = birim;
+    const yigin = [];
+    let sayilar = [];
+    let enAlt = kutu[3];
+    const belirtec =
+      /<[0-9A-Fa-f\s]*>|\((?:\\.|[^\\)])*\)|\/[^\s/[\]()<>]+|[-+]?(?:\d+\.?\d*|\.\d+)|[A-Za-z*'"]+|[[\]]/g;
+    for (const [b] of akis.matchAll(belirtec)) {
+      if (/^[-+.\d]/.test(b)) {
+        sayilar.push(Number(b));
+        continue;
+      }
+      if (b === "q") yigin.push(ctm);
+      else if (b === "Q") ctm = yigin.pop();
+      else if (b === "cm") ctm = matrisCarp(sayilar.slice(-6), ctm);
+      else if (b === "BT") tm = birim;
+      else if (b === "Tm") tm = sayilar.slice(-6);
+      else if (b === "Td") tm = matrisCarp([1, 0, 0, 1, ...sayilar.slice(-2)], tm);
+      else if (["Tj", "TJ", "'", '"'].includes(b))
+        enAlt = Math.min(enAlt, matrisCarp(tm, ctm)[5]);
+      // Strings, names and arrays are a text operator's operands; any other operator
+      // uses up its numbers.
+      if (!/^[<(/[\]]/.test(b)) sayilar = [];
+    }
+    return { dolu: (kutu[3] - enAlt) / (kutu[3] - kutu[1]) };
+  });
+}
+
 module.exports = {
   ornekAyRaporu,
   yenileyerekBekle,
@@ -235,4 +312,5 @@ module.exports = {
   csvSatirlari,
   diskten,
   zipDosyalari,
+  pdfSayfalari,
 };

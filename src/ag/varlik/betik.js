@@ -65,6 +65,17 @@
     });
   });
 
+  // A refused form comes back with its error box: brought into view and focused, where a
+  // screen reader starts, wherever the form's anchor scrolled the page. After the load,
+  // so that the browser's own scroll to the anchor is over.
+  window.addEventListener("load", function () {
+    var kutu = document.querySelector(".kutu.hata");
+    if (!kutu) return;
+    if (!kutu.hasAttribute("tabindex")) kutu.setAttribute("tabindex", "-1");
+    kutu.focus({ preventScroll: true });
+    kutu.scrollIntoView({ block: "nearest" });
+  });
+
   // Busy buttons: the busy text while the next page loads, the old text back when the
   // page stays or comes back.
   var mesgul = [];

@@ -19,9 +19,16 @@ using deneme::HamCevap;
 using deneme::Parca;
 using Erisim = deneme::SunucuErisimi;
 
+// What a refusal of an upload adds: the sides that stay chosen, and the files to choose
+// again.
 constexpr std::string_view kYeniden =
+    " Seçtiğiniz pazar yeri duruyor; tarayıcı dosya kutularını boşalttığı için dosyaları yeniden "
+    "seçin.";
+constexpr std::string_view kIkisiYeniden =
     " Seçtiğiniz pazar yeri ve ödeme kuruluşu duruyor; tarayıcı dosya kutularını boşalttığı için "
     "dosyaları yeniden seçin.";
+constexpr std::string_view kSecimsizYeniden =
+    " Tarayıcı dosya kutularını boşalttığı için dosyaları yeniden seçin.";
 
 class YukleTesti : public ::testing::Test {
  protected:
@@ -57,43 +64,49 @@ TEST_F(YukleTesti, RefusalsComeInTheirOrderAndKeepTheChosenSides) {
     std::string ad;
     std::vector<Parca> parcalar;
     std::string mesaj;
-    bool yeniden;  // the sides stay chosen
+    std::string_view yeniden;  // what follows for the sides that stay chosen
   };
   const std::vector<Durum> durumlar = {
       {"a side in other letter case",
        {Alan("pazaryeriTaraf", "Trendyol"), Alan("odemeTaraf", "iyzico"),
         DosyaParcasi("pazaryeri", "t.csv", trendyol), DosyaParcasi("banka", "b.csv", banka)},
        "Pazar yeri ya da ödeme kuruluşu seçimi tanınmadı; sayfayı yenileyip yeniden seçin.",
-       false},
+       {}},
       {"the side before an unreadable list",
        {Alan("odemeTaraf", "IYZICO"), DosyaParcasi("maliyet", "m.csv", "bozuk")},
        "Pazar yeri ya da ödeme kuruluşu seçimi tanınmadı; sayfayı yenileyip yeniden seçin.",
-       false},
+       {}},
       {"the list before a duplicate",
        {Alan("pazaryeriTaraf", "hepsiburada"), DosyaParcasi("maliyet", "m.csv", "bozuk"),
         DosyaParcasi("pazaryeri", "a.csv", trendyol), DosyaParcasi("banka", "b.csv", trendyol)},
        "",
-       true},
+       kYeniden},
       {"one content in two boxes, names without their folders",
        {Alan("pazaryeriTaraf", "hepsiburada"),
         DosyaParcasi("pazaryeri", "C:\\fakepath\\a.csv", trendyol),
         DosyaParcasi("banka", "x/b.csv", trendyol)},
        "a.csv ile b.csv aynı dosya; birini çıkarın, yoksa her satır iki kez sayılır.",
-       true},
-      {"no files", {Alan("pazaryeriTaraf", "hepsiburada")}, "Banka ekstresini seçin.", true},
+       kYeniden},
+      {"no files", {Alan("pazaryeriTaraf", "hepsiburada")}, "Banka ekstresini seçin.", kYeniden},
+      {"nothing chosen", {}, "Banka ekstresini seçin.", kSecimsizYeniden},
+      {"both sides chosen",
+       {Alan("pazaryeriTaraf", "trendyol"), Alan("odemeTaraf", "iyzico"),
+        DosyaParcasi("pazaryeri", "t.csv", trendyol)},
+       "Banka ekstresini seçin.",
+       kIkisiYeniden},
       {"empty file boxes",
        {Alan("pazaryeriTaraf", "hepsiburada"), DosyaParcasi("pazaryeri", "", ""),
         DosyaParcasi("banka", "", "")},
        "Banka ekstresini seçin.",
-       true},
+       kYeniden},
       {"no bank file",
        {Alan("pazaryeriTaraf", "hepsiburada"), DosyaParcasi("pazaryeri", "t.csv", trendyol)},
        "Banka ekstresini seçin.",
-       true},
+       kYeniden},
       {"only a bank file",
        {Alan("pazaryeriTaraf", "hepsiburada"), DosyaParcasi("banka", "b.csv", banka)},
        "Pazar yeri ekstresini ya da ödeme kuruluşu raporunu seçin.",
-       true},
+       kYeniden},
   };
   for (const Durum& d : durumlar) {
     SCOPED_TRACE(d.ad);
@@ -102,10 +115,10 @@ TEST_F(YukleTesti, RefusalsComeInTheirOrderAndKeepTheChosenSides) {
     if (d.mesaj.empty()) {
       EXPECT_TRUE(kutu.starts_with("Maliyet listesi okunamadı: ")) << kutu;
     } else {
-      EXPECT_EQ(kutu, d.yeniden ? d.mesaj + std::string(kYeniden) : d.mesaj);
+      EXPECT_EQ(kutu, d.mesaj + std::string(d.yeniden));
     }
     EXPECT_EQ(tani(s), "<yok>");
-    if (d.yeniden) {
+    if (d.yeniden == kYeniden) {
       EXPECT_EQ(secili(s, "pazaryeriTaraf"), "hepsiburada");
     }
   }
@@ -135,7 +148,8 @@ TEST_F(YukleTesti, ABodyOverTheCapWithoutALengthGetsTheLimitMessage) {
   ASSERT_TRUE(sonuc.cevap);
   ASSERT_EQ(sonuc.cevap->durum, 303);
   AyrikSayfa s(canli.Izle(*sonuc.cevap).govde);
-  EXPECT_EQ(hataKutusu(s), sinirMesaji() + std::string(kYeniden));
+  // The body was not read: no side stays chosen.
+  EXPECT_EQ(hataKutusu(s), sinirMesaji() + std::string(kSecimsizYeniden));
   EXPECT_EQ(tani(s), "<yok>");
 }
 
@@ -146,7 +160,9 @@ TEST_F(YukleTesti, AnUnreadableFileGetsItsErrorAndANoteWithoutItsName) {
                    .govde);
   const std::string kutu = hataKutusu(s);
   EXPECT_TRUE(kutu.starts_with("Ekstre.XLSX")) << kutu;
-  EXPECT_TRUE(kutu.ends_with(kYeniden)) << kutu;
+  // The reader's message ends its sentence before the next one.
+  EXPECT_TRUE(kutu.ends_with("." + std::string(kYeniden))) << kutu;
+  EXPECT_FALSE(kutu.ends_with(".." + std::string(kYeniden))) << kutu;
   EXPECT_EQ(tani(s),
             "Norvak TR 1.3 tanılama notu\nNot zamanı: 05.10.2026 14:03\n"
             "Yüklendiği kutu: Banka ekstresi\nKaynak: banka (kaynak seçilmez)\n"

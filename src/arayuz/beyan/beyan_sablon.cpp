@@ -469,7 +469,7 @@ void donemSecici(HtmlYazici& w, std::string_view ad, std::string_view bos,
                  std::span<const donemSecenegi> secenekler, std::string_view secili) {
   w << "<select id=\"";
   w.Metin(ad) << "\" name=\"";
-  w.Metin(ad) << "\">";
+  w.Metin(ad) << "\" aria-label=\"Dönem\">";
   secim(w, "", bos, secili);
   for (const donemSecenegi& s : secenekler) secim(w, s.Deger, s.Ad, secili);
   w << "</select>";

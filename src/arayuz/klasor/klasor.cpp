@@ -84,8 +84,7 @@ void Sunucu::klasorOlustur(Yazici& w, const Istek& istek) {
   std::string yol(temel::Kirp(istek.FormDegeri("klasor")));
   if (istek.FormDegeri("varsayilan") == "1") yol = varsayilanKlasor(evKlasoru);
   // A relative path would land wherever the program happened to start.
-  if (yol.empty() || !sistem::YolMutlak(yol))
-    return ana(w, std::string(kOnek) + "klasörün tam yolunu yazın (ör. C:\\Ajans\\Calisma).");
+  if (yol.empty() || !sistem::YolMutlak(yol)) return ana(w, std::string(kYolYazin));
 
   // Any other folder is only opened: the program never fills a folder of the user's with
   // its own.

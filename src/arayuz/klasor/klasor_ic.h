@@ -11,6 +11,9 @@
 namespace arayuz {
 
 inline constexpr std::string_view kVarsayilanKlasorAdi = "Norvak Ajans";
+// The answer to a folder form sent without a path.
+inline constexpr std::string_view kYolYazin =
+    "Çalışma klasörü: klasörün tam yolunu yazın (ör. C:\\Ajans\\Calisma).";
 
 // Opens an existing working folder at the path exactly as given: no trimming, no
 // creation. An empty path fails without a look at the disk. The root closes with the

@@ -177,10 +177,11 @@ void beklenenler(HtmlYazici& w, const Cerceve& c, const panoVerisi& v) {
         w.Metin(b.AyAdi);
       }
       w << "</strong>: ";
-      w.Metin(b.Metin);
-      if (!b.Yer.empty()) {
-        w << ". ";
-        w.Metin(b.Yer);
+      if (b.Yer.empty()) {
+        cumle(w, b.Metin);
+      } else {
+        w.Metin(b.Metin) << ". ";
+        cumle(w, b.Yer);
       }
       w << " ";
       if (b.Tur == "gelen") {

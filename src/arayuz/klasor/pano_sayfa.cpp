@@ -243,6 +243,8 @@ void Sunucu::panoMesajla(Yazici& w, const Istek& istek, const std::string& yol, 
 void Sunucu::panoAc(Yazici& w, const Istek& istek) {
   if (!istek.govde) return ana(w, istek.govde.error().Metin());
   if (istek.FormDegeri("olustur") == "1") return klasorOlustur(w, istek);
+  // An emptied box is no path at all, not the folder opened before it.
+  if (temel::Kirp(istek.FormDegeri("klasor")).empty()) return ana(w, std::string(kYolYazin));
   const std::string yol = klasorOf(istek);
   const auto acilan = klasorAcik(yol);
   if (!acilan) return ana(w, klasorHatasiMetni(yol, acilan.error(), false));

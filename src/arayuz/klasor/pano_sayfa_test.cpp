@@ -10,6 +10,7 @@
 #include "arayuz/ag_ic.h"
 #include "arayuz/calisma_test.h"
 #include "arayuz/canli_test.h"
+#include "arayuz/klasor/klasor_ic.h"
 #include "arayuz/klasor/pano_sayfa_ic.h"
 #include "arayuz/klasor/toplu_ic.h"
 #include "arayuz/sayfa_test.h"
@@ -185,6 +186,9 @@ TEST_F(PanoSayfasi, AnExistingWorkingFolderOpensWithItsPathInTheQuery) {
                   .ends_with("Klasörü program oluştursun istiyorsanız \"Bu klasör yoksa oluştur\" "
                              "kutusunu işaretleyip yeniden deneyin."));
   EXPECT_FALSE(fs::exists(yok));
+  // A box emptied after that asks for a path, not about the one typed before.
+  for (const std::string bos : {"", "  "})
+    EXPECT_EQ(hataKutusu(canli.Gonder("pano", {{"klasor", bos}})), kYolYazin) << bos;
 }
 
 TEST_F(PanoSayfasi, TheThreeMonthCutAndTheFilters) {
@@ -229,7 +233,9 @@ TEST_F(PanoSayfasi, TheThreeMonthCutAndTheFilters) {
     yapilacak = suzulen.Metinler(GUMBO_TAG_LI, ul);
   ASSERT_EQ(yapilacak.size(), 2u);
   EXPECT_TRUE(yapilacak[0].starts_with("Cem, Ekim 2026: eksik: pazar yeri")) << yapilacak[0];
-  EXPECT_EQ(yapilacak[1], "Deniz: henüz dosyası yok Dosya ekle");
+  // Each item's sentence ends before the link that follows it.
+  EXPECT_TRUE(yapilacak[0].ends_with(" klasörüne koyun. Dosya ekle")) << yapilacak[0];
+  EXPECT_EQ(yapilacak[1], "Deniz: henüz dosyası yok. Dosya ekle");
 }
 
 TEST_F(PanoSayfasi, SearchAndStaleMonths) {

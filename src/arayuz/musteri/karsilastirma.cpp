@@ -79,7 +79,10 @@ karsilastirmaVerisi karsilastirmaVerisiOf(std::string klasor, std::span<const ay
     const calisma::Ozet* ozet = ozetOf(k.Musteri, v.Ay);
     if (ozet == nullptr || ozet->Durum != calisma::kDurumTamam) continue;
     satirli.insert(k.Musteri);
-    v.Satirlar.push_back(karsilastirmaSatiriOf(k.Musteri, *ozet, ozetOf(k.Musteri, onceki)));
+    karsilastirmaSatiri satir = karsilastirmaSatiriOf(k.Musteri, *ozet, ozetOf(k.Musteri, onceki));
+    // Marked as the dashboard marks it, so that the two pages never disagree silently.
+    satir.DosyaDegisti = kayitYeri.at({k.Musteri, v.Ay})->DosyaDegisti;
+    v.Satirlar.push_back(std::move(satir));
   }
   // Rises before falls, then the rows without a change; ties keep the name order.
   std::ranges::stable_sort(v.Satirlar,

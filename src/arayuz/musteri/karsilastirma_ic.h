@@ -46,7 +46,8 @@ struct karsilastirmaSatiri {
   std::string Degisim;
   int DegisimYon = 0;
   std::string DegisimNotu;
-  std::int64_t degisim = 0;  // for the order only
+  bool DosyaDegisti = false;  // the figures are of files changed since
+  std::int64_t degisim = 0;   // for the order only
   bool degisimVar = false;
 };
 

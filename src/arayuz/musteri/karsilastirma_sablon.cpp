@@ -38,6 +38,12 @@ void satir(HtmlYazici& w, const Cerceve& c, const karsilastirmaVerisi& v,
   } else {
     w.Metin(s.Musteri);
   }
+  if (s.DosyaDegisti) {
+    w << "<div><span class=\"rozet rozet-degisti\">";
+    durumSimgesi(w, "degisti", false);
+    w << " ";
+    w.Metin(panoDurumAdi("degisti")) << "</span></div>";
+  }
   if (s.Bilinmeyen != 0) {
     w << "<div class=\"not\">tabloda olmayan ";
     w.Metin(std::to_string(s.Bilinmeyen)) << " tür sayılmadı</div>";

@@ -11,6 +11,7 @@
 #include "arayuz/musteri/karsilastirma_ic.h"
 #include "arayuz/sayfa_test.h"
 #include "arayuz/sunucu.h"
+#include "temel/metin.h"
 
 namespace arayuz {
 namespace {
@@ -125,8 +126,9 @@ TEST(KarsilastirmaSatiriOf, CommissionShareChange) {
   uc.Saglama = {satir("trendyol", "Sale", 1, kEnBuyuk, 0)};
   const calisma::Ozet kucuk = komisyonlu(1);
   r = karsilastirmaSatiriOf("Uç", uc, &kucuk);
-  EXPECT_EQ(r.KomisyonOrani, "-100,0");
-  EXPECT_EQ(r.KomisyonDegisim, "-100,0");
+  // The page's minus sign, as its amounts have it.
+  EXPECT_EQ(r.KomisyonOrani, "\u2212100,0");
+  EXPECT_EQ(r.KomisyonDegisim, "\u2212100,0");
   EXPECT_EQ(komisyonArtisi(&kucuk, &uc), "+100,0");
 }
 
@@ -308,6 +310,19 @@ TEST_F(Karsilastirma, RowsByTheChangeOfTheAmountToAsk) {
   // Ada's commission share and its rise.
   EXPECT_EQ(tablo[0][1], "12,4");
   EXPECT_EQ(tablo[0][2], "+0,5 arttı");
+  // One minus sign for every figure of the page.
+  for (const auto& satir : tablo)
+    for (const std::string& h : satir)
+      for (std::size_t i = h.find('-'); i != std::string::npos; i = h.find('-', i + 1))
+        EXPECT_FALSE(i + 1 < h.size() && h[i + 1] >= '0' && h[i + 1] <= '9') << h;
+  // Bora's files changed after its run: its figures stay, marked as the dashboard marks
+  // them.
+  std::vector<std::string> rozetler;
+  for (const GumboNode* tr : s.Hepsi(GUMBO_TAG_TR, tbody[0])) {
+    const auto r = s.Sinifli(GUMBO_TAG_SPAN, "rozet", tr);
+    rozetler.push_back(r.empty() ? "" : std::string(temel::Kirp(AyrikSayfa::Metin(r[0]))));
+  }
+  EXPECT_EQ(rozetler, (std::vector<std::string>{"", "Dosyalar değişti: yeniden işleyin", "", ""}));
   // Trendyol alone: no penalty class in its statements.
   EXPECT_EQ(tablo[3][4], "ekstrede ceza türü yok");
   const auto denizNotlari = s.Metinler(GUMBO_TAG_DIV, s.Hepsi(GUMBO_TAG_TR, tbody[0])[3]);
@@ -354,9 +369,9 @@ TEST_F(Karsilastirma, ExtremeAmountsReadFromDisk) {
   const karsilastirmaVerisi v = oku("2026-10");
   ASSERT_EQ(v.Satirlar.size(), 1u);
   const karsilastirmaSatiri& r = v.Satirlar[0];
-  EXPECT_EQ(r.KomisyonOrani, "-100,0");
+  EXPECT_EQ(r.KomisyonOrani, "\u2212100,0");
   // -1000 tenths of a point now against 9223372036854775807000 a month before.
-  EXPECT_EQ(r.KomisyonDegisim, "-922337203685477580800,0");
+  EXPECT_EQ(r.KomisyonDegisim, "\u2212922337203685477580800,0");
   EXPECT_EQ(r.KomisyonYon, -1);
   EXPECT_TRUE(r.degisimVar);
 }

@@ -70,9 +70,10 @@ constexpr Guvenli kSayfaStili =
     ".ipucu { max-width: 210mm; margin: 0 auto 1rem; color: var(--soluk); font-size: .85rem; }\n"
     ".sayfa { box-sizing: border-box; width: 210mm; min-height: 297mm; margin: 0 auto 2rem; "
     "padding: 14mm; background: var(--kart); box-shadow: 0 2px 10px var(--golge); }\n"
+    // Narrow: a table scrolls sideways in its own box rather than widening the page.
     "@media (max-width: 600px) { body { padding: .5rem; } .sayfa { width: auto; "
     "min-height: 0; padding: 1rem; } .kutular { grid-template-columns: 1fr 1fr; } "
-    ".bas { flex-direction: column; } }\n"
+    ".bas { flex-direction: column; } table { display: block; overflow-x: auto; } }\n"
     "@media print { .sayfa { width: auto; min-height: 0; margin: 0; padding: 0; "
     "box-shadow: none; } .yazdirma { display: none !important; } }\n";
 

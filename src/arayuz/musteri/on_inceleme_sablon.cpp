@@ -22,8 +22,17 @@ constexpr Guvenli kOnIncelemeStili =
     ".soluk-satir td { color: var(--soluk); }\n"
     ".marka-kutusu { border: 1px solid var(--cizgi); border-radius: 6px; padding: .5rem .75rem; "
     "white-space: pre-line; }\n"
+    // A half of two columns left alone (no bank file) takes the whole width.
+    ".iki-sutun > :only-child { grid-column: 1 / -1; }\n"
     "@media (max-width: 600px) { .iki-sutun { grid-template-columns: 1fr; } }\n"
-    "@page { size: A4 portrait; margin: 12mm 13mm 13mm; }\n";
+    "@page { size: A4 portrait; margin: 12mm 13mm 13mm; }\n"
+    // Two sheets hold every table at its most rows in a smaller type than the screen's.
+    "@media print { body { font-size: 9pt; line-height: 1.3; } .bas h1 { font-size: 15pt; } "
+    "h2 { font-size: 11pt; margin: .5rem 0 .2rem; } p { margin: .25rem 0; } "
+    "th, td { padding: .1rem .3rem; } .bas { padding-bottom: .4rem; margin-bottom: .5rem; } "
+    ".bas img { max-height: 14mm; } .kutular > div { padding: .3rem .45rem; } "
+    ".kutular .deger { font-size: 11pt; } .iki-sutun { gap: 1rem; } .ayak { margin-top: .6rem; } "
+    "}\n";
 
 void tutarYaz(HtmlYazici& w, std::int64_t kurus) { w.Metin(ekranTL(kurus)) << " TL"; }
 

@@ -32,7 +32,8 @@ constexpr Guvenli kPanelStili =
     "table.aylar thead { display: none; } table.aylar tr { display: block; padding: .4rem 0; "
     "border-bottom: 1px solid var(--cizgi); } table.aylar td { display: flex; "
     "justify-content: space-between; gap: 1rem; border: 0; } table.aylar td::before { "
-    "content: attr(data-baslik); color: var(--soluk); } }\n"
+    "content: attr(data-baslik); color: var(--soluk); } table:not(.aylar) { display: block; "
+    "overflow-x: auto; } }\n"
     "@page { size: A4 portrait; margin: 14mm 14mm 16mm; }\n"
     "@media print { .tema-secimi { display: none !important; } .sayfa { max-width: none; "
     "border: 0; padding: 0; } details.ay { break-before: page; border: 0; } }\n";
@@ -251,7 +252,9 @@ void musteriPaneliDosyasi(HtmlYazici& w, const PanelVerisi& v) {
        "<meta name=\"referrer\" content=\"no-referrer\">\n"
        "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>";
   w.Metin(v.Musteri) << " · Müşteri paneli</title>\n<style>\n"
-                     << kPanelStili << musteriBlokStili() << "</style>\n</head>\n<body>\n"
+                     // The file's own rules after the shared blocks, so that its narrow
+                     // layout overrides them.
+                     << musteriBlokStili() << kPanelStili << "</style>\n</head>\n<body>\n"
                      << "<p class=\"tema-secimi\"><label><input type=\"checkbox\" "
                         "id=\"koyu-tema\"> Koyu tema</label></p>\n<div class=\"sayfa\">\n"
                         "<header class=\"bas\">";

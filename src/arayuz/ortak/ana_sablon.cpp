@@ -132,15 +132,30 @@ void ana(HtmlYazici& w, const Cerceve& c, const AnaVerisi& v) {
   bas(w, c);
   if (!v.Hata.empty()) {
     w << "<div class=\"kutu hata\" role=\"alert\"><p>";
-    w.Metin(v.Hata);
-    if (v.PanoyaDon && !v.Klasor.empty()) {
+    // A sentence or a link follows the message.
+    const bool panoyaDon = v.PanoyaDon && !v.Klasor.empty();
+    if (panoyaDon || v.DosyaYeniden)
+      cumle(w, v.Hata);
+    else
+      w.Metin(v.Hata);
+    if (panoyaDon) {
       w << " <a href=\"";
       w.Metin(c.Kok) << "pano?klasor=";
       w.Sorgu(v.Klasor) << "\">Ajans panosuna dön</a>";
     }
-    if (v.DosyaYeniden)
-      w << " Seçtiğiniz pazar yeri ve ödeme kuruluşu duruyor; tarayıcı dosya kutularını "
-           "boşalttığı için dosyaları yeniden seçin.";
+    if (v.DosyaYeniden) {
+      // Only what was chosen is said to stay: a form too big to read keeps nothing.
+      const bool pazaryeri = !v.PazaryeriTaraf.empty();
+      const bool odeme = !v.OdemeTaraf.empty();
+      if (pazaryeri || odeme)
+        w << " Seçtiğiniz "
+          << (pazaryeri && odeme ? Guvenli("pazar yeri ve ödeme kuruluşu")
+              : pazaryeri        ? Guvenli("pazar yeri")
+                                 : Guvenli("ödeme kuruluşu"))
+          << " duruyor; tarayıcı dosya kutularını boşalttığı için dosyaları yeniden seçin.";
+      else
+        w << " Tarayıcı dosya kutularını boşalttığı için dosyaları yeniden seçin.";
+    }
     w << "</p></div>\n";
   }
   if (!v.Tani.empty()) {

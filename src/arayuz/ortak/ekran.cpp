@@ -86,10 +86,11 @@ constexpr std::array<std::string_view, 10> kOnlar{"",    "'u", "'si", "'u", "'ı
 
 }  // namespace
 
-std::string ekranTL(std::int64_t kurus) {
-  std::string metin = donustur::TL(kurus);
-  if (!metin.empty() && metin.front() == '-') metin.replace(0, 1, "\u2212");
-  return metin;
+std::string ekranTL(std::int64_t kurus) { return ekranEksi(donustur::TL(kurus)); }
+
+std::string ekranEksi(std::string sayi) {
+  if (!sayi.empty() && sayi.front() == '-') sayi.replace(0, 1, "\u2212");
+  return sayi;
 }
 
 std::string ekranMetni(std::string_view mesaj) {

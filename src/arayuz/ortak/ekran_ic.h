@@ -15,6 +15,9 @@ namespace arayuz {
 // The money text of the report with U+2212 in place of a leading "-"; CSV files keep
 // the plain "-".
 std::string ekranTL(std::int64_t kurus);
+// A figure of the pages (money, a percentage, a difference in points) with U+2212 in place
+// of a leading "-", so that every figure of a page has the same minus sign.
+std::string ekranEksi(std::string sayi);
 // The message without its hints for the command line, each with the blank before it.
 std::string ekranMetni(std::string_view mesaj);
 

@@ -92,29 +92,29 @@ karsilastirmaSatiri karsilastirmaSatiriOf(std::string musteri, const calisma::Oz
   r.Bilinmeyen = f.Bilinmeyen;
   const calisma::Ozet::Kalan kalan = ozet.AcikKalan();
   r.AcikAdet = kalan.Adet;
-  if (kalan.Tam) r.Acik = donustur::TL(kalan.Tutar);
+  if (kalan.Tam) r.Acik = ekranTL(kalan.Tutar);
   if (f.TutarTam) {
     if (f.SatisVar && f.KomisyonVar) {
-      r.KomisyonOrani = yuzde(f.Komisyon, f.Satis);
+      r.KomisyonOrani = ekranEksi(yuzde(f.Komisyon, f.Satis));
       r.KomisyonVarsayim = ozet.KomisyonVarsayim;
       if (tamam(onceki) && f.Satis > 0)
         if (const oranlar fo = oranlarOf(*onceki); payVar(fo)) {
           const Int128 fark = binde(f.Komisyon, f.Satis) - binde(fo.Komisyon, fo.Satis);
-          r.KomisyonDegisim = puanFarki(fark);
+          r.KomisyonDegisim = ekranEksi(puanFarki(fark));
           r.KomisyonYon = fark >= 5 ? 1 : fark <= -5 ? -1 : 0;
           r.DegisimVarsayim = ozet.KomisyonVarsayim || onceki->KomisyonVarsayim;
         }
     }
     if (f.PazaryeriVar) {
       if (f.CezaTuruVar)
-        r.Ceza = donustur::TL(f.Ceza);
+        r.Ceza = ekranTL(f.Ceza);
       else
         r.CezaTuruYok = true;
     }
   }
   if (f.SatisAdet > 0) r.IadeOrani = yuzde(f.IadeAdet, f.SatisAdet);
   const auto sorulacak = ozet.SorulacakKurus();
-  if (sorulacak) r.Sorulacak = donustur::TL(*sorulacak);
+  if (sorulacak) r.Sorulacak = ekranTL(*sorulacak);
   if (onceki == nullptr) {
     r.DegisimNotu = "önceki ay yok";
   } else if (!tamam(onceki)) {

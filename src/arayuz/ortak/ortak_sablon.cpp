@@ -28,6 +28,13 @@ void gizliAlan(HtmlYazici& w, std::string_view ad, std::string_view deger) {
   w.Metin(deger) << "\">";
 }
 
+void cumle(HtmlYazici& w, std::string_view metin) {
+  w.Metin(metin);
+  if (!metin.ends_with('.') && !metin.ends_with('?') && !metin.ends_with('!') &&
+      !metin.ends_with("…"))
+    w << ".";
+}
+
 void secim(HtmlYazici& w, std::string_view deger, std::string_view ad, std::string_view secili) {
   w << "<option value=\"";
   w.Metin(deger) << "\"";
@@ -183,7 +190,7 @@ void temaDugmesi(HtmlYazici& w, const Cerceve& c) {
 
 void simge(HtmlYazici& w, std::string_view anahtar) {
   w << "<svg viewBox=\"0 0 20 20\" width=\"20\" height=\"20\" aria-hidden=\"true\" "
-       "stroke=\"currentColor\" fill=\"none\" stroke-width=\"1.5\" style=\"color: var(--vurgu)\">";
+       "stroke=\"currentColor\" fill=\"none\" stroke-width=\"1.5\" class=\"simge\">";
   if (anahtar == "platforma")
     w << "<path d=\"M3 4h14v9H8l-4 3v-3H3z\"/><path d=\"M10 6.5v3.5M10 11.5v.5\"/>";
   else if (anahtar == "musteri")

@@ -48,6 +48,9 @@ void yenidenIsleFormu(HtmlYazici& w, const Cerceve& c, std::string_view klasor,
                       std::string_view musteri, std::span<const std::string> aylar);
 // A hidden form field.
 void gizliAlan(HtmlYazici& w, std::string_view ad, std::string_view deger);
+// A message as a sentence: a full stop after it when it ends without one, for the text
+// that follows it (a reader's or a state's message is written without).
+void cumle(HtmlYazici& w, std::string_view metin);
 // A drop area around a file input of the element id and field name; the page script shows
 // the chosen names in the element id + "-ad".
 void dosyaSecici(HtmlYazici& w, std::string_view id, std::string_view ad, Guvenli etiket,

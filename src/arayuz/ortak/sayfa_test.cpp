@@ -119,7 +119,8 @@ TEST_F(SayfaTesti, HomePageKeepsTheOtherFolderAndTheError) {
   const auto kutu = s.Sinifli(GUMBO_TAG_DIV, "kutu");
   ASSERT_EQ(kutu.size(), 1u);
   EXPECT_EQ(AyrikSayfa::Nitelik(kutu[0], "role"), "alert");
-  EXPECT_EQ(AyrikSayfa::Metin(kutu[0]), "Bir <hata> oldu Ajans panosuna dön");
+  // The message ends its sentence before the link.
+  EXPECT_EQ(AyrikSayfa::Metin(kutu[0]), "Bir <hata> oldu. Ajans panosuna dön");
   EXPECT_EQ(AyrikSayfa::Nitelik(s.Hepsi(GUMBO_TAG_A, kutu[0]).at(0), "href"),
             kok() + "pano?klasor=C%3A%5CAjans+%26+%3CDi%C4%9Fer%3E");
   for (const GumboNode* d : s.Hepsi(GUMBO_TAG_DETAILS)) {
