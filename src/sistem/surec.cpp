@@ -24,7 +24,7 @@ temel::Durum Baslat(std::span<const std::string> argumanlar) {
 
 temel::Durum TarayicidaAc(std::string_view adres) {
   auto komut = platform::tarayiciKomutu(std::string(adres));
-  if (!komut) return std::unexpected(platform::hata("start", "browser", komut.error()));
+  if (!komut) return std::unexpected(platform::hata("sistem klasörü", komut.error()));
   return Baslat(*komut);
 }
 
