@@ -17,9 +17,9 @@ using deneme::GeciciKlasor;
 TEST(StandartAkis, WritesTheBytesAsTheyAreAcrossTheBuffersEnd) {
   GeciciKlasor k;
   const auto ust = platform::klasorAc(deneme::Utf8(k.yol()));
-  ASSERT_TRUE(ust) << ust.error().mesaj;
+  ASSERT_TRUE(ust) << Cumle(ust.error(), "klasör");
   const auto dosya = platform::dosyaOlustur(*ust, "cikti", 0600);
-  ASSERT_TRUE(dosya) << dosya.error().mesaj;
+  ASSERT_TRUE(dosya) << Cumle(dosya.error(), "cikti");
   std::string beklenen;
   {
     StandartAkis akis(*dosya);
