@@ -86,7 +86,7 @@ TEST(Baslat, NamesAProgramThatCannotStart) {
 TEST(TarayicidaAc, StartsTheSystemFoldersOwnRundll32) {
   const std::string adres = "http://127.0.0.1:8080/abc/?a=1&b=iki kelime;x";
   const auto komut = platform::tarayiciKomutu(adres);
-  ASSERT_TRUE(komut) << komut.error().mesaj;
+  ASSERT_TRUE(komut) << Cumle(komut.error(), "rundll32.exe");
   ASSERT_EQ(komut->size(), 3U);
   const char* kok = std::getenv("SystemRoot");
   ASSERT_NE(kok, nullptr);
