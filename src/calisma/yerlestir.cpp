@@ -162,13 +162,12 @@ temel::HataVeya<std::vector<Yerlesen>> Klasor::Yerlestir(std::string_view ust, s
         };
         const std::string ilk =
             altYol(klasor, adAlinmis ? bosAd(icerik.adlar, y.Gelen.Ad) : y.Gelen.Ad);
-        temel::HataVeya<std::string> yazildi = std::unexpected(temel::Hata(""));
-        if (auto acildi = klasorleriAc(kok_, sahipYolu, parcalar); !acildi)
-          yazildi = std::unexpected(std::move(acildi).error());
-        else
-          yazildi = yeniDosya(
-              kok_, ilk, y.Gelen.Veri, sha,
-              y.YeniAdla ? std::function<std::string(std::string_view)>(numarali) : nullptr);
+        auto acildi = klasorleriAc(kok_, sahipYolu, parcalar);
+        temel::HataVeya<std::string> yazildi =
+            acildi ? yeniDosya(kok_, ilk, y.Gelen.Veri, sha,
+                               y.YeniAdla ? std::function<std::string(std::string_view)>(numarali)
+                                          : nullptr)
+                   : std::unexpected(std::move(acildi).error());
         if (!yazildi) {
           s.Not = yazildi.error().Metin();
         } else {
