@@ -1,9 +1,15 @@
 #include "arayuz/sunucu.h"
 
+#include "arayuz/ay/ay_yolu_ic.h"
 #include "arayuz/ay/rapor_deposu_ic.h"
+#include "arayuz/beyan/beyan_yolu_ic.h"
 #include "arayuz/kapi_ic.h"
+#include "arayuz/klasor/hatirlanan_ic.h"
+#include "arayuz/klasor/klasor_yolu_ic.h"
 #include "arayuz/klasor/ornek_ajans_ic.h"
 #include "arayuz/klasor/toplu_ic.h"
+#include "arayuz/musteri/musteri_yolu_ic.h"
+#include "arayuz/ortak/cerceve_ic.h"
 #include "arayuz/ortak/sablon_ic.h"
 #include "sistem/sistem.h"
 #include "temel/ozet.h"
@@ -35,10 +41,7 @@ temel::HataVeya<std::unique_ptr<Sunucu>> Sunucu::Yeni(Saat simdi) {
   TEMEL_ATA(const std::string baytlar, temel::RastgeleBaytlar(16));
   std::unique_ptr<Sunucu> s(new Sunucu(temel::Hex(baytlar)));
   s->simdi = std::move(simdi);
-  s->otomatik = true;
   s->evKlasoru = sistem::EvKlasoru;
-  s->toplu = std::make_shared<Toplu>();
-  s->toplu->sunucu = s.get();
   return s;
 }
 
@@ -48,13 +51,18 @@ Sunucu::Sunucu(std::string jeton)
                            yonlendir(w, istek, rotaYolu);
                          },
                          rotaSiniri, sablon::jetonsuz, "kapat"}),
-      raporlar(std::make_unique<RaporDeposu>()) {}
-
-Sunucu::~Sunucu() {
-  if (!toplu) return;
-  std::lock_guard kilit(toplu->sunucuMu);
-  toplu->sunucu = nullptr;
+      hatirlanan(std::make_unique<HatirlananKlasor>()),
+      raporlar(std::make_unique<RaporDeposu>()),
+      cerceve(
+          std::make_unique<SayfaCercevesi>(kapi, *hatirlanan, raporlar.get(), evKlasoru, simdi)),
+      beyanYolu(std::make_unique<BeyanYolu>(*cerceve)),
+      musteriYolu(std::make_unique<MusteriYolu>(*cerceve, yukleKilidi)) {
+  auto toplu = std::make_shared<Toplu>();
+  klasorYolu = std::make_unique<KlasorYolu>(*cerceve, yukleKilidi, toplu, *musteriYolu, *beyanYolu);
+  ayYolu = std::make_unique<AyYolu>(*cerceve, yukleKilidi, std::move(toplu));
 }
+
+Sunucu::~Sunucu() = default;
 
 Sunucu::kapatmaGorevi::~kapatmaGorevi() {
   {
@@ -68,8 +76,22 @@ Sunucu::kapatmaGorevi::~kapatmaGorevi() {
 temel::HataVeya<Dinleme> Sunucu::Dinle(int port) {
   TEMEL_ATA(Dinleyici dinleyici, kapi.Dinle(port));
   eskiOrnekAjanslariSil();
-  std::string baslangic = "http://" + kapi.Adres() + kok();
+  std::string baslangic = "http://" + kapi.Adres() + kapi.Kok();
   return Dinleme{std::move(dinleyici), std::move(baslangic)};
+}
+
+std::pair<std::string, std::optional<temel::Hata>> Sunucu::RaporHTML(const rapor::Rapor& r) const {
+  return ayYolu->RaporHTML(r);
+}
+
+std::pair<PanelSonucu, std::optional<temel::Hata>> Sunucu::MusteriPaneliYaz(
+    const std::string& klasor, const std::string& musteri) {
+  return musteriYolu->MusteriPaneliYaz(klasor, musteri);
+}
+
+temel::Durum Sunucu::MusavirPaketi(const paket::Yazici& w, const rapor::Rapor& r,
+                                   const beyan::Kayit& kayit) const {
+  return klasorYolu->MusavirPaketi(w, r, kayit);
 }
 
 }  // namespace arayuz

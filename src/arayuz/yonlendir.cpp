@@ -5,8 +5,12 @@
 #include <thread>
 
 #include "arayuz/ag_ic.h"
+#include "arayuz/ay/ay_yolu_ic.h"
 #include "arayuz/kapi_ic.h"
-#include "arayuz/klasor/ornek_ajans_ic.h"
+#include "arayuz/klasor/hatirlanan_ic.h"
+#include "arayuz/klasor/klasor_yolu_ic.h"
+#include "arayuz/musteri/musteri_yolu_ic.h"
+#include "arayuz/ortak/cerceve_ic.h"
 #include "arayuz/ortak/sablon_ic.h"
 #include "arayuz/sunucu.h"
 
@@ -66,87 +70,87 @@ std::span<const Sunucu::rota> Sunucu::rotalar() {
   static constexpr rota kRotalar[]{
       {"", false, "", Yontem::Get,
        [](Sunucu& s, Yazici& w, const Istek&, std::string_view) {
-         s.ana(w, "");
+         s.cerceve->ana(w, "");
          return true;
        }},
       {"sayfa/", true, "", Yontem::Get,
        [](Sunucu& s, Yazici& w, const Istek&, std::string_view id) {
-         s.kayitliSayfa(w, id);
+         s.cerceve->kayitliSayfa(w, id);
          return true;
        }},
       {"yukle", false, "", Yontem::Post,
        [](Sunucu& s, Yazici& w, const Istek& istek, std::string_view) {
-         s.yukle(w, istek);
+         s.ayYolu->yukle(w, istek);
          return true;
        }},
       {"ornek", false, "", Yontem::Post,
        [](Sunucu& s, Yazici& w, const Istek&, std::string_view) {
-         s.ornek(w);
+         s.ayYolu->ornek(w);
          return true;
        }},
       {"sutunlar", false, "", Yontem::Get,
        [](Sunucu& s, Yazici& w, const Istek&, std::string_view) {
-         s.sutunlar(w);
+         s.ayYolu->sutunlar(w);
          return true;
        }},
       {"ornek-ajans", false, "", Yontem::Post,
        [](Sunucu& s, Yazici& w, const Istek& istek, std::string_view) {
-         s.ornekAjansAc(w, istek);
+         s.klasorYolu->ornekAjansAc(w, istek);
          return true;
        }},
       {"calistir", false, "", Yontem::Post,
        [](Sunucu& s, Yazici& w, const Istek& istek, std::string_view) {
-         s.calistir(w, istek);
+         s.ayYolu->calistir(w, istek);
          return true;
        }},
       {"klasor-ac", false, "", Yontem::Post,
        [](Sunucu& s, Yazici& w, const Istek& istek, std::string_view) {
-         s.klasorAc(w, istek);
+         s.ayYolu->klasorAc(w, istek);
          return true;
        }},
       {"pano", false, "", Yontem::Get,
        [](Sunucu& s, Yazici& w, const Istek& istek, std::string_view) {
-         s.pano(w, istek);
+         s.klasorYolu->pano(w, istek);
          return true;
        }},
       {"pano", false, "", Yontem::Post,
        [](Sunucu& s, Yazici& w, const Istek& istek, std::string_view) {
-         s.panoAc(w, istek);
+         s.klasorYolu->panoAc(w, istek);
          return true;
        }},
       {"pano-calistir", false, "", Yontem::Post,
        [](Sunucu& s, Yazici& w, const Istek& istek, std::string_view) {
-         s.panoCalistir(w, istek);
+         s.klasorYolu->panoCalistir(w, istek);
          return true;
        }},
       {"otomatik", false, "", Yontem::Post,
        [](Sunucu& s, Yazici& w, const Istek& istek, std::string_view) {
-         s.otomatikDegistir(w, istek);
+         s.klasorYolu->otomatikDegistir(w, istek);
          return true;
        }},
       {"klasor-olustur", false, "", Yontem::Post,
        [](Sunucu& s, Yazici& w, const Istek& istek, std::string_view) {
-         s.klasorOlustur(w, istek);
+         s.klasorYolu->klasorOlustur(w, istek);
          return true;
        }},
       {"sahip-ekle", false, "", Yontem::Post,
        [](Sunucu& s, Yazici& w, const Istek& istek, std::string_view) {
-         s.sahipEkle(w, istek);
+         s.klasorYolu->sahipEkle(w, istek);
          return true;
        }},
       {"dosya-ekle", false, "", Yontem::Get,
        [](Sunucu& s, Yazici& w, const Istek& istek, std::string_view) {
-         s.dosyaEkle(w, istek, "");
+         s.klasorYolu->dosyaEkle(w, istek, "");
          return true;
        }},
       {"dosya-ekle", false, "", Yontem::Post,
        [](Sunucu& s, Yazici& w, const Istek& istek, std::string_view) {
-         s.dosyalaraBak(w, istek);
+         s.klasorYolu->dosyalaraBak(w, istek);
          return true;
        }},
       {"dosya-yerlestir", false, "", Yontem::Post,
        [](Sunucu& s, Yazici& w, const Istek& istek, std::string_view) {
-         s.dosyalariYerlestir(w, istek);
+         s.klasorYolu->dosyalariYerlestir(w, istek);
          return true;
        }},
       {"tema", false, "", Yontem::Post,
@@ -161,11 +165,11 @@ std::span<const Sunucu::rota> Sunucu::rotalar() {
        }},
       {"rapor/", true, "/paket-klasore", Yontem::Post,
        [](Sunucu& s, Yazici& w, const Istek&, std::string_view id) {
-         return s.paketKlasore(w, id);
+         return s.klasorYolu->paketKlasore(w, id);
        }},
       {"rapor/", true, "/paket-klasore", Yontem::Get,
        [](Sunucu& s, Yazici& w, const Istek&, std::string_view id) {
-         return s.paketKlasoreSonucu(w, id);
+         return s.klasorYolu->paketKlasoreSonucu(w, id);
        }},
       {"rapor/", true, "", Yontem::Hepsi,
        [](Sunucu& s, Yazici& w, const Istek& istek, std::string_view kalan) {
@@ -178,42 +182,42 @@ std::span<const Sunucu::rota> Sunucu::rotalar() {
        }},
       {"arac", false, "", Yontem::Get,
        [](Sunucu& s, Yazici& w, const Istek& istek, std::string_view) {
-         s.aracSec(w, istek);
+         s.klasorYolu->aracSec(w, istek);
          return true;
        }},
       {"karsilastirma", false, "", Yontem::Get,
        [](Sunucu& s, Yazici& w, const Istek& istek, std::string_view) {
-         s.karsilastirma(w, istek);
+         s.musteriYolu->karsilastirma(w, istek);
          return true;
        }},
       {"adaylar", false, "", Yontem::Get,
        [](Sunucu& s, Yazici& w, const Istek& istek, std::string_view) {
-         s.adaylar(w, s.klasorOf(istek), "");
+         s.musteriYolu->adaylar(w, s.cerceve->klasorOf(istek), "");
          return true;
        }},
       {"aday-calistir", false, "", Yontem::Post,
        [](Sunucu& s, Yazici& w, const Istek& istek, std::string_view) {
-         s.adayCalistir(w, istek);
+         s.musteriYolu->adayCalistir(w, istek);
          return true;
        }},
       {"musteri-ayar", false, "", Yontem::GetPost,
        [](Sunucu& s, Yazici& w, const Istek& istek, std::string_view) {
-         s.musteriAyari(w, istek);
+         s.musteriYolu->musteriAyari(w, istek);
          return true;
        }},
       {"musteri-paneli", false, "", Yontem::Post,
        [](Sunucu& s, Yazici& w, const Istek& istek, std::string_view) {
-         s.musteriPaneli(w, istek);
+         s.musteriYolu->musteriPaneli(w, istek);
          return true;
        }},
       {"musteri-paneli/", true, "/dosya", Yontem::Get,
        [](Sunucu& s, Yazici& w, const Istek&, std::string_view id) {
-         s.panelIndir(w, id);
+         s.musteriYolu->panelIndir(w, id);
          return true;
        }},
       {"", true, "", Yontem::Hepsi,
        [](Sunucu& s, Yazici& w, const Istek&, std::string_view) {
-         s.sayfaYok(w);
+         s.cerceve->sayfaYok(w);
          return true;
        }},
   };
@@ -226,9 +230,9 @@ void Sunucu::yonlendir(Yazici& w, const Istek& istek, std::string_view rotaYolu)
   if (istek.yontem == "POST" && (rotaYolu == "yukle" || rotaYolu == "dosya-ekle") &&
       istek.uzunluk && *istek.uzunluk > kYuklemeSiniri) {
     if (rotaYolu == "yukle")
-      ana(w, sinirMesaji());
+      cerceve->ana(w, sinirMesaji());
     else
-      dosyaEkle(w, istek, sinirMesaji());
+      klasorYolu->dosyaEkle(w, istek, sinirMesaji());
     return;
   }
   for (const rota& r : rotalar())
@@ -236,18 +240,10 @@ void Sunucu::yonlendir(Yazici& w, const Istek& istek, std::string_view rotaYolu)
       if (r.isle(*this, w, istek, *kalan)) return;
 }
 
-void Sunucu::sayfaYok(Yazici& w) {
-  basligiKoy(w.cevap.basliklar, "Content-Type", "text/html; charset=utf-8");
-  w.cevap.durum = 404;
-  ana(w,
-      "Sayfa bulunamadı: bu adreste programın bir sayfası yok. Aşağıdan devam edebilir ya da "
-      "tarayıcının Geri düğmesiyle dönebilirsiniz.");
-}
-
 void Sunucu::kapatSayfasi(Yazici& w) {
   sablon::Cerceve c;
   c.Kapandi = true;
-  goster(w, sablon::kapandi, std::move(c));
+  cerceve->goster(w, sablon::kapandi, std::move(c));
   // The page must reach the browser before the program stops listening. One task does
   // the closing however often it is asked for; it ends with the server.
   std::call_once(kapat, [this] {
@@ -256,10 +252,7 @@ void Sunucu::kapatSayfasi(Yazici& w) {
         std::unique_lock kilit(kapatma.mu);
         if (kapatma.cv.wait_for(kilit, kKapatmaGecikmesi, [this] { return kapatma.iptal; })) return;
       }
-      {
-        std::lock_guard sahip(mu);
-        ornekAjansSil(ornekAjans);
-      }
+      hatirlanan->OrnekAjansiSil();
       Kapat.Kapat();
     });
   });

@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "arayuz/ay/ay_ozeti_ic.h"
+#include "arayuz/ay/ay_yolu_ic.h"
 #include "arayuz/ay/oturum_ic.h"
 #include "arayuz/klasor/klasor_ic.h"
 #include "arayuz/klasor/toplu_ic.h"
@@ -35,7 +36,7 @@ std::string ozetFarki(const calisma::Ozet& onceki, const calisma::Ozet& yeni) {
          "artık bu çalıştırmayı gösteriyor.";
 }
 
-ayOzetiSonucu Sunucu::ayOzetiYaz(const arayuz::oturum& o, bool profilKaydedildi, bool kaydedilmemis,
+ayOzetiSonucu AyYolu::ayOzetiYaz(const arayuz::oturum& o, bool profilKaydedildi, bool kaydedilmemis,
                                  const rapor::Rapor& r) {
   ayOzetiSonucu sonuc;
   const auto acilan = klasorAcik(o.Klasor);

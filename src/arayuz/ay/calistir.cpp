@@ -6,6 +6,7 @@
 
 #include "arayuz/ag_ic.h"
 #include "arayuz/ay/ay_ozeti_ic.h"
+#include "arayuz/ay/ay_yolu_ic.h"
 #include "arayuz/ay/kayitli_rapor_ic.h"
 #include "arayuz/ay/oturum_ic.h"
 #include "arayuz/ay/rapor_deposu_ic.h"
@@ -75,7 +76,7 @@ std::pair<std::vector<std::string>, uygula::Girdi> oturumGirdisi(const oturum& o
   return {std::move(eksik), std::move(g)};
 }
 
-void Sunucu::calistir(Yazici& w, const Istek& istek) {
+void AyYolu::calistir(Yazici& w, const Istek& istek) {
   if (!istek.govde) {
     ana(w, istek.govde.error().Metin());
     return;
@@ -221,7 +222,7 @@ void Sunucu::calistir(Yazici& w, const Istek& istek) {
   oturumuCalistir(w, istek, std::move(o), taraflar, true, std::move(girdi));
 }
 
-void Sunucu::eskiSutunSayfasi(Yazici& w, const Istek& istek, const arayuz::oturum* o) {
+void AyYolu::eskiSutunSayfasi(Yazici& w, const Istek& istek, const arayuz::oturum* o) {
   const std::string klasorYolu = istek.FormDegeri("klasor"), musteri = istek.FormDegeri("musteri"),
                     ay = istek.FormDegeri("ay");
   if (klasorYolu.empty() || musteri.empty() || ay.empty()) {
@@ -258,7 +259,7 @@ void Sunucu::eskiSutunSayfasi(Yazici& w, const Istek& istek, const arayuz::oturu
       w, [&v](HtmlYazici& h, const sablon::Cerceve& cc) { sablon::durum(h, cc, v); }, std::move(c));
 }
 
-void Sunucu::oturumuCalistir(Yazici& w, const Istek& istek, arayuz::oturum o,
+void AyYolu::oturumuCalistir(Yazici& w, const Istek& istek, arayuz::oturum o,
                              std::string_view taraflar, bool sutunSayfasindan,
                              uygula::Girdi girdi) {
   auto okunan = donustur::TaraflariOku(taraflar);

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "arayuz/ag_ic.h"
+#include "arayuz/ay/ay_yolu_ic.h"
 #include "arayuz/ay/esleme_ic.h"
 #include "arayuz/ay/esleme_sablon_ic.h"
 #include "arayuz/ay/klasor_ac_ic.h"
@@ -91,7 +92,7 @@ dosyaGorunum dosyaGorunumOf(const yuklu& d, std::size_t no,
   return g;
 }
 
-void Sunucu::sutunlaraGit(Yazici& w, std::shared_ptr<const arayuz::oturum> o) {
+void AyYolu::sutunlaraGit(Yazici& w, std::shared_ptr<const arayuz::oturum> o) {
   {
     std::lock_guard kilit(mu);
     oturum = std::move(o);
@@ -100,7 +101,7 @@ void Sunucu::sutunlaraGit(Yazici& w, std::shared_ptr<const arayuz::oturum> o) {
   basligiKoy(w.cevap.basliklar, "Location", kok() + "sutunlar");
 }
 
-void Sunucu::sutunlaraDon(Yazici& w, arayuz::oturum o, std::string mesaj, std::string tani) {
+void AyYolu::sutunlaraDon(Yazici& w, arayuz::oturum o, std::string mesaj, std::string tani) {
   o.Hata = std::move(mesaj);
   o.Tani = std::move(tani);
   auto yeni = std::make_shared<const arayuz::oturum>(std::move(o));
@@ -112,7 +113,7 @@ void Sunucu::sutunlaraDon(Yazici& w, arayuz::oturum o, std::string mesaj, std::s
   basligiKoy(w.cevap.basliklar, "Location", kok() + "sutunlar");
 }
 
-void Sunucu::sutunlar(Yazici& w) {
+void AyYolu::sutunlar(Yazici& w) {
   std::shared_ptr<const arayuz::oturum> o;
   {
     std::lock_guard kilit(mu);
@@ -128,7 +129,7 @@ void Sunucu::sutunlar(Yazici& w) {
     eslemeGoster(w, *o, o->Hata);
 }
 
-void Sunucu::eslemeGoster(Yazici& w, const arayuz::oturum& o, std::string mesaj) {
+void AyYolu::eslemeGoster(Yazici& w, const arayuz::oturum& o, std::string mesaj) {
   const bool eksik = std::ranges::any_of(o.Dosyalar, [](const yuklu& d) {
     return !uygula::Eksikler(d.Tur, d.Esleme, *d.Tablo).empty();
   });
@@ -136,7 +137,7 @@ void Sunucu::eslemeGoster(Yazici& w, const arayuz::oturum& o, std::string mesaj)
                    eksik ? oturumTanisi(o, "sütunlar bulunamadı", {}, simdi()) : std::string());
 }
 
-void Sunucu::eslemeGosterTani(Yazici& w, const arayuz::oturum& o, std::string mesaj,
+void AyYolu::eslemeGosterTani(Yazici& w, const arayuz::oturum& o, std::string mesaj,
                               std::string tani) {
   sablon::EslemeVerisi v;
   for (std::size_t i = 0; i < o.Dosyalar.size(); ++i)

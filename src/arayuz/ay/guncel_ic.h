@@ -8,6 +8,7 @@
 #include "arayuz/ay/kayitli_rapor_ic.h"
 #include "beyan/beyan.h"
 #include "stopaj/stopaj.h"
+#include "temel/hata.h"
 
 namespace arayuz {
 
@@ -20,6 +21,10 @@ struct guncelKayit {
   beyan::Kayit Beyan;
   std::string AyarNotu;  // why the run-time settings are shown; empty when they are current
 };
+
+// The stored report with the customer's current VAT rates and declaration record; a
+// report of uploaded files or of a candidate keeps its own.
+temel::HataVeya<guncelKayit> guncelRapor(std::shared_ptr<const kayitliRapor> k);
 
 // The customer's rates with a single rate typed on a page in place of their single rate;
 // the per-product rates stay. Without a typed rate, the customer's rates unchanged.

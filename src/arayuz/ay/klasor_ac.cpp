@@ -4,8 +4,10 @@
 #include <utility>
 
 #include "arayuz/ag_ic.h"
+#include "arayuz/ay/ay_yolu_ic.h"
 #include "arayuz/ay/klasor_ac_ic.h"
 #include "arayuz/ay/tarih_bicimi.h"
+#include "arayuz/klasor/hatirlanan_ic.h"
 #include "arayuz/klasor/klasor_ic.h"
 #include "arayuz/klasor/pano_sayfa_ic.h"
 #include "arayuz/ortak/adlar_ic.h"
@@ -126,7 +128,7 @@ std::map<std::string, std::string, std::less<>> kayitliIsaretleri(const yuklu& d
   return isaretler;
 }
 
-temel::Durum Sunucu::profilKaydet(const arayuz::oturum& o,
+temel::Durum AyYolu::profilKaydet(const arayuz::oturum& o,
                                   const std::vector<donustur::Taraf>& taraflar) {
   TEMEL_ATA(const auto acilan, klasorAcik(o.Klasor));
   TEMEL_ATA(musteri::Ayar ayar, acilan->AyarOku(o.Musteri));
@@ -149,15 +151,12 @@ temel::Durum Sunucu::profilKaydet(const arayuz::oturum& o,
   return acilan->AyarYaz(o.Musteri, ayar);
 }
 
-void Sunucu::klasorAc(Yazici& w, const Istek& istek) {
+void AyYolu::klasorAc(Yazici& w, const Istek& istek) {
   // The month's files are read and run under the lock of uploads and placings.
   std::lock_guard yukleniyor(yukleKilidi);
   if (!istek.govde) return ana(w, istek.govde.error().Metin());
   const std::string yol(temel::Kirp(istek.FormDegeri("klasor")));
-  {
-    std::lock_guard kilit(mu);
-    klasor = yol;
-  }
+  hatirlanan.Hatirla(yol);
   if (const auto acilan = klasorAcik(yol); !acilan)
     return ana(w, "Çalışma klasörü: " + acilan.error().Metin());
 

@@ -2,6 +2,7 @@
 #include <mutex>
 
 #include "arayuz/ag_ic.h"
+#include "arayuz/ay/ay_yolu_ic.h"
 #include "arayuz/ay/csv_ic.h"
 #include "arayuz/ay/kayitli_rapor_ic.h"
 #include "arayuz/ay/oturum_ic.h"
@@ -9,6 +10,7 @@
 #include "arayuz/ay/rapor_sablon_ic.h"
 #include "arayuz/kapi_ic.h"
 #include "arayuz/ortak/adlar_ic.h"
+#include "arayuz/ortak/cerceve_ic.h"
 #include "arayuz/sunucu.h"
 #include "calisma/calisma.h"
 #include "donustur/donustur.h"
@@ -39,19 +41,7 @@ sorulacakGorunum sorulacakOf(const rapor::Rapor& r) {
   return g;
 }
 
-namespace {
-
-// The report's files under "rapor/" + id + "/", by route name.
-constexpr std::pair<std::string_view, void (*)(csvYazici&, const rapor::Rapor&)> kRaporCSV[] = {
-    {"kalemler.csv", kalemlerCSV},
-    {"eslesenler.csv", eslesenlerCSV},
-    {"dokum.csv", dokumCSV},
-    {"stopaj.csv", stopajCSV},
-};
-
-}  // namespace
-
-std::string Sunucu::ornekCSVSatiri(const kayitliRapor& k) {
+std::string SayfaCercevesi::ornekCSVSatiri(const kayitliRapor& k) {
   std::string alan;
   if (ornekAjansKlasoru(k.Klasor))
     alan =
@@ -66,12 +56,12 @@ std::string Sunucu::ornekCSVSatiri(const kayitliRapor& k) {
   return csvSatir(std::span(&alan, 1));
 }
 
-void Sunucu::csvBaslat(Yazici& w, std::string_view ad, const kayitliRapor& k,
-                       const std::function<void(csvYazici&)>& yaz) {
+void SayfaCercevesi::csvBaslat(Yazici& w, std::string_view ad, const kayitliRapor& k,
+                               const std::function<void(csvYazici&)>& yaz) {
   csvIndir(w.cevap, csvDosyaAdi(k.dosyaOneki(), ad, k.Rapor.Zaman), ornekCSVSatiri(k), yaz);
 }
 
-std::pair<std::string, std::optional<temel::Hata>> Sunucu::RaporHTML(const rapor::Rapor& r) const {
+std::pair<std::string, std::optional<temel::Hata>> AyYolu::RaporHTML(const rapor::Rapor& r) const {
   sablon::RaporVerisi v;
   v.R = &r;
   v.Sorulacak = sorulacakOf(r);
@@ -88,42 +78,7 @@ std::pair<std::string, std::optional<temel::Hata>> Sunucu::RaporHTML(const rapor
   return {politikaEkle(std::move(h).Bitir()), std::move(hata)};
 }
 
-void Sunucu::raporGoster(Yazici& w, std::string_view kalan) {
-  const std::size_t bolu = kalan.find('/');
-  const std::string_view id = kalan.substr(0, bolu);
-  const std::string_view alt = bolu == std::string_view::npos ? "" : kalan.substr(bolu + 1);
-  const std::shared_ptr<const kayitliRapor> kayit = raporlar->Bul(id);
-  if (!kayit) {
-    raporYok(w);
-    return;
-  }
-  if (alt.empty()) {
-    raporSayfasi(w, *kayit, id);
-    return;
-  }
-  if (alt == "itiraz" || alt.starts_with("itiraz/")) {
-    itirazSayfasi(w, *kayit, id,
-                  alt.substr(std::min(alt.size(), std::string_view("itiraz/").size())));
-    return;
-  }
-  if (alt == "musteri") {
-    musteriRaporu(w, *kayit, id);
-    return;
-  }
-  if (alt == "urunler") {
-    urunler(w, *kayit, id);
-    return;
-  }
-  for (const auto& [ad, yaz] : kRaporCSV)
-    if (alt == ad) {
-      const std::string_view taban = ad.substr(0, ad.size() - std::string_view(".csv").size());
-      csvBaslat(w, taban, *kayit, [&](csvYazici& y) { yaz(y, kayit->Rapor); });
-      return;
-    }
-  sayfaYok(w);
-}
-
-void Sunucu::raporSayfasi(Yazici& w, const kayitliRapor& k, std::string_view id) {
+void AyYolu::raporSayfasi(Yazici& w, const kayitliRapor& k, std::string_view id) {
   const rapor::Rapor& r = k.Rapor;
   sablon::RaporVerisi v;
   {

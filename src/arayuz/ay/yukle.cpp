@@ -5,6 +5,7 @@
 #include <string>
 
 #include "arayuz/ag_ic.h"
+#include "arayuz/ay/ay_yolu_ic.h"
 #include "arayuz/ay/oturum_ic.h"
 #include "arayuz/ay/tani_ic.h"
 #include "arayuz/kapi_ic.h"
@@ -70,7 +71,7 @@ temel::HataVeya<calisma::Girdiler> yuklenenGirdiler(const Form& form) {
 
 }  // namespace
 
-void Sunucu::yuklemeHatasi(Yazici& w, const Istek& istek, std::string mesaj, std::string tani) {
+void AyYolu::yuklemeHatasi(Yazici& w, const Istek& istek, std::string mesaj, std::string tani) {
   sablon::AnaVerisi veri;
   veri.Hata = std::move(mesaj);
   veri.Tani = std::move(tani);
@@ -80,13 +81,13 @@ void Sunucu::yuklemeHatasi(Yazici& w, const Istek& istek, std::string mesaj, std
   anaGoster(w, std::move(veri));
 }
 
-void Sunucu::okunamadi(Yazici& w, const Istek& istek, std::string_view tur, std::string_view taraf,
+void AyYolu::okunamadi(Yazici& w, const Istek& istek, std::string_view tur, std::string_view taraf,
                        std::size_t sira, std::string_view ad, const temel::Hata& hata) {
   const std::string tarihler = istek.FormDegeri(std::string(tur) + "-tarih");
   yuklemeHatasi(w, istek, hata.Metin(), TaniNotu(tur, taraf, ad, tarihler, sira, simdi()));
 }
 
-void Sunucu::yukle(Yazici& w, const Istek& istek) {
+void AyYolu::yukle(Yazici& w, const Istek& istek) {
   std::lock_guard yukleniyor(yukleKilidi);
   if (!istek.govde) {
     yuklemeHatasi(w, istek,
@@ -165,7 +166,7 @@ void Sunucu::yukle(Yazici& w, const Istek& istek) {
   sutunlaraGit(w, std::move(o));
 }
 
-void Sunucu::ornek(Yazici& w) {
+void AyYolu::ornek(Yazici& w) {
   auto o = std::make_shared<arayuz::oturum>();
   o->Kimlik = yeniKimlik();
   o->PazaryeriTaraf = "trendyol";

@@ -6,6 +6,7 @@
 #include "arayuz/ay/guncel_ic.h"
 #include "arayuz/beyan/beyan_ic.h"
 #include "arayuz/beyan/beyan_sablon_ic.h"
+#include "arayuz/beyan/beyan_yolu_ic.h"
 #include "arayuz/sunucu.h"
 #include "donustur/donustur.h"
 #include "temel/bicim.h"
@@ -83,8 +84,8 @@ std::vector<donemSecenegi> yillarinSecenekleri(std::span<const int> yillar) {
   return secenekler;
 }
 
-void Sunucu::beyanSayfasi(Yazici& w, const Istek& istek, const guncelKayit& g,
-                          std::string_view id) {
+void BeyanYolu::beyanSayfasi(Yazici& w, const Istek& istek, const guncelKayit& g,
+                             std::string_view id) {
   if (!beyanGovdesi(w.cevap, istek)) return;
   const kayitliRapor& k = *g.Kayit;
   beyanHesabi h = beyanHesapla(istek, g);
@@ -113,7 +114,7 @@ void Sunucu::beyanSayfasi(Yazici& w, const Istek& istek, const guncelKayit& g,
       w, [&v](HtmlYazici& y, const sablon::Cerceve& cc) { sablon::beyan(y, cc, v); }, std::move(c));
 }
 
-void Sunucu::beyanIndir(Yazici& w, const Istek& istek, const guncelKayit& g, std::string_view) {
+void BeyanYolu::beyanIndir(Yazici& w, const Istek& istek, const guncelKayit& g, std::string_view) {
   if (!beyanGovdesi(w.cevap, istek)) return;
   const beyanHesabi h = beyanHesapla(istek, g);
   csvBaslat(w, "beyan-saglamasi", *g.Kayit, [&h](csvYazici& y) { beyanCSV(y, h.Tablo); });

@@ -2,6 +2,7 @@
 
 #include "arayuz/ag_ic.h"
 #include "arayuz/ay/guncel_ic.h"
+#include "arayuz/beyan/beyan_yolu_ic.h"
 #include "arayuz/beyan/cizelge_ic.h"
 #include "arayuz/beyan/cizelge_sablon_ic.h"
 #include "arayuz/sunucu.h"
@@ -127,8 +128,8 @@ void cizelgeCSV(csvYazici& w, const stopaj::Cizelge& c) {
       return;
 }
 
-void Sunucu::cizelgeSayfasi(Yazici& w, const Istek& istek, const guncelKayit& g,
-                            std::string_view id) {
+void BeyanYolu::cizelgeSayfasi(Yazici& w, const Istek& istek, const guncelKayit& g,
+                               std::string_view id) {
   const kayitliRapor& k = *g.Kayit;
   cizelgeSonucu s = cizelgeAl(g, kdvMetniOf(istek));
   sablon::CizelgeVerisi v;
@@ -149,7 +150,8 @@ void Sunucu::cizelgeSayfasi(Yazici& w, const Istek& istek, const guncelKayit& g,
       std::move(c));
 }
 
-void Sunucu::cizelgeIndir(Yazici& w, const Istek& istek, const guncelKayit& g, std::string_view) {
+void BeyanYolu::cizelgeIndir(Yazici& w, const Istek& istek, const guncelKayit& g,
+                             std::string_view) {
   const cizelgeSonucu s = cizelgeAl(g, kdvMetniOf(istek));
   csvBaslat(w, "stopaj-cizelgesi", *g.Kayit, [&s](csvYazici& y) { cizelgeCSV(y, s.Cizelge); });
 }

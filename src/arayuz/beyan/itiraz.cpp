@@ -5,6 +5,7 @@
 
 #include "arayuz/ag_ic.h"
 #include "arayuz/ay/kayitli_rapor_ic.h"
+#include "arayuz/beyan/beyan_yolu_ic.h"
 #include "arayuz/beyan/itiraz_ic.h"
 #include "arayuz/beyan/itiraz_sablon_ic.h"
 #include "arayuz/ortak/adlar_ic.h"
@@ -148,14 +149,14 @@ std::string dosyaAdiParcasi(std::string_view metin) {
   return parca;
 }
 
-std::vector<itiraz::Grup> Sunucu::itirazGruplari(const kayitliRapor& k,
-                                                 const temel::Zaman& an) const {
+std::vector<itiraz::Grup> BeyanYolu::itirazGruplari(const kayitliRapor& k,
+                                                    const temel::Zaman& an) const {
   const itiraz::Sureler sureler(k.ItirazSuresi.begin(), k.ItirazSuresi.end());
   return itiraz::Hazirla(sureler, an, k.Rapor.Denetim);
 }
 
-void Sunucu::itirazSayfasi(Yazici& w, const kayitliRapor& k, std::string_view id,
-                           std::string_view kalan) {
+void BeyanYolu::itirazSayfasi(Yazici& w, const kayitliRapor& k, std::string_view id,
+                              std::string_view kalan) {
   const temel::Zaman an = simdi();
   const std::vector<itiraz::Grup> gruplar = itirazGruplari(k, an);
   const std::string donem = k.Ay.empty() ? std::string() : stopaj::AyAdi(k.Ay);

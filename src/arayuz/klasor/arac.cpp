@@ -4,6 +4,7 @@
 
 #include "arayuz/klasor/arac_ic.h"
 #include "arayuz/klasor/klasor_ic.h"
+#include "arayuz/klasor/klasor_yolu_ic.h"
 #include "arayuz/ortak/sablon_ic.h"
 #include "arayuz/sunucu.h"
 
@@ -37,7 +38,7 @@ aracVerisi aracVerisiOf(const arac& a, std::string klasor, const panoOkuma& okun
   return v;
 }
 
-void Sunucu::aracSec(Yazici& w, const Istek& istek) {
+void KlasorYolu::aracSec(Yazici& w, const Istek& istek) {
   const arac* a = aracBul(istek.FormDegeri("ad"));
   if (a == nullptr) return sayfaYok(w);
   const std::string yol = klasorOf(istek);

@@ -6,6 +6,8 @@
 #include "arayuz/kapi_ic.h"
 #include "arayuz/klasor/dosya_ic.h"
 #include "arayuz/klasor/klasor_ic.h"
+#include "arayuz/klasor/klasor_yolu_ic.h"
+#include "arayuz/musteri/musteri_yolu_ic.h"
 #include "arayuz/ortak/sablon_ic.h"
 #include "arayuz/sunucu.h"
 #include "sistem/sistem.h"
@@ -29,7 +31,7 @@ yolIzi dosyaIzi(const dosyaSahibi& sahip, std::string sayfa) {
   return iz;
 }
 
-dosyaSahibi Sunucu::sahipOf(const Istek& istek) {
+dosyaSahibi KlasorYolu::sahipOf(const Istek& istek) {
   dosyaSahibi s;
   s.Klasor = klasorOf(istek);
   s.Ust = istek.FormDegeri("kime") == "aday" ? kUstAday : kUstMusteri;
@@ -37,7 +39,7 @@ dosyaSahibi Sunucu::sahipOf(const Istek& istek) {
   return s;
 }
 
-void Sunucu::panoHatasi(Yazici& w, const std::string& yol, std::string mesaj) {
+void KlasorYolu::panoHatasi(Yazici& w, const std::string& yol, std::string mesaj) {
   sablon::DurumVerisi v;
   v.Baslik = "Yapılamadı";
   v.Mesaj = std::move(mesaj);
@@ -52,7 +54,7 @@ void Sunucu::panoHatasi(Yazici& w, const std::string& yol, std::string mesaj) {
       w, [&v](HtmlYazici& h, const sablon::Cerceve& cc) { sablon::durum(h, cc, v); }, std::move(c));
 }
 
-void Sunucu::dosyaEkle(Yazici& w, const Istek& istek, std::string hata) {
+void KlasorYolu::dosyaEkle(Yazici& w, const Istek& istek, std::string hata) {
   dosyaEkleVerisi v;
   v.Sahip = sahipOf(istek);
   v.Hata = std::move(hata);
@@ -75,7 +77,7 @@ void Sunucu::dosyaEkle(Yazici& w, const Istek& istek, std::string hata) {
       std::move(c));
 }
 
-void Sunucu::dosyalaraBak(Yazici& w, const Istek& istek) {
+void KlasorYolu::dosyalaraBak(Yazici& w, const Istek& istek) {
   std::lock_guard yukleniyor(yukleKilidi);
   if (!istek.govde)
     return dosyaEkle(w, istek,
@@ -114,7 +116,7 @@ void Sunucu::dosyalaraBak(Yazici& w, const Istek& istek) {
   onayGoster(w, k, *b, "", nullptr);
 }
 
-void Sunucu::sahipEkle(Yazici& w, const Istek& istek) {
+void KlasorYolu::sahipEkle(Yazici& w, const Istek& istek) {
   if (!istek.govde) return ana(w, istek.govde.error().Metin());
   const dosyaSahibi sahip = sahipOf(istek);
   temel::HataVeya<std::string> eklenen;
@@ -126,7 +128,7 @@ void Sunucu::sahipEkle(Yazici& w, const Istek& istek) {
   if (!eklenen) {
     // Each form's refusal comes back on the page the form was on.
     if (sahip.Aday())
-      return adaylar(w, sahip.Klasor, "Aday eklenemedi: " + eklenen.error().Metin());
+      return musteriYolu.adaylar(w, sahip.Klasor, "Aday eklenemedi: " + eklenen.error().Metin());
     return panoMesajla(w, istek, sahip.Klasor, "Müşteri eklenemedi: " + eklenen.error().Metin());
   }
   w.cevap.durum = 303;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "arayuz/klasor/dosya_ic.h"
+#include "arayuz/klasor/klasor_yolu_ic.h"
 #include "arayuz/ortak/sablon_ic.h"
 #include "arayuz/sunucu.h"
 #include "stopaj/stopaj.h"
@@ -74,8 +75,8 @@ std::vector<std::string> sonAylar(const temel::Zaman& zaman, int adet) {
   return aylar;
 }
 
-void Sunucu::onayGoster(Yazici& w, const calisma::Klasor& k, bekleyenDosyalar& b, std::string hata,
-                        const Istek* istek) {
+void KlasorYolu::onayGoster(Yazici& w, const calisma::Klasor& k, bekleyenDosyalar& b,
+                            std::string hata, const Istek* istek) {
   onayVerisi v;
   v.Sahip = {b.Klasor, b.Ust, b.Sahip};
   v.Kimlik = b.Kimlik;

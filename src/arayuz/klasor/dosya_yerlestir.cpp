@@ -9,6 +9,7 @@
 #include "arayuz/ag_ic.h"
 #include "arayuz/klasor/dosya_ic.h"
 #include "arayuz/klasor/klasor_ic.h"
+#include "arayuz/klasor/klasor_yolu_ic.h"
 #include "arayuz/klasor/pano_ic.h"
 #include "arayuz/klasor/toplu_ic.h"
 #include "arayuz/ortak/sablon_ic.h"
@@ -79,7 +80,7 @@ std::string islenenMetni(std::span<const islenenAy> aylar) {
   return metin;
 }
 
-std::pair<std::vector<calisma::Sonuc>, bool> Sunucu::aylariIsle(
+std::pair<std::vector<calisma::Sonuc>, bool> KlasorYolu::aylariIsle(
     const calisma::Klasor& k, const std::string& yol,
     std::set<std::pair<std::string, std::string>> ciftler) {
   Toplu& t = *toplu;
@@ -122,7 +123,7 @@ std::pair<std::vector<calisma::Sonuc>, bool> Sunucu::aylariIsle(
   return {std::move(sonuclar), true};
 }
 
-void Sunucu::dosyalariYerlestir(Yazici& w, const Istek& istek) {
+void KlasorYolu::dosyalariYerlestir(Yazici& w, const Istek& istek) {
   std::lock_guard yukleniyor(yukleKilidi);
   if (!istek.govde) return ana(w, istek.govde.error().Metin());
   std::shared_ptr<bekleyenDosyalar> b;

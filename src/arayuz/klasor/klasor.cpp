@@ -1,7 +1,7 @@
-#include <mutex>
-
 #include "arayuz/ag_ic.h"
+#include "arayuz/klasor/hatirlanan_ic.h"
 #include "arayuz/klasor/klasor_ic.h"
+#include "arayuz/klasor/klasor_yolu_ic.h"
 #include "arayuz/ortak/sablon_ic.h"
 #include "sistem/sistem.h"
 #include "temel/metin.h"
@@ -70,16 +70,7 @@ std::string varsayilanKlasor(const Sunucu::KlasorBul& evKlasoru) {
   return sistem::YolBirlestir(*ev, kVarsayilanKlasorAdi);
 }
 
-std::string Sunucu::klasorOf(const Istek& istek) {
-  const std::string deger = istek.FormDegeri("klasor");
-  std::string yol(temel::Kirp(deger));
-  std::lock_guard kilit(mu);
-  if (yol.empty()) return klasor;
-  if (istek.yontem == "POST") klasor = yol;
-  return yol;
-}
-
-void Sunucu::klasorOlustur(Yazici& w, const Istek& istek) {
+void KlasorYolu::klasorOlustur(Yazici& w, const Istek& istek) {
   if (!istek.govde) return ana(w, istek.govde.error().Metin());
   std::string yol(temel::Kirp(istek.FormDegeri("klasor")));
   if (istek.FormDegeri("varsayilan") == "1") yol = varsayilanKlasor(evKlasoru);
@@ -90,10 +81,7 @@ void Sunucu::klasorOlustur(Yazici& w, const Istek& istek) {
   // its own.
   const auto ac = olusturulacak(yol) ? &calisma::Ac : &calisma::AcMevcut;
   const auto acilan = ac(yol);
-  {
-    std::lock_guard kilit(mu);
-    klasor = yol;
-  }
+  hatirlanan.Hatirla(yol);
   if (!acilan) {
     sablon::AnaVerisi veri;
     veri.Hata = klasorHatasiMetni(yol, acilan.error(), true);

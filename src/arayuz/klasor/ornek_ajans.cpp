@@ -1,13 +1,14 @@
 #include <charconv>
-#include <mutex>
 #include <optional>
-#include <utility>
 
 #include "arayuz/ag_ic.h"
 #include "arayuz/ay/kayitli_rapor_ic.h"
 #include "arayuz/ay/rapor_deposu_ic.h"
+#include "arayuz/klasor/hatirlanan_ic.h"
 #include "arayuz/klasor/klasor_ic.h"
+#include "arayuz/klasor/klasor_yolu_ic.h"
 #include "arayuz/klasor/ornek_ajans_ic.h"
+#include "arayuz/ortak/cerceve_ic.h"
 #include "arayuz/ortak/gezinti_ic.h"
 #include "arayuz/ortak/sablon_ic.h"
 #include "arayuz/sunucu.h"
@@ -98,17 +99,8 @@ void eskiOrnekAjanslariSil() {
   }
 }
 
-bool Sunucu::ornekAjansKlasoru(const std::string& yol) {
-  std::lock_guard kilit(mu);
-  return !yol.empty() && yol == ornekAjans;
-}
-
-bool Sunucu::ornekAjansSayfasi(const sablon::Cerceve& c) {
-  std::string ornek;
-  {
-    std::lock_guard kilit(mu);
-    ornek = ornekAjans;
-  }
+bool SayfaCercevesi::ornekAjansSayfasi(const sablon::Cerceve& c) {
+  const std::string ornek = hatirlanan.OrnekAjans();
   if (ornek.empty()) return false;
   if (c.Klasor == ornek) return true;
   if (c.Id.empty()) return false;
@@ -116,7 +108,7 @@ bool Sunucu::ornekAjansSayfasi(const sablon::Cerceve& c) {
   return kayit != nullptr && kayit->Klasor == ornek;
 }
 
-void Sunucu::ornekAjansAc(Yazici& w, const Istek& istek) {
+void KlasorYolu::ornekAjansAc(Yazici& w, const Istek& istek) {
   const auto acilamadi = [&](const temel::Hata& hata) {
     ana(w, "Örnek ajans açılamadı: " + hata.Metin());
   };
@@ -129,13 +121,7 @@ void Sunucu::ornekAjansAc(Yazici& w, const Istek& istek) {
     return acilamadi(kuruldu.error());
   }
 
-  std::string onceki;
-  {
-    std::lock_guard kilit(mu);
-    onceki = std::exchange(ornekAjans, *yeni);
-    klasor = *yeni;
-  }
-  ornekAjansSil(onceki);
+  ornekAjansSil(hatirlanan.OrnekAjansYap(*yeni));
 
   const std::string hedef = istek.FormDegeri("hedef");
   std::string yer;

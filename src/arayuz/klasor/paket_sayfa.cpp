@@ -10,10 +10,12 @@
 #include "arayuz/ay/rapor_sablon_ic.h"
 #include "arayuz/beyan/beyan_ic.h"
 #include "arayuz/beyan/beyan_sablon_ic.h"
+#include "arayuz/beyan/beyan_yolu_ic.h"
 #include "arayuz/beyan/cizelge_ic.h"
 #include "arayuz/beyan/cizelge_sablon_ic.h"
 #include "arayuz/kapi_ic.h"
 #include "arayuz/klasor/klasor_ic.h"
+#include "arayuz/klasor/klasor_yolu_ic.h"
 #include "arayuz/klasor/paket_ic.h"
 #include "arayuz/klasor/paket_sablon_ic.h"
 #include "arayuz/sunucu.h"
@@ -81,8 +83,8 @@ void faturaCSV(csvYazici& w, const fatura::Dokum& d) {
     if (!w.Write({"not", "", "", "", "", "", "", "", "", "", hucre(n)})) return;
 }
 
-temel::HataVeya<std::vector<paket::Dosya>> Sunucu::musavirDosyalari(const musavirGirdisi& g,
-                                                                    const rapor::Rapor& r) const {
+temel::HataVeya<std::vector<paket::Dosya>> KlasorYolu::musavirDosyalari(
+    const musavirGirdisi& g, const rapor::Rapor& r) const {
   beyan::Tablo t = beyan::Hazirla(r.Satirlar, r.Kapsam, g.KDV, std::nullopt, g.Kayit);
 
   sablon::CizelgeVerisi cv;
@@ -169,8 +171,8 @@ temel::HataVeya<std::vector<paket::Dosya>> Sunucu::musavirDosyalari(const musavi
   return liste;
 }
 
-temel::Durum Sunucu::MusavirPaketi(const paket::Yazici& w, const rapor::Rapor& r,
-                                   const beyan::Kayit& kayit) const {
+temel::Durum KlasorYolu::MusavirPaketi(const paket::Yazici& w, const rapor::Rapor& r,
+                                       const beyan::Kayit& kayit) const {
   musavirGirdisi g;
   g.KDV = r.KDV;
   g.Kayit = kayit;
@@ -179,7 +181,8 @@ temel::Durum Sunucu::MusavirPaketi(const paket::Yazici& w, const rapor::Rapor& r
   return paket::Zip(w, *dosyalar, r.Zaman);
 }
 
-void Sunucu::paketIndir(Yazici& w, const Istek& istek, const guncelKayit& g, std::string_view id) {
+void KlasorYolu::paketIndir(Yazici& w, const Istek& istek, const guncelKayit& g,
+                            std::string_view id) {
   if (!beyanGovdesi(w.cevap, istek)) return;
   const kayitliRapor& k = *g.Kayit;
   musavirGirdisi girdi;
@@ -195,7 +198,7 @@ void Sunucu::paketIndir(Yazici& w, const Istek& istek, const guncelKayit& g, std
     beyanOkumasi okuma = beyanFormuOku(istek, okunan);
     if (!okuma.Hatalar.empty()) {
       // The page the form came from, with its errors; nothing is packed.
-      beyanSayfasi(w, istek, g, id);
+      beyanYolu.beyanSayfasi(w, istek, g, id);
       return;
     }
     girdi.Kayitli = kayittakiRakamlar(okuma.Kayit, g.Beyan);
@@ -227,8 +230,8 @@ void Sunucu::paketIndir(Yazici& w, const Istek& istek, const guncelKayit& g, std
   w.cevap.govde = std::move(zip);
 }
 
-paketKlasoreVerisi Sunucu::paketiKlasoreYaz(std::shared_ptr<const kayitliRapor> k,
-                                            std::string_view id) {
+paketKlasoreVerisi KlasorYolu::paketiKlasoreYaz(std::shared_ptr<const kayitliRapor> k,
+                                                std::string_view id) {
   paketKlasoreVerisi v;
   v.Id = id;
   v.Musteri = k->Musteri;
@@ -270,7 +273,7 @@ paketKlasoreVerisi Sunucu::paketiKlasoreYaz(std::shared_ptr<const kayitliRapor> 
   return v;
 }
 
-bool Sunucu::paketKlasore(Yazici& w, std::string_view id) {
+bool KlasorYolu::paketKlasore(Yazici& w, std::string_view id) {
   const std::shared_ptr<const kayitliRapor> k = raporlar->Bul(id);
   if (!k || k->Klasor.empty() || k->Aday || k->Ay.empty()) {
     sayfaYok(w);
@@ -282,7 +285,7 @@ bool Sunucu::paketKlasore(Yazici& w, std::string_view id) {
   return true;
 }
 
-bool Sunucu::paketKlasoreSonucu(Yazici& w, std::string_view id) {
+bool KlasorYolu::paketKlasoreSonucu(Yazici& w, std::string_view id) {
   const std::shared_ptr<const kayitliRapor> k = raporlar->Bul(id);
   if (!k) {
     sayfaYok(w);

@@ -7,6 +7,7 @@
 
 #include "arayuz/ag_ic.h"
 #include "arayuz/klasor/klasor_ic.h"
+#include "arayuz/klasor/klasor_yolu_ic.h"
 #include "arayuz/klasor/pano_sayfa_ic.h"
 #include "arayuz/klasor/toplu_ic.h"
 #include "arayuz/musteri/karsilastirma_ic.h"
@@ -201,15 +202,16 @@ panoVerisi panoVerisiOf(std::string klasor, const panoOkuma& okunan, panoSuzgeci
   return v;
 }
 
-void Sunucu::panoyaDon(Yazici& w, const std::string& yol, std::string_view ek) {
+void KlasorYolu::panoyaDon(Yazici& w, const std::string& yol, std::string_view ek) {
   w.cevap.durum = 303;
   basligiKoy(w.cevap.basliklar, "Location",
              kok() + "pano?klasor=" + SorguKodla(yol) + std::string(ek));
 }
 
-void Sunucu::pano(Yazici& w, const Istek& istek) { panoMesajla(w, istek, klasorOf(istek), ""); }
+void KlasorYolu::pano(Yazici& w, const Istek& istek) { panoMesajla(w, istek, klasorOf(istek), ""); }
 
-void Sunucu::panoMesajla(Yazici& w, const Istek& istek, const std::string& yol, std::string mesaj) {
+void KlasorYolu::panoMesajla(Yazici& w, const Istek& istek, const std::string& yol,
+                             std::string mesaj) {
   const auto acilan = klasorAcik(yol);
   if (!acilan) return ana(w, "Çalışma klasörü: " + acilan.error().Metin());
   const calisma::Klasor& k = **acilan;
@@ -240,7 +242,7 @@ void Sunucu::panoMesajla(Yazici& w, const Istek& istek, const std::string& yol, 
       w, [&v](HtmlYazici& h, const sablon::Cerceve& cc) { sablon::pano(h, cc, v); }, std::move(c));
 }
 
-void Sunucu::panoAc(Yazici& w, const Istek& istek) {
+void KlasorYolu::panoAc(Yazici& w, const Istek& istek) {
   if (!istek.govde) return ana(w, istek.govde.error().Metin());
   if (istek.FormDegeri("olustur") == "1") return klasorOlustur(w, istek);
   // An emptied box is no path at all, not the folder opened before it.
@@ -251,7 +253,7 @@ void Sunucu::panoAc(Yazici& w, const Istek& istek) {
   panoyaDon(w, yol);
 }
 
-void Sunucu::panoCalistir(Yazici& w, const Istek& istek) {
+void KlasorYolu::panoCalistir(Yazici& w, const Istek& istek) {
   if (!istek.govde) return ana(w, istek.govde.error().Metin());
   const std::string yol = klasorOf(istek);
   if (const auto acilan = klasorAcik(yol); !acilan)
@@ -275,7 +277,7 @@ void Sunucu::panoCalistir(Yazici& w, const Istek& istek) {
   panoyaDon(w, yol);
 }
 
-void Sunucu::otomatikDegistir(Yazici& w, const Istek& istek) {
+void KlasorYolu::otomatikDegistir(Yazici& w, const Istek& istek) {
   if (!istek.govde) return ana(w, istek.govde.error().Metin());
   const std::string yol = klasorOf(istek);
   temel::Durum yazildi;

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "arayuz/klasor/klasor_yolu_ic.h"
 #include "arayuz/klasor/pano_ic.h"
-#include "arayuz/sunucu.h"
 
 // The agency dashboard: the customers of a working folder with their newest months, what
 // the bookkeeper is to do next, the totals, and the state of the batch that runs them.

@@ -4,7 +4,9 @@
 #include <thread>
 #include <utility>
 
+#include "arayuz/klasor/hatirlanan_ic.h"
 #include "arayuz/klasor/klasor_ic.h"
+#include "arayuz/klasor/klasor_yolu_ic.h"
 #include "arayuz/klasor/pano_ic.h"
 #include "arayuz/klasor/toplu_ic.h"
 #include "arayuz/sunucu.h"
@@ -140,8 +142,8 @@ topluBitisi Toplu::bitir(const std::string& anahtar,
   return {hesaplanan, yazilamayan};
 }
 
-std::shared_ptr<const Sinyal> Sunucu::topluBaslat(const std::string& yol, bool kendiliginden,
-                                                  calisma::Secenek secenek) {
+std::shared_ptr<const Sinyal> KlasorYolu::topluBaslat(const std::string& yol, bool kendiliginden,
+                                                      calisma::Secenek secenek) {
   auto acilan = klasorAcik(yol);
   if (!acilan) return nullptr;
   std::shared_ptr<Toplu> t = toplu;
@@ -179,9 +181,9 @@ std::shared_ptr<const Sinyal> Sunucu::topluBaslat(const std::string& yol, bool k
     const std::string anahtar = t->klasorAnahtari(yol);
     const topluBitisi b = t->bitir(anahtar, sonuc, std::chrono::steady_clock::now() - bas);
     if (!kendiliginden || b.hesaplanan.empty()) return;
-    std::lock_guard kilit(t->sunucuMu);
-    if (t->sunucu != nullptr)
-      t->sunucu->gunlugeYaz(yol, kendiligindenMetni(b.hesaplanan, b.yazilamayan));
+    std::lock_guard kilit(t->yolMu);
+    if (t->klasorYolu != nullptr)
+      t->klasorYolu->gunlugeYaz(yol, kendiligindenMetni(b.hesaplanan, b.yazilamayan));
   };
   try {
     std::thread(std::move(gorev)).detach();
@@ -193,17 +195,14 @@ std::shared_ptr<const Sinyal> Sunucu::topluBaslat(const std::string& yol, bool k
   return bitti;
 }
 
-bool Sunucu::kendiligindenAcik(const calisma::Klasor& k, const std::string& yol) {
-  {
-    std::lock_guard kilit(mu);
-    // Only the folder the user last chose in a form.
-    if (klasor.empty() || yol != klasor) return false;
-  }
+bool KlasorYolu::kendiligindenAcik(const calisma::Klasor& k, const std::string& yol) {
+  // Only the folder the user last chose in a form.
+  if (const std::string klasor = hatirlanan.Klasor(); klasor.empty() || yol != klasor) return false;
   return k.OtomatikIsleme();
 }
 
-bool Sunucu::kendiligindenIsle(const calisma::Klasor& k, const std::string& yol,
-                               std::span<const ayKaydi> kayitlar) {
+bool KlasorYolu::kendiligindenIsle(const calisma::Klasor& k, const std::string& yol,
+                                   std::span<const ayKaydi> kayitlar) {
   if (!kendiligindenAcik(k, yol) || toplu->durum().calisiyor) return false;
   const std::vector<calisma::Islenecek> adaylar = islenecekler(kayitlar);
   std::vector<std::pair<std::string, std::string>> denenecek;  // try key, signature
@@ -232,13 +231,13 @@ bool Sunucu::kendiligindenIsle(const calisma::Klasor& k, const std::string& yol,
   return true;
 }
 
-void Sunucu::gunlugeYaz(const std::string& yol, std::string metin) {
+void KlasorYolu::gunlugeYaz(const std::string& yol, std::string metin) {
   const temel::Zaman zaman = simdi();
   std::lock_guard kilit(mu);
   gunluk.Ekle(GunlukSatiri{zaman, yol, std::move(metin)});
 }
 
-std::vector<GunlukSatiri> Sunucu::gunlukOf(const std::string& yol) {
+std::vector<GunlukSatiri> KlasorYolu::gunlukOf(const std::string& yol) {
   std::vector<GunlukSatiri> satirlar;
   std::lock_guard kilit(mu);
   for (const auto& [id, satir] : gunluk)

@@ -21,7 +21,7 @@
 // summaries that could not be written, and the messages made of them.
 namespace arayuz {
 
-class Sunucu;
+class KlasorYolu;
 
 using Sure = std::chrono::steady_clock::duration;
 
@@ -55,9 +55,9 @@ struct topluBitisi {
   std::size_t yazilamayan = 0;
 };
 
-// Shared by the server and the task of a running batch, which may outlive the server.
-// `mu` guards every field up to `sunucuMu`; it is never held together with the server's
-// own lock, and the batch service's lock is always taken before it.
+// Shared by the working-folder and month roads and the task of a running batch, which may
+// outlive them. `mu` guards every field up to `yolMu`; it is never held together with a
+// road's own lock, and the batch service's lock is always taken before it.
 class Toplu {
  public:
   std::mutex mu;
@@ -79,9 +79,9 @@ class Toplu {
   bool kendiliginden = false;
   std::vector<std::string> hesaplanan;  // customer + " " + month name
 
-  // The server a batch writes its log line to; null once the server has gone.
-  std::mutex sunucuMu;
-  Sunucu* sunucu = nullptr;
+  // The road a batch writes its log line to; null once the road has gone.
+  std::mutex yolMu;
+  KlasorYolu* klasorYolu = nullptr;
 
   topluDurumu durum();
   // One key for one folder on disk however its path is written; another folder made

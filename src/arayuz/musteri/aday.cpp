@@ -8,6 +8,7 @@
 #include "arayuz/klasor/klasor_ic.h"
 #include "arayuz/musteri/aday_ic.h"
 #include "arayuz/musteri/aday_sablon_ic.h"
+#include "arayuz/musteri/musteri_yolu_ic.h"
 #include "arayuz/ortak/islevler_ic.h"
 #include "arayuz/sunucu.h"
 #include "temel/bicim.h"
@@ -59,7 +60,7 @@ temel::HataVeya<adayKosusu> adayRaporu(const std::string& klasor, std::string_vi
   return k;
 }
 
-void Sunucu::adaylar(Yazici& w, const std::string& yol, std::string mesaj) {
+void MusteriYolu::adaylar(Yazici& w, const std::string& yol, std::string mesaj) {
   const auto acilamadi = [&](const temel::Hata& hata) {
     sablon::AnaVerisi veri;
     veri.Hata = "Çalışma klasörü: " + hata.Metin();
@@ -87,7 +88,7 @@ void Sunucu::adaylar(Yazici& w, const std::string& yol, std::string mesaj) {
       std::move(c));
 }
 
-void Sunucu::adayCalistir(Yazici& w, const Istek& istek) {
+void MusteriYolu::adayCalistir(Yazici& w, const Istek& istek) {
   std::lock_guard yukleme(yukleKilidi);
   if (!istek.govde) {
     ana(w, istek.govde.error().Metin());

@@ -5,6 +5,7 @@
 #include "arayuz/klasor/klasor_ic.h"
 #include "arayuz/musteri/ayar_ic.h"
 #include "arayuz/musteri/ayar_sablon_ic.h"
+#include "arayuz/musteri/musteri_yolu_ic.h"
 #include "arayuz/sunucu.h"
 #include "denetim/denetim.h"
 #include "temel/bicim.h"
@@ -164,7 +165,7 @@ std::string bolumCalistir(const calisma::Klasor& k, const Istek& istek, const st
 
 }  // namespace
 
-void Sunucu::musteriAyari(Yazici& w, const Istek& istek) {
+void MusteriYolu::musteriAyari(Yazici& w, const Istek& istek) {
   const bool post = istek.yontem == "POST";
   if (post && !istek.govde) {
     ana(w, "Ayarlar okunamadı: " + istek.govde.error().Metin());

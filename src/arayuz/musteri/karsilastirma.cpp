@@ -5,6 +5,7 @@
 
 #include "arayuz/klasor/klasor_ic.h"
 #include "arayuz/musteri/karsilastirma_ic.h"
+#include "arayuz/musteri/musteri_yolu_ic.h"
 #include "arayuz/ortak/sablon_ic.h"
 #include "arayuz/sunucu.h"
 #include "stopaj/stopaj.h"
@@ -102,7 +103,7 @@ karsilastirmaVerisi karsilastirmaVerisiOf(std::string klasor, std::span<const ay
   return v;
 }
 
-void Sunucu::karsilastirma(Yazici& w, const Istek& istek) {
+void MusteriYolu::karsilastirma(Yazici& w, const Istek& istek) {
   const std::string yol = klasorOf(istek);
   const auto okunan = klasoruOku(yol);
   if (!okunan) return ana(w, "Çalışma klasörü: " + okunan.error().Metin());

@@ -7,6 +7,7 @@
 #include "arayuz/klasor/klasor_ic.h"
 #include "arayuz/musteri/musteri_ic.h"
 #include "arayuz/musteri/musteri_sablon_ic.h"
+#include "arayuz/musteri/musteri_yolu_ic.h"
 #include "arayuz/ortak/adlar_ic.h"
 #include "arayuz/sunucu.h"
 #include "temel/ozet.h"
@@ -143,7 +144,7 @@ musteriAyi musteriAyiOf(const rapor::Rapor& r, std::map<std::string, std::string
   return a;
 }
 
-void Sunucu::musteriRaporu(Yazici& w, const kayitliRapor& k, std::string_view id) {
+void MusteriYolu::musteriRaporu(Yazici& w, const kayitliRapor& k, std::string_view id) {
   if (k.Klasor.empty() || k.Aday) {
     sayfaYok(w);
     return;

@@ -6,6 +6,7 @@
 #include "arayuz/ay/guncel_ic.h"
 #include "arayuz/klasor/klasor_ic.h"
 #include "arayuz/musteri/karsilastirma_ic.h"
+#include "arayuz/musteri/musteri_yolu_ic.h"
 #include "arayuz/musteri/on_inceleme_ic.h"
 #include "arayuz/musteri/on_inceleme_sablon_ic.h"
 #include "arayuz/ortak/ekran_ic.h"
@@ -257,7 +258,8 @@ onInceleme onIncelemeHazirla(std::string aday, std::span<const std::string> ayla
   return o;
 }
 
-void Sunucu::onIncelemeGoster(Yazici& w, const Istek&, const guncelKayit& g, std::string_view id) {
+void MusteriYolu::onIncelemeGoster(Yazici& w, const Istek&, const guncelKayit& g,
+                                   std::string_view id) {
   const kayitliRapor& k = *g.Kayit;
   if (!k.Aday) {
     sayfaYok(w);

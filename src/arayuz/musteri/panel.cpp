@@ -6,6 +6,7 @@
 #include "arayuz/ay/csv_ic.h"
 #include "arayuz/klasor/klasor_ic.h"
 #include "arayuz/klasor/ornek_ajans_ic.h"
+#include "arayuz/musteri/musteri_yolu_ic.h"
 #include "arayuz/musteri/panel_ic.h"
 #include "arayuz/musteri/panel_sablon_ic.h"
 #include "arayuz/ortak/adlar_ic.h"
@@ -166,7 +167,7 @@ std::string panelDosyaAdi(std::string_view musteri, const temel::Zaman& zaman) {
   return indirmeAdi(slug + "-panel-" + zaman.Bicimle("2006-01-02") + ".html");
 }
 
-std::pair<PanelSonucu, std::optional<temel::Hata>> Sunucu::MusteriPaneliYaz(
+std::pair<PanelSonucu, std::optional<temel::Hata>> MusteriYolu::MusteriPaneliYaz(
     const std::string& klasorYolu, const std::string& musteri) {
   PanelSonucu sonuc;
   auto acik = klasorAcik(klasorYolu);
@@ -231,7 +232,7 @@ std::pair<PanelSonucu, std::optional<temel::Hata>> Sunucu::MusteriPaneliYaz(
   return {std::move(sonuc), std::nullopt};
 }
 
-void Sunucu::musteriPaneli(Yazici& w, const Istek& istek) {
+void MusteriYolu::musteriPaneli(Yazici& w, const Istek& istek) {
   if (!istek.govde) {
     ana(w, istek.govde.error().Metin());
     return;
@@ -263,7 +264,7 @@ void Sunucu::musteriPaneli(Yazici& w, const Istek& istek) {
       std::move(c));
 }
 
-void Sunucu::panelIndir(Yazici& w, std::string_view id) {
+void MusteriYolu::panelIndir(Yazici& w, std::string_view id) {
   std::shared_ptr<const PanelSonucu> p;
   {
     std::lock_guard kilit(mu);

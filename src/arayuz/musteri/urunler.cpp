@@ -4,6 +4,7 @@
 #include "arayuz/ay/kayitli_rapor_ic.h"
 #include "arayuz/klasor/klasor_ic.h"
 #include "arayuz/musteri/karsilastirma_ic.h"
+#include "arayuz/musteri/musteri_yolu_ic.h"
 #include "arayuz/musteri/urunler_ic.h"
 #include "arayuz/musteri/urunler_sablon_ic.h"
 #include "arayuz/ortak/adlar_ic.h"
@@ -102,7 +103,7 @@ saglamaKarsilastirmasi saglamaKarsilastir(const rapor::Rapor& r) {
   return s;
 }
 
-void Sunucu::urunler(Yazici& w, const kayitliRapor& k, std::string_view id) {
+void MusteriYolu::urunler(Yazici& w, const kayitliRapor& k, std::string_view id) {
   const urun::Tablo& t = k.Rapor.Urunler;
   std::map<std::string, std::string> anlasilan;
   if (!k.Klasor.empty())

@@ -1,20 +1,23 @@
 #include <exception>
-#include <mutex>
 #include <optional>
 #include <tuple>
 
 #include "arayuz/ag_ic.h"
 #include "arayuz/ay/rapor_deposu_ic.h"
+#include "arayuz/klasor/hatirlanan_ic.h"
 #include "arayuz/klasor/klasor_ic.h"
+#include "arayuz/ortak/cerceve_ic.h"
 #include "arayuz/ortak/sablon_ic.h"
 #include "arayuz/sunucu.h"
 #include "temel/bicim.h"
 
 namespace arayuz {
 
-void Sunucu::goster(Yazici& w, const SayfaIslevi& sayfa) { goster(w, sayfa, sablon::Cerceve{}); }
+void SayfaCercevesi::goster(Yazici& w, const SayfaIslevi& sayfa) {
+  goster(w, sayfa, sablon::Cerceve{});
+}
 
-void Sunucu::goster(Yazici& w, const SayfaIslevi& sayfa, sablon::Cerceve c) {
+void SayfaCercevesi::goster(Yazici& w, const SayfaIslevi& sayfa, sablon::Cerceve c) {
   c.Kok = kok();
   c.OrnekAjans = ornekAjansSayfasi(c);
   bool koyu = false;
@@ -34,11 +37,8 @@ void Sunucu::goster(Yazici& w, const SayfaIslevi& sayfa, sablon::Cerceve c) {
   if (hata) w.cevap.govde += "<p>sayfa hatası: " + HtmlKacir(*hata) + "</p>";
 }
 
-void Sunucu::anaGoster(Yazici& w, sablon::AnaVerisi veri) {
-  {
-    std::lock_guard kilit(mu);
-    veri.Klasor = klasor;
-  }
+void SayfaCercevesi::anaGoster(Yazici& w, sablon::AnaVerisi veri) {
+  veri.Klasor = hatirlanan.Klasor();
   veri.Varsayilan = varsayilanKlasor(evKlasoru);
   if (!veri.Varsayilan.empty()) veri.VarsayilanVar = calisma::AcMevcut(veri.Varsayilan).has_value();
   sablon::Cerceve c;
@@ -48,13 +48,13 @@ void Sunucu::anaGoster(Yazici& w, sablon::AnaVerisi veri) {
       std::move(c));
 }
 
-void Sunucu::ana(Yazici& w, std::string mesaj) {
+void SayfaCercevesi::ana(Yazici& w, std::string mesaj) {
   sablon::AnaVerisi veri;
   veri.Hata = std::move(mesaj);
   anaGoster(w, std::move(veri));
 }
 
-void Sunucu::kayitliSayfa(Yazici& w, std::string_view id) {
+void SayfaCercevesi::kayitliSayfa(Yazici& w, std::string_view id) {
   if (kapi.KayitliSayfa(w, id)) return;
   w.cevap.durum = 404;
   ana(w,
@@ -62,7 +62,15 @@ void Sunucu::kayitliSayfa(Yazici& w, std::string_view id) {
       "silinir.");
 }
 
-void Sunucu::raporYok(Yazici& w) {
+void SayfaCercevesi::sayfaYok(Yazici& w) {
+  basligiKoy(w.cevap.basliklar, "Content-Type", "text/html; charset=utf-8");
+  w.cevap.durum = 404;
+  ana(w,
+      "Sayfa bulunamadı: bu adreste programın bir sayfası yok. Aşağıdan devam edebilir ya da "
+      "tarayıcının Geri düğmesiyle dönebilirsiniz.");
+}
+
+void SayfaCercevesi::raporYok(Yazici& w) {
   sablon::AnaVerisi veri;
   veri.Hata = temel::Bicimle(
       "Rapor bulunamadı; program kapatılınca raporlar silinir, açıkken de yalnız son %d rapor "
@@ -70,6 +78,12 @@ void Sunucu::raporYok(Yazici& w) {
       kRaporSiniri);
   veri.PanoyaDon = true;
   anaGoster(w, std::move(veri));
+}
+
+std::string SayfaCercevesi::klasorOf(const Istek& istek) { return hatirlanan.IstekKlasoru(istek); }
+
+bool SayfaCercevesi::ornekAjansKlasoru(const std::string& yol) const {
+  return hatirlanan.OrnekAjansMi(yol);
 }
 
 }  // namespace arayuz
