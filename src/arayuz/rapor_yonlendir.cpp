@@ -10,7 +10,7 @@
 #include "arayuz/ay/kayitli_rapor_ic.h"
 #include "arayuz/ay/rapor_deposu_ic.h"
 #include "arayuz/beyan/beyan_yolu_ic.h"
-#include "arayuz/klasor/klasor_yolu_ic.h"
+#include "arayuz/klasor/paket_yolu_ic.h"
 #include "arayuz/musteri/musteri_yolu_ic.h"
 #include "arayuz/ortak/cerceve_ic.h"
 #include "arayuz/sunucu.h"
@@ -57,8 +57,8 @@ bool Sunucu::ekSayfa(Yazici& w, const Istek& istek, std::string_view kalan) {
       {"beyan.csv", "GET", &yolaVer<&Sunucu::beyanYolu, &BeyanYolu::beyanIndir>},
       {"beyan.csv", "POST", &yolaVer<&Sunucu::beyanYolu, &BeyanYolu::beyanIndir>},
       {"on-inceleme", "GET", &yolaVer<&Sunucu::musteriYolu, &MusteriYolu::onIncelemeGoster>},
-      {"paket.zip", "GET", &yolaVer<&Sunucu::klasorYolu, &KlasorYolu::paketIndir>},
-      {"paket.zip", "POST", &yolaVer<&Sunucu::klasorYolu, &KlasorYolu::paketIndir>},
+      {"paket.zip", "GET", &yolaVer<&Sunucu::paketYolu, &PaketYolu::paketIndir>},
+      {"paket.zip", "POST", &yolaVer<&Sunucu::paketYolu, &PaketYolu::paketIndir>},
   };
   const std::size_t bolu = kalan.find('/');
   const std::string_view id = kalan.substr(0, bolu);

@@ -7,6 +7,7 @@
 #include "arayuz/klasor/hatirlanan_ic.h"
 #include "arayuz/klasor/klasor_yolu_ic.h"
 #include "arayuz/klasor/ornek_ajans_ic.h"
+#include "arayuz/klasor/paket_yolu_ic.h"
 #include "arayuz/klasor/toplu_ic.h"
 #include "arayuz/musteri/musteri_yolu_ic.h"
 #include "arayuz/ortak/cerceve_ic.h"
@@ -58,7 +59,8 @@ Sunucu::Sunucu(std::string jeton)
       beyanYolu(std::make_unique<BeyanYolu>(*cerceve)),
       musteriYolu(std::make_unique<MusteriYolu>(*cerceve, yukleKilidi)) {
   auto toplu = std::make_shared<Toplu>();
-  klasorYolu = std::make_unique<KlasorYolu>(*cerceve, yukleKilidi, toplu, *musteriYolu, *beyanYolu);
+  klasorYolu = std::make_unique<KlasorYolu>(*cerceve, yukleKilidi, toplu, *musteriYolu);
+  paketYolu = std::make_unique<PaketYolu>(*cerceve, *beyanYolu);
   ayYolu = std::make_unique<AyYolu>(*cerceve, yukleKilidi, std::move(toplu));
 }
 
@@ -91,7 +93,7 @@ std::pair<PanelSonucu, std::optional<temel::Hata>> Sunucu::MusteriPaneliYaz(
 
 temel::Durum Sunucu::MusavirPaketi(const paket::Yazici& w, const rapor::Rapor& r,
                                    const beyan::Kayit& kayit) const {
-  return klasorYolu->MusavirPaketi(w, r, kayit);
+  return paketYolu->MusavirPaketi(w, r, kayit);
 }
 
 }  // namespace arayuz

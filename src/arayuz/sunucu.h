@@ -32,6 +32,7 @@ class BeyanYolu;
 class HatirlananKlasor;
 class KlasorYolu;
 class MusteriYolu;
+class PaketYolu;
 class RaporDeposu;
 class SayfaCercevesi;
 
@@ -143,6 +144,7 @@ class Sunucu {
   std::unique_ptr<BeyanYolu> beyanYolu;
   std::unique_ptr<MusteriYolu> musteriYolu;
   std::unique_ptr<KlasorYolu> klasorYolu;
+  std::unique_ptr<PaketYolu> paketYolu;
   std::unique_ptr<AyYolu> ayYolu;
 
   // The closing step's task, cancelled by the server's end while it waits; last, so that

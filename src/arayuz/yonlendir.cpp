@@ -9,6 +9,7 @@
 #include "arayuz/kapi_ic.h"
 #include "arayuz/klasor/hatirlanan_ic.h"
 #include "arayuz/klasor/klasor_yolu_ic.h"
+#include "arayuz/klasor/paket_yolu_ic.h"
 #include "arayuz/musteri/musteri_yolu_ic.h"
 #include "arayuz/ortak/cerceve_ic.h"
 #include "arayuz/ortak/sablon_ic.h"
@@ -165,11 +166,11 @@ std::span<const Sunucu::rota> Sunucu::rotalar() {
        }},
       {"rapor/", true, "/paket-klasore", Yontem::Post,
        [](Sunucu& s, Yazici& w, const Istek&, std::string_view id) {
-         return s.klasorYolu->paketKlasore(w, id);
+         return s.paketYolu->paketKlasore(w, id);
        }},
       {"rapor/", true, "/paket-klasore", Yontem::Get,
        [](Sunucu& s, Yazici& w, const Istek&, std::string_view id) {
-         return s.klasorYolu->paketKlasoreSonucu(w, id);
+         return s.paketYolu->paketKlasoreSonucu(w, id);
        }},
       {"rapor/", true, "", Yontem::Hepsi,
        [](Sunucu& s, Yazici& w, const Istek& istek, std::string_view kalan) {

@@ -6,12 +6,10 @@
 namespace arayuz {
 
 KlasorYolu::KlasorYolu(const SayfaCercevesi& cerceve, std::mutex& yukleKilidi_,
-                       std::shared_ptr<Toplu> toplu_, MusteriYolu& musteriYolu_,
-                       BeyanYolu& beyanYolu_)
+                       std::shared_ptr<Toplu> toplu_, MusteriYolu& musteriYolu_)
     : SayfaCercevesi(cerceve),
       yukleKilidi(yukleKilidi_),
       musteriYolu(musteriYolu_),
-      beyanYolu(beyanYolu_),
       toplu(std::move(toplu_)) {
   toplu->klasorYolu = this;
 }

@@ -14,7 +14,6 @@
 #include "arayuz/ag_ic.h"
 #include "arayuz/ortak/cerceve_ic.h"
 #include "arayuz/sunucu.h"
-#include "paket/paket.h"
 #include "temel/hata.h"
 #include "temel/zaman.h"
 
@@ -23,24 +22,14 @@ class Klasor;
 struct Secenek;
 struct Sonuc;
 }  // namespace calisma
-namespace rapor {
-struct Rapor;
-}  // namespace rapor
-namespace beyan {
-struct Kayit;
-}  // namespace beyan
 
 namespace arayuz {
 
-class BeyanYolu;
 class MusteriYolu;
 class Toplu;
 struct ayKaydi;
 struct bekleyenDosyalar;
 struct dosyaSahibi;
-struct guncelKayit;
-struct musavirGirdisi;
-struct paketKlasoreVerisi;
 
 // A line of the activity log.
 struct GunlukSatiri {
@@ -53,14 +42,14 @@ inline constexpr std::size_t kGunlukSiniri = 30;
 
 // The working folder's pages: opening and creating it, the dashboard with the batch and
 // automatic processing, the activity log, bringing and placing files, the sample agency,
-// the tool picker and the accountant package. It owns the log, the months automatic
+// and the tool picker. It owns the log, the months automatic
 // processing tried, the pending files and the batch slot.
 class KlasorYolu : private SayfaCercevesi {
  public:
   // `yukleKilidi` is the lock the month road's uploads share; the batch slot is shared with
   // the month road, which records its summary writes there.
   KlasorYolu(const SayfaCercevesi& cerceve, std::mutex& yukleKilidi_, std::shared_ptr<Toplu> toplu_,
-             MusteriYolu& musteriYolu_, BeyanYolu& beyanYolu_);
+             MusteriYolu& musteriYolu_);
   // A batch still running goes on without the road and writes nothing of it.
   ~KlasorYolu();
 
@@ -89,17 +78,6 @@ class KlasorYolu : private SayfaCercevesi {
   // A new sample agency made the working folder, the previous one removed; then the
   // chosen tool's page after a batch of all its months, or the dashboard.
   void ornekAjansAc(Yazici& w, const Istek& istek);
-
-  // The accountant package of the report as a ZIP, its declaration check made with the
-  // record; the figures are not marked as saved ones.
-  temel::Durum MusavirPaketi(const paket::Yazici& w, const rapor::Rapor& r,
-                             const beyan::Kayit& kayit) const;
-  // The package as a download, from the report page or from the declaration page's form.
-  void paketIndir(Yazici& w, const Istek& istek, const guncelKayit& g, std::string_view id);
-  // Writes the package of a working-folder month into the month's folder and sends the
-  // browser to the result; the result page of the last such write.
-  bool paketKlasore(Yazici& w, std::string_view id);
-  bool paketKlasoreSonucu(Yazici& w, std::string_view id);
 
  private:
   friend struct deneme::SunucuErisimi;
@@ -136,17 +114,11 @@ class KlasorYolu : private SayfaCercevesi {
       const calisma::Klasor& k, const std::string& yol,
       std::set<std::pair<std::string, std::string>> ciftler);
 
-  // The accountant package's files, or the first page that failed to render.
-  temel::HataVeya<std::vector<paket::Dosya>> musavirDosyalari(const musavirGirdisi& g,
-                                                              const rapor::Rapor& r) const;
-  paketKlasoreVerisi paketiKlasoreYaz(std::shared_ptr<const kayitliRapor> k, std::string_view id);
-
   // Held through a whole upload, file check, placing, month opening or candidate run;
   // always taken before mu.
   std::mutex& yukleKilidi;
-  // The pages a refused candidate owner and a package that failed go back to.
+  // The page a refused candidate owner goes back to.
   MusteriYolu& musteriYolu;
-  BeyanYolu& beyanYolu;
   bool otomatik = true;
 
   std::mutex mu;  // guards the fields below it

@@ -15,9 +15,9 @@
 #include "arayuz/beyan/cizelge_sablon_ic.h"
 #include "arayuz/kapi_ic.h"
 #include "arayuz/klasor/klasor_ic.h"
-#include "arayuz/klasor/klasor_yolu_ic.h"
 #include "arayuz/klasor/paket_ic.h"
 #include "arayuz/klasor/paket_sablon_ic.h"
+#include "arayuz/klasor/paket_yolu_ic.h"
 #include "arayuz/sunucu.h"
 #include "donustur/donustur.h"
 
@@ -83,7 +83,7 @@ void faturaCSV(csvYazici& w, const fatura::Dokum& d) {
     if (!w.Write({"not", "", "", "", "", "", "", "", "", "", hucre(n)})) return;
 }
 
-temel::HataVeya<std::vector<paket::Dosya>> KlasorYolu::musavirDosyalari(
+temel::HataVeya<std::vector<paket::Dosya>> PaketYolu::musavirDosyalari(
     const musavirGirdisi& g, const rapor::Rapor& r) const {
   beyan::Tablo t = beyan::Hazirla(r.Satirlar, r.Kapsam, g.KDV, std::nullopt, g.Kayit);
 
@@ -171,8 +171,8 @@ temel::HataVeya<std::vector<paket::Dosya>> KlasorYolu::musavirDosyalari(
   return liste;
 }
 
-temel::Durum KlasorYolu::MusavirPaketi(const paket::Yazici& w, const rapor::Rapor& r,
-                                       const beyan::Kayit& kayit) const {
+temel::Durum PaketYolu::MusavirPaketi(const paket::Yazici& w, const rapor::Rapor& r,
+                                      const beyan::Kayit& kayit) const {
   musavirGirdisi g;
   g.KDV = r.KDV;
   g.Kayit = kayit;
@@ -181,8 +181,8 @@ temel::Durum KlasorYolu::MusavirPaketi(const paket::Yazici& w, const rapor::Rapo
   return paket::Zip(w, *dosyalar, r.Zaman);
 }
 
-void KlasorYolu::paketIndir(Yazici& w, const Istek& istek, const guncelKayit& g,
-                            std::string_view id) {
+void PaketYolu::paketIndir(Yazici& w, const Istek& istek, const guncelKayit& g,
+                           std::string_view id) {
   if (!beyanGovdesi(w.cevap, istek)) return;
   const kayitliRapor& k = *g.Kayit;
   musavirGirdisi girdi;
@@ -230,8 +230,8 @@ void KlasorYolu::paketIndir(Yazici& w, const Istek& istek, const guncelKayit& g,
   w.cevap.govde = std::move(zip);
 }
 
-paketKlasoreVerisi KlasorYolu::paketiKlasoreYaz(std::shared_ptr<const kayitliRapor> k,
-                                                std::string_view id) {
+paketKlasoreVerisi PaketYolu::paketiKlasoreYaz(std::shared_ptr<const kayitliRapor> k,
+                                               std::string_view id) {
   paketKlasoreVerisi v;
   v.Id = id;
   v.Musteri = k->Musteri;
@@ -273,7 +273,7 @@ paketKlasoreVerisi KlasorYolu::paketiKlasoreYaz(std::shared_ptr<const kayitliRap
   return v;
 }
 
-bool KlasorYolu::paketKlasore(Yazici& w, std::string_view id) {
+bool PaketYolu::paketKlasore(Yazici& w, std::string_view id) {
   const std::shared_ptr<const kayitliRapor> k = raporlar->Bul(id);
   if (!k || k->Klasor.empty() || k->Aday || k->Ay.empty()) {
     sayfaYok(w);
@@ -285,7 +285,7 @@ bool KlasorYolu::paketKlasore(Yazici& w, std::string_view id) {
   return true;
 }
 
-bool KlasorYolu::paketKlasoreSonucu(Yazici& w, std::string_view id) {
+bool PaketYolu::paketKlasoreSonucu(Yazici& w, std::string_view id) {
   const std::shared_ptr<const kayitliRapor> k = raporlar->Bul(id);
   if (!k) {
     sayfaYok(w);
