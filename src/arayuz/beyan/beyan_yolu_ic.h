@@ -18,8 +18,8 @@ namespace arayuz {
 struct guncelKayit;
 
 // The declaration pages of a stored report: the declaration check, the withholding
-// schedule and the dispute file, with their CSV files. It keeps no state: it reads the
-// report store.
+// schedule and the dispute file, with their CSV files. It keeps no state: the route
+// table hands it the stored report from the report store.
 class BeyanYolu : private SayfaCercevesi {
  public:
   explicit BeyanYolu(const SayfaCercevesi& cerceve) : SayfaCercevesi(cerceve) {}

@@ -119,7 +119,7 @@ class KlasorYolu : private SayfaCercevesi {
   std::mutex& yukleKilidi;
   // The page a refused candidate owner goes back to.
   MusteriYolu& musteriYolu;
-  bool otomatik = true;
+  bool otomatik = true;  // the dashboard offers automatic processing
 
   std::mutex mu;  // guards the fields below it
   SiraliDepo<GunlukSatiri> gunluk{kGunlukSiniri};

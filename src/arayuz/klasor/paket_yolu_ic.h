@@ -6,15 +6,9 @@
 
 #include "arayuz/ag_ic.h"
 #include "arayuz/ortak/cerceve_ic.h"
+#include "arayuz/sunucu.h"
 #include "paket/paket.h"
 #include "temel/hata.h"
-
-namespace rapor {
-struct Rapor;
-}  // namespace rapor
-namespace beyan {
-struct Kayit;
-}  // namespace beyan
 
 namespace arayuz {
 
