@@ -41,26 +41,6 @@ sorulacakGorunum sorulacakOf(const rapor::Rapor& r) {
   return g;
 }
 
-std::string SayfaCercevesi::ornekCSVSatiri(const kayitliRapor& k) {
-  std::string alan;
-  if (ornekAjansKlasoru(k.Klasor))
-    alan =
-        "Örnek veri: bu dosyadaki müşteri, dosyalar ve rakamlar programla gelen örnek ajansa "
-        "aittir, gerçek bir satıcıya ait değildir.";
-  else if (k.Ornek)
-    alan =
-        "Örnek veri: bu dosyadaki rakamlar programla gelen örnek aydandır, gerçek bir satıcıya "
-        "ait değildir.";
-  else
-    return {};
-  return csvSatir(std::span(&alan, 1));
-}
-
-void SayfaCercevesi::csvBaslat(Yazici& w, std::string_view ad, const kayitliRapor& k,
-                               const std::function<void(csvYazici&)>& yaz) {
-  csvIndir(w.cevap, csvDosyaAdi(k.dosyaOneki(), ad, k.Rapor.Zaman), ornekCSVSatiri(k), yaz);
-}
-
 std::pair<std::string, std::optional<temel::Hata>> AyYolu::RaporHTML(const rapor::Rapor& r) const {
   sablon::RaporVerisi v;
   v.R = &r;

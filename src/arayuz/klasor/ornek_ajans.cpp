@@ -2,13 +2,10 @@
 #include <optional>
 
 #include "arayuz/ag_ic.h"
-#include "arayuz/ay/kayitli_rapor_ic.h"
-#include "arayuz/ay/rapor_deposu_ic.h"
 #include "arayuz/klasor/hatirlanan_ic.h"
 #include "arayuz/klasor/klasor_ic.h"
 #include "arayuz/klasor/klasor_yolu_ic.h"
 #include "arayuz/klasor/ornek_ajans_ic.h"
-#include "arayuz/ortak/cerceve_ic.h"
 #include "arayuz/ortak/gezinti_ic.h"
 #include "arayuz/ortak/sablon_ic.h"
 #include "arayuz/sunucu.h"
@@ -97,15 +94,6 @@ void eskiOrnekAjanslariSil() {
     if (!surec || *surec < 1 || *surec == sistem::SurecNo() || sistem::SurecVar(*surec)) continue;
     ornekAjansSil(sistem::YolBirlestir(yol, g.Ad));
   }
-}
-
-bool SayfaCercevesi::ornekAjansSayfasi(const sablon::Cerceve& c) {
-  const std::string ornek = hatirlanan.OrnekAjans();
-  if (ornek.empty()) return false;
-  if (c.Klasor == ornek) return true;
-  if (c.Id.empty()) return false;
-  const auto kayit = raporlar->Bul(c.Id);
-  return kayit != nullptr && kayit->Klasor == ornek;
 }
 
 void KlasorYolu::ornekAjansAc(Yazici& w, const Istek& istek) {

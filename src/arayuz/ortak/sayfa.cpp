@@ -3,6 +3,8 @@
 #include <tuple>
 
 #include "arayuz/ag_ic.h"
+#include "arayuz/ay/csv_ic.h"
+#include "arayuz/ay/kayitli_rapor_ic.h"
 #include "arayuz/ay/rapor_deposu_ic.h"
 #include "arayuz/klasor/hatirlanan_ic.h"
 #include "arayuz/klasor/klasor_ic.h"
@@ -78,6 +80,35 @@ void SayfaCercevesi::raporYok(Yazici& w) {
       kRaporSiniri);
   veri.PanoyaDon = true;
   anaGoster(w, std::move(veri));
+}
+
+bool SayfaCercevesi::ornekAjansSayfasi(const sablon::Cerceve& c) {
+  const std::string ornek = hatirlanan.OrnekAjans();
+  if (ornek.empty()) return false;
+  if (c.Klasor == ornek) return true;
+  if (c.Id.empty()) return false;
+  const auto kayit = raporlar->Bul(c.Id);
+  return kayit != nullptr && kayit->Klasor == ornek;
+}
+
+std::string SayfaCercevesi::ornekCSVSatiri(const kayitliRapor& k) {
+  std::string alan;
+  if (ornekAjansKlasoru(k.Klasor))
+    alan =
+        "Örnek veri: bu dosyadaki müşteri, dosyalar ve rakamlar programla gelen örnek ajansa "
+        "aittir, gerçek bir satıcıya ait değildir.";
+  else if (k.Ornek)
+    alan =
+        "Örnek veri: bu dosyadaki rakamlar programla gelen örnek aydandır, gerçek bir satıcıya "
+        "ait değildir.";
+  else
+    return {};
+  return csvSatir(std::span(&alan, 1));
+}
+
+void SayfaCercevesi::csvBaslat(Yazici& w, std::string_view ad, const kayitliRapor& k,
+                               const std::function<void(csvYazici&)>& yaz) {
+  csvIndir(w.cevap, csvDosyaAdi(k.dosyaOneki(), ad, k.Rapor.Zaman), ornekCSVSatiri(k), yaz);
 }
 
 std::string SayfaCercevesi::klasorOf(const Istek& istek) { return hatirlanan.IstekKlasoru(istek); }
