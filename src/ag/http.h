@@ -14,7 +14,8 @@
 #include "temel/hata.h"
 
 // The HTTP layer of the server core: a strict front over the HTTP library that hands
-// every request, with its body already read and parsed, to one handler.
+// every request its head does not get refused, with its body already read and parsed,
+// to one handler.
 namespace ag {
 
 // Name and value pairs in the order the request carried them; a name may repeat.
@@ -111,7 +112,8 @@ struct HttpAyarlari {
   // stay free for the program's own files. When a new connection leaves fewer slots free
   // than a browser opens at once (6), the connection that has held its slot longest
   // without progress is closed, whether it waits for a request or sends a body behind
-  // the rate above, so connections held open never lock a new client out.
+  // the rate above, so connections held open without progress never lock a new client
+  // out.
   unsigned baglantiSiniri = 256;
   // Where faults of the server itself are reported (a handler's header that cannot be
   // sent, an exception inside the HTTP library's callbacks); none: standard error.
