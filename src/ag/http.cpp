@@ -1,8 +1,9 @@
 // The one file that speaks to the HTTP library, with form.cpp for multipart bodies. The
 // library parses requests and manages connections; this file adds what it does not
-// refuse by itself (ambiguous framing, odd targets, bytes it hides), reads and caps every
-// body before the handler runs, cuts slow headers, keeps a slot free for new clients and
-// stops the server within a deadline.
+// refuse by itself (ambiguous framing, odd targets, bytes it hides), refuses on the head
+// alone what the caller refuses, reads and caps every body before the handler runs, cuts
+// slow headers and slow bodies, keeps a slot free for new clients and stops the server
+// within a deadline.
 
 #include "ag/http.h"
 
@@ -11,7 +12,6 @@
 #include <algorithm>
 #include <charconv>
 #include <condition_variable>
-#include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <expected>
@@ -40,18 +40,25 @@ bool AsciiBaslar(std::string_view metin, std::string_view onek) {
   return metin.size() >= onek.size() && AsciiEsit(metin.substr(0, onek.size()), onek);
 }
 
-// What the watchdog knows of one connection.
+// What the watchdog knows of one connection. Both times are unset while the server
+// itself is busy with it: a handler runs or its answer goes out.
 struct Baglanti {
   sistem::SoketNo soket = sistem::kSoketYok;
-  // While the connection waits for a request's headers: when they must have arrived.
-  std::optional<Saat::time_point> baslikSiniri;
-  std::string hedef;     // the raw target of the request being read
-  bool kesildi = false;  // shut down by the server; its thread has yet to close it
+  // When the request's headers or its body must have arrived.
+  std::optional<Saat::time_point> sinir;
+  // Up to when the connection has earned its slot: the start of its wait for a request,
+  // or the start of a body plus its bytes so far at the least rate. The one earned least
+  // far gives its slot up first.
+  std::optional<Saat::time_point> hakEdilen;
+  Saat::time_point govdeBasi;  // when the head of the request being read was whole
+  std::string hedef;           // the raw target of the request being read
+  bool kesildi = false;        // shut down by the server; its thread has yet to close it
 };
 
 // One request from its first handler call to its completion.
 struct IstekDurumu {
   Istek istek;
+  Baglanti* baglanti = nullptr;
   std::uint64_t sinir = kVarsayilanGovdeSiniri;
   std::uint64_t alinan = 0;
   bool asildi = false;
@@ -207,7 +214,11 @@ struct HttpSunucusu::Ic {
       }
     } catch (...) {
     }
-    std::fprintf(stderr, "%s\n", metin.c_str());
+    try {
+      sistem::StandartAkis hata(sistem::StandartAkis::Hangisi::Hata);
+      hata << metin << '\n' << std::flush;
+    } catch (...) {
+    }
   }
 
   void BaglantiBildirimi(MHD_Connection* c, void** baglam, MHD_ConnectionNotificationCode kod) {
@@ -215,13 +226,13 @@ struct HttpSunucusu::Ic {
     if (kod == MHD_CONNECTION_NOTIFY_STARTED) {
       auto b = std::make_unique<Baglanti>();
       b->soket = MHD_get_connection_info(c, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd;
-      b->baslikSiniri = Saat::now() + ayarlar.baslikSuresi;
+      IstekBekle(*b);
       baglantilar.insert(b.get());
       *baglam = b.release();
       // A connection already cut holds its slot only until its thread closes it: counted,
       // it would have a burst of new connections cut more than they need.
       if (baglantilar.size() - kesilenler + kTarayicininBaglantilari > ayarlar.baglantiSiniri)
-        EnUzunBekleyeniKes(*baglam);
+        EnAzHakEdeniKes(*baglam);
     } else if (auto* b = static_cast<Baglanti*>(*baglam)) {
       // The library closes the socket only after this call, so the watchdog, which
       // holds mu, never shuts down a reused descriptor.
@@ -231,20 +242,43 @@ struct HttpSunucusu::Ic {
     }
   }
 
-  // Few slots are left: the connection that has waited longest for a request gives its
-  // slot up, so that the next clients find them free. Neither the new connection nor one
-  // busy with a request is chosen. (mu)
-  void EnUzunBekleyeniKes(const void* yeni) {
+  // Few slots are left: the connection that has earned its slot least far gives it up, so
+  // that the next clients find slots free. Neither the new connection nor one the server
+  // is busy with is chosen. (mu)
+  void EnAzHakEdeniKes(const void* yeni) {
     Baglanti* en = nullptr;
     for (Baglanti* b : baglantilar)
-      if (b != yeni && b->baslikSiniri && (en == nullptr || *b->baslikSiniri < *en->baslikSiniri))
-        en = b;
+      if (b != yeni && b->hakEdilen && (en == nullptr || *b->hakEdilen < *en->hakEdilen)) en = b;
     if (en != nullptr) Kes(*en);
+  }
+
+  // The time that many bytes take at the least rate a body must keep.
+  Saat::duration HizdaSure(std::uint64_t bayt) const {
+    return std::chrono::microseconds(bayt * 1'000'000 / ayarlar.govdeHizi);
+  }
+
+  // The connection waits for a request: from now on, for its headers. (mu)
+  void IstekBekle(Baglanti& b) const {
+    if (b.kesildi) return;
+    const auto simdi = Saat::now();
+    b.sinir = simdi + ayarlar.baslikSuresi;
+    b.hakEdilen = simdi;
+  }
+
+  // A body has reached `alinan` bytes: what they earned and when the rest is due. A body
+  // of unknown length is due by its bytes so far, so it must keep the rate throughout.
+  // (mu)
+  void GovdeIlerledi(Baglanti& b, std::uint64_t alinan,
+                     std::optional<std::uint64_t> uzunluk) const {
+    if (b.kesildi) return;
+    b.hakEdilen = b.govdeBasi + HizdaSure(alinan);
+    b.sinir = b.govdeBasi + ayarlar.govdeSuresi + HizdaSure(uzunluk.value_or(alinan));
   }
 
   // The connection's own thread sees the end of the stream and closes it. (mu)
   void Kes(Baglanti& b) {
-    b.baslikSiniri.reset();
+    b.sinir.reset();
+    b.hakEdilen.reset();
     if (!b.kesildi) {
       b.kesildi = true;
       ++kesilenler;
@@ -270,7 +304,7 @@ struct HttpSunucusu::Ic {
     delete static_cast<IstekDurumu*>(istek);
     Baglanti* b = BaglantiOf(c);
     std::lock_guard kilit(mu);
-    if (b != nullptr) b->baslikSiniri = Saat::now() + ayarlar.baslikSuresi;
+    if (b != nullptr) IstekBekle(*b);
     if (istek == nullptr) return;
     --aktif;
     degisti.notify_all();
@@ -278,12 +312,13 @@ struct HttpSunucusu::Ic {
 
   void Bekci() {
     const auto adim = std::clamp<Saat::duration>(
-        ayarlar.baslikSuresi / 10, std::chrono::milliseconds(5), std::chrono::milliseconds(500));
+        std::min<Saat::duration>(ayarlar.baslikSuresi, ayarlar.govdeSuresi) / 10,
+        std::chrono::milliseconds(5), std::chrono::milliseconds(500));
     std::unique_lock kilit(mu);
     while (!bekciDursun) {
       const auto simdi = Saat::now();
       for (Baglanti* b : baglantilar)
-        if (b->baslikSiniri && *b->baslikSiniri <= simdi) Kes(*b);
+        if (b->sinir && *b->sinir <= simdi) Kes(*b);
       bekciUyandir.wait_for(kilit, adim, [this] { return bekciDursun; });
     }
   }
@@ -297,6 +332,12 @@ struct HttpSunucusu::Ic {
       *veriBoyu = 0;
       return d->alinan > kAtmaSiniri ? MHD_NO : MHD_YES;
     }
+    // The body is whole: from here to its answer sent, the server is the one that is slow.
+    {
+      std::lock_guard kilit(mu);
+      d->baglanti->sinir.reset();
+      d->baglanti->hakEdilen.reset();
+    }
     return Cevapla(c, *d);
   }
 
@@ -306,10 +347,12 @@ struct HttpSunucusu::Ic {
     if (b == nullptr) return MHD_NO;
     auto* d = new IstekDurumu;
     *baglam = d;
+    d->baglanti = b;
     Istek& istek = d->istek;
     {
       std::lock_guard kilit(mu);
-      b->baslikSiniri.reset();
+      b->sinir.reset();
+      b->hakEdilen.reset();
       istek.hedef = std::move(b->hedef);
       ++aktif;
     }
@@ -323,12 +366,19 @@ struct HttpSunucusu::Ic {
       return Gonder(c, istek, DuzMetin(400, "400 Bad Request"), true);
 
     istek.sorgu = Degerler(c, MHD_GET_ARGUMENT_KIND);
-    for (auto& [ad, deger] : Degerler(c, MHD_COOKIE_KIND))
-      if (!ad.empty()) istek.cerezler.emplace_back(std::move(ad), std::move(deger));
     if (const std::string* u = istek.Baslik("Content-Length")) istek.uzunluk = SayiOku(*u);
     // A body declared past what would ever be read to its end is not read at all.
     if (istek.uzunluk && *istek.uzunluk > kAtmaSiniri) return MHD_NO;
+    // A refused request gives up its slot at once: a body it holds back must not keep it.
+    if (ayarlar.basDenetimi)
+      if (std::optional<Cevap> red = ayarlar.basDenetimi(istek))
+        return Gonder(c, istek, *red, true);
     if (ayarlar.govdeSiniri) d->sinir = ayarlar.govdeSiniri(istek.yontem, istek.yol);
+    {
+      std::lock_guard kilit(mu);
+      b->govdeBasi = Saat::now();
+      GovdeIlerledi(*b, 0, istek.uzunluk);
+    }
 
     if (istek.yontem == "POST") {
       const std::string* tur = istek.Baslik("Content-Type");
@@ -345,6 +395,10 @@ struct HttpSunucusu::Ic {
 
   void Oku(IstekDurumu& d, const char* veri, std::size_t boyut) {
     d.alinan += boyut;
+    {
+      std::lock_guard kilit(mu);
+      GovdeIlerledi(*d.baglanti, d.alinan, d.istek.uzunluk);
+    }
     if (d.asildi) return;
     if (d.alinan > d.sinir) {
       d.asildi = true;
@@ -451,8 +505,10 @@ temel::HataVeya<std::unique_ptr<HttpSunucusu>> HttpSunucusu::Baslat(Dinleyici di
 
   const auto bosta = static_cast<unsigned>(ic->ayarlar.bostaSuresi.count());
   // Larger reads than the library's default make a 64 MiB upload parse in a fraction
-  // of the time.
-  constexpr std::size_t kBaglantiBellegi = 256 * 1024;
+  // of the time. The request head must fit too, with the library's copy of its cookies:
+  // a browser sends this address up to 180 cookies of 4 KB that other programs set. Only
+  // the bytes that arrive take memory.
+  constexpr std::size_t kBaglantiBellegi = 2 * 1024 * 1024;
   p->daemon = MHD_start_daemon(
       MHD_USE_THREAD_PER_CONNECTION | MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_POLL | MHD_USE_ITC,
       0, nullptr, nullptr, +istege, p, MHD_OPTION_LISTEN_SOCKET, dinleyici.soket_.Tanitici(),

@@ -14,7 +14,8 @@
 #include "temel/hata.h"
 
 // The HTTP layer of the server core: a strict front over the HTTP library that hands
-// every request, with its body already read and parsed, to one handler.
+// every request its head does not get refused, with its body already read and parsed,
+// to one handler.
 namespace ag {
 
 // Name and value pairs in the order the request carried them; a name may repeat.
@@ -47,7 +48,6 @@ struct Istek {
   std::string yol;    // the decoded path
   Ciftler sorgu;      // the decoded query values
   Ciftler basliklar;
-  Ciftler cerezler;                      // the cookies, a cookie without a name dropped
   std::optional<std::uint64_t> uzunluk;  // the declared Content-Length
   temel::HataVeya<Form> govde = Form{};  // the parsed body, or why it could not be read
 
@@ -55,6 +55,10 @@ struct Istek {
   const std::string* Baslik(std::string_view ad) const;
   // A body field, else the query field of that name; empty when neither exists.
   std::string FormDegeri(std::string_view ad) const;
+  // The value of the first cookie of that name. Only the cookie asked for is read: the
+  // browser sends this address the cookies of every other program served from it too
+  // (cookies ignore the port), and none of them is this program's business.
+  std::optional<std::string_view> Cerez(std::string_view ad) const;
 };
 
 struct Cerez {
@@ -86,18 +90,30 @@ inline constexpr std::uint64_t kVarsayilanGovdeSiniri = 64 * 1024;
 // is read.
 using GovdeSiniri = std::function<std::uint64_t(std::string_view yontem, std::string_view yol)>;
 
+// Decides a request from its line and headers alone, before any byte of its body is read:
+// an answer refuses it (the answer goes out, the connection closes, the handler never
+// sees it); none lets its body be read and the handler answer it.
+using BasDenetimi = std::function<std::optional<Cevap>(const Istek&)>;
+
 struct HttpAyarlari {
   // From the connection's start, or from the previous answer sent on it, to the last
   // header of the next request.
   std::chrono::milliseconds baslikSuresi{10'000};
   std::chrono::seconds bostaSuresi{120};         // a connection without traffic is closed
   std::chrono::milliseconds durmaSuresi{2'000};  // longest wait for running handlers at stop
-  GovdeSiniri govdeSiniri;                       // none: kVarsayilanGovdeSiniri
+  // A body must arrive at govdeHizi bytes a second at least: it is cut govdeSuresi plus
+  // its declared length at that rate after its head, and a body of unknown length
+  // govdeSuresi after the point its bytes so far would have taken at that rate.
+  std::chrono::milliseconds govdeSuresi{10'000};
+  std::uint64_t govdeHizi = 256 * 1024;  // above zero
+  GovdeSiniri govdeSiniri;               // none: kVarsayilanGovdeSiniri
+  BasDenetimi basDenetimi;               // none: every request's body is read
   // Connections served at once. A browser keeps a handful; the rest of the descriptors
   // stay free for the program's own files. When a new connection leaves fewer slots free
-  // than a browser opens at once (6), the connection that has waited longest for a
-  // request is closed, so connections held open without a request never lock a new
-  // client out.
+  // than a browser opens at once (6), the connection that has held its slot longest
+  // without progress is closed, whether it waits for a request or sends a body behind
+  // the rate above, so connections held open without progress never lock a new client
+  // out.
   unsigned baglantiSiniri = 256;
   // Where faults of the server itself are reported (a handler's header that cannot be
   // sent, an exception inside the HTTP library's callbacks); none: standard error.

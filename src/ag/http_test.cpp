@@ -285,6 +285,60 @@ TEST_F(HttpTest, ASlowHeaderIsCutAtTheHeaderDeadline) {
   }
 }
 
+TEST_F(HttpTest, ABodyBehindTheLeastRateIsCutAtItsDeadline) {
+  HttpAyarlari ayarlar = Kisa();
+  // 200 bytes a second, half a second besides: a declared body of n bytes is due
+  // 0.5 s + n / 200 s after its head.
+  ayarlar.govdeSuresi = std::chrono::milliseconds(500);
+  ayarlar.govdeHizi = 200;
+  Kaydeden(ayarlar);
+  const auto uzun = [](std::size_t n) {
+    return temel::Bicimle("POST /govde HTTP/1.1\r\nHost: h\r\nContent-Length: %d\r\n\r\n", n);
+  };
+  const std::string parcali =
+      "POST /govde HTTP/1.1\r\nHost: h\r\nTransfer-Encoding: chunked\r\n\r\n";
+  struct Durum {
+    const char* ad;
+    std::string bas;
+    std::string parca;  // sent every 100 ms
+    int adet;
+    std::string son;
+    bool kesilir;
+  };
+  const Durum durumlar[] = {
+      // Due at 1.5 s; it would take 20 s.
+      {"a declared body one byte at a time", uzun(200), "a", 200, "", true},
+      // 2 s, longer than the half second alone, yet far ahead of the 6.5 s its length
+      // allows.
+      {"a declared body at more than the rate", uzun(1200), std::string(60, 'a'), 20, "", false},
+      // Its bytes earn 5 ms each: the half second runs out long before 20 s.
+      {"a chunked body one byte at a time", parcali, "1\r\na\r\n", 200, "0\r\n\r\n", true},
+      {"a chunked body at more than the rate", parcali, "50\r\n" + std::string(80, 'a') + "\r\n",
+       20, "0\r\n\r\n", false},
+  };
+  for (const Durum& d : durumlar) {
+    SCOPED_TRACE(d.ad);
+    gorulen_.clear();
+    HamBaglanti b(port_);
+    ASSERT_TRUE(b.Gonder(d.bas));
+    int gonderilen = 0;
+    while (gonderilen < d.adet && b.Gonder(d.parca) && !b.Kapandi(std::chrono::milliseconds(100)))
+      ++gonderilen;
+    if (d.kesilir) {
+      EXPECT_LT(gonderilen, d.adet / 2);
+      EXPECT_TRUE(b.Kapandi());
+      EXPECT_EQ(b.Artan(), "");
+      EXPECT_EQ(Gorulen(), std::vector<std::string>{});
+    } else {
+      EXPECT_EQ(gonderilen, d.adet);
+      ASSERT_TRUE(b.Gonder(d.son));
+      const auto cevap = b.Oku();
+      ASSERT_TRUE(cevap);
+      EXPECT_EQ(cevap->govde, "yol=/govde");
+    }
+  }
+}
+
 TEST_F(HttpTest, StopLetsARunningHandlerFinishItsAnswer) {
   std::promise<void> girdi;
   Baslat([&](const Istek&) {
@@ -360,7 +414,41 @@ TEST_F(HttpTest, AFormKeepsFilesInOrderAndReadsBodyBeforeQuery) {
   EXPECT_EQ(istek.hedef, "/yukle?tur=sorgu&yalniz=s%C3%BC+t%2B");
   EXPECT_EQ(istek.yol, "/yukle");
   EXPECT_EQ(istek.uzunluk, govde.size());
-  EXPECT_EQ(istek.cerezler, (Ciftler{{"tema", "koyu"}, {"a", "1"}}));
+  EXPECT_EQ(istek.Cerez("tema"), "koyu");
+  EXPECT_EQ(istek.Cerez("a"), "1");
+}
+
+// Other programs served from 127.0.0.1 set cookies that the browser sends here too: as
+// many as a browser keeps for one host, each as large as it allows.
+TEST_F(HttpTest, OtherProgramsCookiesNeverKeepARequestFromItsHandler) {
+  Baslat([](const Istek& istek) {
+    return Cevap{200, {}, {}, std::string(istek.Cerez("tema").value_or("yok"))};
+  });
+  auto cerezler = [](int adet, std::string_view tema) {
+    std::string s;
+    for (int i = 0; i < adet; ++i)
+      s += temel::Bicimle("yabanci%d=%s; ", i, std::string(4096 - 12, 'x'));
+    return s + std::string(tema);
+  };
+  struct Durum {
+    const char* ad;
+    std::string cerez;
+    const char* tema;
+  };
+  const Durum durumlar[] = {
+      {"45 of 4 KB, then the theme", cerezler(45, "tema=koyu"), "koyu"},
+      {"180 of 4 KB, then the theme", cerezler(180, "tema=koyu"), "koyu"},
+      {"the theme first, then 45 of 4 KB", "tema=koyu; " + cerezler(45, "son=1"), "koyu"},
+      {"180 of 4 KB and no theme", cerezler(180, "son=1"), "yok"},
+  };
+  for (const Durum& d : durumlar) {
+    SCOPED_TRACE(d.ad);
+    const auto sonuc = HamIstek(
+        port_, "GET / HTTP/1.1\r\nHost: h\r\nConnection: close\r\nCookie: " + d.cerez + "\r\n\r\n");
+    ASSERT_TRUE(sonuc.cevap);
+    EXPECT_EQ(sonuc.cevap->durum, 200);
+    EXPECT_EQ(sonuc.cevap->govde, d.tema);
+  }
 }
 
 TEST_F(HttpTest, AnswersCarryHeadersAndCookiesAndAThrowingHandlerGives500) {
@@ -577,7 +665,7 @@ TEST_F(HttpTest, AHeaderTheHandlerSetThatCannotGoOutGives500AndIsReported) {
   EXPECT_EQ(iyi.cevap->durum, 303);
 }
 
-TEST_F(HttpTest, ConnectionsHeldWithoutARequestDoNotLockNewClientsOut) {
+TEST_F(HttpTest, ConnectionsHeldIdleOrMidBodyDoNotLockNewClientsOut) {
 #ifdef _WIN32
   // Seen under wine: the connections closed to make room keep their slots, so the new
   // clients wait. Not yet mended there.
@@ -589,19 +677,45 @@ TEST_F(HttpTest, ConnectionsHeldWithoutARequestDoNotLockNewClientsOut) {
   // Deadlines far beyond the test: only the slots kept free can let the new clients in.
   ayarlar.baslikSuresi = std::chrono::seconds(60);
   ayarlar.bostaSuresi = std::chrono::seconds(60);
+  ayarlar.govdeSuresi = std::chrono::seconds(60);
+  ayarlar.durmaSuresi = std::chrono::seconds(10);  // the held bodies just closed end first
   ayarlar.baglantiSiniri = kSinir;
   Kaydeden(ayarlar);
-  // Each held connection sends one request, then the first byte of the next one.
+  // Each held connection sends one request, then the first byte of the next one; or it
+  // sends a request's head and two bytes of its long body; or one of each in turn.
   std::vector<std::unique_ptr<HamBaglanti>> tutulan;
-  auto tut = [&] {
-    auto b = std::make_unique<HamBaglanti>(port_);
-    if (!b->Gonder("GET /tut HTTP/1.1\r\nHost: h\r\n\r\n") || !b->Oku() || !b->Gonder("G"))
-      return false;
-    tutulan.push_back(std::move(b));
-    return true;
+  int tutulanlar = 0;
+  auto bekleyen = [&](HamBaglanti& b) {
+    return b.Gonder("GET /tut HTTP/1.1\r\nHost: h\r\n\r\n") && b.Oku() && b.Gonder("G");
   };
-  for (int tur = 0; tur < 3; ++tur) {
-    SCOPED_TRACE(tur);
+  auto govdede = [&](HamBaglanti& b) {
+    return b.Gonder("POST /tut HTTP/1.1\r\nHost: h\r\nContent-Length: 100000\r\n\r\nab");
+  };
+  struct Tutus {
+    const char* ad;
+    std::function<bool(HamBaglanti&)> tut;
+  };
+  const Tutus tutuslar[] = {
+      {"waiting for a request", bekleyen},
+      {"mid-body", govdede},
+      {"both", [&](HamBaglanti& b) { return ++tutulanlar % 2 ? bekleyen(b) : govdede(b); }},
+  };
+  for (int tur = 0; tur < 3 * static_cast<int>(std::size(tutuslar)); ++tur) {
+    const Tutus& tutus = tutuslar[tur / 3];
+    SCOPED_TRACE(temel::Bicimle("%s, round %d", tutus.ad, tur % 3));
+    // Each kind meets a server of its own, which has not yet to see the last kind's
+    // connections go.
+    if (tur % 3 == 0 && tur > 0) {
+      tutulan.clear();
+      sunucu_.reset();
+      Kaydeden(ayarlar);
+    }
+    auto tut = [&] {
+      auto b = std::make_unique<HamBaglanti>(port_);
+      if (!tutus.tut(*b)) return false;
+      tutulan.push_back(std::move(b));
+      return true;
+    };
     // The attack takes every slot it can, opening a new connection for each one closed;
     // the server may close one of them between its request and the next byte.
     for (unsigned deneme = 0; tutulan.size() < kSinir; ++deneme) {
@@ -614,13 +728,22 @@ TEST_F(HttpTest, ConnectionsHeldWithoutARequestDoNotLockNewClientsOut) {
     const auto bas = std::chrono::steady_clock::now();
     std::vector<std::unique_ptr<HamBaglanti>> yeniler;
     for (int i = 0; i < kYeni; ++i) yeniler.push_back(std::make_unique<HamBaglanti>(port_));
-    for (auto& yeni : yeniler) ASSERT_TRUE(yeni->Gonder("GET /yeni HTTP/1.1\r\nHost: h\r\n\r\n"));
+    // Closed by the server, so that the next round's attack meets their slots free. One
+    // sends a body: with no slot free the library would take the connection and drop it,
+    // and the client would see its upload reset midway with no answer.
+    for (int i = 0; i + 1 < kYeni; ++i)
+      ASSERT_TRUE(yeniler[static_cast<std::size_t>(i)]->Gonder(
+          "GET /yeni HTTP/1.1\r\nHost: h\r\nConnection: close\r\n\r\n"));
+    ASSERT_TRUE(yeniler.back()->Gonder(
+        "POST /yeni HTTP/1.1\r\nHost: h\r\nConnection: close\r\nContent-Length: 60000\r\n\r\n" +
+        std::string(60000, 'a')));
     for (auto& yeni : yeniler) {
       const auto cevap = yeni->Oku(std::chrono::seconds(2));
       ASSERT_TRUE(cevap);
       EXPECT_EQ(cevap->govde, "yol=/yeni");
     }
     EXPECT_LT(std::chrono::steady_clock::now() - bas, std::chrono::seconds(2));
+    for (auto& yeni : yeniler) EXPECT_TRUE(yeni->Kapandi());
   }
 }
 

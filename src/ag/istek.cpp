@@ -4,6 +4,7 @@
 #include "ag/http.h"
 #include "ag/http_ic.h"
 #include "temel/bicim.h"
+#include "temel/metin.h"
 
 namespace ag {
 
@@ -34,6 +35,24 @@ std::string Istek::FormDegeri(std::string_view ad) const {
     if (const std::string* deger = IlkDeger(govde->alanlar, ad)) return *deger;
   const std::string* deger = IlkDeger(sorgu, ad);
   return deger == nullptr ? std::string() : *deger;
+}
+
+std::optional<std::string_view> Istek::Cerez(std::string_view ad) const {
+  for (const auto& [baslik, deger] : basliklar) {
+    if (!AsciiEsit(baslik, "Cookie")) continue;
+    std::string_view kalan = deger;
+    while (!kalan.empty()) {
+      const std::size_t son = std::min(kalan.find(';'), kalan.size());
+      const std::string_view cift = kalan.substr(0, son);
+      kalan.remove_prefix(std::min(son + 1, kalan.size()));
+      // A cookie without "=" is the value of one without a name: it is no one's.
+      const std::size_t esit = cift.find('=');
+      if (esit == std::string_view::npos) continue;
+      const std::string_view bulunan = temel::Kirp(cift.substr(0, esit));
+      if (!bulunan.empty() && bulunan == ad) return temel::Kirp(cift.substr(esit + 1));
+    }
+  }
+  return std::nullopt;
 }
 
 std::string Cerez::SetCookie() const {

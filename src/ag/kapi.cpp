@@ -33,7 +33,18 @@ temel::HataVeya<Dinleyici> Kapi::Dinle(int port) {
   return dinleyici;
 }
 
-Cevap Kapi::ServeHTTP(const Istek& istek) {
+namespace {
+
+void guvenlikBasliklari(Cevap& cevap) {
+  basligiKoy(cevap.basliklar, "Content-Security-Policy", guvenlikPolitikasi());
+  basligiKoy(cevap.basliklar, "X-Content-Type-Options", "nosniff");
+  basligiKoy(cevap.basliklar, "Referrer-Policy", "no-referrer");
+  basligiKoy(cevap.basliklar, "Cache-Control", "no-store");
+}
+
+}  // namespace
+
+std::optional<Cevap> Kapi::Reddet(const Istek& istek) const {
   Cevap cevap;
   const std::string* host = istek.Baslik("Host");
   if (host == nullptr || !hostKabul(*host, adres_)) {
@@ -41,24 +52,25 @@ Cevap Kapi::ServeHTTP(const Istek& istek) {
              "yalnız bu bilgisayardan: adres çubuğuna programın yazdığı adresi yapıştırın");
     return cevap;
   }
-  const std::string onek = Kok();
-  if (!istek.yol.starts_with(onek)) return jetonsuz(istek);
-  const std::string_view rotaYolu = std::string_view(istek.yol).substr(onek.size());
-
-  basligiKoy(cevap.basliklar, "Content-Security-Policy", guvenlikPolitikasi());
-  basligiKoy(cevap.basliklar, "X-Content-Type-Options", "nosniff");
-  basligiKoy(cevap.basliklar, "Referrer-Policy", "no-referrer");
-  basligiKoy(cevap.basliklar, "Cache-Control", "no-store");
-
+  if (!istek.yol.starts_with(Kok())) return jetonsuz(istek);
   if (istek.yontem == "POST") {
     const std::string* site = istek.Baslik("Sec-Fetch-Site");
     const std::string* koken = istek.Baslik("Origin");
     if ((site != nullptr && *site != "same-origin" && *site != "none") ||
         (koken != nullptr && *koken != "null" && *koken != "http://" + *host)) {
+      guvenlikBasliklari(cevap);
       duzMetin(cevap, 403, "yalnız programın kendi sayfasından");
       return cevap;
     }
   }
+  return std::nullopt;
+}
+
+Cevap Kapi::ServeHTTP(const Istek& istek) {
+  if (std::optional<Cevap> red = Reddet(istek)) return std::move(*red);
+  const std::string_view rotaYolu = std::string_view(istek.yol).substr(Kok().size());
+  Cevap cevap;
+  guvenlikBasliklari(cevap);
 
   if (istek.yontem != "POST" || rotaYolu == ayar_.dogrudanPost) {
     Yazici w{std::move(cevap), temaliCevap{koyuTema(istek), istek.hedef}};
@@ -85,6 +97,7 @@ Cevap Kapi::jetonsuz(const Istek& istek) const {
 
 temel::HataVeya<std::unique_ptr<HttpSunucusu>> Kapi::Sun(Dinleyici dinleyici) {
   HttpAyarlari ayarlar;
+  ayarlar.basDenetimi = [this](const Istek& istek) { return Reddet(istek); };
   ayarlar.govdeSiniri = [this](std::string_view yontem, std::string_view yol) {
     const std::string onek = Kok();
     return yol.starts_with(onek) ? ayar_.govdeSiniri(yontem, yol.substr(onek.size()))

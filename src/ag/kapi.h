@@ -59,6 +59,9 @@ class Kapi {
   // Serves the listener, every request through the gate with the body caps of its route.
   temel::HataVeya<std::unique_ptr<HttpSunucusu>> Sun(Dinleyici dinleyici);
   Cevap ServeHTTP(const Istek& istek);
+  // The gate's answer to a request it refuses, decided from the request's head alone: the
+  // server gives it before any byte of the body is read.
+  std::optional<Cevap> Reddet(const Istek& istek) const;
 
   // The page's address as the browser sees it and whether it is shown dark, by the kind
   // of writer.

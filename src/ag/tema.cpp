@@ -26,10 +26,7 @@ bool yolBaytiMi(char c) {
 
 }  // namespace
 
-bool koyuTema(const Istek& istek) {
-  const std::string* tema = IlkDeger(istek.cerezler, "tema");
-  return tema != nullptr && *tema == "koyu";
-}
+bool koyuTema(const Istek& istek) { return istek.Cerez("tema") == "koyu"; }
 
 std::string temaEkle(std::string sayfa, bool koyu) {
   if (!koyu || !sayfa.starts_with(kAcikBas)) return sayfa;

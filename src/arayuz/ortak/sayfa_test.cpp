@@ -308,7 +308,9 @@ Istek istek(std::string yontem, Ciftler alanlar = {}, Ciftler cerezler = {}) {
   Istek r;
   r.yontem = std::move(yontem);
   r.govde = Form{std::move(alanlar), {}};
-  r.cerezler = std::move(cerezler);
+  std::string cerez;
+  for (const auto& [ad, deger] : cerezler) cerez += ad + "=" + deger + "; ";
+  if (!cerez.empty()) r.basliklar.emplace_back("Cookie", cerez);
   return r;
 }
 
