@@ -257,8 +257,10 @@ class Sunucu {
   // column page, or its run when its summary is finished.
   void klasorAc(Yazici& w, const Istek& istek);
   // Records the state's final choices in the customer's profile with the bank parties the
-  // run used; bank words are kept only when they differ from the built-in ones.
-  temel::Durum profilKaydet(const arayuz::oturum& o, const std::vector<donustur::Taraf>& taraflar);
+  // run used; bank words are kept only when they differ from the built-in ones. Gives the
+  // profile part of the trail of the profile written.
+  temel::HataVeya<std::string> profilKaydet(const arayuz::oturum& o,
+                                            const std::vector<donustur::Taraf>& taraflar);
 
   // The column page's submit: the user's choices applied to a copy of the state, then the
   // run.

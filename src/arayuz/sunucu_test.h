@@ -66,8 +66,8 @@ struct SunucuErisimi {
   static temel::HataVeya<guncelKayit> guncelRapor(const Sunucu& s, kayitliRapor r) {
     return s.guncelRapor(std::make_shared<const kayitliRapor>(std::move(r)));
   }
-  static temel::Durum profilKaydet(Sunucu& s, const oturum& o,
-                                   const std::vector<donustur::Taraf>& taraflar) {
+  static temel::HataVeya<std::string> profilKaydet(Sunucu& s, const oturum& o,
+                                                   const std::vector<donustur::Taraf>& taraflar) {
     return s.profilKaydet(o, taraflar);
   }
   static void sutunlaraDon(Sunucu& s, Yazici& w, oturum o, std::string mesaj, std::string tani) {
