@@ -61,8 +61,8 @@ struct SunucuErisimi {
   static temel::HataVeya<guncelKayit> guncelRapor(const Sunucu&, kayitliRapor r) {
     return arayuz::guncelRapor(std::make_shared<const kayitliRapor>(std::move(r)));
   }
-  static temel::Durum profilKaydet(Sunucu& s, const oturum& o,
-                                   const std::vector<donustur::Taraf>& taraflar) {
+  static temel::HataVeya<std::string> profilKaydet(Sunucu& s, const oturum& o,
+                                                   const std::vector<donustur::Taraf>& taraflar) {
     return s.ayYolu->profilKaydet(o, taraflar);
   }
   static void sutunlaraDon(Sunucu& s, Yazici& w, oturum o, std::string mesaj, std::string tani) {

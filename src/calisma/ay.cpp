@@ -160,10 +160,10 @@ Ozet RaporOzeti(const rapor::Rapor& rapor) {
   return o;
 }
 
-temel::HataVeya<uygula::Girdi> Klasor::ayGirdisi(std::string_view musteri, Ozet& ozet,
-                                                 const musteri::Ayar& profil, const Ay& ay) const {
+temel::HataVeya<uygula::Girdi> Klasor::ayGirdisi(Ozet& ozet, const musteri::Ayar& profil,
+                                                 const temel::HataVeya<Girdiler>& girdiler,
+                                                 const Ay& ay) const {
   TEMEL_ATA(const Varsayilan v, Varsayilanlar(profil));
-  auto girdiler = GirdileriOku(musteri);
   if (!girdiler)
     return std::unexpected(temel::Hataf("müşterinin ayarları okunamadı: %w", girdiler.error()));
 
@@ -173,8 +173,8 @@ temel::HataVeya<uygula::Girdi> Klasor::ayGirdisi(std::string_view musteri, Ozet&
   g.Taraflar = v.Taraflar;
   g.Anlasmalar = girdiler->Anlasmalar();
   g.Esikler = girdiler->Denetim.Esikler;
-  g.KDV = std::move(girdiler->KDV);
-  g.Maliyetler = std::move(girdiler->Maliyetler);
+  g.KDV = girdiler->KDV;
+  g.Maliyetler = girdiler->Maliyetler;
 
   // One budget for the month's cells, also for a sheet the profile switches to.
   tablo::Butce butce = tablo::YeniButce();
@@ -218,7 +218,8 @@ temel::HataVeya<uygula::Girdi> Klasor::ayGirdisi(std::string_view musteri, Ozet&
   return g;
 }
 
-Ozet Klasor::ayCalistir(std::string_view musteri, const musteri::Ayar& profil, const Ay& ay,
+Ozet Klasor::ayCalistir(std::string_view musteri, const musteri::Ayar& profil,
+                        const temel::HataVeya<Girdiler>& girdiler, const Ay& ay,
                         const Secenek& secenek) const {
   Ozet o = yeniOzet(musteri, ay.Ay, secenek.Simdi);
   ayiKoru(o, [&] {
@@ -229,7 +230,7 @@ Ozet Klasor::ayCalistir(std::string_view musteri, const musteri::Ayar& profil, c
       o.Durum = kDurumEksik;
       return;
     }
-    auto girdi = ayGirdisi(musteri, o, profil, ay);
+    auto girdi = ayGirdisi(o, profil, girdiler, ay);
     if (!girdi) return durdur(o, girdi.error().Metin());
     auto rapor = uygula::Calistir(secenek.Simdi, std::move(*girdi));
     if (!rapor) return durdur(o, rapor.error().Metin());
@@ -245,10 +246,12 @@ AyRaporuSonucu Klasor::AyRaporu(std::string_view musteri, const temel::Zaman& za
     if (!ay.Sorunlar.empty()) return std::unexpected(temel::Hata(birlesik(ay.Sorunlar, "; ")));
     if (auto eksik = ay.Eksikler(); !eksik.empty())
       return std::unexpected(temel::Hataf("eksik dosya: %s", birlesik(eksik, ", ")));
-    TEMEL_ATA(const musteri::Ayar profil, ProfilAc(musteri));
+    const AyAyarlari ayarlar = AyarlariOku(musteri);
+    sonuc.AyarIzi = ayarlar.Iz();
+    if (!ayarlar.Profil) return std::unexpected(ayarlar.Profil.error());
     Ozet taslak;
     taslak.Dosyalar = dosyaGirdileri(ay);
-    TEMEL_ATA(uygula::Girdi girdi, ayGirdisi(musteri, taslak, profil, ay));
+    TEMEL_ATA(uygula::Girdi girdi, ayGirdisi(taslak, *ayarlar.Profil, ayarlar.Girdiler, ay));
     sonuc.Dosyalar = std::move(taslak.Dosyalar);
     TEMEL_ATA(sonuc.Rapor, uygula::Calistir(zaman, std::move(girdi)));
     return {};
@@ -263,6 +266,7 @@ AyRaporuSonucu Klasor::AyRaporu(std::string_view musteri, const temel::Zaman& za
   if (!bitti) {
     sonuc.Rapor = rapor::Rapor{};
     sonuc.Dosyalar.clear();
+    sonuc.AyarIzi.clear();
   }
   return sonuc;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "calisma/ozet.h"
@@ -15,6 +16,7 @@ struct AyRaporuSonucu {
   rapor::Rapor Rapor;
   std::vector<OzetDosya> Dosyalar;
   temel::Durum Durum;
+  std::string AyarIzi;  // the trail of the settings the run read
 };
 
 // A new summary holding the figures of the report.

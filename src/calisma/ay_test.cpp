@@ -142,7 +142,7 @@ TEST_F(AyCalistirTest, StatesWithoutARun) {
   };
   for (const Durum& d : durumlar) {
     const Ay a = ay("A", d.ay);
-    const Ozet o = k->ayCalistir("A", musteri::Ayar{}, a, secenek());
+    const Ozet o = k->ayCalistir("A", musteri::Ayar{}, Girdiler{}, a, secenek());
     EXPECT_EQ(o.Durum, d.durum) << d.ay;
     EXPECT_EQ(o.Eksik, d.eksik) << d.ay;
     EXPECT_EQ(o.Hata, d.hata) << d.ay;
@@ -159,7 +159,7 @@ TEST_F(AyCalistirTest, StatesWithoutARun) {
 TEST_F(AyCalistirTest, AFinishedMonthHoldsTheReportsFigures) {
   tamAy("A", "2026-10");
   const Ay a = ay("A", "2026-10");
-  const Ozet o = k->ayCalistir("A", musteri::Ayar{}, a, secenek());
+  const Ozet o = k->ayCalistir("A", musteri::Ayar{}, Girdiler{}, a, secenek());
   ASSERT_EQ(o.Durum, kDurumTamam) << o.Hata;
   ASSERT_TRUE(o.Toplamlar);
   EXPECT_EQ(o.Siniflar.size(), 4u);
@@ -191,7 +191,7 @@ TEST_F(AyCalistirTest, AnUnmappedColumnStopsAtItsFile) {
   tamAy("A", "2026-10");
   koy("A", "2026-10", "pazaryeri/trendyol/a.csv",
       "İşlem Tarihi;İşlem Tipi;Sipariş No;Borç;Alacak\n01.10.2026;Satış;1;0,00;10,00\n");
-  const Ozet o = k->ayCalistir("A", musteri::Ayar{}, ay("A", "2026-10"), secenek());
+  const Ozet o = k->ayCalistir("A", musteri::Ayar{}, Girdiler{}, ay("A", "2026-10"), secenek());
   EXPECT_EQ(o.Durum, kDurumDurdu);
   EXPECT_EQ(o.Hata,
             "a.csv: sütun bulunamadı: Ödeme emri no ya da Ödeme tarihi (başlıklar: İşlem Tarihi | "
@@ -208,14 +208,14 @@ TEST_F(AyCalistirTest, AnUnmappedColumnStopsAtItsFile) {
 TEST_F(AyCalistirTest, FailuresOfTheInputEndInTheSummary) {
   tamAy("A", "2026-10");
   fs::create_directories(g / "musteriler/A/oranlar.json");
-  Ozet o = k->ayCalistir("A", musteri::Ayar{}, ay("A", "2026-10"), secenek());
+  Ozet o = k->ayCalistir("A", musteri::Ayar{}, k->GirdileriOku("A"), ay("A", "2026-10"), secenek());
   EXPECT_EQ(o.Durum, kDurumDurdu);
   EXPECT_TRUE(o.Hata.starts_with("müşterinin ayarları okunamadı: ")) << o.Hata;
 
   fs::remove(g / "musteriler/A/oranlar.json");
   musteri::Ayar bozuk;
   bozuk.Taraflar = "iki nokta yok";
-  o = k->ayCalistir("A", bozuk, ay("A", "2026-10"), secenek());
+  o = k->ayCalistir("A", bozuk, Girdiler{}, ay("A", "2026-10"), secenek());
   EXPECT_EQ(o.Durum, kDurumDurdu);
   EXPECT_TRUE(o.Hata.starts_with("profildeki banka kelimeleri okunamadı")) << o.Hata;
 }

@@ -209,9 +209,15 @@ temel::Durum Klasor::BeyanKaydiYaz(std::string_view musteri, const beyan::Kayit&
 }
 
 temel::HataVeya<Girdiler> Klasor::GirdileriOku(std::string_view musteri) const {
+  return girdilerle(musteri, OranlarOku(musteri), DenetimAyariOku(musteri));
+}
+
+temel::HataVeya<Girdiler> Klasor::girdilerle(std::string_view musteri,
+                                             temel::HataVeya<std::vector<struct Oran>> oranlar,
+                                             temel::HataVeya<DenetimAyari> denetim) const {
   Girdiler g;
-  TEMEL_ATA(g.Oranlar, OranlarOku(musteri));
-  TEMEL_ATA(g.Denetim, DenetimAyariOku(musteri));
+  TEMEL_ATA(g.Oranlar, std::move(oranlar));
+  TEMEL_ATA(g.Denetim, std::move(denetim));
   TEMEL_ATA(g.Maliyetler, MaliyetlerOku(musteri));
   TEMEL_ATA(g.KDV, KDVOranlariOku(musteri));
   TEMEL_ATA(g.Beyan, BeyanKaydiOku(musteri));

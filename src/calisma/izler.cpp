@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "calisma/ay_ic.h"
+#include "calisma/izler_ic.h"
 #include "calisma/klasor.h"
 #include "denetim/denetim.h"
 #include "sistem/sistem.h"
@@ -33,6 +34,32 @@ std::string yapiIziHesapla() {
   temel::Sha256Akisi akis;
   if (!sistem::ParcaParcaOku(*yol, [&](std::string_view parca) { akis.Ekle(parca); })) return "";
   return temel::Hex(akis.Bitir().substr(0, kIzBaytlari));
+}
+
+// A part of the trail is made of the settings as read, so that the settings a run used
+// and their trail never come from two readings.
+std::string profilParcasi(const Klasor& k, std::string_view musteri,
+                          const temel::HataVeya<musteri::Ayar>& ayar) {
+  return ayar ? ProfilIzi(*ayar) : k.dosyaIzi(musteri, kProfilDosyasi);
+}
+
+std::string oranParcasi(const temel::HataVeya<std::vector<Oran>>& oranlar) {
+  if (!oranlar) return okunamadi(kOranlarDosyasi);
+  if (oranlar->empty()) return yok(kOranlarDosyasi);
+  std::string satirlar;
+  for (const struct Oran& o : *oranlar)
+    satirlar += temel::Bicimle("%q %q %q %d %s %s %q %d;", o.Kanal, o.Barkod, o.Kategori, o.Oran,
+                               isoGunu(o.Baslangic), isoGunu(o.BildirimGunu), o.Degisim, o.Sure);
+  return izli(kOranlarDosyasi, ozet(satirlar));
+}
+
+std::string denetimParcasi(const temel::HataVeya<DenetimAyari>& ayar) {
+  if (!ayar) return okunamadi(kDenetimDosyasi);
+  // Writing the defaults out must not look like a change.
+  const denetim::Esikler e = denetim::Doldur(ayar->Esikler);
+  if (e == denetim::Doldur(denetim::Esikler{})) return yok(kDenetimDosyasi);
+  return izli(kDenetimDosyasi, ozet(temel::Bicimle("%d %d %d %d", e.EnAzSatir, e.BaskinPay,
+                                                   e.EnAzTutar, e.IadeSonGun)));
 }
 
 // The stored summary when every condition of currency holds, in order; the first that
@@ -120,34 +147,37 @@ std::string Klasor::dosyaIzi(std::string_view musteri, std::string_view ad) cons
   return izli(ad, temel::Sha256Hex(*baytlar));
 }
 
-std::string Klasor::profilIzi(std::string_view musteri) const {
-  auto ayar = AyarOku(musteri);
-  if (!ayar) return dosyaIzi(musteri, kProfilDosyasi);
+std::string ProfilIzi(const musteri::Ayar& profil) {
+  musteri::Ayar ayar = profil;
   // Saving the same decisions again only moves their times.
-  for (musteri::Duzen& d : ayar->Duzenler)
+  for (musteri::Duzen& d : ayar.Duzenler)
     for (auto& [anahtar, karar] : d.Kararlar) karar.Zaman = temel::Zaman{};
-  return izli(kProfilDosyasi, ozet(ayar->JSON()));
+  return izli(kProfilDosyasi, ozet(ayar.JSON()));
+}
+
+std::string Klasor::profilIzi(std::string_view musteri) const {
+  return profilParcasi(*this, musteri, AyarOku(musteri));
 }
 
 std::string Klasor::oranIzi(std::string_view musteri) const {
-  const auto oranlar = OranlarOku(musteri);
-  if (!oranlar) return okunamadi(kOranlarDosyasi);
-  if (oranlar->empty()) return yok(kOranlarDosyasi);
-  std::string satirlar;
-  for (const struct Oran& o : *oranlar)
-    satirlar += temel::Bicimle("%q %q %q %d %s %s %q %d;", o.Kanal, o.Barkod, o.Kategori, o.Oran,
-                               isoGunu(o.Baslangic), isoGunu(o.BildirimGunu), o.Degisim, o.Sure);
-  return izli(kOranlarDosyasi, ozet(satirlar));
+  return oranParcasi(OranlarOku(musteri));
 }
 
 std::string Klasor::denetimIzi(std::string_view musteri) const {
-  const auto ayar = DenetimAyariOku(musteri);
-  if (!ayar) return okunamadi(kDenetimDosyasi);
-  // Writing the defaults out must not look like a change.
-  const denetim::Esikler e = denetim::Doldur(ayar->Esikler);
-  if (e == denetim::Doldur(denetim::Esikler{})) return yok(kDenetimDosyasi);
-  return izli(kDenetimDosyasi, ozet(temel::Bicimle("%d %d %d %d", e.EnAzSatir, e.BaskinPay,
-                                                   e.EnAzTutar, e.IadeSonGun)));
+  return denetimParcasi(DenetimAyariOku(musteri));
+}
+
+AyAyarlari Klasor::AyarlariOku(std::string_view musteri) const {
+  auto profil = ProfilAc(musteri);
+  auto oranlar = OranlarOku(musteri);
+  auto denetim = DenetimAyariOku(musteri);
+  IzParcalari izler{.Profil = profilParcasi(*this, musteri, profil),
+                    .Girdiler = oranParcasi(oranlar) + denetimParcasi(denetim)};
+  AyAyarlari ayarlar{.Profil = std::move(profil),
+                     .Girdiler = girdilerle(musteri, std::move(oranlar), std::move(denetim)),
+                     .Izler = std::move(izler)};
+  if (ayarlarOkundu) ayarlarOkundu(musteri);
+  return ayarlar;
 }
 
 IzParcalari Klasor::AyarIzleri(std::string_view musteri) const {

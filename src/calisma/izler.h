@@ -4,8 +4,11 @@
 #include <string>
 #include <string_view>
 
+#include "calisma/girdi.h"
 #include "calisma/ozet.h"
 #include "calisma/tarama.h"
+#include "musteri/musteri.h"
+#include "temel/hata.h"
 
 // What shaped a month summary, so that a stored one is reused only while nothing of it
 // changed: the program, the customer's settings that change the figures, and the files.
@@ -19,6 +22,19 @@ struct IzParcalari {
 
 // The settings trail: 24 hexadecimal characters over both parts.
 std::string AyarIzi(std::string_view profil, std::string_view girdiler);
+
+// The settings a month run uses, each read once, and the trail made of exactly what was
+// read: a summary records the settings its figures came from, whatever is saved meanwhile.
+struct AyAyarlari {
+  temel::HataVeya<musteri::Ayar> Profil;
+  temel::HataVeya<calisma::Girdiler> Girdiler;
+  IzParcalari Izler;
+
+  std::string Iz() const { return AyarIzi(Izler.Profil, Izler.Girdiler); }
+};
+
+// The profile part of the trail of a profile as read or as written.
+std::string ProfilIzi(const musteri::Ayar& profil);
 
 // The fingerprint of the running program's file, 24 hexadecimal characters; empty when
 // the file cannot be read. Made once per process.

@@ -172,7 +172,7 @@ class GuncelTest : public deneme::OrnekTesti {
  protected:
   // Runs the month and stores its summary as a batch would.
   Ozet yazilmis(const std::string& musteri, const std::string& ay) {
-    Ozet o = k->ayCalistir(musteri, musteri::Ayar{}, this->ay(musteri, ay), secenek());
+    Ozet o = k->ayCalistir(musteri, musteri::Ayar{}, Girdiler{}, this->ay(musteri, ay), secenek());
     EXPECT_EQ(o.Durum, kDurumTamam) << o.Hata;
     o.AyarIzi = k->GuncelAyarIzi(musteri);
     o.Yapi = yapiIzi();
@@ -291,7 +291,7 @@ TEST_F(GuncelTest, EskiAylarListsSummariesOfOtherSettings) {
   fs::create_directories(g / "musteriler/A/2026-11");
   yazilmis("A", "2026-08");
   yazilmis("A", "2026-09");
-  Ozet izsiz = k->ayCalistir("A", musteri::Ayar{}, ay("A", "2026-10"), secenek());
+  Ozet izsiz = k->ayCalistir("A", musteri::Ayar{}, Girdiler{}, ay("A", "2026-10"), secenek());
   ASSERT_TRUE(k->ozetYaz(izsiz));
   EXPECT_TRUE(k->EskiAylar("A").empty());
 
@@ -306,7 +306,7 @@ TEST_F(GuncelTest, IslenmeliComparesNamesSizesAndTimesOnly) {
   // Missing kinds and nothing stored: nothing to compute and nothing stale.
   EXPECT_FALSE(Islenmeli("A", nullptr, iz, ay("A", "2026-10")));
 
-  Ozet eksik = k->ayCalistir("A", musteri::Ayar{}, ay("A", "2026-10"), secenek());
+  Ozet eksik = k->ayCalistir("A", musteri::Ayar{}, Girdiler{}, ay("A", "2026-10"), secenek());
   eksik.AyarIzi = iz;
   eksik.Yapi = yapiIzi();
   ASSERT_TRUE(k->ozetYaz(eksik));
@@ -325,7 +325,7 @@ TEST_F(GuncelTest, IslenmeliComparesNamesSizesAndTimesOnly) {
   EXPECT_NE(yeni->Imza, is->Imza);
 
   // A stopped month whose inputs did not change is not run again.
-  Ozet durdu = k->ayCalistir("A", musteri::Ayar{}, ay("A", "2026-10"), secenek());
+  Ozet durdu = k->ayCalistir("A", musteri::Ayar{}, Girdiler{}, ay("A", "2026-10"), secenek());
   durdu.Durum = kDurumDurdu;
   durdu.AyarIzi = iz;
   durdu.Yapi = yapiIzi();

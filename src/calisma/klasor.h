@@ -99,7 +99,7 @@ class Klasor {
   // The declaration record, valid or refused; an invalid one is never written.
   temel::HataVeya<beyan::Kayit> BeyanKaydiOku(std::string_view musteri) const;
   temel::Durum BeyanKaydiYaz(std::string_view musteri, const beyan::Kayit& kayit) const;
-  // The five files in a fixed order; the first failure ends the reading.
+  // The five files; the first failure in a fixed order is the error.
   temel::HataVeya<Girdiler> GirdileriOku(std::string_view musteri) const;
   // The writers check nothing: their callers validate what the user gave.
   temel::Durum OranlarYaz(std::string_view musteri, const std::vector<Oran>& oranlar) const;
@@ -150,13 +150,16 @@ class Klasor {
   // unless all are forced, and writes each new summary. Only the scan can fail it.
   temel::HataVeya<TopluSonuc> TopluCalistir(const Secenek& secenek) const;
 
-  // Runs one month into its summary; every failure ends in a "durdu" summary.
-  Ozet ayCalistir(std::string_view musteri, const musteri::Ayar& profil, const Ay& ay,
+  // Runs one month into its summary with the settings given; every failure ends in a
+  // "durdu" summary.
+  Ozet ayCalistir(std::string_view musteri, const musteri::Ayar& profil,
+                  const temel::HataVeya<Girdiler>& girdiler, const Ay& ay,
                   const Secenek& secenek) const;
   // The input of the month's run. Fills, file by file, the summary's entries and the
   // profile's lines, so that a failure shows how far it came.
-  temel::HataVeya<uygula::Girdi> ayGirdisi(std::string_view musteri, Ozet& ozet,
-                                           const musteri::Ayar& profil, const Ay& ay) const;
+  temel::HataVeya<uygula::Girdi> ayGirdisi(Ozet& ozet, const musteri::Ayar& profil,
+                                           const temel::HataVeya<Girdiler>& girdiler,
+                                           const Ay& ay) const;
   // The report of a folder month for a page; failures are returned, not summarised.
   AyRaporuSonucu AyRaporu(std::string_view musteri, const temel::Zaman& zaman, const Ay& ay) const;
   // Stores the summary of a month the web pages ran themselves.
@@ -165,6 +168,8 @@ class Klasor {
                           const rapor::Rapor& rapor, const temel::Zaman& zaman,
                           std::string ayarIzi) const;
 
+  // Every setting a month run uses, with their trail, from one reading.
+  AyAyarlari AyarlariOku(std::string_view musteri) const;
   // The customer's settings trail and its parts. A file that cannot be read gives a
   // fixed text in its part instead of an error.
   IzParcalari AyarIzleri(std::string_view musteri) const;
@@ -231,6 +236,10 @@ class Klasor {
   // A folder the program keeps, made when missing and opened as a working folder of its
   // own; `gorunen` names it in messages.
   temel::HataVeya<Klasor> altKlasor(std::string_view yol, std::string_view gorunen) const;
+  // The settings files with the rates and the thresholds already read.
+  temel::HataVeya<Girdiler> girdilerle(std::string_view musteri,
+                                       temel::HataVeya<std::vector<Oran>> oranlar,
+                                       temel::HataVeya<DenetimAyari> denetim) const;
 
   sistem::Kok kok_;
 };

@@ -18,11 +18,12 @@ namespace {
 
 constexpr std::size_t kEnCokIsci = 4;
 
-// What the months of one customer share: read once, used by every month's job.
+// What the months of one customer share: read once, used by every month's job, so that
+// each summary records the very settings its run used.
 struct MusteriIsi {
   std::string ad;
+  AyAyarlari ayarlar;
   std::string iz;
-  temel::HataVeya<musteri::Ayar> ayar;
 };
 
 // One selected month.
@@ -34,7 +35,8 @@ struct Is {
 Sonuc ayIsi(const Klasor& k, const Is& is, const Secenek& secenek, const std::string& yapi) {
   const MusteriIsi& m = *is.musteri;
   const Ay& ay = *is.ay;
-  if (!secenek.Hepsi && m.ayar)
+  const temel::HataVeya<musteri::Ayar>& profil = m.ayarlar.Profil;
+  if (!secenek.Hepsi && profil)
     if (auto guncel = k.guncelOzet(m.ad, m.iz, ay))
       return Sonuc{.Ozet = std::move(*guncel), .YazmaHatasi = {}, .Kalan = {}, .Degismedi = true};
 
@@ -44,14 +46,14 @@ Sonuc ayIsi(const Klasor& k, const Is& is, const Secenek& secenek, const std::st
   o.Ay = ay.Ay;
   o.Zaman = secenek.Simdi;
   ayiKoru(o, [&] {
-    if (m.ayar) {
-      o = k.ayCalistir(m.ad, *m.ayar, ay, secenek);
+    if (profil) {
+      o = k.ayCalistir(m.ad, *profil, m.ayarlar.Girdiler, ay, secenek);
       return;
     }
     // A current summary is not reused either: the month must show why it was not run.
     o.Durum = kDurumDurdu;
     o.Hata = nedenKes(temel::Bicimle("müşterinin profili okunamadı, ay çalıştırılmadı: %s",
-                                     m.ayar.error().Metin()));
+                                     profil.error().Metin()));
     for (const Dosya& d : ay.Dosyalar) o.Dosyalar.push_back(OzetDosyasiOf(d));
   });
   o.AyarIzi = m.iz;
@@ -85,9 +87,12 @@ temel::HataVeya<TopluSonuc> Klasor::TopluCalistir(const Secenek& secenek) const 
     std::shared_ptr<const MusteriIsi> ortak;
     for (const Ay& ay : m.Aylar) {
       if (!secenek.ayVar(m.Ad, ay.Ay)) continue;
-      if (!ortak)
+      if (!ortak) {
+        AyAyarlari ayarlar = AyarlariOku(m.Ad);
+        std::string iz = ayarlar.Iz();
         ortak = std::make_shared<const MusteriIsi>(
-            MusteriIsi{.ad = m.Ad, .iz = GuncelAyarIzi(m.Ad), .ayar = ProfilAc(m.Ad)});
+            MusteriIsi{.ad = m.Ad, .ayarlar = std::move(ayarlar), .iz = std::move(iz)});
+      }
       isler.push_back(Is{.musteri = ortak, .ay = &ay});
     }
   }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "calisma/adlar.h"
+#include "calisma/izler_test.h"
 #include "calisma/klasor.h"
 #include "calisma/ornek_test.h"
 #include "calisma/yazar_test.h"
@@ -288,6 +289,24 @@ TEST_F(TopluTest, OneOrFourWorkersWriteTheSameBytes) {
   }
   EXPECT_EQ(resimler[0], resimler[1]);
   EXPECT_EQ(resimler[0].count("musteriler/C/2026-10/ozet.json"), 1u);
+}
+
+TEST_F(TopluTest, ASaveWhileAMonthRunsIsNotRecordedAsWhatItUsed) {
+  tamAy("A", "2026-10");
+  tamAy("A", "2026-11");
+  // A forced batch of two months, as the dashboard's button runs them: the second month
+  // starts after the save, from what its customer's reading gave.
+  deneme::araKayitlaDene(g.yol().string(), "A", "2026-10", [&] {
+    Secenek s = secenek();
+    s.Hepsi = true;
+    ASSERT_TRUE(k->TopluCalistir(s));
+    auto ikinci = k->OzetOku("A", "2026-11");
+    ASSERT_TRUE(ikinci) << ikinci.error().Metin();
+    auto birinci = k->OzetOku("A", "2026-10");
+    ASSERT_TRUE(birinci) << birinci.error().Metin();
+    EXPECT_EQ(ikinci->AyarIzi, birinci->AyarIzi);
+    EXPECT_TRUE(AyniRakamlar(*ikinci, *birinci));
+  });
 }
 
 }  // namespace

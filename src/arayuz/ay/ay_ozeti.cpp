@@ -47,6 +47,8 @@ ayOzetiSonucu AyYolu::ayOzetiYaz(const arayuz::oturum& o, bool profilKaydedildi,
   const calisma::Klasor& k = **acilan;
   const temel::Zaman zaman = simdi();
   const calisma::Ozet yeni = calisma::RaporOzeti(r);
+  // The settings the run read: those of the month's opening, with the profile it saved.
+  std::string iz = calisma::AyarIzi(o.Izler.Profil, o.Izler.Girdiler);
 
   if (kaydedilmemis) {
     // The dashboard shows what the saved choices give; other figures stay on this report.
@@ -61,6 +63,8 @@ ayOzetiSonucu AyYolu::ayOzetiYaz(const arayuz::oturum& o, bool profilKaydedildi,
           temel::Hata(std::string(ErrKaydedilmemisSecimler.ad), ErrKaydedilmemisSecimler));
       return sonuc;
     }
+    // The figures are those the saved choices give under the settings read for them.
+    iz = kayitli.AyarIzi;
   }
   if (const auto onceki = k.OzetOku(o.Musteri, o.Ay)) sonuc.FarkNotu = ozetFarki(*onceki, yeni);
 
@@ -70,8 +74,6 @@ ayOzetiSonucu AyYolu::ayOzetiYaz(const arayuz::oturum& o, bool profilKaydedildi,
     dosyalar.push_back(calisma::OzetDosyasiOf(d.Tur, d.Tablo->Ad, d.Taraf, d.Tablo->Sayfa,
                                               static_cast<std::int64_t>(d.Tablo->Satirlar.size()),
                                               d.SHA256, d.Klasordeki));
-  // The rates and thresholds as read when the month was opened are what the run used.
-  std::string iz = calisma::AyarIzi(k.AyarIzleri(o.Musteri).Profil, o.GirdiIzi);
   sonuc.Durum = k.AyOzetiYaz(o.Musteri, o.Ay, std::move(dosyalar),
                              calisma::ProfilDurumu{o.ProfilUygulananlar, o.ProfilNotlari}, r, zaman,
                              std::move(iz));

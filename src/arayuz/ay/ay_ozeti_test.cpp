@@ -14,6 +14,7 @@
 #include "arayuz/sayfa_test.h"
 #include "arayuz/sunucu_test.h"
 #include "calisma/calisma.h"
+#include "calisma/izler_test.h"
 
 namespace arayuz {
 namespace {
@@ -190,6 +191,47 @@ TEST_F(SutunCalistirma, TheProfileBoxSavesAndListsTheMonthsOfOlderChoices) {
   profilsiz(form);
   (void)canli.Gonder("calistir", form);
   EXPECT_EQ(isaretler(), std::vector<std::string>{"kayıtlı seçim, 05.10.2026"});
+}
+
+TEST_F(SutunCalistirma, ASaveAfterTheMonthOpenedIsNotRecordedAsWhatItsRunUsed) {
+  const auto kayitlar = calisma::deneme::araKayitlar();
+  const auto okunamaz =
+      std::ranges::find(kayitlar, "unreadable rates", &calisma::deneme::AraKayit::ad);
+  ASSERT_NE(okunamaz, kayitlar.end());
+  auto k = CalismaKlasoru::ac();
+  const std::string girdiler = k->AyarIzleri("Ada").Girdiler;
+  const auto once = k->OzetOku("Ada", "2026-10");
+  ASSERT_TRUE(once);
+  for (const bool profille : {true, false}) {
+    SCOPED_TRACE(profille ? "with the profile box" : "without it");
+    deneme::Alanlar form;
+    {
+      // Rates that stop the month are saved while the month opens.
+      calisma::deneme::AyarlarOkununca tut("Ada",
+                                           [&] { ASSERT_TRUE(okunamaz->kaydet(*k, "Ada")); });
+      form = sutunlar();
+      ASSERT_TRUE(tut.oldu());
+    }
+    if (!profille) profilsiz(form);
+    (void)canli.Gonder("calistir", form);
+    // The run used the rates read when the month opened and the profile as it stands
+    // after the run: the summary records those beside its figures.
+    const auto yazilan = k->OzetOku("Ada", "2026-10");
+    ASSERT_TRUE(yazilan);
+    EXPECT_EQ(yazilan->AyarIzi, calisma::AyarIzi(k->profilIzi("Ada"), girdiler));
+    EXPECT_TRUE(calisma::AyniRakamlar(*yazilan, *once));
+
+    // The next batch runs the month again under the rates saved since.
+    const calisma::TopluSonuc toplu = isle();
+    const auto sonuc = std::ranges::find(toplu.Sonuclar, std::string("2026-10"),
+                                         [](const calisma::Sonuc& s) { return s.Ozet.Ay; });
+    ASSERT_NE(sonuc, toplu.Sonuclar.end());
+    EXPECT_FALSE(sonuc->Degismedi);
+    EXPECT_EQ(sonuc->Ozet.Durum, calisma::kDurumDurdu);
+
+    ASSERT_TRUE(calisma::deneme::ayarlariSil(*k, "Ada"));
+    isle();
+  }
 }
 
 TEST_F(SutunCalistirma, AnUnwrittenSummaryIsRememberedUntilOneIsWritten) {

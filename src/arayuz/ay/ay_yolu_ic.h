@@ -77,8 +77,10 @@ class AyYolu : private SayfaCercevesi {
   void eslemeGosterTani(Yazici& w, const arayuz::oturum& o, std::string mesaj, std::string tani);
 
   // Records the state's final choices in the customer's profile with the bank parties the
-  // run used; bank words are kept only when they differ from the built-in ones.
-  temel::Durum profilKaydet(const arayuz::oturum& o, const std::vector<donustur::Taraf>& taraflar);
+  // run used; bank words are kept only when they differ from the built-in ones. Gives the
+  // profile part of the trail of the profile written.
+  temel::HataVeya<std::string> profilKaydet(const arayuz::oturum& o,
+                                            const std::vector<donustur::Taraf>& taraflar);
   // The answer to a column page whose state is no longer the current one (none: no state
   // at all).
   void eskiSutunSayfasi(Yazici& w, const Istek& istek, const arayuz::oturum* o);

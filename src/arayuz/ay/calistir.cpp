@@ -282,11 +282,14 @@ void AyYolu::oturumuCalistir(Yazici& w, const Istek& istek, arayuz::oturum o,
   // The profile keeps only what the user chose on the column page and asked to keep.
   const bool profilKaydedilecek = sutunSayfasindan && !o.Klasor.empty() && o.ProfilKaydet;
   if (profilKaydedilecek) {
-    if (auto kaydedildi = profilKaydet(o, *okunan); !kaydedildi) {
+    auto kaydedildi = profilKaydet(o, *okunan);
+    if (!kaydedildi) {
       sutunlaraDon(w, std::move(o), "Müşteri profili kaydedilmedi: " + kaydedildi.error().Metin(),
                    "");
       return;
     }
+    // The profile just written holds the choices this run used.
+    o.Izler.Profil = std::move(*kaydedildi);
   }
   kayitliRapor r;
   if (!o.Klasor.empty() && !o.Ay.empty()) {

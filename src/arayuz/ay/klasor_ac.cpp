@@ -43,15 +43,16 @@ temel::HataVeya<oturum> klasordenOturum(const std::string& yol, const std::strin
   if (const std::vector<std::string> eksik = bulunan.Eksikler(); !eksik.empty())
     return std::unexpected(
         temel::Hataf("%s %s: eksik dosya: %s", musteri, ay, virgulle(eksik, ", ")));
-  TEMEL_ATA(const musteri::Ayar profil, klasor->ProfilAc(musteri));
+  // The settings the month's run uses and the trail its summary records, read at once.
+  calisma::AyAyarlari ayarlar = klasor->AyarlariOku(musteri);
+  TEMEL_ATA(const musteri::Ayar profil, std::move(ayarlar.Profil));
   TEMEL_ATA(const calisma::Varsayilan v, calisma::Varsayilanlar(profil));
   // One budget for the month's cells, also for a sheet the profile switches to.
   tablo::Butce butce = tablo::YeniButce();
   TEMEL_ATA(std::vector<calisma::Okunan> okunanlar, klasor->AyOku(bulunan, butce));
-  auto girdiler = klasor->GirdileriOku(musteri);
-  if (!girdiler)
+  if (!ayarlar.Girdiler)
     return std::unexpected(
-        temel::Hataf("müşterinin ayarlarından biri okunamadı: %w", girdiler.error()));
+        temel::Hataf("müşterinin ayarlarından biri okunamadı: %w", ayarlar.Girdiler.error()));
 
   oturum o;
   o.Kimlik = yeniKimlik();
@@ -62,8 +63,8 @@ temel::HataVeya<oturum> klasordenOturum(const std::string& yol, const std::strin
   o.Musteri = musteri;
   o.Ay = ay;
   o.ProfilKaydet = true;
-  o.Girdiler = std::move(*girdiler);
-  o.GirdiIzi = klasor->AyarIzleri(musteri).Girdiler;
+  o.Girdiler = std::move(*ayarlar.Girdiler);
+  o.Izler = std::move(ayarlar.Izler);
   for (calisma::Okunan& okunan : okunanlar) {
     const std::string tahmin = okunan.Taraf(v.Pazaryeri, v.Odeme);
     yuklu d;
@@ -128,8 +129,8 @@ std::map<std::string, std::string, std::less<>> kayitliIsaretleri(const yuklu& d
   return isaretler;
 }
 
-temel::Durum AyYolu::profilKaydet(const arayuz::oturum& o,
-                                  const std::vector<donustur::Taraf>& taraflar) {
+temel::HataVeya<std::string> AyYolu::profilKaydet(const arayuz::oturum& o,
+                                                  const std::vector<donustur::Taraf>& taraflar) {
   TEMEL_ATA(const auto acilan, klasorAcik(o.Klasor));
   TEMEL_ATA(musteri::Ayar ayar, acilan->AyarOku(o.Musteri));
   // The built-in parties are no choice of the customer's: they stay out of the profile.
@@ -148,7 +149,8 @@ temel::Durum AyYolu::profilKaydet(const arayuz::oturum& o,
                         .TahminTaraf = d.TahminTaraf,
                         .Uygulanmayan = d.Uygulanmayan});
   ayar.Kaydet(secimler, taraflar, simdi());
-  return acilan->AyarYaz(o.Musteri, ayar);
+  TEMEL_DENE(acilan->AyarYaz(o.Musteri, ayar));
+  return calisma::ProfilIzi(ayar);
 }
 
 void AyYolu::klasorAc(Yazici& w, const Istek& istek) {

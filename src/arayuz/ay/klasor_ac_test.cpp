@@ -17,6 +17,7 @@
 #include "arayuz/sayfa_test.h"
 #include "arayuz/sunucu_test.h"
 #include "calisma/calisma.h"
+#include "calisma/izler_test.h"
 #include "donustur/donustur.h"
 #include "sistem/gecici_test.h"
 
@@ -141,6 +142,14 @@ TEST_F(AyAcma, AFinishedMonthRunsAtOnceAndAnyOtherOpensItsColumns) {
   }
   // The column page shows the month just opened.
   EXPECT_EQ(canli.Iste("GET", sutunlar).durum, 200);
+}
+
+TEST_F(AyAcma, ASaveWhileAFinishedMonthRunsIsNotRecordedAsWhatItUsed) {
+  tamAy("Ada", "2026-10");
+  calisma::deneme::araKayitlaDene(yol(), "Ada", "2026-10", [&] {
+    const std::string rapor = yer(ac("Ada", "2026-10"));
+    EXPECT_TRUE(rapor.starts_with(canli.Kok() + "rapor/")) << rapor;
+  });
 }
 
 TEST_F(AyAcma, WhoAndWhichFolder) {

@@ -56,7 +56,7 @@ struct oturum {
   std::vector<std::string> ProfilUygulananlar;
   std::string Hata;  // shown at the top of the column page
   std::string Tani;
-  std::string GirdiIzi;
+  calisma::IzParcalari Izler;  // of the settings read when the month was opened
 };
 
 // The run input of a state, and the missing columns as "file: label" entries in file

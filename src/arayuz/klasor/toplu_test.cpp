@@ -2,12 +2,14 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <thread>
 
 #include "arayuz/calisma_test.h"
 #include "arayuz/klasor/pano_ic.h"
 #include "arayuz/klasor/toplu_ic.h"
 #include "arayuz/sunucu_test.h"
+#include "calisma/izler_test.h"
 
 namespace arayuz {
 namespace {
@@ -244,6 +246,46 @@ TEST_F(CalismaKlasoru, AutomaticProcessingTriesEachStateOfAMonthOnce) {
   ASSERT_TRUE(k->OtomatikIslemeYaz(false));
   koy("A", "2026-08", "banka/banka_ekim.csv", deneme::ornekDosya("banka_ekim.csv") + "\n");
   EXPECT_FALSE(SunucuErisimi::kendiligindenIsle(*s, *k, yol(), kayitlar()));
+}
+
+TEST_F(CalismaKlasoru, ASaveWhileTheDashboardRunsAMonthIsNotRecordedAsWhatItUsed) {
+  tamAy("Deniz", "2026-10");
+  // Each run on a server of its own: automatic processing tries a state of a month once.
+  const struct {
+    const char* ad;
+    std::function<void(Sunucu&, Toplu&)> calistir;
+  } yollar[] = {
+      {"the run button",
+       [&](Sunucu& s, Toplu& t) {
+         calisma::Secenek secenek;
+         secenek.Simdi = deneme::kIslemeZamani;
+         secenek.Musteri = "Deniz";
+         secenek.Aylar = {"2026-10"};
+         secenek.Hepsi = true;
+         auto bitti = SunucuErisimi::topluBaslat(s, yol(), false, secenek);
+         ASSERT_NE(bitti, nullptr);
+         ASSERT_TRUE(bitti->Bekle(120s));
+         bitmesiniBekle(t);
+       }},
+      {"automatic processing",
+       [&](Sunucu& s, Toplu& t) {
+         // A month not processed yet.
+         fs::remove(ayYolu("Deniz", "2026-10") / "ozet.json");
+         SunucuErisimi::klasor(s, yol());
+         auto k = ac();
+         auto okunan = panoOku(*k);
+         ASSERT_TRUE(okunan);
+         ASSERT_TRUE(SunucuErisimi::kendiligindenIsle(s, *k, yol(), okunan->Kayitlar));
+         bitmesiniBekle(t);
+       }},
+  };
+  for (const auto& y : yollar) {
+    SCOPED_TRACE(y.ad);
+    calisma::deneme::araKayitlaDene(yol(), "Deniz", "2026-10", [&] {
+      auto s = sunucu();
+      y.calistir(*s, *SunucuErisimi::toplu(*s));
+    });
+  }
 }
 
 TEST_F(CalismaKlasoru, ABatchOutlivesTheServer) {

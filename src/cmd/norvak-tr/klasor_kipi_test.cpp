@@ -5,10 +5,12 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "arayuz/arayuz.h"
 #include "calisma/calisma.h"
+#include "calisma/izler_test.h"
 #include "cmd/norvak-tr/deneme_test.h"
 #include "musteri/musteri.h"
 #include "ornek/ornek.h"
@@ -244,6 +246,25 @@ TEST(KlasorKipi, NeedsAnExistingWorkingFolder) {
     EXPECT_EQ(c.cikti, "");
   }
   EXPECT_FALSE(fs::exists(k / "yok"));
+}
+
+TEST(KlasorKipi, ASaveWhileAMonthRunsIsNotRecordedAsWhatItUsed) {
+  sistem::deneme::GeciciKlasor k;
+  const fs::path veri = fs::path(ORNEK_VERI).parent_path().parent_path() / "donustur" / "testdata";
+  const fs::path ay = k / "musteriler" / "A" / "2026-10";
+  for (const auto& [yer, ad] : {std::pair{"banka", "banka_ekim.csv"},
+                                {"odeme/iyzico", "iyzico_ekim.csv"},
+                                {"pazaryeri/trendyol", "trendyol_ekim.csv"}}) {
+    fs::create_directories(ay / yer);
+    dosyaYaz(ay / yer / ad, dosyaOku(veri / ad));
+  }
+  const std::string klasor = sistem::deneme::Utf8(k.yol());
+  calisma::deneme::araKayitlaDene(klasor, "A", "2026-10", [&] {
+    // A month without a summary is run, not reused.
+    fs::remove(ay / "ozet.json");
+    const Calisma c = deneme::calistir({"-klasor", klasor, "-ay", "2026-10"});
+    EXPECT_EQ(c.kod, 0) << c.hata;
+  });
 }
 
 }  // namespace
