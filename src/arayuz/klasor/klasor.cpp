@@ -90,9 +90,12 @@ void Sunucu::klasorOlustur(Yazici& w, const Istek& istek) {
   // its own.
   const auto ac = olusturulacak(yol) ? &calisma::Ac : &calisma::AcMevcut;
   const auto acilan = ac(yol);
+  // Windows makes "Yeni Ajans." as "Yeni Ajans": from here on the folder that exists is
+  // the one named, not the text typed.
+  const std::string acilanYol = acilan ? (*acilan)->Yol : yol;
   {
     std::lock_guard kilit(mu);
-    klasor = yol;
+    klasor = acilanYol;
   }
   if (!acilan) {
     sablon::AnaVerisi veri;
@@ -100,7 +103,7 @@ void Sunucu::klasorOlustur(Yazici& w, const Istek& istek) {
     veri.OlusturSecili = true;
     return anaGoster(w, std::move(veri));
   }
-  panoyaDon(w, yol);
+  panoyaDon(w, acilanYol);
 }
 
 }  // namespace arayuz

@@ -223,7 +223,9 @@ void Sunucu::panoMesajla(Yazici& w, const Istek& istek, const std::string& yol, 
   suzgec.Acik = istek.FormDegeri("acik") == "1";
   suzgec.Tum = istek.FormDegeri("tum") == "1";
   suzgec.Ac = istek.FormDegeri("ac");
-  panoVerisi v = panoVerisiOf(yol, *okunan, std::move(suzgec), k.OtomatikIsleme());
+  // The folder as it exists, which on Windows may differ from the typed path by its
+  // trailing dots and spaces; every form of the page goes on with it.
+  panoVerisi v = panoVerisiOf(k.Yol, *okunan, std::move(suzgec), k.OtomatikIsleme());
   v.Hata = std::move(mesaj);
   v.OtomatikVar = otomatik;
   v.Gunluk = gunlukOf(yol);
@@ -235,7 +237,7 @@ void Sunucu::panoMesajla(Yazici& w, const Istek& istek, const std::string& yol, 
 
   sablon::Cerceve c;
   c.SayfaAdi = "Ajans panosu";
-  c.Klasor = yol;
+  c.Klasor = k.Yol;
   goster(
       w, [&v](HtmlYazici& h, const sablon::Cerceve& cc) { sablon::pano(h, cc, v); }, std::move(c));
 }
@@ -248,7 +250,7 @@ void Sunucu::panoAc(Yazici& w, const Istek& istek) {
   const std::string yol = klasorOf(istek);
   const auto acilan = klasorAcik(yol);
   if (!acilan) return ana(w, klasorHatasiMetni(yol, acilan.error(), false));
-  panoyaDon(w, yol);
+  panoyaDon(w, (*acilan)->Yol);
 }
 
 void Sunucu::panoCalistir(Yazici& w, const Istek& istek) {
