@@ -76,9 +76,18 @@ std::optional<std::string> KendiBaglamalari() {
 }
 
 std::optional<std::string> KucukDiskBagla(const std::filesystem::path& klasor, std::size_t bayt) {
+  namespace fs = std::filesystem;
+  // Moved aside while the disk is mounted over it, then onto the disk.
+  const fs::path tasinan = AyriKlasor() / "tasinan";
+  std::error_code hata;
+  fs::copy(klasor, tasinan, fs::copy_options::recursive, hata);
+  if (hata) return "the folder's content could not be copied aside: " + hata.message();
   const std::string secenek = "size=" + std::to_string(bayt) + ",mode=0700";
   if (::mount("norvak-deneme", klasor.c_str(), "tmpfs", 0, secenek.c_str()) != 0)
     return neden("tmpfs mount");
+  fs::copy(tasinan, klasor, fs::copy_options::recursive, hata);
+  if (hata) return "the folder's content does not fit on the disk: " + hata.message();
+  fs::remove_all(tasinan, hata);
   return std::nullopt;
 }
 

@@ -16,7 +16,8 @@ namespace sistem::deneme {
 // reason when that cannot be done (another system, user namespaces switched off), else
 // nothing.
 std::optional<std::string> KendiBaglamalari();
-// Mounts an in-memory file system of `bayt` bytes on the folder; the reason of a failure.
+// Mounts an in-memory file system of `bayt` bytes on the folder, with what the folder
+// held copied onto it; the reason of a failure.
 std::optional<std::string> KucukDiskBagla(const std::filesystem::path& klasor, std::size_t bayt);
 // Makes the file system mounted on the folder read-only; the reason of a failure.
 std::optional<std::string> SaltOkunurYap(const std::filesystem::path& klasor);
