@@ -106,6 +106,14 @@ void DiskiDoldur(const std::filesystem::path& dosya) {
   }
 }
 
+std::vector<std::string_view> SistemSozleri(std::string_view metin) {
+  std::vector<std::string_view> bulunan;
+  for (const std::string_view soz :
+       {"Read-only file system", "No space left on device", ".yeni", "ozet.json."})
+    if (metin.find(soz) != std::string_view::npos) bulunan.push_back(soz);
+  return bulunan;
+}
+
 AyriSonuc AyriCalistir(std::string_view test, const std::filesystem::path& klasor) {
   Surec s(
       {"--gtest_also_run_disabled_tests", "--gtest_brief=1", "--gtest_filter=" + std::string(test)},

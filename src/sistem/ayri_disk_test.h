@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Disks of a test's own that fail as a user's do when full or read-only. The tests run
 // as root here, where no permission stops a write; so on Linux a second copy of the test
@@ -23,6 +24,9 @@ std::optional<std::string> KucukDiskBagla(const std::filesystem::path& klasor, s
 std::optional<std::string> SaltOkunurYap(const std::filesystem::path& klasor);
 // Writes the file until its disk takes no more.
 void DiskiDoldur(const std::filesystem::path& dosya);
+// What of the system's own words for these disks, and of a temporary file's name beside
+// "ozet.json", a text meant for the user holds; empty when it holds none.
+std::vector<std::string_view> SistemSozleri(std::string_view metin);
 
 // What the second program reported: the reason it could not make its disks, or the text
 // it gave back.

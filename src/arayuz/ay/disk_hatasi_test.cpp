@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 #include "arayuz/calisma_test.h"
 #include "arayuz/canli_test.h"
@@ -112,10 +113,8 @@ TEST(DiskHatasi, ASummaryThatCannotBeWrittenIsToldOnThePagesInTurkish) {
     EXPECT_NE(pano.find("Ada, Ekim 2026: " + yazilamadi), std::string::npos) << pano;
     EXPECT_NE(rapor.find("Panodaki özet güncellenmedi: " + yazilamadi), std::string::npos) << rapor;
     // Neither the system's own words nor the name of the temporary file reach the user.
-    for (const std::string& sayfa : {pano, rapor})
-      for (const std::string_view yabanci :
-           {"Read-only file system", "No space left on device", ".yeni", "ozet.json."})
-        EXPECT_EQ(sayfa.find(yabanci), std::string::npos) << yabanci;
+    EXPECT_EQ(sistem::deneme::SistemSozleri(pano), std::vector<std::string_view>{});
+    EXPECT_EQ(sistem::deneme::SistemSozleri(rapor), std::vector<std::string_view>{});
   }
 }
 

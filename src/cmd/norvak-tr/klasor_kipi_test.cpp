@@ -239,9 +239,7 @@ TEST_F(KlasorKipiTesti, AMonthOnAReadOnlyOrFullDiskIsToldInTurkish) {
               satir.end())
         << s.Metin;
     // Neither the system's own words nor the name of the temporary file reach the user.
-    for (const std::string_view yabanci :
-         {"Read-only file system", "No space left on device", ".yeni", "ozet.json."})
-      EXPECT_EQ(s.Metin.find(yabanci), std::string::npos) << yabanci;
+    EXPECT_EQ(sistem::deneme::SistemSozleri(s.Metin), std::vector<std::string_view>{});
   }
 }
 
