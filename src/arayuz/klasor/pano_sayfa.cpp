@@ -250,6 +250,10 @@ void Sunucu::panoAc(Yazici& w, const Istek& istek) {
   const std::string yol = klasorOf(istek);
   const auto acilan = klasorAcik(yol);
   if (!acilan) return ana(w, klasorHatasiMetni(yol, acilan.error(), false));
+  {
+    std::lock_guard kilit(mu);
+    klasor = (*acilan)->Yol;
+  }
   panoyaDon(w, (*acilan)->Yol);
 }
 
