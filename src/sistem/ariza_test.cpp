@@ -8,10 +8,13 @@
 #endif
 
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <utility>
 
+#include "sistem/ayri_disk_test.h"
+#include "sistem/gecici_test.h"
 #include "sistem/kok.h"
 #include "sistem/platform_ic.h"
 #include "temel/bicim.h"
@@ -92,6 +95,41 @@ TEST(Ariza, AFailureIsToldOfAnotherPath) {
   EXPECT_EQ(h.Metin(), "ozet.json yazılırken disk doldu; diskte yer açıp yeniden deneyin");
   EXPECT_TRUE(h.Mi(DiskDolu));
   EXPECT_EQ(YolIcin(temel::Hata("başka"), "ozet.json").Metin(), "başka");
+}
+
+// A second program's writes on a real full disk and a real read-only one, each an
+// in-memory disk of its own: the codes the system really gives come out as their
+// sentences.
+TEST(AyriDisk, DISABLED_DoluVeSaltOkunur) {
+  using namespace sistem::deneme;
+  if (auto neden = KendiBaglamalari()) return AyriAtla(*neden);
+  std::string rapor;
+  for (const char* disk : {"dolu", "salt"}) {
+    const std::filesystem::path yol = AyriKlasor() / disk;
+    std::filesystem::create_directories(yol);
+    if (auto neden = KucukDiskBagla(yol, 64 * 1024)) return AyriAtla(*neden);
+    if (disk == std::string_view("salt"))
+      if (auto neden = SaltOkunurYap(yol)) return AyriAtla(*neden);
+    auto kok = Kok::Ac(Utf8(yol));
+    ASSERT_TRUE(kok) << kok.error().Metin();
+    std::string sonuc = "yazıldı";
+    auto dosya = kok->Olustur("ekim.csv", 0600);
+    if (!dosya)
+      sonuc = dosya.error().Metin();
+    else if (auto y = dosya->Yaz(std::string(128 * 1024, 'x')); !y)
+      sonuc = y.error().Metin();
+    else if (auto e = dosya->Esitle(); !e)
+      sonuc = e.error().Metin();
+    rapor += sonuc + "\n";
+  }
+  AyriBildir(rapor);
+}
+
+TEST(Ariza, AFullAndAReadOnlyDiskAreToldInTheirSentences) {
+  deneme::GeciciKlasor g;
+  const deneme::AyriSonuc s = deneme::AyriCalistir("AyriDisk.DISABLED_DoluVeSaltOkunur", g.yol());
+  if (s.Atla) GTEST_SKIP() << *s.Atla;
+  EXPECT_EQ(s.Metin, kCumleler.at(&DiskDolu) + "\n" + kCumleler.at(&SaltOkunur) + "\n");
 }
 
 }  // namespace

@@ -81,14 +81,17 @@ void KlasorYolu::klasorOlustur(Yazici& w, const Istek& istek) {
   // its own.
   const auto ac = olusturulacak(yol) ? &calisma::Ac : &calisma::AcMevcut;
   const auto acilan = ac(yol);
-  hatirlanan.Hatirla(yol);
+  // Windows makes "Yeni Ajans." as "Yeni Ajans": from here on the folder that exists is
+  // the one named, not the text typed.
+  const std::string acilanYol = acilan ? (*acilan)->Yol : yol;
+  hatirlanan.Hatirla(acilanYol);
   if (!acilan) {
     sablon::AnaVerisi veri;
     veri.Hata = klasorHatasiMetni(yol, acilan.error(), true);
     veri.OlusturSecili = true;
     return anaGoster(w, std::move(veri));
   }
-  panoyaDon(w, yol);
+  panoyaDon(w, acilanYol);
 }
 
 }  // namespace arayuz

@@ -225,7 +225,9 @@ void KlasorYolu::panoMesajla(Yazici& w, const Istek& istek, const std::string& y
   suzgec.Acik = istek.FormDegeri("acik") == "1";
   suzgec.Tum = istek.FormDegeri("tum") == "1";
   suzgec.Ac = istek.FormDegeri("ac");
-  panoVerisi v = panoVerisiOf(yol, *okunan, std::move(suzgec), k.OtomatikIsleme());
+  // The folder as it exists, which on Windows may differ from the typed path by its
+  // trailing dots and spaces; every form of the page goes on with it.
+  panoVerisi v = panoVerisiOf(k.Yol, *okunan, std::move(suzgec), k.OtomatikIsleme());
   v.Hata = std::move(mesaj);
   v.OtomatikVar = otomatik;
   v.Gunluk = gunlukOf(yol);
@@ -237,7 +239,7 @@ void KlasorYolu::panoMesajla(Yazici& w, const Istek& istek, const std::string& y
 
   sablon::Cerceve c;
   c.SayfaAdi = "Ajans panosu";
-  c.Klasor = yol;
+  c.Klasor = k.Yol;
   goster(
       w, [&v](HtmlYazici& h, const sablon::Cerceve& cc) { sablon::pano(h, cc, v); }, std::move(c));
 }
@@ -250,7 +252,8 @@ void KlasorYolu::panoAc(Yazici& w, const Istek& istek) {
   const std::string yol = klasorOf(istek);
   const auto acilan = klasorAcik(yol);
   if (!acilan) return ana(w, klasorHatasiMetni(yol, acilan.error(), false));
-  panoyaDon(w, yol);
+  hatirlanan.Hatirla((*acilan)->Yol);
+  panoyaDon(w, (*acilan)->Yol);
 }
 
 void KlasorYolu::panoCalistir(Yazici& w, const Istek& istek) {

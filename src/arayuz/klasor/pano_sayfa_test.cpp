@@ -191,6 +191,35 @@ TEST_F(PanoSayfasi, AnExistingWorkingFolderOpensWithItsPathInTheQuery) {
     EXPECT_EQ(hataKutusu(canli.Gonder("pano", {{"klasor", bos}})), kYolYazin) << bos;
 }
 
+TEST_F(PanoSayfasi, AFolderTypedWithATrailingDotIsShownAsTheFolderThatExists) {
+  const std::string yazilan = (g / "Yeni Ajans.").string();
+  // Windows drops the dot when it makes or opens the folder.
+#ifdef _WIN32
+  const std::string mevcut = (g / "Yeni Ajans").string();
+#else
+  const std::string mevcut = yazilan;
+#endif
+  for (const std::string rota : {"klasor-olustur", "pano"}) {
+    SCOPED_TRACE(rota);
+    const HamCevap c = canli.Gonder(rota, {{"klasor", yazilan}});
+    ASSERT_EQ(c.durum, 303);
+    EXPECT_EQ(*c.Baslik("Location"), adres(mevcut));
+    EXPECT_TRUE(fs::is_directory(fs::path(mevcut) / "musteriler"));
+    EXPECT_EQ(SunucuErisimi::klasor(canli.sunucu()), mevcut);
+    // Reached by the typed path, the dashboard still names the folder that exists, and
+    // its forms go on with it.
+    const AyrikSayfa s(canli.Iste("GET", adres(yazilan)).govde);
+    std::vector<std::string> gizli;
+    for (const GumboNode* girdi : s.Hepsi(GUMBO_TAG_INPUT))
+      if (AyrikSayfa::Nitelik(girdi, "name") == "klasor")
+        gizli.push_back(AyrikSayfa::Nitelik(girdi, "value"));
+    ASSERT_FALSE(gizli.empty());
+    EXPECT_EQ(gizli, std::vector<std::string>(gizli.size(), mevcut));
+    EXPECT_NE(AyrikSayfa::Metin(s.Kok()).find("Çalışma klasörü: " + mevcut + " · "),
+              std::string::npos);
+  }
+}
+
 TEST_F(PanoSayfasi, TheThreeMonthCutAndTheFilters) {
   for (const char* ay : {"2026-06", "2026-07", "2026-08", "2026-09", "2026-10"}) tamAy("Ada", ay);
   tamAy("Bora", "2026-10");

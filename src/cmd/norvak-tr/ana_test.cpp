@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
-#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <sstream>
@@ -122,9 +121,9 @@ TEST(Ana, ServerModeErrorWaitsForOneLine) {
     std::ostringstream c, h;
     EXPECT_EQ(ana(std::vector<std::string>{"-port", port, "-tarayici=false"}, g, c, h), 1);
     const std::string yazilan = h.str();
-    EXPECT_TRUE(yazilan.starts_with("norvak-tr: ")) << yazilan;
-    EXPECT_TRUE(yazilan.ends_with("\nKapatmak için Enter'a basın.\n")) << yazilan;
-    EXPECT_EQ(std::ranges::count(yazilan, '\n'), 2) << yazilan;
+    EXPECT_EQ(yazilan, "norvak-tr: 127.0.0.1:" + port +
+                           " adresini başka bir program kullanıyor; o programı kapatın ya da "
+                           "başka bir bağlantı noktası seçin\nKapatmak için Enter'a basın.\n");
     EXPECT_EQ(c.str(), "");
     // One line taken, the rest left.
     std::string kalan;

@@ -14,6 +14,7 @@
 #include "cmd/norvak-tr/deneme_test.h"
 #include "musteri/musteri.h"
 #include "ornek/ornek.h"
+#include "sistem/ayri_disk_test.h"
 #include "sistem/gecici_test.h"
 #include "tablo/tablo.h"
 #include "uygula/uygula.h"
@@ -187,6 +188,62 @@ TEST_F(KlasorKipiTesti, AReadOnlyMonthFolderKeepsItsSummaryUnwritten) {
   EXPECT_TRUE(satir[1].starts_with("  özet yazılamadı: ")) << satir[1];
 }
 #endif
+
+// In a second program: the sample agency's month "Yıldızbaz Oyuncak 2026-09" moved onto a
+// disk of its own, made read-only or filled up, and the folder mode run; reports its exit
+// status, its error stream and its output.
+void diskliAyBildir(bool dolu) {
+  using namespace sistem::deneme;
+  if (auto neden = KendiBaglamalari()) return AyriAtla(*neden);
+  const fs::path ajans = AyriKlasor() / "ajans";
+  const fs::path ay = ajans / "musteriler" / Utf8Yol("Yıldızbaz Oyuncak") / "2026-09";
+  if (auto neden = KucukDiskBagla(ay, 1024 * 1024)) return AyriAtla(*neden);
+  if (dolu)
+    DiskiDoldur(ay / ".dolgu");
+  else if (auto neden = SaltOkunurYap(ay))
+    return AyriAtla(*neden);
+  const Calisma c = deneme::calistir({"-klasor", Utf8(ajans)});
+  AyriBildir(std::to_string(c.kod) + "\n" + c.hata + c.cikti);
+}
+
+TEST(KlasorKipiDiski, DISABLED_SaltOkunur) { diskliAyBildir(false); }
+TEST(KlasorKipiDiski, DISABLED_Dolu) { diskliAyBildir(true); }
+
+TEST_F(KlasorKipiTesti, AMonthOnAReadOnlyOrFullDiskIsToldInTurkish) {
+  const struct {
+    const char* test;
+    std::string neden;
+  } durumlar[] = {
+      {"KlasorKipiDiski.DISABLED_SaltOkunur",
+       "ozet.json salt okunur bir diskte; yazma korumasını kaldırın ya da yazılabilir bir klasöre "
+       "taşıyın"},
+      {"KlasorKipiDiski.DISABLED_Dolu",
+       "ozet.json yazılırken disk doldu; diskte yer açıp yeniden deneyin"},
+  };
+  for (const auto& d : durumlar) {
+    SCOPED_TRACE(d.test);
+    const sistem::deneme::AyriSonuc s = sistem::deneme::AyriCalistir(d.test, k_.yol());
+    if (s.Atla) GTEST_SKIP() << *s.Atla;
+    const std::vector<std::string> satir = satirlar(s.Metin);
+    ASSERT_GE(satir.size(), 2u) << s.Metin;
+    EXPECT_EQ(satir[0], "1");
+    EXPECT_EQ(satir[1], "norvak-tr: 1 ayın özeti yazılamadı");
+    EXPECT_NE(std::ranges::find_if(satir,
+                                   [](const std::string& l) {
+                                     return l.starts_with("Yıldızbaz Oyuncak 2026-09: tamam, ");
+                                   }),
+              satir.end())
+        << s.Metin;
+    EXPECT_NE(std::ranges::find(satir,
+                                "  özet yazılamadı: musteriler/Yıldızbaz Oyuncak/2026-09/"
+                                "ozet.json yazılamadı: " +
+                                    d.neden),
+              satir.end())
+        << s.Metin;
+    // Neither the system's own words nor the name of the temporary file reach the user.
+    EXPECT_EQ(sistem::deneme::SistemSozleri(s.Metin), std::vector<std::string_view>{});
+  }
+}
 
 // The panel mode runs no month: before a folder run there is nothing to show, after it
 // the panel is written with the month that has no figures named.
