@@ -242,12 +242,13 @@ class Sunucu {
   void okunamadi(Yazici& w, const Istek& istek, std::string_view tur, std::string_view taraf,
                  std::size_t sira, std::string_view ad, const temel::Hata& hata);
 
-  // The column page of the current mapping state.
-  void sutunlar(Yazici& w);
-  // Makes the state current and sends the browser to the column page.
+  // The column page of the current mapping state; the stale-page answer when the address
+  // names another state.
+  void sutunlar(Yazici& w, const Istek& istek);
+  // Makes the state current and sends the browser to its column page.
   void sutunlaraGit(Yazici& w, std::shared_ptr<const arayuz::oturum> o);
   // Puts the message and note into the state, makes it current again unless a newer
-  // state replaced it meanwhile, and sends the browser to the column page.
+  // state replaced it meanwhile, and sends the browser to its column page.
   void sutunlaraDon(Yazici& w, arayuz::oturum o, std::string mesaj, std::string tani);
   // The column page, with a note over the files when one lacks a required column.
   void eslemeGoster(Yazici& w, const arayuz::oturum& o, std::string mesaj);
