@@ -150,7 +150,7 @@ class Sekmeler : public deneme::CalismaKlasoru {
       } else if (s.adim == 1) {
         s.form = sayfa(canli, s.adres, t, 2, eskiMesaj(klasordan, t));
         EXPECT_EQ(s.form.has_value(), sonAcan == t);
-      } else if (s.form) {
+      } else if (s.form) {  // a tab told its page is stale has no form to run
         EXPECT_EQ(calistir(canli, *s.form, t, 2, eskiMesaj(klasordan, t)), sonAcan == t);
       }
       ++s.adim;
