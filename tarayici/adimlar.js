@@ -6,10 +6,14 @@ const assert = require("node:assert/strict");
 const url = require("node:url");
 const zlib = require("node:zlib");
 
+// The column page's address: it names the files it shows, so that another tab's newer
+// files never take their place.
+const SUTUNLAR = /\/sutunlar\?oturum=[0-9a-f]{16}(&|$)/;
+
 // From the home page to the report of the built-in sample month, its columns as guessed.
 async function ornekAyRaporu(sayfa) {
   await sayfa.getByRole("button", { name: "Örnek ayı aç" }).click();
-  await sayfa.waitForURL(/\/sutunlar$/);
+  await sayfa.waitForURL(SUTUNLAR);
   await sayfa.getByRole("button", { name: "Mutabakatı çalıştır" }).click();
   await sayfa.waitForURL(/\/rapor\/[^/]+$/);
 }
@@ -297,6 +301,7 @@ function pdfSayfalari(pdf) {
 }
 
 module.exports = {
+  SUTUNLAR,
   ornekAyRaporu,
   yenileyerekBekle,
   ornekAjansiAc,

@@ -5,7 +5,7 @@
 const { describe, it } = require("node:test");
 const assert = require("node:assert/strict");
 const { oturum } = require("./yolculuk");
-const { ornekAjansiAc, ayRaporu } = require("./adimlar");
+const { SUTUNLAR, ornekAjansiAc, ayRaporu } = require("./adimlar");
 
 describe("müşteri ayı", () => {
   const o = oturum();
@@ -15,7 +15,7 @@ describe("müşteri ayı", () => {
       await ornekAjansiAc(sayfa);
       await ayRaporu(sayfa, "Pırılcık Mutfak Eşyaları", "Eylül 2026");
       await sayfa.getByRole("button", { name: "Sütunları düzenle" }).click();
-      await sayfa.waitForURL(/\/sutunlar$/);
+      await sayfa.waitForURL(SUTUNLAR);
       assert.equal(
         await sayfa.getByRole("heading", { level: 1 }).innerText(),
         "Sütunları kontrol edin",

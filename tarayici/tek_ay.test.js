@@ -7,7 +7,7 @@ const assert = require("node:assert/strict");
 const fs = require("node:fs");
 const path = require("node:path");
 const { oturum, fikstur } = require("./yolculuk");
-const { csvSatirlari } = require("./adimlar");
+const { SUTUNLAR, csvSatirlari } = require("./adimlar");
 
 const ORNEK_AY_AC = { name: "Örnek ayı aç" };
 const CALISTIR = { name: "Mutabakatı çalıştır" };
@@ -22,7 +22,7 @@ describe("tek ay", () => {
   it("örnek ay: sütunlar, rapor ve sorulacak tutar", (t) =>
     o.yolculuk(t, async (sayfa) => {
       await sayfa.getByRole("button", ORNEK_AY_AC).click();
-      await sayfa.waitForURL(/\/sutunlar$/);
+      await sayfa.waitForURL(SUTUNLAR);
       assert.equal(await baslik(sayfa), "Sütunları kontrol edin");
       await sayfa.getByRole("button", CALISTIR).click();
       await sayfa.waitForURL(/\/rapor\//);
@@ -47,7 +47,7 @@ describe("tek ay", () => {
         assert.equal(await sayfa.locator(`#${kutu}-ad`).innerText(), path.basename(yol));
       }
       await sayfa.getByRole("button", { name: "Devam: sütunları kontrol et" }).click();
-      await sayfa.waitForURL(/\/sutunlar$/);
+      await sayfa.waitForURL(SUTUNLAR);
       assert.equal(await baslik(sayfa), "Sütunları kontrol edin");
       const kartlar = await sayfa.getByRole("heading", { level: 2 }).allInnerTexts();
       for (const yol of Object.values(dosyalar)) {
@@ -127,7 +127,7 @@ describe("tek ay", () => {
         }).observe(dugme, { childList: true, subtree: true, attributes: true });
       });
       await sayfa.getByRole("button", ORNEK_AY_AC).click();
-      await sayfa.waitForURL(/\/sutunlar$/);
+      await sayfa.waitForURL(SUTUNLAR);
       const gorulen = await sayfa.evaluate(() => sessionStorage.getItem("mesgul"));
       assert.deepEqual(JSON.parse(gorulen), ["Örnek açılıyor…", true]);
 

@@ -90,8 +90,8 @@ std::span<const Sunucu::rota> Sunucu::rotalar() {
          return true;
        }},
       {"sutunlar", false, "", Yontem::Get,
-       [](Sunucu& s, Yazici& w, const Istek&, std::string_view) {
-         s.ayYolu->sutunlar(w);
+       [](Sunucu& s, Yazici& w, const Istek& istek, std::string_view) {
+         s.ayYolu->sutunlar(w, istek);
          return true;
        }},
       {"ornek-ajans", false, "", Yontem::Post,

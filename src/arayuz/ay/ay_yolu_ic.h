@@ -42,8 +42,9 @@ class AyYolu : private SayfaCercevesi {
   // state current and sends the browser to the column page.
   void yukle(Yazici& w, const Istek& istek);
   void ornek(Yazici& w);
-  // The column page of the current mapping state.
-  void sutunlar(Yazici& w);
+  // The column page of the current mapping state; the stale-page answer when the address
+  // names another state.
+  void sutunlar(Yazici& w, const Istek& istek);
   // POST "klasor-ac": a month of the working folder made the mapping state, then its
   // column page, or its run when its summary is finished.
   void klasorAc(Yazici& w, const Istek& istek);
@@ -67,10 +68,10 @@ class AyYolu : private SayfaCercevesi {
   void okunamadi(Yazici& w, const Istek& istek, std::string_view tur, std::string_view taraf,
                  std::size_t sira, std::string_view ad, const temel::Hata& hata);
 
-  // Makes the state current and sends the browser to the column page.
+  // Makes the state current and sends the browser to its column page.
   void sutunlaraGit(Yazici& w, std::shared_ptr<const arayuz::oturum> o);
   // Puts the message and note into the state, makes it current again unless a newer
-  // state replaced it meanwhile, and sends the browser to the column page.
+  // state replaced it meanwhile, and sends the browser to its column page.
   void sutunlaraDon(Yazici& w, arayuz::oturum o, std::string mesaj, std::string tani);
   // The column page, with a note over the files when one lacks a required column.
   void eslemeGoster(Yazici& w, const arayuz::oturum& o, std::string mesaj);

@@ -65,7 +65,11 @@ class CalistirTesti : public ::testing::Test {
     parcalar.insert(parcalar.end(), ek.begin(), ek.end());
     const HamCevap c = canli.Yukle("yukle", parcalar);
     ASSERT_EQ(c.durum, 303);
-    ASSERT_EQ(*c.Baslik("Location"), canli.Kok() + "sutunlar");
+    ASSERT_EQ(*c.Baslik("Location"), adres());
+  }
+  // The column page's address of the current state.
+  std::string adres() {
+    return canli.Kok() + "sutunlar?oturum=" + Erisim::oturumu(canli.sunucu())->Kimlik;
   }
   // The column page's form as the browser would send it.
   Alanlar form() {
@@ -76,8 +80,8 @@ class CalistirTesti : public ::testing::Test {
   std::string geriDonus(const Alanlar& alanlar) {
     const HamCevap c = gonder(alanlar);
     EXPECT_EQ(c.durum, 303);
-    EXPECT_EQ(*c.Baslik("Location"), canli.Kok() + "sutunlar");
-    AyrikSayfa s(canli.Iste("GET", canli.Kok() + "sutunlar").govde);
+    EXPECT_EQ(*c.Baslik("Location"), adres());
+    AyrikSayfa s(canli.Izle(c).govde);
     const auto kutu = s.Sinifli(GUMBO_TAG_DIV, "hata");
     return kutu.empty() ? "<yok>" : AyrikSayfa::Metin(kutu[0]);
   }

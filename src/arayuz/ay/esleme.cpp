@@ -34,6 +34,14 @@ std::string onizlemeMetni(std::string_view metin) {
   return std::string(temel::IlkKodNoktalari(metin, kOnizlemeSiniri)) + "…";
 }
 
+std::string sutunAdresi(const oturum& o) {
+  std::string adres = "sutunlar?oturum=" + SorguKodla(o.Kimlik);
+  if (!o.Klasor.empty())
+    adres += "&klasor=" + SorguKodla(o.Klasor) + "&musteri=" + SorguKodla(o.Musteri) +
+             "&ay=" + SorguKodla(o.Ay);
+  return adres;
+}
+
 dosyaGorunum dosyaGorunumOf(const yuklu& d, std::size_t no,
                             std::map<std::string, std::string, std::less<>> kayitli) {
   const tablo::Tablo& t = *d.Tablo;
@@ -93,34 +101,41 @@ dosyaGorunum dosyaGorunumOf(const yuklu& d, std::size_t no,
 }
 
 void AyYolu::sutunlaraGit(Yazici& w, std::shared_ptr<const arayuz::oturum> o) {
+  std::string adres = kok() + sutunAdresi(*o);
   {
     std::lock_guard kilit(mu);
     oturum = std::move(o);
   }
   w.cevap.durum = 303;
-  basligiKoy(w.cevap.basliklar, "Location", kok() + "sutunlar");
+  basligiKoy(w.cevap.basliklar, "Location", std::move(adres));
 }
 
 void AyYolu::sutunlaraDon(Yazici& w, arayuz::oturum o, std::string mesaj, std::string tani) {
   o.Hata = std::move(mesaj);
   o.Tani = std::move(tani);
+  // When a newer state replaced this one, its page tells the user so: the message belongs
+  // to files no longer held.
+  std::string adres = kok() + sutunAdresi(o);
   auto yeni = std::make_shared<const arayuz::oturum>(std::move(o));
   {
     std::lock_guard kilit(mu);
     if (oturum && oturum->Kimlik == yeni->Kimlik) oturum = std::move(yeni);
   }
   w.cevap.durum = 303;
-  basligiKoy(w.cevap.basliklar, "Location", kok() + "sutunlar");
+  basligiKoy(w.cevap.basliklar, "Location", std::move(adres));
 }
 
-void AyYolu::sutunlar(Yazici& w) {
+void AyYolu::sutunlar(Yazici& w, const Istek& istek) {
   std::shared_ptr<const arayuz::oturum> o;
   {
     std::lock_guard kilit(mu);
     o = oturum;
   }
-  if (!o) {
-    ana(w, "Önce dosyaları seçin.");
+  // The page of an upload or month loaded after another replaced it would show, and its
+  // form run, the other one's files under this one's address.
+  const std::string kimlik = istek.FormDegeri("oturum");
+  if (!o || (!kimlik.empty() && kimlik != o->Kimlik)) {
+    eskiSutunSayfasi(w, istek, o.get());
     return;
   }
   if (!o->Tani.empty())

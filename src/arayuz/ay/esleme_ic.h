@@ -13,6 +13,11 @@
 // The column page's view of the files of a mapping state.
 namespace arayuz {
 
+// The column page's address of the state, from the root. It names the state, and for a
+// folder month the month, so that a tab whose state another upload or month replaced is
+// told its page is stale instead of being shown, and running, the other one's files.
+std::string sutunAdresi(const oturum& o);
+
 // A text of more than 200 characters as its first 200 and "…"; shorter text unchanged.
 std::string onizlemeMetni(std::string_view metin);
 

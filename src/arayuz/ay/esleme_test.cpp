@@ -203,9 +203,10 @@ TEST_F(EslemeTesti, AMessageBackStaysOnReloadUnlessANewerStateCame) {
   Yazici w;
   Erisim::sutunlaraDon(canli.sunucu(), w, o, "b.csv okunamadı", "NOT");
   EXPECT_EQ(w.cevap.durum, 303);
-  EXPECT_EQ(*baslikBul(w.cevap.basliklar, "Location"), canli.Kok() + "sutunlar");
+  const std::string adres = canli.Kok() + "sutunlar?oturum=0123456789abcdef";
+  EXPECT_EQ(*baslikBul(w.cevap.basliklar, "Location"), adres);
   for (int i = 0; i < 2; ++i) {
-    AyrikSayfa s(canli.Iste("GET", canli.Kok() + "sutunlar").govde);
+    AyrikSayfa s(canli.Iste("GET", adres).govde);
     EXPECT_EQ(AyrikSayfa::Metin(s.Sinifli(GUMBO_TAG_DIV, "hata").at(0)), "b.csv okunamadı");
     EXPECT_EQ(AyrikSayfa::Metin(s.Sinifli(GUMBO_TAG_PRE, "tani").at(0)), "NOT");
   }
@@ -217,8 +218,60 @@ TEST_F(EslemeTesti, AMessageBackStaysOnReloadUnlessANewerStateCame) {
   Yazici w2;
   Erisim::sutunlaraDon(canli.sunucu(), w2, o, "eski", "");
   EXPECT_EQ(Erisim::oturumu(canli.sunucu())->Kimlik, "fedcba9876543210");
-  AyrikSayfa s(canli.Iste("GET", canli.Kok() + "sutunlar").govde);
-  EXPECT_TRUE(s.Sinifli(GUMBO_TAG_DIV, "hata").empty());
+  // The tab that ran the old state is told so; the newer state's page carries no message.
+  EXPECT_EQ(*baslikBul(w2.cevap.basliklar, "Location"), adres);
+  EXPECT_EQ(AyrikSayfa(canli.Iste("GET", adres).govde).Kutu("hata"),
+            "Bu sütun sayfası eski: daha önceki bir yüklemeye ait. Dosyaları yeniden seçin.");
+  const std::string yeniSayfa =
+      canli.Iste("GET", canli.Kok() + "sutunlar?oturum=fedcba9876543210").govde;
+  EXPECT_EQ(AyrikSayfa(yeniSayfa).Kutu("hata"), "<yok>");
+  EXPECT_FALSE(deneme::FormAlanlari(yeniSayfa, "calistir").empty());
+}
+
+TEST_F(EslemeTesti, AnAddressNamingAnotherStateGetsTheStalePageAnswer) {
+  const std::string eskiYukleme =
+      "Bu sütun sayfası eski: daha önceki bir yüklemeye ait. Dosyaları yeniden seçin.";
+  const std::string adaAdresi =
+      "sutunlar?oturum=fedcba9876543210&klasor=%2Fk&musteri=Ada&ay=2026-10";
+  const struct {
+    std::string musteri;  // of the current state; "-": no state
+    std::string adres;
+    std::string hata;  // empty: the current state's column page
+  } durumlar[] = {
+      {"-", "sutunlar", "Önce dosyaları seçin."},
+      {"-", "sutunlar?oturum=0123456789abcdef", "Önce dosyaları seçin."},
+      {"-", adaAdresi,
+       "Bu sütun sayfası eski: Ada, Ekim 2026 için açılmıştı, program artık başka bir dosya "
+       "grubunun sütunlarını tutuyor."},
+      {"", "sutunlar", ""},
+      {"", "sutunlar?oturum=0123456789abcdef", ""},
+      {"", "sutunlar?oturum=fedcba9876543210", eskiYukleme},
+      {"", adaAdresi,
+       "Bu sütun sayfası eski: Ada, Ekim 2026 için açılmıştı, program artık başka bir dosya "
+       "grubunun sütunlarını tutuyor."},
+      {"Bora", adaAdresi,
+       "Bu sütun sayfası eski: Ada, Ekim 2026 için açılmıştı, bu arada Bora, Eylül 2026 açıldı. "
+       "Program her seferinde bir ayın sütunlarını tutar."},
+  };
+  for (const auto& d : durumlar) {
+    SCOPED_TRACE(d.musteri + " " + d.adres);
+    deneme::CanliSunucu sunucu;
+    if (d.musteri != "-") {
+      oturum o;
+      o.Kimlik = "0123456789abcdef";
+      o.Dosyalar.push_back(dosya(uygula::TurBanka, "b.csv", {"Tarih", "Açıklama", "Tutar"}, {}));
+      if (!d.musteri.empty()) {
+        o.Klasor = "/k";
+        o.Musteri = d.musteri;
+        o.Ay = "2026-09";
+      }
+      Erisim::oturumu(sunucu.sunucu(), std::move(o));
+    }
+    const deneme::HamCevap c = sunucu.Iste("GET", sunucu.Kok() + d.adres);
+    EXPECT_EQ(c.durum, 200);
+    EXPECT_EQ(AyrikSayfa(c.govde).Kutu("hata"), d.hata.empty() ? "<yok>" : d.hata);
+    EXPECT_EQ(deneme::FormAlanlari(c.govde, "calistir").empty(), !d.hata.empty());
+  }
 }
 
 }  // namespace

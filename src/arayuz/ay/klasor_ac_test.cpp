@@ -66,6 +66,12 @@ class AyAcma : public CalismaKlasoru {
     ASSERT_TRUE(k->ozetYaz(*ozet));
   }
   std::shared_ptr<const oturum> simdiki() { return SunucuErisimi::oturumu(canli.sunucu()); }
+  // The column page's address of the current state: it names the state and the month.
+  std::string sutunlar() {
+    const auto o = simdiki();
+    return canli.Kok() + "sutunlar?oturum=" + o->Kimlik + "&klasor=" + SorguKodla(yol()) +
+           "&musteri=" + SorguKodla(o->Musteri) + "&ay=" + o->Ay;
+  }
 
   CanliSunucu canli;
 };
@@ -132,16 +138,17 @@ TEST_F(AyAcma, AFinishedMonthRunsAtOnceAndAnyOtherOpensItsColumns) {
   ASSERT_NE(simdiki(), nullptr);
   EXPECT_EQ(simdiki()->Ay, "2026-10");
 
-  const std::string sutunlar = canli.Kok() + "sutunlar";
-  EXPECT_EQ(yer(ac({{"klasor", yol()}, {"musteri", "Ada"}, {"ay", "2026-10"}, {"sutunlar", "1"}})),
-            sutunlar);
+  const std::string adres =
+      yer(ac({{"klasor", yol()}, {"musteri", "Ada"}, {"ay", "2026-10"}, {"sutunlar", "1"}}));
+  EXPECT_EQ(adres, sutunlar());
   for (const char* ay : {"2026-06", "2026-07", "2026-08", "2026-09"}) {
-    EXPECT_EQ(yer(ac("Ada", ay)), sutunlar) << ay;
+    const std::string ayinAdresi = yer(ac("Ada", ay));
+    EXPECT_EQ(ayinAdresi, sutunlar()) << ay;
     EXPECT_EQ(simdiki()->Ay, ay);
     EXPECT_EQ(simdiki()->Musteri, "Ada");
   }
   // The column page shows the month just opened.
-  EXPECT_EQ(canli.Iste("GET", sutunlar).durum, 200);
+  EXPECT_EQ(canli.Iste("GET", sutunlar()).durum, 200);
 }
 
 TEST_F(AyAcma, ASaveWhileAFinishedMonthRunsIsNotRecordedAsWhatItUsed) {
@@ -166,9 +173,10 @@ TEST_F(AyAcma, WhoAndWhichFolder) {
   };
   for (const auto& d : durumlar) {
     SCOPED_TRACE(d.kim);
-    EXPECT_EQ(yer(ac({{"klasor", yol()}, {"kim", d.kim}, {"musteri", d.musteri}, {"ay", d.ay}})),
-              canli.Kok() + "sutunlar");
+    const std::string adres =
+        yer(ac({{"klasor", yol()}, {"kim", d.kim}, {"musteri", d.musteri}, {"ay", d.ay}}));
     ASSERT_NE(simdiki(), nullptr);
+    EXPECT_EQ(adres, sutunlar());
     EXPECT_EQ(simdiki()->Musteri + " " + simdiki()->Ay, d.acilan);
     EXPECT_EQ(simdiki()->Klasor, yol());
   }

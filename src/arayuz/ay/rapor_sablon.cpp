@@ -111,9 +111,9 @@ void hazirlananlar(HtmlYazici& w, const Cerceve& c, const RaporVerisi& v) {
     gizliAlan(w, "sutunlar", "1");
     w << "<button type=\"submit\" class=\"ikincil\" data-bekle=\"Açılıyor…\">Sütunları düzenle"
          "</button></form>";
-  } else if (v.Sutunlar) {
+  } else if (!v.Sutunlar.empty()) {
     w << "<a class=\"dugme ikincil\" href=\"";
-    w.Metin(c.Kok) << "sutunlar\">Sütunları düzenle</a> ";
+    w.Metin(c.Kok).Metin(v.Sutunlar) << "\">Sütunları düzenle</a> ";
   }
   if (v.Klasor.empty()) {
     w << "<a class=\"dugme" << (v.Birincil ? Guvenli(" ikincil") : Guvenli("")) << "\" href=\"";

@@ -50,7 +50,9 @@ struct RaporVerisi {
   std::vector<std::string> EskiAylar;
   std::string OzetNotu;
   sorulacakGorunum Sorulacak;
-  bool Sutunlar = false;  // the state that made the report is still the current one
+  // The column page's address of the state that made the report while it is still the
+  // current one; empty otherwise.
+  std::string Sutunlar;
   bool OnInceleme = false;
   bool BankaYok = false;
   bool KlasoreYaz = false;

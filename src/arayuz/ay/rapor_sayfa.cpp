@@ -4,6 +4,7 @@
 #include "arayuz/ag_ic.h"
 #include "arayuz/ay/ay_yolu_ic.h"
 #include "arayuz/ay/csv_ic.h"
+#include "arayuz/ay/esleme_ic.h"
 #include "arayuz/ay/kayitli_rapor_ic.h"
 #include "arayuz/ay/oturum_ic.h"
 #include "arayuz/ay/rapor_deposu_ic.h"
@@ -63,7 +64,7 @@ void AyYolu::raporSayfasi(Yazici& w, const kayitliRapor& k, std::string_view id)
   sablon::RaporVerisi v;
   {
     std::lock_guard kilit(mu);
-    v.Sutunlar = k.Klasor.empty() && oturum && oturum->Kimlik == k.Oturum;
+    if (k.Klasor.empty() && oturum && oturum->Kimlik == k.Oturum) v.Sutunlar = sutunAdresi(*oturum);
   }
   v.R = &r;
   v.Ornek = k.Ornek;

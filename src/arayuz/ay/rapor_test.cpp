@@ -72,11 +72,21 @@ TEST_F(RaporTesti, AnUploadsReportLeadsOnAndLosesItsColumnsLinkToANewerUpload) {
   for (const GumboNode* k : s.Sinifli(GUMBO_TAG_DIV, "uyari"))
     EXPECT_FALSE(AyrikSayfa::Metin(k).starts_with("Banka dosyası verilmedi:"));
 
+  // The link names the state that made the report: followed after a newer upload, it
+  // never shows that upload's files.
+  const GumboNode* sutunlar = s.Baglanti("Sütunları düzenle");
+  ASSERT_NE(sutunlar, nullptr);
+  const std::string adres = AyrikSayfa::Nitelik(sutunlar, "href");
+  EXPECT_EQ(adres, canli.Kok() + "sutunlar?oturum=" + kayit().Oturum);
+  EXPECT_EQ(AyrikSayfa(canli.Iste("GET", adres).govde).Kutu("hata"), "<yok>");
+
   ASSERT_EQ(canli.Iste("POST", canli.Kok() + "ornek").durum, 303);
   AyrikSayfa sonra(sayfa(id).govde);
   e = eylemler(sonra);
   EXPECT_FALSE(var(e, "Sütunları düzenle"));
   EXPECT_TRUE(var(e, "Yeni mutabakat"));
+  EXPECT_EQ(AyrikSayfa(canli.Iste("GET", adres).govde).Kutu("hata"),
+            "Bu sütun sayfası eski: daha önceki bir yüklemeye ait. Dosyaları yeniden seçin.");
 }
 
 TEST_F(RaporTesti, TheSampleMonthsReportShowsItsSections) {

@@ -184,10 +184,10 @@ TEST_F(YukleTesti, AnUploadBecomesTheCurrentStateWithGuessedSidesAndDays) {
                 DosyaParcasi("banka", "banka.csv", Ekstre("banka_ekim.csv")),
                 DosyaParcasi("maliyet", "maliyet.csv", "Barkod;Maliyet (TL)\nBA;40,00\n")});
   ASSERT_EQ(c.durum, 303);
-  EXPECT_EQ(*c.Baslik("Location"), canli.Kok() + "sutunlar");
   const auto o = Erisim::oturumu(canli.sunucu());
   ASSERT_NE(o, nullptr);
   EXPECT_EQ(o->Kimlik.size(), 16u);
+  EXPECT_EQ(*c.Baslik("Location"), canli.Kok() + "sutunlar?oturum=" + o->Kimlik);
   EXPECT_FALSE(o->Ornek);
   std::vector<std::string> adlar, taraflar, gunler;
   for (const yuklu& y : o->Dosyalar) {
@@ -208,7 +208,7 @@ TEST_F(YukleTesti, AnUploadBecomesTheCurrentStateWithGuessedSidesAndDays) {
   EXPECT_EQ(o->Girdiler.Maliyetler[0].MaliyetKurus, 4000);
 
   // The column page shows it.
-  AyrikSayfa s(canli.Iste("GET", canli.Kok() + "sutunlar").govde);
+  AyrikSayfa s(canli.Izle(c).govde);
   EXPECT_EQ(s.Sinifli(GUMBO_TAG_SECTION, "kart").size(), 6u);  // five files and the bank words
 }
 
@@ -233,10 +233,10 @@ TEST_F(YukleTesti, TheSampleMonthAnswersWhileAnUploadHoldsTheLock) {
   std::unique_lock yukleniyor(Erisim::yukleKilidi(canli.sunucu()));
   const HamCevap c = canli.Iste("POST", canli.Kok() + "ornek");
   ASSERT_EQ(c.durum, 303);
-  EXPECT_EQ(*c.Baslik("Location"), canli.Kok() + "sutunlar");
   yukleniyor.unlock();
   const auto o = Erisim::oturumu(canli.sunucu());
   ASSERT_NE(o, nullptr);
+  EXPECT_EQ(*c.Baslik("Location"), canli.Kok() + "sutunlar?oturum=" + o->Kimlik);
   EXPECT_TRUE(o->Ornek);
   EXPECT_EQ(o->PazaryeriTaraf, "trendyol");
   EXPECT_EQ(o->OdemeTaraf, "iyzico");
@@ -252,7 +252,7 @@ TEST_F(YukleTesti, TheSampleMonthAnswersWhileAnUploadHoldsTheLock) {
                        : y.Tur == uygula::TurOdeme   ? "iyzico"
                                                      : "");
   }
-  AyrikSayfa s(canli.Iste("GET", canli.Kok() + "sutunlar").govde);
+  AyrikSayfa s(canli.Izle(c).govde);
   bool ornekNotu = false;
   for (const GumboNode* p : s.Sinifli(GUMBO_TAG_P, "bilgi"))
     ornekNotu |= AyrikSayfa::Metin(p) == "Örnek veri: dosyalar programın içinden geldi.";
