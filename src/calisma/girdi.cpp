@@ -215,9 +215,13 @@ temel::HataVeya<Girdiler> Klasor::GirdileriOku(std::string_view musteri) const {
 temel::HataVeya<Girdiler> Klasor::girdilerle(std::string_view musteri,
                                              temel::HataVeya<std::vector<struct Oran>> oranlar,
                                              temel::HataVeya<DenetimAyari> denetim) const {
+  // Taken from the parameters in place: a moved copy of them trips GCC 12's
+  // maybe-uninitialized warning in the optimised Windows build.
+  if (!oranlar) return std::unexpected(std::move(oranlar).error());
+  if (!denetim) return std::unexpected(std::move(denetim).error());
   Girdiler g;
-  TEMEL_ATA(g.Oranlar, std::move(oranlar));
-  TEMEL_ATA(g.Denetim, std::move(denetim));
+  g.Oranlar = std::move(*oranlar);
+  g.Denetim = std::move(*denetim);
   TEMEL_ATA(g.Maliyetler, MaliyetlerOku(musteri));
   TEMEL_ATA(g.KDV, KDVOranlariOku(musteri));
   TEMEL_ATA(g.Beyan, BeyanKaydiOku(musteri));
