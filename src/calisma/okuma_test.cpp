@@ -220,6 +220,29 @@ TEST(DosyaOku, RefusesAFileSwappedOrGrownSinceItsStatus) {
             "dosya okunurken değişti; yeniden çalıştırın");
 }
 
+TEST_F(AyOkumaTest, RefusesFilesWhoseNamesOnlyLookDifferent) {
+  const struct {
+    const char* ad;
+    std::string ikinci;
+  } durumlar[] = {
+      {"s and a separate cedilla", "banka/ekstre-s\u0327.csv"},
+      {"full-width letters", "banka/\uFF25kstre-ş.csv"},
+  };
+  for (const auto& d : durumlar) {
+    SCOPED_TRACE(d.ad);
+    const fs::path ilk = dosya("banka/ekstre-ş.csv", kBanka);
+    const fs::path ikinci = dosya(d.ikinci, "Tarih;Açıklama;Tutar\n02.10.2026;EFT;5,00\n");
+    const std::string yollar[] = {"musteriler/Ayşe/2026-10/banka/ekstre-ş.csv",
+                                  "musteriler/Ayşe/2026-10/" + d.ikinci};
+    const bool ilkOnce = yollar[0] < yollar[1];
+    EXPECT_EQ(hata(ay()),
+              (ilkOnce ? yollar[0] : yollar[1]) + " ile " + (ilkOnce ? yollar[1] : yollar[0]) +
+                  " aynı adı taşıyor; rapor ikisini ayıramaz, birini yeniden adlandırın");
+    fs::remove(ilk);
+    fs::remove(ikinci);
+  }
+}
+
 // A workbook whose shared strings inflate to 1 GiB arrives eight times at once: through
 // the settings page's three list readers and as the bank file of four months that a
 // batch's workers read. Each read is refused with the reader's own message, none waits

@@ -85,6 +85,24 @@ TEST_F(YerlestirTest, RefusedRequestsWriteNothing) {
   EXPECT_EQ(resim(g.yol()), once);
 }
 
+// A name that only looks different takes the same place: composed and decomposed
+// letters, full-width letters.
+TEST_F(YerlestirTest, ALookAlikeNameIsTakenToo) {
+  koy("2026-10/banka/ekstre-ş.xlsx", "eski");
+  const auto once = resim(g.yol());
+  const auto s = yerlestir({
+      istek("ekstre-s\u0327.xlsx", "yeni 1", uygula::TurBanka, "", "2026-10"),
+      istek("\uFF45\uFF4B\uFF53\uFF54\uFF52\uFF45-ş.xlsx", "yeni 2", uygula::TurBanka, "",
+            "2026-10"),
+  });
+  const std::string dolu = " | adDolu | bu ayda aynı adda başka bir dosya var; yerleştirilmedi | ";
+  EXPECT_EQ(ozet(s), (std::vector<std::string>{
+                         "ekstre-s\u0327.xlsx" + dolu,
+                         "\uFF45\uFF4B\uFF53\uFF54\uFF52\uFF45-ş.xlsx" + dolu,
+                     }));
+  EXPECT_EQ(resim(g.yol()), once);
+}
+
 TEST_F(YerlestirTest, WritesNewFilesAndNeverOverAnother) {
   koy("2026-10/banka/ekstre.xlsx", "eski");
   koy("2026-10/banka/EKSTRE (2).xlsx", "eski 2");
