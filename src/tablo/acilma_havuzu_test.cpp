@@ -17,22 +17,31 @@ namespace {
 
 using namespace std::chrono_literals;
 
+// A share asked for on a thread of its own, given a moment to be granted.
+struct bekleyenPay {
+  bekleyenPay(acilmaHavuzu& havuz, std::int64_t bayt)
+      : is([this, &havuz, bayt] {
+          pay.emplace(havuz, bayt);
+          alindi = true;
+        }) {
+    std::this_thread::sleep_for(50ms);
+  }
+
+  std::atomic<bool> alindi = false;
+  std::optional<acilmaPayi> pay;
+  std::jthread is;  // last, so that it starts once the rest is made
+};
+
 TEST(AcilmaHavuzu, PayBirakilincaBekleyenAlir) {
   acilmaHavuzu havuz(100);
   std::optional<acilmaPayi> ilk(std::in_place, havuz, 70);
-  std::atomic<bool> alindi = false;
-  std::optional<acilmaPayi> ikinci;
-  std::jthread bekleyen([&] {
-    ikinci.emplace(havuz, 60);
-    alindi = true;
-  });
-  std::this_thread::sleep_for(50ms);
-  EXPECT_FALSE(alindi);
+  bekleyenPay ikinci(havuz, 60);
+  EXPECT_FALSE(ikinci.alindi);
   ilk.reset();
-  bekleyen.join();
-  EXPECT_TRUE(alindi);
+  ikinci.is.join();
+  EXPECT_TRUE(ikinci.alindi);
   EXPECT_EQ(havuz.Bos(), 40);
-  ikinci.reset();
+  ikinci.pay.reset();
   EXPECT_EQ(havuz.Bos(), 100);
 }
 
@@ -79,17 +88,11 @@ TEST(AcilmaHavuzu, IddiadanFazlasiYalnizBostanAlinir) {
   // Nor taken while another read waits its turn.
   std::optional<acilmaPayi> tutan(std::in_place, havuz, 60);
   acilmaPayi yalanci(havuz, 0);
-  std::atomic<bool> bitti = false;
-  std::optional<acilmaPayi> bekleyen;
-  std::jthread is([&] {
-    bekleyen.emplace(havuz, 50);
-    bitti = true;
-  });
-  std::this_thread::sleep_for(50ms);
-  ASSERT_FALSE(bitti);
+  bekleyenPay bekleyen(havuz, 50);
+  ASSERT_FALSE(bekleyen.alindi);
   EXPECT_FALSE(yalanci.Say(10));
   tutan.reset();
-  is.join();
+  bekleyen.is.join();
   EXPECT_EQ(havuz.Bos(), 50);
 }
 
