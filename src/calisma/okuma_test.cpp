@@ -35,7 +35,7 @@ class AyOkumaTest : public ::testing::Test {
   }
   // A file of the month 2026-10 of customer "Ayşe".
   fs::path dosya(const std::string& yol, const std::string& icerik) {
-    const fs::path p = g / "musteriler/Ayşe/2026-10" / yol;
+    const fs::path p = g / ("musteriler/Ayşe/2026-10/" + yol);
     fs::create_directories(p.parent_path());
     sistem::deneme::dosyaYaz(p, icerik);
     return p;

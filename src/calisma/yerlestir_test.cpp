@@ -55,8 +55,9 @@ class YerlestirTest : public deneme::KlasorTesti {
     return s.value_or(std::vector<Yerlesen>{});
   }
   void koy(const std::string& yol, const std::string& veri) {
-    fs::create_directories((ayse / yol).parent_path());
-    dosyaYaz(ayse / yol, veri);
+    const fs::path p = g / ("musteriler/Ayşe/" + yol);
+    fs::create_directories(p.parent_path());
+    dosyaYaz(p, veri);
   }
 
   const fs::path ayse = g / "musteriler/Ayşe";
