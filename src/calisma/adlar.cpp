@@ -107,6 +107,8 @@ temel::Durum DosyaAdiUygun(std::string_view ad) {
   return {};
 }
 
+std::string adAnahtari(std::string_view ad) { return temel::Kucult(temel::Denk(ad)); }
+
 bool okunanUzanti(std::string_view ad) {
   constexpr std::array<std::string_view, 6> uzantilar = {".xlsx", ".xlsm", ".xls",
                                                          ".csv",  ".txt",  ".json"};

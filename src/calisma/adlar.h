@@ -23,6 +23,10 @@ bool ayAdi(std::string_view ad);
 // Why an incoming statement file's name cannot be used, or nothing.
 temel::Durum DosyaAdiUygun(std::string_view ad);
 
+// The form in which file names are compared for a clash: names that look alike
+// (`temel::Denk`) in lower case.
+std::string adAnahtari(std::string_view ad);
+
 // Whether the name ends in the extension of a format the program reads.
 bool okunanUzanti(std::string_view ad);
 inline constexpr std::string_view kOkunmayanBicim =

@@ -48,8 +48,8 @@ std::vector<std::string> aylarArasi(const temel::Zaman& a, const temel::Zaman& b
 std::vector<std::string> aylariBirlestir(std::vector<std::string> a,
                                          const std::vector<std::string>& b);
 
-// What a month already holds: the SHA-256 texts of its readable files and the lower-case
-// names of all of them.
+// What a month already holds: the SHA-256 texts of its readable files and the names of
+// all of them as `adAnahtari` gives them.
 struct AyIcerigi {
   std::set<std::string, std::less<>> ozler;
   std::set<std::string, std::less<>> adlar;
@@ -86,7 +86,7 @@ std::optional<uygula::Gunler> kapsam(const uygula::Tur& tur, std::string_view ve
 void oner(Oneri& oneri, std::string_view veri, const musteri::Ayar& profil,
           const std::vector<donustur::Taraf>& taraflar, tablo::Butce& butce);
 
-// The first numbered form of the name ("ekstre (2).xlsx") whose lower case is not taken.
+// The first numbered form of the name ("ekstre (2).xlsx") whose `adAnahtari` is not taken.
 std::string bosAd(const std::set<std::string, std::less<>>& adlar, std::string_view ad);
 
 // Makes the folders one below the other under the base (not made nor tested itself),

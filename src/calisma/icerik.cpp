@@ -1,11 +1,11 @@
 #include <algorithm>
 #include <utility>
 
+#include "calisma/adlar.h"
 #include "calisma/gelen.h"
 #include "calisma/gelen_ic.h"
 #include "calisma/klasor.h"
 #include "calisma/okuma.h"
-#include "temel/metin.h"
 #include "temel/ozet.h"
 
 namespace calisma {
@@ -15,7 +15,7 @@ AyIcerigi ayIcerigi(const sistem::Kok& kok, std::string_view ay, const Musteri& 
   const auto bulunan = std::ranges::find(musteri.Aylar, ay, &Ay::Ay);
   if (bulunan == musteri.Aylar.end()) return icerik;
   for (const Dosya& d : bulunan->Dosyalar) {
-    icerik.adlar.insert(temel::Kucult(d.Ad));
+    icerik.adlar.insert(adAnahtari(d.Ad));
     const auto bilgi = kok.Bilgi(d.Yol);
     if (!bilgi || bilgi->Tur != sistem::Tur::Dosya || bilgi->Boyut < 0 ||
         static_cast<std::size_t>(bilgi->Boyut) > kGelenSiniri)
@@ -36,7 +36,7 @@ std::string_view AyIcerikleri::yerDurumu(std::string_view ay, std::string_view a
                                          std::string_view sha) {
   const AyIcerigi& icerik = al(ay);
   if (icerik.ozler.contains(sha)) return "ayni";
-  if (icerik.adlar.contains(temel::Kucult(ad))) return "adDolu";
+  if (icerik.adlar.contains(adAnahtari(ad))) return "adDolu";
   return "yeni";
 }
 

@@ -145,6 +145,7 @@ TEST(MusteriEkle, MakesTheCleanedNameOrRefusesAClash) {
   izinBekle(g / sistem::deneme::Utf8Yol("musteriler/Mavi Çanta A.Ş"), 0700u);
 
   fs::create_directory(g / "musteriler/cigdem");
+  fs::create_directory(g / sistem::deneme::Utf8Yol("musteriler/Ayşe Tekstil"));
   dosyaYaz(g / "musteriler/.ahmet", "");  // a junk name clashes all the same
   const auto once = resim(g.yol());
   const struct {
@@ -158,6 +159,10 @@ TEST(MusteriEkle, MakesTheCleanedNameOrRefusesAClash) {
        "\"AHMET\" adı \".ahmet\" müşterisinin klasörüyle karışır; o müşteriyi kullanın ya da adı "
        "ayırt edilecek biçimde yazın"},
       {"con", "\"con\" Windows'ta bir aygıtın adı ve klasör adı olamaz; adı uzatın"},
+      // Full-width letters, as an East Asian input method types them.
+      {"\uFF21\uFF59şe Tekstil",
+       "\"\uFF21\uFF59şe Tekstil\" adı \"Ayşe Tekstil\" müşterisinin klasörüyle karışır; o "
+       "müşteriyi kullanın ya da adı ayırt edilecek biçimde yazın"},
   };
   for (const auto& d : durumlar) {
     auto sonuc = k.MusteriEkle(d.ad);

@@ -8,7 +8,6 @@
 #include "calisma/ay_ic.h"
 #include "calisma/klasor.h"
 #include "temel/bicim.h"
-#include "temel/metin.h"
 #include "temel/ozet.h"
 #include "uygula/uygula.h"
 
@@ -87,7 +86,7 @@ temel::HataVeya<std::vector<Okunan>> Klasor::AyOku(const Ay& ay) const {
 
 temel::HataVeya<std::vector<Okunan>> Klasor::AyOku(const Ay& ay, tablo::Butce& butce) const {
   if (!ay.Sorunlar.empty()) return std::unexpected(temel::Hata(birlesik(ay.Sorunlar, "; ")));
-  std::map<std::string, std::string, std::less<>> adlar;      // lower-cased name -> Yol
+  std::map<std::string, std::string, std::less<>> adlar;      // adAnahtari -> Yol
   std::map<std::string, std::string, std::less<>> icerikler;  // digest -> name
   AyKoku kok(kok_, ay);
   struct Kapatici {
@@ -98,7 +97,7 @@ temel::HataVeya<std::vector<Okunan>> Klasor::AyOku(const Ay& ay, tablo::Butce& b
   std::vector<Okunan> sonuc;
   std::size_t toplam = 0;
   for (const Dosya& d : ay.Dosyalar) {
-    if (auto [yer, yeni] = adlar.try_emplace(temel::Kucult(d.Ad), d.Yol); !yeni)
+    if (auto [yer, yeni] = adlar.try_emplace(adAnahtari(d.Ad), d.Yol); !yeni)
       return std::unexpected(temel::Hataf(
           "%s ile %s aynı adı taşıyor; rapor ikisini ayıramaz, birini yeniden adlandırın",
           yer->second, d.Yol));

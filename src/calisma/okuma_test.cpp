@@ -3,11 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <iterator>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "calisma/klasor.h"
+#include "denetim/denetim.h"
 #include "sistem/gecici_test.h"
+#include "stopaj/stopaj.h"
 #include "tablo/xlsx_yazici_test.h"
+#include "temel/bicim.h"
+#include "urun/urun.h"
 
 namespace calisma {
 namespace {
@@ -27,7 +35,7 @@ class AyOkumaTest : public ::testing::Test {
   }
   // A file of the month 2026-10 of customer "Ayşe".
   fs::path dosya(const std::string& yol, const std::string& icerik) {
-    const fs::path p = g / "musteriler/Ayşe/2026-10" / yol;
+    const fs::path p = g / ("musteriler/Ayşe/2026-10/" + yol);
     fs::create_directories(p.parent_path());
     sistem::deneme::dosyaYaz(p, icerik);
     return p;
@@ -210,6 +218,70 @@ TEST(DosyaOku, RefusesAFileSwappedOrGrownSinceItsStatus) {
   sistem::deneme::dosyaYaz(g / "a.csv", "12345");
   EXPECT_EQ(calisma::dosyaOku(*kok, "a.csv", *bilgi, 5).error().Metin(),
             "dosya okunurken değişti; yeniden çalıştırın");
+}
+
+TEST_F(AyOkumaTest, RefusesFilesWhoseNamesOnlyLookDifferent) {
+  const struct {
+    const char* ad;
+    std::string ikinci;
+  } durumlar[] = {
+      {"s and a separate cedilla", "banka/ekstre-s\u0327.csv"},
+      {"full-width letters", "banka/\uFF25kstre-ş.csv"},
+  };
+  for (const auto& d : durumlar) {
+    SCOPED_TRACE(d.ad);
+    const fs::path ilk = dosya("banka/ekstre-ş.csv", kBanka);
+    const fs::path ikinci = dosya(d.ikinci, "Tarih;Açıklama;Tutar\n02.10.2026;EFT;5,00\n");
+    const std::string yollar[] = {"musteriler/Ayşe/2026-10/banka/ekstre-ş.csv",
+                                  "musteriler/Ayşe/2026-10/" + d.ikinci};
+    const bool ilkOnce = yollar[0] < yollar[1];
+    EXPECT_EQ(hata(ay()),
+              (ilkOnce ? yollar[0] : yollar[1]) + " ile " + (ilkOnce ? yollar[1] : yollar[0]) +
+                  " aynı adı taşıyor; rapor ikisini ayıramaz, birini yeniden adlandırın");
+    fs::remove(ilk);
+    fs::remove(ikinci);
+  }
+}
+
+// A workbook whose shared strings inflate to 1 GiB arrives eight times at once: through
+// the settings page's three list readers and as the bank file of four months that a
+// batch's workers read. Each read is refused with the reader's own message, none waits
+// on another for ever, and none fails for the others being read.
+TEST_F(AyOkumaTest, EightWorkbookBombsAtOnceAreEachRefusedInTheReadersWords) {
+  const std::string bomba = x::OrtakMetinBombasi(1ULL << 30);
+  std::vector<Ay> aylar;
+  for (int a = 1; a <= 4; ++a) {
+    const std::string ay = temel::Bicimle("2026-%02d", a);
+    const fs::path p = g / "musteriler/Ayşe" / ay / "banka/ekstre.xlsx";
+    fs::create_directories(p.parent_path());
+    sistem::deneme::dosyaYaz(p, bomba);
+    auto bulunan = k->AyBul("Ayşe", ay);
+    ASSERT_TRUE(bulunan) << bulunan.error().Metin();
+    aylar.push_back(std::move(*bulunan));
+  }
+  const auto hataMetni = [](const auto& sonuc) {
+    return sonuc ? std::string("okundu") : sonuc.error().Metin();
+  };
+  const std::function<std::string()> okumalar[] = {
+      [&] { return hataMetni(k->AyOku(aylar[0])); },
+      [&] { return hataMetni(denetim::AnlasmaOku("ekstre.xlsx", bomba)); },
+      [&] { return hataMetni(k->AyOku(aylar[1])); },
+      [&] { return hataMetni(stopaj::KDVOku("ekstre.xlsx", bomba)); },
+      [&] { return hataMetni(k->AyOku(aylar[2])); },
+      [&] { return hataMetni(urun::MaliyetOku("ekstre.xlsx", bomba)); },
+      [&] { return hataMetni(k->AyOku(aylar[3])); },
+      [&] { return hataMetni(denetim::AnlasmaOku("ekstre.xlsx", bomba)); },
+  };
+  std::vector<std::string> sonuclar(std::size(okumalar));
+  {
+    std::vector<std::jthread> isler;
+    for (std::size_t i = 0; i < std::size(okumalar); ++i)
+      isler.emplace_back([&, i] { sonuclar[i] = okumalar[i](); });
+  }
+  for (const std::string& sonuc : sonuclar)
+    EXPECT_EQ(sonuc,
+              "ekstre.xlsx: sharedStrings: dosya açılınca çok büyük (.xlsx içi 512 MB'ı aşıyor); "
+              "yalnız ilgili dönemi içeren bir dosya deneyin ya da sayfayı CSV olarak kaydedin");
 }
 
 TEST(Varsayilanlar, TakeTheProfileOrTheBuiltInDefaults) {

@@ -12,7 +12,6 @@
 #include "calisma/klasor.h"
 #include "calisma/okuma.h"
 #include "temel/bicim.h"
-#include "temel/metin.h"
 #include "temel/ozet.h"
 
 namespace calisma {
@@ -114,10 +113,10 @@ temel::HataVeya<std::vector<Oneri>> Klasor::Oner(std::string_view ust, std::stri
     return std::tie(gelenler[a].Ad, gelenler[a].Klasorden, ozler[a]) <
            std::tie(gelenler[b].Ad, gelenler[b].Klasorden, ozler[b]);
   });
-  // The distinct contents carried by each lower-case name of this call.
+  // The distinct contents carried by each name of this call, names that look alike as one.
   std::map<std::string, std::set<std::string_view>, std::less<>> adIcerikleri;
   for (std::size_t i = 0; i < gelenler.size(); ++i)
-    adIcerikleri[temel::Kucult(gelenler[i].Ad)].insert(ozler[i]);
+    adIcerikleri[adAnahtari(gelenler[i].Ad)].insert(ozler[i]);
 
   tablo::Butce butce = tablo::YeniButce();
   AyIcerikleri aylar(kok_, sahibi);
@@ -133,7 +132,7 @@ temel::HataVeya<std::vector<Oneri>> Klasor::Oner(std::string_view ust, std::stri
     o.Klasorden = g.Klasorden;
     if (auto uygun = DosyaAdiUygun(g.Ad); !uygun) {
       o.Engel = uygun.error().Metin();
-    } else if (adIcerikleri.find(temel::Kucult(g.Ad))->second.size() > 1) {
+    } else if (adIcerikleri.find(adAnahtari(g.Ad))->second.size() > 1) {
       o.Engel = "aynı adı taşıyan iki ayrı dosya geldi; birinin adını değiştirip yeniden getirin";
     } else if (auto [yer, yeni] = ilkler.try_emplace(ozler[i], g.Ad); !yeni) {
       o.Engel = temel::Bicimle("%s ile aynı dosya; bir kez yerleştirilir", yer->second);

@@ -31,6 +31,18 @@ class OneriTest : public deneme::KlasorTesti {
   }
 };
 
+TEST_F(OneriTest, NamesThatOnlyLookDifferentBlockEachOther) {
+  const std::string ikiAd =
+      "aynı adı taşıyan iki ayrı dosya geldi; birinin adını değiştirip yeniden getirin";
+  const auto o = oner({
+      {"ekstre-ş.csv", "Tarih;Tutar\n01.11.2026;1\n", false},
+      {"ekstre-s\u0327.csv", "Tarih;Tutar\n01.11.2026;2\n", false},
+      {"\uFF45kstre-ş.csv", "Tarih;Tutar\n01.11.2026;3\n", false},
+  });
+  ASSERT_EQ(o.size(), 3U);
+  for (const Oneri& oneri : o) EXPECT_EQ(oneri.Engel, ikiAd) << oneri.Ad;
+}
+
 TEST_F(OneriTest, NamesAndRepeatedContentsBlockAFile) {
   const std::string ekstre = ornek("tablo", "ekstre.xlsx");
   const std::string kitap = ornek("tablo", "kitap.xlsx");

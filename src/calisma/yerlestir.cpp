@@ -11,7 +11,6 @@
 #include "calisma/yazma_ic.h"
 #include "musteri/musteri.h"
 #include "temel/bicim.h"
-#include "temel/metin.h"
 #include "temel/ozet.h"
 
 namespace calisma {
@@ -44,7 +43,7 @@ std::string bosAd(const std::set<std::string, std::less<>>& adlar, std::string_v
   const std::string_view uzanti = nokta == std::string_view::npos ? "" : ad.substr(nokta);
   for (int n = 2;; ++n) {
     std::string aday = temel::Bicimle("%s (%d)%s", govde, n, uzanti);
-    if (!adlar.contains(temel::Kucult(aday))) return aday;
+    if (!adlar.contains(adAnahtari(aday))) return aday;
   }
 }
 
@@ -140,7 +139,7 @@ temel::HataVeya<std::vector<Yerlesen>> Klasor::Yerlestir(std::string_view ust, s
     } else {
       AyIcerigi& icerik = aylar.al(y.Ay);
       const std::string sha = temel::Sha256Hex(y.Gelen.Veri);
-      const bool adAlinmis = icerik.adlar.contains(temel::Kucult(y.Gelen.Ad));
+      const bool adAlinmis = icerik.adlar.contains(adAnahtari(y.Gelen.Ad));
       if (icerik.ozler.contains(sha)) {
         s.Durum = "ayni";
         s.Not = "bu ayda aynı dosya zaten var";
@@ -157,7 +156,7 @@ temel::HataVeya<std::vector<Yerlesen>> Klasor::Yerlestir(std::string_view ust, s
         // A name taken by another writer since the month was looked at gets the next
         // numbered one when numbered names were asked for.
         const auto numarali = [&](std::string_view alinan) {
-          icerik.adlar.insert(temel::Kucult(sonParca(alinan)));
+          icerik.adlar.insert(adAnahtari(sonParca(alinan)));
           return altYol(klasor, bosAd(icerik.adlar, y.Gelen.Ad));
         };
         const std::string ilk =
@@ -173,7 +172,7 @@ temel::HataVeya<std::vector<Yerlesen>> Klasor::Yerlestir(std::string_view ust, s
         } else {
           const std::string yazilan(sonParca(*yazildi));
           icerik.ozler.insert(sha);
-          icerik.adlar.insert(temel::Kucult(yazilan));
+          icerik.adlar.insert(adAnahtari(yazilan));
           s.Yol = std::move(*yazildi);
           s.Durum = "yeni";
           if (yazilan != y.Gelen.Ad)

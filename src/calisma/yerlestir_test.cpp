@@ -55,8 +55,9 @@ class YerlestirTest : public deneme::KlasorTesti {
     return s.value_or(std::vector<Yerlesen>{});
   }
   void koy(const std::string& yol, const std::string& veri) {
-    fs::create_directories((ayse / yol).parent_path());
-    dosyaYaz(ayse / yol, veri);
+    const fs::path p = g / ("musteriler/Ayşe/" + yol);
+    fs::create_directories(p.parent_path());
+    dosyaYaz(p, veri);
   }
 
   const fs::path ayse = g / "musteriler/Ayşe";
@@ -82,6 +83,24 @@ TEST_F(YerlestirTest, RefusedRequestsWriteNothing) {
   EXPECT_EQ(s[0].Ay, "2026-1");
   EXPECT_EQ(s[2].Tur, "banka");
   EXPECT_EQ(s[2].Taraf, "trendyol");
+  EXPECT_EQ(resim(g.yol()), once);
+}
+
+// A name that only looks different takes the same place: composed and decomposed
+// letters, full-width letters.
+TEST_F(YerlestirTest, ALookAlikeNameIsTakenToo) {
+  koy("2026-10/banka/ekstre-ş.xlsx", "eski");
+  const auto once = resim(g.yol());
+  const auto s = yerlestir({
+      istek("ekstre-s\u0327.xlsx", "yeni 1", uygula::TurBanka, "", "2026-10"),
+      istek("\uFF45\uFF4B\uFF53\uFF54\uFF52\uFF45-ş.xlsx", "yeni 2", uygula::TurBanka, "",
+            "2026-10"),
+  });
+  const std::string dolu = " | adDolu | bu ayda aynı adda başka bir dosya var; yerleştirilmedi | ";
+  EXPECT_EQ(ozet(s), (std::vector<std::string>{
+                         "ekstre-s\u0327.xlsx" + dolu,
+                         "\uFF45\uFF4B\uFF53\uFF54\uFF52\uFF45-ş.xlsx" + dolu,
+                     }));
   EXPECT_EQ(resim(g.yol()), once);
 }
 

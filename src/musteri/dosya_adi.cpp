@@ -42,7 +42,10 @@ char32_t turkceKucuk(char32_t kod) {
 }  // namespace
 
 std::string DosyaAdi(std::string_view ad) {
-  const std::string_view metin = temel::Kirp(ad);
+  // Look-alike names must give one file name: a full-width or decomposed letter would
+  // otherwise be dropped, or split the name where the ordinary one is kept.
+  const std::string denk = temel::Denk(temel::Kirp(ad));
+  const std::string_view metin = denk;
   std::string sonuc;
   for (std::size_t i = 0; i < metin.size();) {
     const char32_t kod = turkceKucuk(temel::KodNoktasiOku(metin, i));

@@ -26,6 +26,8 @@ TEST(DosyaAdi, AsciiNameOfACustomerName) {
        "b",
        "a-b"},  // an invalid byte is one other character
       {"ABC", "abc"},
+      {"\uFF21\uFF59\u015Fe Tekstil", "ayse-tekstil"},  // full-width letters
+      {"Ays\u0327e Tekstil", "ayse-tekstil"},           // s and a separate cedilla
   };
   for (const Durum& d : durumlar) EXPECT_EQ(DosyaAdi(d.ad), d.dosyaAdi) << d.ad;
 }

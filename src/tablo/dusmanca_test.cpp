@@ -162,6 +162,10 @@ TEST(Dusmanca, Xlsx) {
        "ekstre.xlsx: XFD1048576 hücresi tablonun okunabileceğinden sağda ve dolu; hücreyi "
        "boşaltın ya da sayfayı CSV olarak kaydedin"},
       {"100,000,000 unique shared strings declared", "ekstre.xlsx", yuzMilyonOrtakMetin, ""},
+      {"shared strings that inflate to 1 GiB", "ekstre.xlsx",
+       [] { return deneme::OrtakMetinBombasi(1ULL << 30); },
+       "ekstre.xlsx: sharedStrings: dosya açılınca çok büyük (.xlsx içi 512 MB'ı aşıyor); yalnız "
+       "ilgili dönemi içeren bir dosya deneyin ya da sayfayı CSV olarak kaydedin"},
   };
   for (const dusmanca& d : durumlar) dene(d);
 }

@@ -12,8 +12,10 @@ namespace tablo {
 
 namespace {
 
-// The chosen sheet with the shared strings its cells point into.
+// The chosen sheet with the shared strings its cells point into, and the parts, whose
+// share of the pool is held until the table is made of them.
 struct xlsxKitabi {
+  xlsxParcalari parcalar;
   std::unique_ptr<const metinListesi> ortak;
   secilenSayfa<xlsxSayfasi> secilen;
   bool tarih1904 = false;
@@ -46,7 +48,7 @@ temel::HataVeya<xlsxKitabi> kitapOku(std::string_view icerik, std::string_view i
     secici.ekle(std::move(sayfa.ad), std::move(okunan));
   }
   TEMEL_ATA(auto secilen, std::move(secici).bitir("XLSX içinde sayfa yok"));
-  return xlsxKitabi{std::move(ortak), std::move(secilen), liste.tarih1904};
+  return xlsxKitabi{std::move(*parcalar), std::move(ortak), std::move(secilen), liste.tarih1904};
 }
 
 }  // namespace

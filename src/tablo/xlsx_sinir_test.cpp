@@ -140,6 +140,27 @@ TEST(XlsxSinir, AcilmaButcesiYalanSoyleyenGirdideDurur) {
   EXPECT_EQ(sonuc.error().Metin(), "ekstre.xlsx: sayfa: " + kAcilmaSiniri);
 }
 
+// A part that claims more than the budget is refused before it is inflated: the broken
+// XML at its start is never reached.
+TEST(XlsxSinir, ButcedenBuyukIddiaAcilmadanReddedilir) {
+  Kitap kitap;
+  kitap.sayfalar = {{"Sayfa1", ""}};
+  auto parcalar = deneme::Parcalar(kitap);
+  parcalar.push_back({.ad = "xl/sharedStrings.xml", .bas = "<sst><si><t>a</t></si><bozuk"});
+  std::string zip = deneme::ZipYaz(parcalar);
+  deneme::ZipYamala(zip, "xl/sharedStrings.xml", deneme::ZipAlani::Boyut, (512U << 20) + 1);
+  const auto sonuc = OkuSayfa("ekstre.xlsx", zip, "");
+  ASSERT_FALSE(sonuc);
+  EXPECT_EQ(sonuc.error().Metin(), "ekstre.xlsx: sharedStrings: " + kAcilmaSiniri);
+
+  // Within the budget the same part is read, and its break found.
+  deneme::ZipYamala(zip, "xl/sharedStrings.xml", deneme::ZipAlani::Boyut, 512U << 20);
+  const auto bozuk = OkuSayfa("ekstre.xlsx", zip, "");
+  ASSERT_FALSE(bozuk);
+  EXPECT_NE(bozuk.error().Metin(), "ekstre.xlsx: sharedStrings: " + kAcilmaSiniri);
+  EXPECT_TRUE(bozuk.error().Metin().starts_with("ekstre.xlsx: sharedStrings: "));
+}
+
 // A budget spent inside the styles is dropped with them, and the next part fails on
 // its first read.
 TEST(XlsxSinir, StillerdeBitenButceSonrakiParcayiDurdurur) {

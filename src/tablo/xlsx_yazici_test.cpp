@@ -242,6 +242,21 @@ std::vector<ZipGirdisi> Parcalar(const Kitap& kitap) {
 
 std::string KitapYaz(const Kitap& kitap) { return ZipYaz(Parcalar(kitap)); }
 
+std::string OrtakMetinBombasi(std::uint64_t bayt) {
+  Kitap k;
+  k.sayfalar = {{"Sayfa1", Satir(1, MetinHucresi("A1", "Tarih") + MetinHucresi("B1", "Tutar")) +
+                               Satir(2, MetinHucresi("A2", "kira") + DegerHucresi("B2", "1"))}};
+  std::vector<ZipGirdisi> parcalar = Parcalar(k);
+  // As long as a shared string may be, so that no string alone is refused.
+  const std::string metin = "<si><t>" + std::string(131'000, 'a') + "</t></si>";
+  parcalar.push_back({.ad = "xl/sharedStrings.xml",
+                      .bas = std::string(kOrtakBasi),
+                      .govde = metin,
+                      .tekrar = bayt / metin.size() + 1,
+                      .son = std::string(kOrtakSonu)});
+  return ZipYaz(parcalar);
+}
+
 ZipGirdisi& Parca(std::vector<ZipGirdisi>& parcalar, std::string_view ad) {
   for (ZipGirdisi& p : parcalar)
     if (p.ad == ad) return p;

@@ -78,6 +78,10 @@ std::vector<ZipGirdisi> Parcalar(const Kitap& kitap);
 
 std::string KitapYaz(const Kitap& kitap);
 
+// A workbook of one small table whose shared strings, long ones of a repeated letter,
+// inflate to about `bayt` bytes from a file a thousand times smaller.
+std::string OrtakMetinBombasi(std::uint64_t bayt);
+
 // The part of that name, to change before the archive is written.
 ZipGirdisi& Parca(std::vector<ZipGirdisi>& parcalar, std::string_view ad);
 

@@ -62,6 +62,12 @@ std::string Kucult(std::string_view metin);
 // container's directory are compared).
 bool KatlanmisEsit(std::string_view a, std::string_view b);
 
+// The one form that names looking alike share, for telling whether two names are the
+// same: the full-width forms of ASCII as the ASCII characters, then composed as far as
+// Unicode's canonical equivalence allows (NFC), so that "ş" typed as "s" and a separate
+// cedilla is the one letter. Letter case is kept.
+std::string Denk(std::string_view metin);
+
 namespace metin_ic {
 // Trimming that looks at the characters at both ends, called for the texts that may
 // begin or end with white space.

@@ -294,6 +294,30 @@ TEST(Metin, SimpleCaseFoldingEquality) {
   for (const auto& s : tablo) EXPECT_EQ(KatlanmisEsit(s.a, s.b), s.esit) << s.a << " " << s.b;
 }
 
+TEST(Metin, LookAlikeNamesShareOneForm) {
+  struct durum {
+    const char* ad;
+    std::string metin;
+    std::string denk;
+  };
+  const durum durumlar[] = {
+      {"full-width letters", "\uFF21\uFF59\u015Fe Tekstil", "Ay\u015Fe Tekstil"},
+      {"full-width digits and punctuation", "Ekim\uFF08\uFF12\uFF10\uFF12\uFF16\uFF09.xlsx",
+       "Ekim(2026).xlsx"},
+      {"ideographic space", "Ay\u015Fe\u3000Tekstil", "Ay\u015Fe Tekstil"},
+      {"s and a separate cedilla", "Ays\u0327e", "Ay\u015Fe"},
+      {"I and a separate dot above", "I\u0307zmir", "\u0130zmir"},
+      {"marks in another order", "a\u0323\u0302", "\u1EAD"},
+      {"full-width s and a separate cedilla", "\uFF53\u0327", "\u015F"},
+      {"already composed", "\u00C7a\u011Flar \u00D6z\u00FCt\u00FC",
+       "\u00C7a\u011Flar \u00D6z\u00FCt\u00FC"},
+      {"letter case kept", "AYSE ayse", "AYSE ayse"},
+      {"half-width katakana not folded", "\uFF76", "\uFF76"},
+      {"invalid byte", "a\xFF", "a\uFFFD"},
+  };
+  for (const durum& d : durumlar) EXPECT_EQ(Denk(d.metin), d.denk) << d.ad;
+}
+
 TEST(Metin, TrimsAndSplitsByWhiteSpace) {
   const struct {
     std::string_view metin;
