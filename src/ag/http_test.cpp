@@ -717,13 +717,19 @@ TEST_F(HttpTest, ConnectionsHeldIdleOrMidBodyDoNotLockNewClientsOut) {
       return true;
     };
     // The attack takes every slot it can, opening a new connection for each one closed;
-    // the server may close one of them between its request and the next byte.
-    for (unsigned deneme = 0; tutulan.size() < kSinir; ++deneme) {
+    // the server may close one of them between its request and the next byte, and the
+    // last round's clients may still count against the limit while it fills, so it fills
+    // again until it holds at least the slots the server keeps for others.
+    for (unsigned deneme = 0;; ++deneme) {
       ASSERT_LT(deneme, 10 * kSinir);
-      tut();
+      if (tutulan.size() < kSinir) {
+        tut();
+        continue;
+      }
+      std::erase_if(tutulan,
+                    [](const auto& b) { return b->Kapandi(std::chrono::milliseconds(50)); });
+      if (tutulan.size() >= kSinir - kYeni) break;
     }
-    std::erase_if(tutulan, [](const auto& b) { return b->Kapandi(std::chrono::milliseconds(50)); });
-    EXPECT_GE(tutulan.size(), kSinir - kYeni);
 
     const auto bas = std::chrono::steady_clock::now();
     std::vector<std::unique_ptr<HamBaglanti>> yeniler;

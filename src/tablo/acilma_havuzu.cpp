@@ -35,6 +35,11 @@ std::int64_t acilmaHavuzu::Bos() const {
   return bos_;
 }
 
+std::uint64_t acilmaHavuzu::Bekleyen() const {
+  const std::lock_guard kilit(kilit_);
+  return siradaki_ - verilen_;
+}
+
 acilmaHavuzu& ortakHavuz() {
   static acilmaHavuzu havuz(kAcilmaSiniri);
   return havuz;

@@ -26,6 +26,8 @@ class acilmaHavuzu {
   void Birak(std::int64_t bayt);
 
   std::int64_t Bos() const;
+  // How many reads wait for their share now.
+  std::uint64_t Bekleyen() const;
 
  private:
   mutable std::mutex kilit_;

@@ -17,17 +17,24 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// A share asked for on a thread of its own, given a moment to be granted.
+// Until the pool has that many reads waiting: a thread's wait is seen, not guessed from
+// a pause, which a loaded machine may outlast.
+void bekleyeneKadar(const acilmaHavuzu& havuz, std::uint64_t sayi) {
+  while (havuz.Bekleyen() < sayi) std::this_thread::sleep_for(1ms);
+}
+
+// A share asked for on a thread of its own: made once it was granted or waits in line.
 struct bekleyenPay {
   bekleyenPay(acilmaHavuzu& havuz, std::int64_t bayt)
-      : is([this, &havuz, bayt] {
+      : onceki(havuz.Bekleyen()), is([this, &havuz, bayt] {
           pay.emplace(havuz, bayt);
           alindi = true;
         }) {
-    std::this_thread::sleep_for(50ms);
+    while (!alindi && havuz.Bekleyen() <= onceki) std::this_thread::sleep_for(1ms);
   }
 
   std::atomic<bool> alindi = false;
+  const std::uint64_t onceki;
   std::optional<acilmaPayi> pay;
   std::jthread is;  // last, so that it starts once the rest is made
 };
@@ -56,13 +63,13 @@ TEST(AcilmaHavuzu, SiraylaVerilir) {
     const std::lock_guard k(kilit);
     sira.push_back(100);
   });
-  std::this_thread::sleep_for(50ms);
+  bekleyeneKadar(havuz, 1);
   std::jthread kucuk([&] {
     acilmaPayi p(havuz, 10);
     const std::lock_guard k(kilit);
     sira.push_back(10);
   });
-  std::this_thread::sleep_for(50ms);
+  bekleyeneKadar(havuz, 2);
   {
     const std::lock_guard k(kilit);
     EXPECT_TRUE(sira.empty());
