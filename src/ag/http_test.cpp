@@ -492,7 +492,12 @@ constexpr std::string_view kUrl = "application/x-www-form-urlencoded";
 constexpr std::string_view kCokParcali = "multipart/form-data; boundary=SINIR";
 
 TEST_F(HttpTest, AFormIsTheSameHoweverItsBodyIsCut) {
-  Baslat([](const Istek& istek) { return Cevap{200, {}, {}, FormYazisi(istek.govde)}; });
+  // Hundreds of requests follow each other on one connection: on a loaded machine (under
+  // wine above all) the short head deadline may pass between an answer and the next head,
+  // which is not what this test is about.
+  HttpAyarlari ayarlar = Kisa();
+  ayarlar.baslikSuresi = std::chrono::seconds(30);
+  Baslat([](const Istek& istek) { return Cevap{200, {}, {}, FormYazisi(istek.govde)}; }, ayarlar);
   struct Durum {
     const char* ad;
     std::string_view tur;
