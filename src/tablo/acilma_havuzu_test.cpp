@@ -103,7 +103,7 @@ TEST(AcilmaHavuzu, IddiadanFazlasiYalnizBostanAlinir) {
   EXPECT_EQ(havuz.Bos(), 50);
 }
 
-const std::string kAcilmaSiniri =
+const std::string kHavuzunAcilmaSiniri =
     "dosya açılınca çok büyük (.xlsx içi 512 MB'ı aşıyor); yalnız ilgili dönemi içeren bir "
     "dosya deneyin ya da sayfayı CSV olarak kaydedin";
 
@@ -122,7 +122,7 @@ TEST(AcilmaHavuzu, YalanciKitapBosYokkenButceSozleriyleReddedilir) {
     ASSERT_TRUE(parcalar);
     const auto ortak = ortakMetinler(*parcalar);
     ASSERT_FALSE(ortak);
-    EXPECT_EQ(ortak.error().Metin(), "sharedStrings: " + kAcilmaSiniri);
+    EXPECT_EQ(ortak.error().Metin(), "sharedStrings: " + kHavuzunAcilmaSiniri);
   }
   EXPECT_EQ(havuz.Bos(), 1 << 20);
 

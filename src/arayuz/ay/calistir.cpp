@@ -13,6 +13,7 @@
 #include "arayuz/ay/tani_ic.h"
 #include "arayuz/ay/tarih_bicimi.h"
 #include "arayuz/ortak/adlar_ic.h"
+#include "arayuz/ortak/islevler_ic.h"
 #include "arayuz/ortak/sablon_ic.h"
 #include "arayuz/sunucu.h"
 #include "donustur/donustur.h"
@@ -39,12 +40,6 @@ std::optional<std::size_t> sutunNo(std::string_view metin, std::size_t sutunSayi
       static_cast<unsigned long long>(n) >= sutunSayisi)
     return std::nullopt;
   return static_cast<std::size_t>(n);
-}
-
-std::string birlestir(const std::vector<std::string>& parcalar) {
-  std::string s;
-  for (const std::string& p : parcalar) s += (s.empty() ? "" : "; ") + p;
-  return s;
 }
 
 }  // namespace
@@ -198,17 +193,19 @@ void AyYolu::calistir(Yazici& w, const Istek& istek) {
 
   if (!sayfaNotlari.empty()) {
     sutunlaraDon(w, std::move(o),
-                 birlestir(sayfaNotlari) + ". Sütunları kontrol edip yeniden çalıştırın.", "");
+                 birlestir(sayfaNotlari, "; ") + ". Sütunları kontrol edip yeniden çalıştırın.",
+                 "");
     return;
   }
   if (!okumaHatalari.empty() || !tarihHatalari.empty()) {
     std::vector<std::string> parcalar = okumaHatalari;
-    if (!tarihHatalari.empty()) parcalar.push_back("Tarih biçimi: " + birlestir(tarihHatalari));
-    sutunlaraDon(w, std::move(o), birlestir(parcalar), "");
+    if (!tarihHatalari.empty())
+      parcalar.push_back("Tarih biçimi: " + birlestir(tarihHatalari, "; "));
+    sutunlaraDon(w, std::move(o), birlestir(parcalar, "; "), "");
     return;
   }
   if (!eksik.empty()) {
-    sutunlaraDon(w, std::move(o), "Şu alanların sütununu seçin: " + birlestir(eksik), "");
+    sutunlaraDon(w, std::move(o), "Şu alanların sütununu seçin: " + birlestir(eksik, "; "), "");
     return;
   }
   if (turDegisti) {

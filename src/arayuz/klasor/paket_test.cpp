@@ -89,7 +89,7 @@ class PaketTesti : public deneme::DenizEkimi {
   }
 };
 
-beyan::Kayit ekimKaydi() {
+beyan::Kayit paketinEkimKaydi() {
   beyan::Kayit k;
   k.Tanim.Kanallar = {"trendyol", "hepsiburada"};
   k.Tanim.IadeDusulmus = true;
@@ -131,7 +131,7 @@ TEST_F(PaketTesti, TheDownloadOfACustomerWithoutASavedRecord) {
 }
 
 TEST_F(PaketTesti, FromTheDeclarationPageTheFiguresAreMarkedByWhereTheyCameFrom) {
-  kaydet(ekimKaydi());
+  kaydet(paketinEkimKaydi());
   const std::string id = sakla(rapor);
   struct Durum {
     std::string ad;
@@ -234,7 +234,7 @@ TEST_F(PaketTesti, EveryPageCarriesThePolicyOnceAndTheSampleAgencyMarksEveryCSV)
 }
 
 TEST_F(PaketTesti, WritingIntoTheFolderTwiceReplacesTheEarlierPackage) {
-  kaydet(ekimKaydi());
+  kaydet(paketinEkimKaydi());
   const std::string id = sakla(rapor);
   // Before any write the result route leads back to the report.
   const HamCevap once = al(id + "/paket-klasore");

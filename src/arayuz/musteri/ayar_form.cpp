@@ -3,6 +3,7 @@
 #include <set>
 
 #include "arayuz/musteri/ayar_ic.h"
+#include "arayuz/ortak/islevler_ic.h"
 #include "donustur/donustur.h"
 #include "temel/bicim.h"
 #include "temel/metin.h"
@@ -21,15 +22,6 @@ std::optional<std::int64_t> tamSayisi(std::string_view metin) {
   const auto [p, ec] = std::from_chars(metin.data(), metin.data() + metin.size(), n);
   if (ec != std::errc() || p != metin.data() + metin.size()) return std::nullopt;
   return n;
-}
-
-std::string birlestir(const std::vector<std::string>& parcalar, std::string_view ara) {
-  std::string metin;
-  for (const std::string& p : parcalar) {
-    if (!metin.empty()) metin += ara;
-    metin += p;
-  }
-  return metin;
 }
 
 // The first value of every field of a form, so that a form of hundreds of rows is looked

@@ -45,7 +45,7 @@ bool paragrafVar(const AyrikSayfa& s, std::string_view metin) {
 
 // October of a Trendyol seller with a bank statement: 601 came ten days late, 603 came
 // 10 TL short, 602 never came; a Hepsiburada sale waits for its payout.
-const std::vector<deneme::PazaryeriDosyasi> kEkim = {
+const std::vector<deneme::PazaryeriDosyasi> kEkimDosyalari = {
     {"trendyol",
      deneme::PazaryeriEkstresi(
          {"01.10.2026;Satış;0;1200,00;601;", "05.10.2026;Ödeme;1190,00;0;601;06.10.2026",
@@ -89,7 +89,7 @@ class MusteriRaporuTesti : public ::testing::Test {
 TEST_F(MusteriRaporuTesti, TellsTheMonthInTheSellersWords) {
   sistem::deneme::dosyaYaz(g / "logo.png", ornek::ajans::Logo());
   marka(R"({"ad": "Yıldız Muhasebe", "logo": "logo.png", "not": "Birinci satır\nİkinci satır"})");
-  const AyrikSayfa s = ac(deneme::KosuRaporu(kEkim, kEkimBanka));
+  const AyrikSayfa s = ac(deneme::KosuRaporu(kEkimDosyalari, kEkimBanka));
 
   std::vector<std::string> kutular;
   for (const GumboNode* d : s.Sinifli(GUMBO_TAG_SPAN, "deger"))
@@ -149,7 +149,7 @@ TEST_F(MusteriRaporuTesti, TellsTheMonthInTheSellersWords) {
 }
 
 TEST_F(MusteriRaporuTesti, AnUnexplainedRemainderGetsItsOwnRowOnly) {
-  const kayitliRapor ekim = deneme::KosuRaporu({kEkim[0]}, kEkimBanka);
+  const kayitliRapor ekim = deneme::KosuRaporu({kEkimDosyalari[0]}, kEkimBanka);
   for (const std::int64_t fazla : {std::int64_t{0}, std::int64_t{1234}}) {
     kayitliRapor k = ekim;
     k.Rapor.ToplamBeklenen += fazla;
@@ -247,7 +247,7 @@ TEST_F(MusteriRaporuTesti, TenProductsAreListedAndTheRestSummed) {
 }
 
 TEST_F(MusteriRaporuTesti, OnlyAWorkingFolderMonthHasOneAndABrandMustRead) {
-  const kayitliRapor ekim = deneme::KosuRaporu({kEkim[0]}, kEkimBanka);
+  const kayitliRapor ekim = deneme::KosuRaporu({kEkimDosyalari[0]}, kEkimBanka);
   kayitliRapor yukleme = ekim;
   kayitliRapor aday = ekim;
   aday.Klasor = g.yol().string();
