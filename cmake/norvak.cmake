@@ -87,11 +87,13 @@ function(norvak_paket ad)
   if(P_TEST_DESTEK)
     add_library(norvak_${ad}_test_destek STATIC ${P_TEST_DESTEK})
     target_link_libraries(norvak_${ad}_test_destek PUBLIC norvak_${ad} PRIVATE ${kutuphaneler})
+    norvak_test_kodu(norvak_${ad}_test_destek)
     set(destek norvak_${ad}_test_destek)
   endif()
 
   if(testler)
     add_executable(${ad}_test ${testler})
+    norvak_test_kodu(${ad}_test)
     target_link_libraries(${ad}_test PRIVATE norvak_${ad} ${destek} ${kutuphaneler}
                           ${P_TEST_BAGIMLI} norvak_temel_test_destek)
     norvak_test_verisi(${ad}_test NORVAK_TESTDATA ${CMAKE_CURRENT_SOURCE_DIR}/testdata)
@@ -107,6 +109,15 @@ function(norvak_paket ad)
       gtest_discover_tests(${ad}_test DISCOVERY_TIMEOUT 60)
     endif()
   endif()
+endfunction()
+
+# norvak_test_kodu(<hedef>)
+#
+# A test's own code only drives the package's, so in an optimised build (the Windows
+# one, whose tests run the program's own optimised packages) it is compiled unoptimised:
+# optimising it took more than half of that build's time.
+function(norvak_test_kodu hedef)
+  target_compile_options(${hedef} PRIVATE $<$<CONFIG:Release>:-O0>)
 endfunction()
 
 # norvak_test_verisi(<test> <tanım> <klasör>)
