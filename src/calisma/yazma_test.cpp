@@ -15,6 +15,7 @@
 #include <iterator>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -149,7 +150,9 @@ TEST_F(YazTest, AFailedWriteLeavesTheOldTargetWhole) {
 std::optional<std::string> acilirsaOku(const fs::path& yol) {
   std::ifstream dosya(yol, std::ios::binary);
   if (!dosya.is_open()) return std::nullopt;
-  return std::string(std::istreambuf_iterator<char>(dosya), {});
+  std::ostringstream okunan;
+  okunan << dosya.rdbuf();
+  return std::move(okunan).str();
 }
 
 // Another program reading the target while it is replaced: POSIX replaces the name and
@@ -211,10 +214,16 @@ TEST_F(YazTest, WritersOfOneTargetInOneProcessEachInstallTheirWholeContent) {
 // What writer `yazar` writes the i-th time: a first line naming both, then bytes of a
 // length and order that follow from them, so that any other bytes tell themselves apart.
 std::string yazilan(int yazar, int i) {
+  // The letters run on from the alphabet's place of the pair, taken from a run long
+  // enough for any of them: the writers and the reader build thousands of these.
+  static const std::string harfler = [] {
+    std::string h;
+    for (std::size_t j = 0; j < 26 + 9'000; ++j) h += static_cast<char>('a' + j % 26);
+    return h;
+  }();
   std::string s = temel::Bicimle("%d %d\n", yazar, i);
   const std::size_t boy = 1000 + static_cast<std::size_t>(i * 7919 % 8000);
-  for (std::size_t j = 0; s.size() < boy; ++j)
-    s += static_cast<char>('a' + (static_cast<std::size_t>(yazar * 31 + i) + j) % 26);
+  s.append(harfler, static_cast<std::size_t>(yazar * 31 + i) % 26, boy - s.size());
   return s;
 }
 

@@ -232,10 +232,14 @@ TEST(CsvBol, AnUnclosedQuoteGivesTheLineItOpensOn) {
 
 TEST(CsvBol, StopsOnceMoreThanFourMillionFieldsAreComplete) {
   const std::string dort(kHucreSiniri, ';');
-  const csvBolumu sinirda = csvBol(dort + "x", ';');
-  EXPECT_EQ(sinirda.durum, 0);
-  ASSERT_EQ(sinirda.kayitlar.size(), 1u);
-  EXPECT_EQ(sinirda.kayitlar[0].size(), static_cast<std::size_t>(kHucreSiniri) + 1);
+  // At the limit the records are taken as they complete, not as a grid: the split and its
+  // count are the grid's own, and a grid of four million texts would only cost time.
+  std::vector<std::size_t> alanSayilari;
+  const std::int64_t sinirda = csvKayitlari(
+      dort + "x", ';',
+      [&](gorunumSatiri alanlar, std::int64_t, bool) { alanSayilari.push_back(alanlar.size()); });
+  EXPECT_EQ(sinirda, 0);
+  EXPECT_EQ(alanSayilari, std::vector<std::size_t>{static_cast<std::size_t>(kHucreSiniri) + 1});
 
   // The count stops the split before a quote that never closes is reached.
   const csvBolumu fazla = csvBol(dort + ";x\n\"", ';');

@@ -82,8 +82,11 @@ TEST(CsvOku, AcceptsRecordsAndFieldsUpToTheLimits) {
   std::string enGenis = "A;B\n1;2\n" + std::string(kSutunSiniri - 1, ';') + "\n";
   EXPECT_TRUE(csvOku(enGenis).has_value());
   std::string enUzun = "A;B\n" + std::string(kSatirSiniri - 1, '\n');
-  // The last blank line is no record: records = header + blank lines.
-  EXPECT_EQ(csvBol(enUzun, ';').kayitlar.size(), static_cast<std::size_t>(kSatirSiniri));
+  // The last blank line is no record: records = header + blank lines. They are counted as
+  // they complete, by the split the reader uses, without a grid of a million rows.
+  std::int64_t kayitlar = 0;
+  csvKayitlari(enUzun, ';', [&](gorunumSatiri, std::int64_t, bool) { ++kayitlar; });
+  EXPECT_EQ(kayitlar, kSatirSiniri);
   enUzun.replace(4, 1, "1;2\n");
   EXPECT_TRUE(csvOku(enUzun).has_value());
 }

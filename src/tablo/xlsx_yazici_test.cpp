@@ -1,6 +1,7 @@
 #include "tablo/xlsx_yazici_test.h"
 
 #include <zip.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -17,28 +18,37 @@ namespace tablo::deneme {
 
 namespace ic {
 
-// Produces one entry's content for libzip as it asks for it.
+// What an entry given compressed inflates to, which libzip writes into its headers as
+// it is.
+struct acilmis {
+  std::uint64_t boyut;
+  std::uint32_t crc;
+};
+
+// Produces one entry's content for libzip as it asks for it: the entry itself, or, with
+// `acilan`, its Deflate stream.
 struct uretec {
-  const ZipGirdisi* girdi;
+  ZipGirdisi girdi;
+  std::optional<acilmis> acilan = std::nullopt;
   std::uint64_t konum = 0;
   zip_error_t hata{};
 
   std::uint64_t boyut() const {
-    return girdi->bas.size() + girdi->govde.size() * girdi->tekrar + girdi->son.size();
+    return girdi.bas.size() + girdi.govde.size() * girdi.tekrar + girdi.son.size();
   }
 
   std::uint64_t oku(char* hedef, std::uint64_t istenen) {
-    const std::uint64_t bas = girdi->bas.size();
-    const std::uint64_t govde = girdi->govde.size() * girdi->tekrar;
+    const std::uint64_t bas = girdi.bas.size();
+    const std::uint64_t govde = girdi.govde.size() * girdi.tekrar;
     std::uint64_t n = 0;
     while (n < istenen && konum < boyut()) {
       std::string_view kaynak;
       if (konum < bas)
-        kaynak = std::string_view(girdi->bas).substr(konum);
+        kaynak = std::string_view(girdi.bas).substr(konum);
       else if (konum < bas + govde)
-        kaynak = std::string_view(girdi->govde).substr((konum - bas) % girdi->govde.size());
+        kaynak = std::string_view(girdi.govde).substr((konum - bas) % girdi.govde.size());
       else
-        kaynak = std::string_view(girdi->son).substr(konum - bas - govde);
+        kaynak = std::string_view(girdi.son).substr(konum - bas - govde);
       const std::uint64_t parca = std::min<std::uint64_t>(kaynak.size(), istenen - n);
       std::memcpy(hedef + n, kaynak.data(), parca);
       n += parca;
@@ -64,6 +74,13 @@ inline zip_int64_t uret(void* veri, void* hedef, zip_uint64_t boyut, zip_source_
       zip_stat_init(bilgi);
       bilgi->size = u.boyut();
       bilgi->valid |= ZIP_STAT_SIZE;
+      if (u.acilan) {
+        bilgi->comp_size = u.boyut();
+        bilgi->size = u.acilan->boyut;
+        bilgi->crc = u.acilan->crc;
+        bilgi->comp_method = ZIP_CM_DEFLATE;
+        bilgi->valid |= ZIP_STAT_COMP_SIZE | ZIP_STAT_CRC | ZIP_STAT_COMP_METHOD;
+      }
       return sizeof(zip_stat_t);
     }
     case ZIP_SOURCE_ERROR:
@@ -79,6 +96,69 @@ inline zip_int64_t uret(void* veri, void* hedef, zip_uint64_t boyut, zip_source_
 
 inline void gerekli(bool kosul, const char* ne) {
   if (!kosul) throw std::runtime_error(std::string("deneme ZIP yazılamadı: ") + ne);
+}
+
+// Raw Deflate of `metin` at the fastest level, ending on a byte boundary with nothing
+// reaching back into it, so that pieces made apart follow one another in one stream;
+// `son` ends the stream.
+inline std::string sikistir(std::string_view metin, bool son) {
+  if (metin.empty() && !son) return {};
+  gerekli(metin.size() < (1U << 31), "sıkıştırılacak parça boyu");
+  z_stream z{};
+  gerekli(deflateInit2(&z, 1, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) == Z_OK, "deflate");
+  std::string cikti(deflateBound(&z, static_cast<uLong>(metin.size())) + 16, '\0');
+  // zlib's older interface names the input without const; deflate only reads it.
+  z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(metin.data()));
+  z.avail_in = static_cast<uInt>(metin.size());
+  z.next_out = reinterpret_cast<Bytef*>(cikti.data());
+  z.avail_out = static_cast<uInt>(cikti.size());
+  const int sonuc = deflate(&z, son ? Z_FINISH : Z_FULL_FLUSH);
+  const bool tamam =
+      (son ? sonuc == Z_STREAM_END : sonuc == Z_OK) && z.avail_in == 0 && z.avail_out > 0;
+  cikti.resize(z.total_out);
+  deflateEnd(&z);
+  gerekli(tamam, "deflate");
+  return cikti;
+}
+
+inline std::uint32_t crcEkle(std::uint32_t crc, std::string_view metin) {
+  gerekli(metin.size() < (1U << 31), "CRC parça boyu");
+  return static_cast<std::uint32_t>(
+      crc32(crc, reinterpret_cast<const Bytef*>(metin.data()), static_cast<uInt>(metin.size())));
+}
+
+// A Deflate entry compressed here rather than by libzip: the repeats go into blocks of
+// about a megabyte, and one block is compressed once and its bytes repeated, so that a
+// gigabyte of a test's content costs what its first megabyte does.
+inline uretec sikistirilmis(const ZipGirdisi& girdi) {
+  constexpr std::uint64_t kBlokBayti = 1U << 20;
+  const std::uint64_t blokTekrari =
+      girdi.govde.empty() ? 1 : std::max<std::uint64_t>(1, kBlokBayti / girdi.govde.size());
+  const std::uint64_t bloklar = girdi.govde.empty() ? 0 : girdi.tekrar / blokTekrari;
+  const auto tekrarla = [&](std::uint64_t n) {
+    std::string metin;
+    metin.reserve(girdi.govde.size() * n);
+    for (std::uint64_t i = 0; i < n; ++i) metin += girdi.govde;
+    return metin;
+  };
+  const std::string blok = tekrarla(bloklar > 0 ? blokTekrari : 0);
+  const std::string artan = tekrarla(girdi.govde.empty() ? 0 : girdi.tekrar % blokTekrari);
+
+  std::uint32_t crc = crcEkle(0, girdi.bas);
+  const std::uint32_t blokCrc = crcEkle(0, blok);
+  for (std::uint64_t i = 0; i < bloklar; ++i)
+    crc =
+        static_cast<std::uint32_t>(crc32_combine(crc, blokCrc, static_cast<z_off_t>(blok.size())));
+  crc = crcEkle(crcEkle(crc, artan), girdi.son);
+
+  return uretec{.girdi = {.ad = girdi.ad,
+                          .bas = sikistir(girdi.bas, false),
+                          .govde = sikistir(blok, false),
+                          .tekrar = bloklar,
+                          .son = sikistir(artan, false) + sikistir(girdi.son, true)},
+                .acilan = acilmis{.boyut = girdi.bas.size() + girdi.govde.size() * girdi.tekrar +
+                                           girdi.son.size(),
+                                  .crc = crc}};
 }
 
 inline std::uint32_t oku16(const std::string& b, std::size_t i) {
@@ -136,14 +216,17 @@ std::string ZipYaz(const std::vector<ZipGirdisi>& girdiler) {
   ic::gerekli(arsiv != nullptr, "açma");
   std::vector<std::unique_ptr<ic::uretec>> uretecler;
   for (const ZipGirdisi& girdi : girdiler) {
-    uretecler.push_back(std::make_unique<ic::uretec>(ic::uretec{&girdi}));
+    uretecler.push_back(std::make_unique<ic::uretec>(girdi.sakla ? ic::uretec{.girdi = girdi}
+                                                                 : ic::sikistirilmis(girdi)));
     zip_source_t* kaynak = zip_source_function(arsiv, ic::uret, uretecler.back().get());
     ic::gerekli(kaynak != nullptr, "girdi kaynağı");
     const zip_int64_t i = zip_file_add(arsiv, girdi.ad.c_str(), kaynak, ZIP_FL_ENC_RAW);
     ic::gerekli(i >= 0, "girdi ekleme");
-    ic::gerekli(zip_set_file_compression(arsiv, static_cast<zip_uint64_t>(i),
-                                         girdi.sakla ? ZIP_CM_STORE : ZIP_CM_DEFLATE, 1) == 0,
-                "sıkıştırma");
+    // A compressed entry keeps the method its source names, and libzip copies its bytes.
+    if (girdi.sakla)
+      ic::gerekli(
+          zip_set_file_compression(arsiv, static_cast<zip_uint64_t>(i), ZIP_CM_STORE, 0) == 0,
+          "sıkıştırma");
   }
   ic::gerekli(zip_close(arsiv) == 0, "kapatma");
 

@@ -13,8 +13,9 @@
 
 namespace tablo::deneme {
 
-// One archive entry: `bas`, then `tekrar` copies of `govde`, then `son`. The content is
-// produced while it is compressed, so a huge entry costs no memory.
+// One archive entry: `bas`, then `tekrar` copies of `govde`, then `son`. The copies are
+// compressed a block of them once, so a huge entry costs neither the memory nor the time
+// of its whole content.
 struct ZipGirdisi {
   std::string ad;
   std::string bas;

@@ -292,7 +292,9 @@ TEST_F(CalistirTesti, AnUnofferedDecimalMarkKeepsTheFilesChoice) {
 }
 
 // A workbook whose first sheet is a small bank statement and whose second holds
-// `satir` rows of 100 numbers under 100 headers, written without holding them.
+// `satir` rows under 1,000 headers, written without holding them. Each row has one number,
+// in the first column: the budget counts headers × rows, so every row weighs 1,000 cells
+// while the reader parses one.
 std::string buyukIkinciSayfa(std::int64_t satir) {
   namespace t = tablo::deneme;
   t::Kitap k;
@@ -306,12 +308,10 @@ std::string buyukIkinciSayfa(std::int64_t satir) {
   auto parcalar = t::Parcalar(k);
   t::ZipGirdisi& sayfa = t::Parca(parcalar, "xl/worksheets/sheet2.xml");
   std::string baslik = "<row>";
-  for (int i = 0; i < 100; ++i)
+  for (int i = 0; i < 1'000; ++i)
     baslik += "<c t=\"inlineStr\"><is><t>S" + std::to_string(i) + "</t></is></c>";
   sayfa.bas = std::string(t::kSayfaBasi) + baslik + "</row>";
-  std::string satirMetni = "<row>";
-  for (int i = 0; i < 100; ++i) satirMetni += "<c><v>1</v></c>";
-  sayfa.govde = satirMetni + "</row>";
+  sayfa.govde = "<row><c><v>1</v></c></row>";
   sayfa.tekrar = static_cast<std::uint64_t>(satir);
   sayfa.son = std::string(t::kSayfaSonu);
   return t::ZipYaz(parcalar);
@@ -321,7 +321,7 @@ TEST_F(CalistirTesti, ChosenSheetsCountAgainstTheCellBudget) {
   // Two workbooks with a small first sheet, as an upload leaves them; each second sheet
   // alone fits, together they pass 4,000,000 cells.
   oturum o = *Erisim::oturumu(canli.sunucu());
-  for (const auto& [ad, satir] : {std::pair{"bir.xlsx", 20'500}, std::pair{"iki.xlsx", 20'000}}) {
+  for (const auto& [ad, satir] : {std::pair{"bir.xlsx", 2'050}, std::pair{"iki.xlsx", 2'000}}) {
     const std::string veri = buyukIkinciSayfa(satir);
     auto tablo = tablo::OkuSayfa(ad, veri, "Ekim");
     ASSERT_TRUE(tablo) << tablo.error().Metin();
