@@ -153,8 +153,8 @@ HamCevap CanliSunucu::Yukle(std::string_view rota, const std::vector<Parca>& par
 
 HamCevap CanliSunucu::Yukle(std::string_view rota, const DolguluGovde& govde) const {
   auto sonuc = HamIstek(
-      port_, bas("POST", Kok() + std::string(rota), govde.Boy(), CokParcaliTuru()) + govde.bas, 'x',
-      govde.dolgu, govde.son);
+      port_, bas("POST", Kok() + std::string(rota), govde.Boy(), CokParcaliTuru()) + govde.bas,
+      govde.blok, govde.dolgu, govde.son);
   EXPECT_TRUE(sonuc.cevap) << "POST " << rota;
   return sonuc.cevap.value_or(HamCevap{});
 }

@@ -47,12 +47,13 @@ std::string CokParcali(const std::vector<Parca>& parcalar);
 std::string CokParcaliTuru();
 
 // A multipart body of one part whose content is `dolgu` bytes of 'x': the bytes before that
-// content and after it, so that a request can send the content as it is made and a body
-// at a cap of many MiB is never held whole.
+// content and after it, and a block of the filler, so that a request can send the content
+// a block at a time and a body at a cap of many MiB is never held whole.
 struct DolguluGovde {
   std::string bas;
   std::uint64_t dolgu = 0;
   std::string son;
+  std::string blok = std::string(1u << 20, 'x');
   std::uint64_t Boy() const { return bas.size() + dolgu + son.size(); }
 };
 // The part's own value is not sent: the filler stands in its place.

@@ -69,7 +69,7 @@ class KapiTesti : public ::testing::Test {
     g.dolgu = boy - g.Boy();
     auto sonuc = deneme::HamIstek(
         port, istekBasi(host(), "POST", kok() + "yukle", deneme::CokParcaliTuru(), boy) + g.bas,
-        'x', g.dolgu, g.son);
+        g.blok, g.dolgu, g.son);
     EXPECT_TRUE(sonuc.cevap) << boy;
     return sonuc.cevap.value_or(HamCevap{});
   }

@@ -150,7 +150,7 @@ TEST_F(YukleTesti, ABodyOverTheCapWithoutALengthGetsTheLimitMessage) {
   for (std::uint64_t kalan = govde.dolgu; kalan > 0;) {
     const std::uint64_t n = std::min(kalan, kParca);
     yiginBasi(n);
-    b.Doldur('x', n);
+    b.Tekrarla(govde.blok, n);
     b.Gonder("\r\n");
     kalan -= n;
   }
