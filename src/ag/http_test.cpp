@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <future>
 #include <random>
 #include <string>
+#include <string_view>
 #include <thread>
 
 #include "ag/istemci_test.h"
@@ -160,28 +162,36 @@ constexpr std::string_view kDosyaOnu =
     "--SINIR\r\nContent-Disposition: form-data; name=\"dosya\"; filename=\"a.csv\"\r\n\r\n";
 constexpr std::string_view kDosyaSonu = "\r\n--SINIR--\r\n";
 
-// n bytes of a pattern that a shifted or cut copy would not match.
-std::string Desen(std::size_t n) {
-  std::string parca;
-  for (int i = 0; i < 251; ++i) parca += static_cast<char>(i);
-  std::string s;
-  s.reserve(n);
-  while (s.size() + parca.size() <= n) s += parca;
-  s.append(parca, 0, n - s.size());
-  return s;
+// Copies of a pattern that a shifted or cut copy would not match, about 1 MiB of them
+// whole, so that the pattern runs on from one block to the next.
+const std::string& DesenBlogu() {
+  static const std::string blok = [] {
+    std::string parca;
+    for (int i = 0; i < 251; ++i) parca += static_cast<char>(i);
+    std::string s;
+    s.reserve(parca.size() * 4096);
+    for (int i = 0; i < 4096; ++i) s += parca;
+    return s;
+  }();
+  return blok;
 }
 
-// A multipart upload whose body is exactly govdeBoyu bytes, one file under "dosya".
-std::string Yukleme(std::size_t govdeBoyu) {
-  std::string istek =
-      "POST /yukle HTTP/1.1\r\nHost: h\r\nContent-Type: multipart/form-data; boundary=SINIR\r\n"
-      "Content-Length: " +
-      std::to_string(govdeBoyu) + "\r\n\r\n";
-  istek.reserve(istek.size() + govdeBoyu);
-  istek += kDosyaOnu;
-  istek += Desen(govdeBoyu - kDosyaOnu.size() - kDosyaSonu.size());
-  istek += kDosyaSonu;
-  return istek;
+// Whether the bytes are the first n of the pattern, compared a block at a time.
+bool DesenMi(std::string_view baytlar, std::size_t n) {
+  const std::string_view blok = DesenBlogu();
+  if (baytlar.size() != n) return false;
+  for (std::size_t i = 0; i < n; i += blok.size())
+    if (baytlar.substr(i, blok.size()) != blok.substr(0, std::min(blok.size(), n - i)))
+      return false;
+  return true;
+}
+
+// The head of a multipart upload whose body is exactly govdeBoyu bytes, one file under
+// "dosya", up to the file's bytes; the pattern's bytes and kDosyaSonu follow.
+std::string YuklemeBasi(std::size_t govdeBoyu) {
+  return "POST /yukle HTTP/1.1\r\nHost: h\r\nContent-Type: multipart/form-data; boundary=SINIR\r\n"
+         "Content-Length: " +
+         std::to_string(govdeBoyu) + "\r\n\r\n" + std::string(kDosyaOnu);
 }
 
 TEST_F(HttpTest, ABodyPastItsCapIsReadToItsEndThenAnsweredAndClosed) {
@@ -203,7 +213,7 @@ TEST_F(HttpTest, ABodyPastItsCapIsReadToItsEndThenAnsweredAndClosed) {
           return Cevap{200, {}, {}, "sinir"};
         }
         auto dosyalar = istek.govde->Dosyalar("dosya");
-        tamGeldi = dosyalar.size() == 1 && dosyalar[0]->baytlar == Desen(tamBoy);
+        tamGeldi = dosyalar.size() == 1 && DesenMi(dosyalar[0]->baytlar, tamBoy);
         return Cevap{200, {}, {}, "tamam"};
       },
       ayarlar);
@@ -220,10 +230,13 @@ TEST_F(HttpTest, ABodyPastItsCapIsReadToItsEndThenAnsweredAndClosed) {
   };
   for (const Durum& d : durumlar) {
     SCOPED_TRACE(d.ad);
-    // Built before the connection opens: the header deadline runs from its start.
-    const std::string istek = Yukleme(d.boy);
+    // Built before the connection opens: the header deadline runs from its start. The
+    // file's bytes go out a block at a time, never held whole.
+    const std::string bas = YuklemeBasi(d.boy);
+    const std::string_view blok = DesenBlogu();
     HamBaglanti b(port_);
-    EXPECT_TRUE(b.Gonder(istek));
+    EXPECT_TRUE(b.Gonder(bas) && b.Tekrarla(blok, d.boy - kDosyaOnu.size() - kDosyaSonu.size()) &&
+                b.Gonder(kDosyaSonu));
     // Generous: a loaded machine parses 64 MiB slowly under the sanitizers.
     auto cevap = b.Oku(std::chrono::seconds(60));
     ASSERT_TRUE(cevap);

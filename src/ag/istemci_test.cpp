@@ -1,5 +1,6 @@
 #include "ag/istemci_test.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "ag/http_ic.h"
@@ -71,11 +72,24 @@ bool HamBaglanti::Kapandi(std::chrono::milliseconds sure) {
   return kapandi_;
 }
 
-HamSonuc HamIstek(int port, std::string_view baytlar) {
+bool HamBaglanti::Tekrarla(std::string_view blok, std::uint64_t boy) {
+  if (blok.empty()) return boy == 0;
+  while (boy > 0) {
+    const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(boy, blok.size()));
+    if (!Gonder(blok.substr(0, n))) return false;
+    boy -= n;
+  }
+  return true;
+}
+
+HamSonuc HamIstek(int port, std::string_view baytlar) { return HamIstek(port, baytlar, "", 0, ""); }
+
+HamSonuc HamIstek(int port, std::string_view bas, std::string_view blok, std::uint64_t dolgu,
+                  std::string_view son) {
   HamBaglanti b(port);
   HamSonuc sonuc;
   if (!b.Bagli()) return sonuc;
-  b.Gonder(baytlar);
+  if (b.Gonder(bas) && b.Tekrarla(blok, dolgu)) b.Gonder(son);
   sonuc.cevap = b.Oku();
   sonuc.kapandi = b.Kapandi();
   sonuc.artan = b.Artan();

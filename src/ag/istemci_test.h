@@ -6,6 +6,7 @@
 // bounded.
 
 #include <chrono>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,6 +36,10 @@ class HamBaglanti {
   bool Bagli() const { return soket_.Bagli(); }
   // Sends every byte; false when the server stopped taking them first.
   bool Gonder(std::string_view baytlar) { return soket_.Gonder(baytlar); }
+  // Sends `blok` over and over, `boy` bytes in all, the last copy cut: a body at a cap of
+  // many MiB goes out without a string of its size. False when the server stopped taking
+  // them first.
+  bool Tekrarla(std::string_view blok, std::uint64_t boy);
   // Half-closes the sending side: the server sees the end of the request stream.
   void GonderimiBitir() { soket_.GonderimiBitir(); }
   // One answer with the body its Content-Length names; none when the connection ended
@@ -65,5 +70,9 @@ struct HamSonuc {
   std::string artan;  // bytes after the first answer, such as a smuggled request's answer
 };
 HamSonuc HamIstek(int port, std::string_view baytlar);
+// One request on a fresh connection of the bytes `bas`, then `dolgu` bytes of `blok` over
+// and over, then `son`.
+HamSonuc HamIstek(int port, std::string_view bas, std::string_view blok, std::uint64_t dolgu,
+                  std::string_view son);
 
 }  // namespace ag::deneme

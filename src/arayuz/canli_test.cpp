@@ -32,6 +32,18 @@ std::string CokParcali(const std::vector<Parca>& parcalar) {
   return govde + "--" + std::string(kSinirDizisi) + "--\r\n";
 }
 
+std::string CokParcaliTuru() {
+  return "Content-Type: multipart/form-data; boundary=" + std::string(kSinirDizisi) + "\r\n";
+}
+
+DolguluGovde Dolgulu(const Parca& parca, std::uint64_t dolgu) {
+  Parca bos = parca;
+  bos.deger.clear();
+  std::string zarf = CokParcali({bos});
+  const std::size_t icerik = zarf.find("\r\n\r\n") + 4;
+  return {zarf.substr(0, icerik), dolgu, zarf.substr(icerik)};
+}
+
 std::string Kitap(const std::vector<std::string>& sayfalar) {
   namespace t = tablo::deneme;
   t::Kitap k;
@@ -119,22 +131,32 @@ CanliSunucu::~CanliSunucu() {
 
 std::string CanliSunucu::Kok() const { return "/" + sunucu_->Jeton() + "/"; }
 
-HamCevap CanliSunucu::Iste(std::string_view yontem, std::string_view yol, std::string_view govde,
-                           std::string_view basliklar) const {
+std::string CanliSunucu::bas(std::string_view yontem, std::string_view yol, std::uint64_t uzunluk,
+                             std::string_view basliklar) const {
   std::string istek = std::string(yontem) + " " + std::string(yol) +
                       " HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port_) +
                       "\r\nConnection: close\r\n" + std::string(basliklar);
-  if (yontem == "POST") istek += "Content-Length: " + std::to_string(govde.size()) + "\r\n";
-  istek += "\r\n";
-  istek += govde;
-  auto sonuc = HamIstek(port_, istek);
+  if (yontem == "POST") istek += "Content-Length: " + std::to_string(uzunluk) + "\r\n";
+  return istek + "\r\n";
+}
+
+HamCevap CanliSunucu::Iste(std::string_view yontem, std::string_view yol, std::string_view govde,
+                           std::string_view basliklar) const {
+  auto sonuc = HamIstek(port_, bas(yontem, yol, govde.size(), basliklar) + std::string(govde));
   EXPECT_TRUE(sonuc.cevap) << yontem << " " << yol;
   return sonuc.cevap.value_or(HamCevap{});
 }
 
 HamCevap CanliSunucu::Yukle(std::string_view rota, const std::vector<Parca>& parcalar) const {
-  return Iste("POST", Kok() + std::string(rota), CokParcali(parcalar),
-              "Content-Type: multipart/form-data; boundary=" + std::string(kSinirDizisi) + "\r\n");
+  return Iste("POST", Kok() + std::string(rota), CokParcali(parcalar), CokParcaliTuru());
+}
+
+HamCevap CanliSunucu::Yukle(std::string_view rota, const DolguluGovde& govde) const {
+  auto sonuc = HamIstek(
+      port_, bas("POST", Kok() + std::string(rota), govde.Boy(), CokParcaliTuru()) + govde.bas,
+      govde.blok, govde.dolgu, govde.son);
+  EXPECT_TRUE(sonuc.cevap) << "POST " << rota;
+  return sonuc.cevap.value_or(HamCevap{});
 }
 
 HamCevap CanliSunucu::Gonder(std::string_view rota, const Alanlar& alanlar) const {

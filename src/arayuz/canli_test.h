@@ -3,6 +3,7 @@
 // The program's server on a random port of 127.0.0.1, served as the command line serves
 // it, with a fixed clock and no home folder; and the bodies a browser sends it.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -42,6 +43,21 @@ inline std::string Fikstur(std::string_view ad) {
 
 // The body as a browser writes it, with kSinirDizisi between the parts.
 std::string CokParcali(const std::vector<Parca>& parcalar);
+// The Content-Type header line of such a body, ending in CRLF.
+std::string CokParcaliTuru();
+
+// A multipart body of one part whose content is `dolgu` bytes of 'x': the bytes before that
+// content and after it, and a block of the filler, so that a request can send the content
+// a block at a time and a body at a cap of many MiB is never held whole.
+struct DolguluGovde {
+  std::string bas;
+  std::uint64_t dolgu = 0;
+  std::string son;
+  std::string blok = std::string(1u << 20, 'x');
+  std::uint64_t Boy() const { return bas.size() + dolgu + son.size(); }
+};
+// The part's own value is not sent: the filler stands in its place.
+DolguluGovde Dolgulu(const Parca& parca, std::uint64_t dolgu);
 
 // A workbook of the named sheets, each a bank statement's header row and one row.
 std::string Kitap(const std::vector<std::string>& sayfalar);
@@ -74,6 +90,7 @@ class CanliSunucu {
                 std::string_view basliklar = "") const;
   // A multipart POST to the route path, as a browser sends a form with files.
   HamCevap Yukle(std::string_view rota, const std::vector<Parca>& parcalar) const;
+  HamCevap Yukle(std::string_view rota, const DolguluGovde& govde) const;
   // An url-encoded POST of the fields to the route path.
   HamCevap Gonder(std::string_view rota,
                   const std::vector<std::pair<std::string, std::string>>& alanlar) const;
@@ -84,6 +101,10 @@ class CanliSunucu {
   std::string Calistir() const;
 
  private:
+  // The request's head up to its empty line; a POST's names the body's length.
+  std::string bas(std::string_view yontem, std::string_view yol, std::uint64_t uzunluk,
+                  std::string_view basliklar) const;
+
   std::unique_ptr<Sunucu> sunucu_;
   std::unique_ptr<HttpSunucusu> http_;
   int port_ = 0;

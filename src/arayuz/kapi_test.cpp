@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "arayuz/canli_test.h"
 #include "arayuz/ham_test.h"
 #include "arayuz/kapi_ic.h"
 #include "arayuz/sayfa_test.h"
@@ -56,15 +57,30 @@ class KapiTesti : public ::testing::Test {
   }
   HamCevap isteHost(std::string_view h, std::string_view yontem, std::string_view hedef,
                     std::string_view basliklar = "", std::string_view govde = "") const {
+    auto sonuc = deneme::HamIstek(
+        port, istekBasi(h, yontem, hedef, basliklar, govde.size()) + std::string(govde));
+    EXPECT_TRUE(sonuc.cevap) << yontem << " " << hedef;
+    return sonuc.cevap.value_or(HamCevap{});
+  }
+  // A multipart POST to the upload whose body is exactly `boy` bytes, of one field: its
+  // value is filler sent as it is made.
+  HamCevap yukle(std::uint64_t boy) const {
+    deneme::DolguluGovde g = deneme::Dolgulu(deneme::Alan("x", ""), 0);
+    g.dolgu = boy - g.Boy();
+    auto sonuc = deneme::HamIstek(
+        port, istekBasi(host(), "POST", kok() + "yukle", deneme::CokParcaliTuru(), boy) + g.bas,
+        g.blok, g.dolgu, g.son);
+    EXPECT_TRUE(sonuc.cevap) << boy;
+    return sonuc.cevap.value_or(HamCevap{});
+  }
+  // The request's head up to its empty line; a POST's names the body's length.
+  static std::string istekBasi(std::string_view h, std::string_view yontem, std::string_view hedef,
+                               std::string_view basliklar, std::uint64_t uzunluk) {
     std::string istek = std::string(yontem) + " " + std::string(hedef) +
                         " HTTP/1.1\r\nHost: " + std::string(h) + "\r\nConnection: close\r\n" +
                         std::string(basliklar);
-    if (yontem == "POST") istek += "Content-Length: " + std::to_string(govde.size()) + "\r\n";
-    istek += "\r\n";
-    istek += govde;
-    auto sonuc = deneme::HamIstek(port, istek);
-    EXPECT_TRUE(sonuc.cevap) << yontem << " " << hedef;
-    return sonuc.cevap.value_or(HamCevap{});
+    if (yontem == "POST") istek += "Content-Length: " + std::to_string(uzunluk) + "\r\n";
+    return istek + "\r\n";
   }
   static std::string baslik(const HamCevap& c, std::string_view ad) {
     const std::string* b = c.Baslik(ad);
@@ -169,13 +185,15 @@ TEST_F(KapiTesti, BodyCapsByRoute) {
 
   // Exactly 64 MiB reaches the upload, which answers it as no upload of files (the
   // sides stay chosen); one byte more is answered with the limit before any handler.
-  const std::string govde(64u << 20, 'a');
-  c = iste("POST", kok() + "yukle", tur, govde);
+  // Multipart, the upload form's kind: the cap counts a body's bytes whatever their kind,
+  // and a URL-encoded body of 64 MiB, decoded a byte at a time, would take seconds under
+  // the sanitizers for a branch the 64 KiB route above already takes.
+  c = yukle(64u << 20);
   ASSERT_EQ(c.durum, 303);
   const std::string yuklemeHatasi = hataKutusu(iste("GET", baslik(c, "Location")));
   EXPECT_FALSE(yuklemeHatasi.starts_with("Dosyalar okunamadı: hepsi birlikte")) << yuklemeHatasi;
   EXPECT_TRUE(yuklemeHatasi.ends_with("dosyaları yeniden seçin.")) << yuklemeHatasi;
-  c = iste("POST", kok() + "yukle", tur, govde + "a");
+  c = yukle((64u << 20) + 1);
   ASSERT_EQ(c.durum, 303);
   const std::string yer = baslik(c, "Location");
   ASSERT_TRUE(yer.starts_with(kok() + "sayfa/")) << yer;

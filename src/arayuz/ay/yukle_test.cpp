@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <optional>
 #include <thread>
 
 #include "arayuz/canli_test.h"
@@ -126,28 +130,36 @@ TEST_F(YukleTesti, RefusalsComeInTheirOrderAndKeepTheChosenSides) {
 }
 
 TEST_F(YukleTesti, ABodyOverTheCapWithoutALengthGetsTheLimitMessage) {
-  // Chunked, so that the gate cannot refuse it early: the cap trips while reading.
-  std::string istek = "POST " + canli.Kok() +
-                      "yukle HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(canli.Port()) +
-                      "\r\nConnection: close\r\nTransfer-Encoding: chunked\r\nContent-Type: "
-                      "multipart/form-data; boundary=" +
-                      std::string(deneme::kSinirDizisi) + "\r\n\r\n";
-  const std::string govde =
-      deneme::CokParcali({DosyaParcasi("banka", "b.csv", std::string((64u << 20) + 1, 'x'))});
-  constexpr std::size_t kParca = 1u << 20;
-  for (std::size_t i = 0; i < govde.size(); i += kParca) {
-    const std::string_view p = std::string_view(govde).substr(i, kParca);
-    char boy[32];
-    std::snprintf(boy, sizeof boy, "%zx\r\n", p.size());
-    istek += boy;
-    istek += p;
-    istek += "\r\n";
+  // Chunked, so that the gate cannot refuse it early: the cap trips while reading. The
+  // file's bytes are sent a chunk at a time as they are made.
+  deneme::HamBaglanti b(canli.Port());
+  b.Gonder("POST " + canli.Kok() +
+           "yukle HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(canli.Port()) +
+           "\r\nConnection: close\r\nTransfer-Encoding: chunked\r\n" + deneme::CokParcaliTuru() +
+           "\r\n");
+  const auto yiginBasi = [&b](std::uint64_t boy) {
+    char satir[32];
+    std::snprintf(satir, sizeof satir, "%llx\r\n", static_cast<unsigned long long>(boy));
+    b.Gonder(satir);
+  };
+  const deneme::DolguluGovde govde =
+      deneme::Dolgulu(DosyaParcasi("banka", "b.csv", ""), (64u << 20) + 1);
+  yiginBasi(govde.bas.size());
+  b.Gonder(govde.bas + "\r\n");
+  constexpr std::uint64_t kParca = 1u << 20;
+  for (std::uint64_t kalan = govde.dolgu; kalan > 0;) {
+    const std::uint64_t n = std::min(kalan, kParca);
+    yiginBasi(n);
+    b.Tekrarla(govde.blok, n);
+    b.Gonder("\r\n");
+    kalan -= n;
   }
-  istek += "0\r\n\r\n";
-  const auto sonuc = deneme::HamIstek(canli.Port(), istek);
-  ASSERT_TRUE(sonuc.cevap);
-  ASSERT_EQ(sonuc.cevap->durum, 303);
-  AyrikSayfa s(canli.Izle(*sonuc.cevap).govde);
+  yiginBasi(govde.son.size());
+  b.Gonder(govde.son + "\r\n0\r\n\r\n");
+  const std::optional<HamCevap> cevap = b.Oku();
+  ASSERT_TRUE(cevap);
+  ASSERT_EQ(cevap->durum, 303);
+  AyrikSayfa s(canli.Izle(*cevap).govde);
   // The body was not read: no side stays chosen.
   EXPECT_EQ(hataKutusu(s), sinirMesaji() + std::string(kSecimsizYeniden));
   EXPECT_EQ(tani(s), "<yok>");

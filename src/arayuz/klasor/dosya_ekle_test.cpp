@@ -207,11 +207,9 @@ TEST_F(DosyaGetirme, NoFileLeavesTheFilePageWithItsMessageAndTheEarlierSet) {
 }
 
 TEST_F(DosyaGetirme, ABodyOverTheCapShowsTheLimitOnTheSameOwnersFilePage) {
-  const std::string govde =
-      deneme::CokParcali({DosyaParcasi("dosyalar", "b.csv", std::string(kYuklemeSiniri + 1, 'x'))});
-  const HamCevap c = canli.Iste(
-      "POST", canli.Kok() + sorgu("Ada", "musteri"), govde,
-      "Content-Type: multipart/form-data; boundary=" + std::string(deneme::kSinirDizisi) + "\r\n");
+  const HamCevap c =
+      canli.Yukle(sorgu("Ada", "musteri"),
+                  deneme::Dolgulu(DosyaParcasi("dosyalar", "b.csv", ""), kYuklemeSiniri + 1));
   ASSERT_EQ(c.durum, 303);
   const AyrikSayfa s(canli.Izle(c).govde);
   EXPECT_EQ(ilkMetin(s, GUMBO_TAG_H1), "Dosya ekle: Ada");

@@ -114,30 +114,31 @@ TEST_F(OrnekAjansTesti, ATargetToolRunsTheMonthsFirst) {
   CanliSunucu s;
   const struct {
     std::string hedef;
+    bool adreste;       // the target comes in the address rather than the form
     std::string adres;  // before the folder
     bool calisir;
   } durumlar[] = {
-      {"adaylar", "adaylar?klasor=", true},
-      {"itiraz", "arac?ad=itiraz&klasor=", true},
-      {"", "pano?klasor=", false},
-      {"yok", "pano?klasor=", false},
+      {"adaylar", false, "adaylar?klasor=", true},
+      // The target may come in the address too. A tool opening on the common tool page is
+      // sent so, rather than in a form case of its own: each run of the months takes
+      // seconds under the sanitizers, and where the target came from does not choose the
+      // page.
+      {"itiraz", true, "arac?ad=itiraz&klasor=", true},
+      {"", false, "pano?klasor=", false},
+      {"yok", false, "pano?klasor=", false},
       // A card's own key is no tool.
-      {"platforma", "pano?klasor=", false},
+      {"platforma", false, "pano?klasor=", false},
   };
   for (const auto& d : durumlar) {
     SCOPED_TRACE(d.hedef);
-    const HamCevap c = s.Gonder("ornek-ajans", {{"hedef", d.hedef}});
+    const HamCevap c = d.adreste ? s.Iste("POST", s.Kok() + "ornek-ajans?hedef=" + d.hedef)
+                                 : s.Gonder("ornek-ajans", {{"hedef", d.hedef}});
     ASSERT_EQ(c.durum, 303) << c.govde;
     const std::string yol = SunucuErisimi::ornekAjans(s.sunucu());
     EXPECT_EQ(*c.Baslik("Location"), s.Kok() + d.adres + SorguKodla(yol));
     // Five customers with two months each.
     EXPECT_EQ(ozetSayisi(yol), d.calisir ? 10 : 0);
   }
-  // The target may come in the address too.
-  const HamCevap c = s.Iste("POST", s.Kok() + "ornek-ajans?hedef=adaylar");
-  ASSERT_EQ(c.durum, 303);
-  EXPECT_EQ(*c.Baslik("Location"),
-            s.Kok() + "adaylar?klasor=" + SorguKodla(SunucuErisimi::ornekAjans(s.sunucu())));
 }
 
 TEST(OrnekHedefi, IsAnyToolOfTheJobCards) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "arayuz/calisma_test.h"
@@ -291,10 +292,24 @@ TEST_F(AyarTesti, ListFilesReplaceTheSavedListsWithinTheirLimits) {
   EXPECT_FALSE(okunan->TekVar);
   EXPECT_EQ(okunan->Urun.size(), 1u);
 
+  // A file one byte over its limit gets its own message, not the form's. Before the
+  // 10,000 rates below are saved: the message does not depend on the saved list, and a
+  // page without that list is read back in a fraction of the time.
+  AyrikSayfa buyuk =
+      sonra("maliyet-dosyasi",
+            {deneme::DosyaParcasi("dosya", "maliyet.csv", std::string((4 << 20) + 1, 'a'))});
+  EXPECT_EQ(ayarKutulari(buyuk, "hata"), std::vector<std::string>{"Dosya okunamadı: en çok 4 MB"});
+  AyrikSayfa dosyasiz = sonra("maliyet-dosyasi", {});
+  EXPECT_EQ(ayarKutulari(dosyasiz, "hata"), std::vector<std::string>{"Dosya seçilmedi."});
+
   const auto oranDosyasi = [](int n) {
-    std::string metin = "Pazar yeri;Barkod;Kategori;Komisyon oranı (%);Geçerlilik başlangıcı\n";
+    constexpr std::string_view kBaslik =
+        "Pazar yeri;Barkod;Kategori;Komisyon oranı (%);Geçerlilik başlangıcı\n";
+    constexpr std::string_view kSatirSonu = ";;12,5;01.09.2026\n";
+    std::string metin(kBaslik);
+    metin.reserve(kBaslik.size() + static_cast<std::size_t>(n) * 40);
     for (int i = 0; i < n; ++i)
-      metin += "Trendyol;" + std::to_string(100000 + i) + ";;12,5;01.09.2026\n";
+      metin.append("Trendyol;").append(std::to_string(100000 + i)).append(kSatirSonu);
     return metin;
   };
   AyrikSayfa fazla =
@@ -302,18 +317,17 @@ TEST_F(AyarTesti, ListFilesReplaceTheSavedListsWithinTheirLimits) {
   EXPECT_EQ(ayarKutulari(fazla, "hata"),
             std::vector<std::string>{"Oran listesi yüklenmedi: en çok 10000 oran okunur"});
   EXPECT_FALSE(fs::exists(g / "musteriler" / "Deniz" / "oranlar.json"));
-  AyrikSayfa tam =
-      sonra("oran-dosyasi", {deneme::DosyaParcasi("dosya", "oranlar.csv", oranDosyasi(10000))});
-  EXPECT_EQ(kimlikli(tam, "kaydedildi"), "Oran listesi dosyadan yüklendi.");
+  // The saved message stands above the cards; the page is read back without the rates
+  // card's 10,000 rows, whose parsing alone would take seconds under the sanitizers.
+  const std::string tam =
+      canli
+          .Izle(gonder("oran-dosyasi",
+                       {deneme::DosyaParcasi("dosya", "oranlar.csv", oranDosyasi(10000))}))
+          .govde;
+  const AyrikSayfa kartlardanOnce(
+      tam.substr(0, tam.find("<section class=\"kart\" id=\"oranlar-kart\">")));
+  EXPECT_EQ(kimlikli(kartlardanOnce, "kaydedildi"), "Oran listesi dosyadan yüklendi.");
   EXPECT_EQ(klasor()->OranlarOku("Deniz")->size(), 10000u);
-
-  // A file one byte over its limit gets its own message, not the form's.
-  AyrikSayfa buyuk =
-      sonra("maliyet-dosyasi",
-            {deneme::DosyaParcasi("dosya", "maliyet.csv", std::string((4 << 20) + 1, 'a'))});
-  EXPECT_EQ(ayarKutulari(buyuk, "hata"), std::vector<std::string>{"Dosya okunamadı: en çok 4 MB"});
-  AyrikSayfa dosyasiz = sonra("maliyet-dosyasi", {});
-  EXPECT_EQ(ayarKutulari(dosyasiz, "hata"), std::vector<std::string>{"Dosya seçilmedi."});
 }
 
 // A month processed before the settings changed, on a live server.
