@@ -44,6 +44,15 @@ DolguluGovde Dolgulu(const Parca& parca, std::uint64_t dolgu) {
   return {zarf.substr(0, icerik), dolgu, zarf.substr(icerik)};
 }
 
+std::string IstekBasi(std::string_view yontem, std::string_view yol, std::string_view host,
+                      std::uint64_t uzunluk, std::string_view basliklar) {
+  std::string istek = std::string(yontem) + " " + std::string(yol) +
+                      " HTTP/1.1\r\nHost: " + std::string(host) + "\r\nConnection: close\r\n" +
+                      std::string(basliklar);
+  if (yontem == "POST") istek += "Content-Length: " + std::to_string(uzunluk) + "\r\n";
+  return istek + "\r\n";
+}
+
 std::string Kitap(const std::vector<std::string>& sayfalar) {
   namespace t = tablo::deneme;
   t::Kitap k;
@@ -130,15 +139,6 @@ CanliSunucu::~CanliSunucu() {
 }
 
 std::string CanliSunucu::Kok() const { return "/" + sunucu_->Jeton() + "/"; }
-
-std::string CanliSunucu::bas(std::string_view yontem, std::string_view yol, std::uint64_t uzunluk,
-                             std::string_view basliklar) const {
-  std::string istek = std::string(yontem) + " " + std::string(yol) +
-                      " HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port_) +
-                      "\r\nConnection: close\r\n" + std::string(basliklar);
-  if (yontem == "POST") istek += "Content-Length: " + std::to_string(uzunluk) + "\r\n";
-  return istek + "\r\n";
-}
 
 HamCevap CanliSunucu::Iste(std::string_view yontem, std::string_view yol, std::string_view govde,
                            std::string_view basliklar) const {

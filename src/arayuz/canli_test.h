@@ -59,6 +59,11 @@ struct DolguluGovde {
 // The part's own value is not sent: the filler stands in its place.
 DolguluGovde Dolgulu(const Parca& parca, std::uint64_t dolgu);
 
+// A request's head up to its empty line, closing the connection after it; a POST's names
+// the body's length.
+std::string IstekBasi(std::string_view yontem, std::string_view yol, std::string_view host,
+                      std::uint64_t uzunluk, std::string_view basliklar);
+
 // A workbook of the named sheets, each a bank statement's header row and one row.
 std::string Kitap(const std::vector<std::string>& sayfalar);
 
@@ -101,9 +106,10 @@ class CanliSunucu {
   std::string Calistir() const;
 
  private:
-  // The request's head up to its empty line; a POST's names the body's length.
   std::string bas(std::string_view yontem, std::string_view yol, std::uint64_t uzunluk,
-                  std::string_view basliklar) const;
+                  std::string_view basliklar) const {
+    return IstekBasi(yontem, yol, "127.0.0.1:" + std::to_string(port_), uzunluk, basliklar);
+  }
 
   std::unique_ptr<Sunucu> sunucu_;
   std::unique_ptr<HttpSunucusu> http_;

@@ -58,7 +58,7 @@ class KapiTesti : public ::testing::Test {
   HamCevap isteHost(std::string_view h, std::string_view yontem, std::string_view hedef,
                     std::string_view basliklar = "", std::string_view govde = "") const {
     auto sonuc = deneme::HamIstek(
-        port, istekBasi(h, yontem, hedef, basliklar, govde.size()) + std::string(govde));
+        port, deneme::IstekBasi(yontem, hedef, h, govde.size(), basliklar) + std::string(govde));
     EXPECT_TRUE(sonuc.cevap) << yontem << " " << hedef;
     return sonuc.cevap.value_or(HamCevap{});
   }
@@ -68,19 +68,11 @@ class KapiTesti : public ::testing::Test {
     deneme::DolguluGovde g = deneme::Dolgulu(deneme::Alan("x", ""), 0);
     g.dolgu = boy - g.Boy();
     auto sonuc = deneme::HamIstek(
-        port, istekBasi(host(), "POST", kok() + "yukle", deneme::CokParcaliTuru(), boy) + g.bas,
+        port,
+        deneme::IstekBasi("POST", kok() + "yukle", host(), boy, deneme::CokParcaliTuru()) + g.bas,
         g.blok, g.dolgu, g.son);
     EXPECT_TRUE(sonuc.cevap) << boy;
     return sonuc.cevap.value_or(HamCevap{});
-  }
-  // The request's head up to its empty line; a POST's names the body's length.
-  static std::string istekBasi(std::string_view h, std::string_view yontem, std::string_view hedef,
-                               std::string_view basliklar, std::uint64_t uzunluk) {
-    std::string istek = std::string(yontem) + " " + std::string(hedef) +
-                        " HTTP/1.1\r\nHost: " + std::string(h) + "\r\nConnection: close\r\n" +
-                        std::string(basliklar);
-    if (yontem == "POST") istek += "Content-Length: " + std::to_string(uzunluk) + "\r\n";
-    return istek + "\r\n";
   }
   static std::string baslik(const HamCevap& c, std::string_view ad) {
     const std::string* b = c.Baslik(ad);
