@@ -25,6 +25,33 @@ const BEKLEME_MS = 30000;
 const KAPANIS_MS = 5000;
 const EKRAN_MS = 10000;
 
+// Every new context opens a browser window whose address bar loads its suggestion popup
+// as a web page, in a renderer of its own that nothing here looks at. Off, the journeys
+// took 145-175 CPU-s and 135-165 s, against 190-200 CPU-s and 190-200 s in the runs
+// between them (one file at a time on two cores). The browser keeps only the last
+// --disable-features it is given, so the list repeats the one playwright-core (1.61)
+// passes before it: compare the two when playwright-core is updated.
+const KAPALI_OZELLIKLER = [
+  "AvoidUnnecessaryBeforeUnloadCheckSync",
+  "BoundaryEventDispatchTracksNodeRemoval",
+  "DestroyProfileOnBrowserClose",
+  "DialMediaRouteProvider",
+  "GlobalMediaControls",
+  "HttpsUpgrades",
+  "LensOverlay",
+  "MediaRouter",
+  "PaintHolding",
+  "ThirdPartyStoragePartitioning",
+  "Translate",
+  "AutoDeElevate",
+  "RenderDocument",
+  "OptimizationHints",
+  "msForceBrowserSignIn",
+  "msEdgeUpdateLaunchServicesPreferredVersion",
+  "WebUIOmniboxAimPopup",
+  "WebUIOmniboxPopup",
+];
+
 function ortamdan(ad) {
   const deger = process.env[ad];
   if (!deger) throw new Error(`${ad} is not set: the journeys run as ctest's Tarayici.Yolculuklar`);
@@ -134,7 +161,13 @@ function oturum() {
           executablePath: chromiumYolu(),
           headless: true,
           // The closed network refuses these anyway; off, they cost no time.
-          args: ["--disable-background-networking", "--disable-component-update", "--disable-sync"],
+          args: [
+            "--disable-background-networking",
+            "--disable-component-update",
+            "--disable-sync",
+            // Playwright's own list and the address bar's popup page.
+            `--disable-features=${KAPALI_OZELLIKLER.join(",")}`,
+          ],
           env: { ...process.env, HOME: o.klasor, TMPDIR: o.klasor },
         }),
       ),
