@@ -53,6 +53,12 @@ std::string IstekBasi(std::string_view yontem, std::string_view yol, std::string
   return istek + "\r\n";
 }
 
+ag::deneme::HamSonuc DolguluYukle(int port, std::string_view yol, std::string_view host,
+                                  const DolguluGovde& govde) {
+  return HamIstek(port, IstekBasi("POST", yol, host, govde.Boy(), CokParcaliTuru()) + govde.bas,
+                  govde.blok, govde.dolgu, govde.son);
+}
+
 std::string Kitap(const std::vector<std::string>& sayfalar) {
   namespace t = tablo::deneme;
   t::Kitap k;
@@ -142,7 +148,8 @@ std::string CanliSunucu::Kok() const { return "/" + sunucu_->Jeton() + "/"; }
 
 HamCevap CanliSunucu::Iste(std::string_view yontem, std::string_view yol, std::string_view govde,
                            std::string_view basliklar) const {
-  auto sonuc = HamIstek(port_, bas(yontem, yol, govde.size(), basliklar) + std::string(govde));
+  auto sonuc =
+      HamIstek(port_, IstekBasi(yontem, yol, host(), govde.size(), basliklar) + std::string(govde));
   EXPECT_TRUE(sonuc.cevap) << yontem << " " << yol;
   return sonuc.cevap.value_or(HamCevap{});
 }
@@ -152,9 +159,7 @@ HamCevap CanliSunucu::Yukle(std::string_view rota, const std::vector<Parca>& par
 }
 
 HamCevap CanliSunucu::Yukle(std::string_view rota, const DolguluGovde& govde) const {
-  auto sonuc = HamIstek(
-      port_, bas("POST", Kok() + std::string(rota), govde.Boy(), CokParcaliTuru()) + govde.bas,
-      govde.blok, govde.dolgu, govde.son);
+  auto sonuc = DolguluYukle(port_, Kok() + std::string(rota), host(), govde);
   EXPECT_TRUE(sonuc.cevap) << "POST " << rota;
   return sonuc.cevap.value_or(HamCevap{});
 }

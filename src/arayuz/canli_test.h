@@ -58,6 +58,10 @@ struct DolguluGovde {
 };
 // The part's own value is not sent: the filler stands in its place.
 DolguluGovde Dolgulu(const Parca& parca, std::uint64_t dolgu);
+// The body as a multipart POST to the path on a fresh connection, its filler sent a block
+// at a time.
+ag::deneme::HamSonuc DolguluYukle(int port, std::string_view yol, std::string_view host,
+                                  const DolguluGovde& govde);
 
 // A request's head up to its empty line, closing the connection after it; a POST's names
 // the body's length.
@@ -106,10 +110,7 @@ class CanliSunucu {
   std::string Calistir() const;
 
  private:
-  std::string bas(std::string_view yontem, std::string_view yol, std::uint64_t uzunluk,
-                  std::string_view basliklar) const {
-    return IstekBasi(yontem, yol, "127.0.0.1:" + std::to_string(port_), uzunluk, basliklar);
-  }
+  std::string host() const { return "127.0.0.1:" + std::to_string(port_); }
 
   std::unique_ptr<Sunucu> sunucu_;
   std::unique_ptr<HttpSunucusu> http_;

@@ -67,10 +67,7 @@ class KapiTesti : public ::testing::Test {
   HamCevap yukle(std::uint64_t boy) const {
     deneme::DolguluGovde g = deneme::Dolgulu(deneme::Alan("x", ""), 0);
     g.dolgu = boy - g.Boy();
-    auto sonuc = deneme::HamIstek(
-        port,
-        deneme::IstekBasi("POST", kok() + "yukle", host(), boy, deneme::CokParcaliTuru()) + g.bas,
-        g.blok, g.dolgu, g.son);
+    auto sonuc = deneme::DolguluYukle(port, kok() + "yukle", host(), g);
     EXPECT_TRUE(sonuc.cevap) << boy;
     return sonuc.cevap.value_or(HamCevap{});
   }
