@@ -44,6 +44,8 @@ DolguluGovde Dolgulu(const Parca& parca, std::uint64_t dolgu) {
   return {zarf.substr(0, icerik), dolgu, zarf.substr(icerik)};
 }
 
+std::string YerelHost(int port) { return "127.0.0.1:" + std::to_string(port); }
+
 std::string IstekBasi(std::string_view yontem, std::string_view yol, std::string_view host,
                       std::uint64_t uzunluk, std::string_view basliklar) {
   std::string istek = std::string(yontem) + " " + std::string(yol) +
@@ -149,7 +151,7 @@ std::string CanliSunucu::Kok() const { return "/" + sunucu_->Jeton() + "/"; }
 HamCevap CanliSunucu::Iste(std::string_view yontem, std::string_view yol, std::string_view govde,
                            std::string_view basliklar) const {
   auto sonuc =
-      HamIstek(port_, IstekBasi(yontem, yol, host(), govde.size(), basliklar) + std::string(govde));
+      HamIstek(port_, IstekBasi(yontem, yol, Host(), govde.size(), basliklar) + std::string(govde));
   EXPECT_TRUE(sonuc.cevap) << yontem << " " << yol;
   return sonuc.cevap.value_or(HamCevap{});
 }
@@ -159,7 +161,7 @@ HamCevap CanliSunucu::Yukle(std::string_view rota, const std::vector<Parca>& par
 }
 
 HamCevap CanliSunucu::Yukle(std::string_view rota, const DolguluGovde& govde) const {
-  auto sonuc = DolguluYukle(port_, Kok() + std::string(rota), host(), govde);
+  auto sonuc = DolguluYukle(port_, Kok() + std::string(rota), Host(), govde);
   EXPECT_TRUE(sonuc.cevap) << "POST " << rota;
   return sonuc.cevap.value_or(HamCevap{});
 }

@@ -63,6 +63,9 @@ DolguluGovde Dolgulu(const Parca& parca, std::uint64_t dolgu);
 ag::deneme::HamSonuc DolguluYukle(int port, std::string_view yol, std::string_view host,
                                   const DolguluGovde& govde);
 
+// The Host header a browser sends to a server listening on the loopback port.
+std::string YerelHost(int port);
+
 // A request's head up to its empty line, closing the connection after it; a POST's names
 // the body's length.
 std::string IstekBasi(std::string_view yontem, std::string_view yol, std::string_view host,
@@ -91,6 +94,7 @@ class CanliSunucu {
 
   Sunucu& sunucu() { return *sunucu_; }
   int Port() const { return port_; }
+  std::string Host() const { return YerelHost(port_); }
   std::string Kok() const;
 
   // One request on a connection of its own, closed after the answer. `govde` goes with
@@ -110,8 +114,6 @@ class CanliSunucu {
   std::string Calistir() const;
 
  private:
-  std::string host() const { return "127.0.0.1:" + std::to_string(port_); }
-
   std::unique_ptr<Sunucu> sunucu_;
   std::unique_ptr<HttpSunucusu> http_;
   int port_ = 0;

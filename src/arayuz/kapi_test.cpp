@@ -47,7 +47,7 @@ class KapiTesti : public ::testing::Test {
     if (http) http->Durdur();
   }
 
-  std::string host() const { return "127.0.0.1:" + std::to_string(port); }
+  std::string host() const { return deneme::YerelHost(port); }
   std::string kok() const { return "/" + sunucu->Jeton() + "/"; }
 
   // One request on a connection of its own, closed after the answer.
@@ -94,7 +94,7 @@ class KapiTesti : public ::testing::Test {
 
 TEST_F(KapiTesti, OnlyThePrintedHostIsServed) {
   for (const std::string& h : {"localhost:" + std::to_string(port), std::string("127.0.0.1"),
-                               "127.0.0.1:" + std::to_string(port) + "0"}) {
+                               deneme::YerelHost(port) + "0"}) {
     const HamCevap c = isteHost(h, "GET", kok());
     EXPECT_EQ(c.durum, 403) << h;
     EXPECT_EQ(c.govde,

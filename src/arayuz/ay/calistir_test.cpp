@@ -341,7 +341,7 @@ TEST_F(CalistirTesti, ChosenSheetsCountAgainstTheCellBudget) {
   Istek istek;
   istek.yontem = "POST";
   istek.yol = istek.hedef = kok() + "calistir";
-  istek.basliklar = {{"Host", "127.0.0.1:" + std::to_string(canli.Port())}};
+  istek.basliklar = {{"Host", canli.Host()}};
   istek.govde = Form{alanlar, {}};
   const Cevap c = canli.sunucu().ServeHTTP(istek);
   ASSERT_EQ(c.durum, 303);

@@ -181,8 +181,8 @@ TEST_F(CsvTesti, AClientThatLeavesMidDownloadLeavesTheServerServing) {
   {
     deneme::HamBaglanti b(canli.Port());
     ASSERT_TRUE(b.Bagli());
-    b.Gonder("GET " + canli.Kok() + "rapor/" + id + "/kalemler.csv HTTP/1.1\r\nHost: 127.0.0.1:" +
-             std::to_string(canli.Port()) + "\r\n\r\n");
+    b.Gonder("GET " + canli.Kok() + "rapor/" + id +
+             "/kalemler.csv HTTP/1.1\r\nHost: " + canli.Host() + "\r\n\r\n");
   }  // closed before reading anything
   EXPECT_EQ(indir(id, "dokum.csv").durum, 200);
 }

@@ -133,8 +133,7 @@ TEST_F(YukleTesti, ABodyOverTheCapWithoutALengthGetsTheLimitMessage) {
   // Chunked, so that the gate cannot refuse it early: the cap trips while reading. The
   // file's bytes are sent a chunk at a time as they are made.
   deneme::HamBaglanti b(canli.Port());
-  b.Gonder("POST " + canli.Kok() +
-           "yukle HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(canli.Port()) +
+  b.Gonder("POST " + canli.Kok() + "yukle HTTP/1.1\r\nHost: " + canli.Host() +
            "\r\nConnection: close\r\nTransfer-Encoding: chunked\r\n" + deneme::CokParcaliTuru() +
            "\r\n");
   const auto yiginBasi = [&b](std::uint64_t boy) {
